@@ -1,0 +1,59 @@
+#include "site/colortable.h"
+
+#include "site/projectlines.h"
+
+bool CColorTable::AddColor(const std::string& xExplanation, const std::string& xConstant,
+                           const std::string& xColor) {
+    if (!IsIdentifier(xConstant) || !IsColorValue(xColor)) return false;
+    AppendColor(xExplanation, xConstant, xColor);
+    return true;
+}
+
+void CColorTable::AppendColor(const std::string& xExplanation, const std::string& xConstant,
+                              const std::string& xColor) {
+    CColorRow row{xExplanation, xConstant, xColor, clBlack, xConstant};
+    HTML2Color(xColor, row.SampleColor);
+    m_Rows.push_back(std::move(row));
+    MarkChanged();
+}
+
+bool CColorTable::SetNames(std::size_t xRow, const std::string& xExplanation,
+                           const std::string& xConstant) {
+    if (xRow >= m_Rows.size() || !IsIdentifier(xConstant)) return false;
+    m_Rows[xRow].Explanation = xExplanation;
+    m_Rows[xRow].Constant = xConstant;
+    MarkChanged();
+    return true;
+}
+
+void CColorTable::PickColor(std::size_t xRow, TColor xColor) {
+    CColorRow& row = m_Rows.at(xRow);
+    row.Color = Color2HTML(xColor);
+    row.SampleColor = xColor;
+    row.SampleText = "<font name=\"Times New Roman\" size=\"8\" color=\"\">" + row.Constant + "</font>";
+    MarkChanged();
+}
+
+void CColorTable::RemoveColor(std::size_t xRow) {
+    if (xRow >= m_Rows.size()) return;
+    m_Rows.erase(m_Rows.begin() + static_cast<std::ptrdiff_t>(xRow));
+    MarkChanged();
+}
+
+void CColorTable::ClearColors() {
+    m_Rows.clear();
+    MarkChanged();
+}
+
+void CColorTable::Empty() { m_Rows.clear(); }
+
+void CColorTable::WriteSection(std::ostream& xOut) const {
+    WriteLine(xOut, "[COLORS]");
+    for (const CColorRow& row : m_Rows) {
+        WriteKey(xOut, "CONSTANT", row.Constant);
+        WriteKey(xOut, "COLOR", row.Color);
+        WriteKey(xOut, "COMMENT", row.Explanation);
+        WriteLine(xOut);
+    }
+    WriteLine(xOut);
+}

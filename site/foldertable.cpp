@@ -1,0 +1,56 @@
+#include "site/foldertable.h"
+
+#include "site/projectlines.h"
+
+bool CFolderTable::AddFolder(const std::string& xName, const std::string& xLocal,
+                             const std::string& xWeb) {
+    if (!IsIdentifier(xName)) return false;
+    AppendFolder({xName, xLocal, xWeb});
+    return true;
+}
+
+void CFolderTable::AppendFolder(CFolderRow xRow) {
+    m_Rows.push_back(std::move(xRow));
+    MarkChanged();
+}
+
+void CFolderTable::AddDefaultFolders() {
+    AddFolder("img", "img", "img");
+    AddFolder("css", "css", "css");
+}
+
+bool CFolderTable::SetFolder(std::size_t xRow, const std::string& xName, const std::string& xLocal,
+                             const std::string& xWeb) {
+    if (xRow >= m_Rows.size() || !IsIdentifier(xName)) return false;
+    m_Rows[xRow] = {xName, xLocal, xWeb};
+    MarkChanged();
+    return true;
+}
+
+void CFolderTable::RemoveFolder(std::size_t xRow) {
+    if (xRow >= m_Rows.size()) return;
+    m_Rows.erase(m_Rows.begin() + static_cast<std::ptrdiff_t>(xRow));
+    MarkChanged();
+}
+
+void CFolderTable::ClearFolders() {
+    m_Rows.clear();
+    MarkChanged();
+}
+
+void CFolderTable::Empty() { m_Rows.clear(); }
+
+void CFolderTable::RebaseLocalFolder(std::size_t xRow, const std::string& xLocal) {
+    m_Rows.at(xRow).LocalFolder = xLocal;
+}
+
+void CFolderTable::WriteSection(std::ostream& xOut) const {
+    WriteLine(xOut, "[FOLDERS]");
+    for (const CFolderRow& row : m_Rows) {
+        WriteKey(xOut, "NAME", row.Name);
+        WriteKey(xOut, "LOCAL_FOLDER", row.LocalFolder);
+        WriteKey(xOut, "WEB_FOLDER", row.WebFolder);
+        WriteLine(xOut);
+    }
+    WriteLine(xOut);
+}

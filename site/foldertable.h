@@ -1,0 +1,54 @@
+#pragma once
+/// The folder table: site-wide folder variables, each a name with a folder on the user's
+/// computer and the same folder on the web server, and its [FOLDERS] section.
+
+#include "site/changeflags.h"
+
+#include <cstddef>
+#include <ostream>
+#include <string>
+#include <vector>
+
+/// One folder variable; referred to as "{" Name "}" in layouts and replacements.
+struct CFolderRow {
+    std::string Name;        ///< letters, digits and underscores
+    std::string LocalFolder; ///< relative to the site's target folder, or absolute
+    std::string WebFolder;   ///< the folder's path on the web server
+};
+
+/// The ordered rows of folder variables. Every change through this interface but Empty
+/// and RebaseLocalFolder sets both change flags.
+class CFolderTable : public CChangeFlags {
+public:
+    /// Appends a row. False, and nothing changes, for a name that is not an identifier
+    /// (the project file could not read it back).
+    bool AddFolder(const std::string& xName, const std::string& xLocal, const std::string& xWeb);
+    /// Adds the rows "img" and "css" that a project gets when it names no folders.
+    void AddDefaultFolders();
+    /// Replaces the texts of a row; false, and nothing changes, for a bad name or index.
+    bool SetFolder(std::size_t xRow, const std::string& xName, const std::string& xLocal,
+                   const std::string& xWeb);
+    /// Removes a row; an index beyond the table changes nothing.
+    void RemoveFolder(std::size_t xRow);
+    /// Removes all rows as a user's command.
+    void ClearFolders();
+    /// Removes all rows when a project is closed; sets no flag.
+    void Empty();
+    /// Overwrites a row's local folder when the target folder moves; sets no flag.
+    void RebaseLocalFolder(std::size_t xRow, const std::string& xLocal);
+
+    std::size_t Count() const { return m_Rows.size(); }
+    const CFolderRow& Row(std::size_t xRow) const { return m_Rows.at(xRow); }
+
+    /// Writes the [FOLDERS] section: three key lines and an empty line per row, then an
+    /// empty line.
+    void WriteSection(std::ostream& xOut) const;
+
+    std::string m_TargetDir; ///< absolute target folder that local folders are relative to
+
+private:
+    /// Appends a row the project file gave, without the name test, and sets the flags.
+    void AppendFolder(CFolderRow xRow);
+
+    std::vector<CFolderRow> m_Rows;
+};

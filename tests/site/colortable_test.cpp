@@ -1,0 +1,75 @@
+#include "site/colortable.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace {
+
+TEST(CColorTable, WritesRowsInKeyOrderConstantColorComment) {
+    CColorTable table;
+    EXPECT_TRUE(table.AddColor("new constant", "constant", "white"));
+    std::ostringstream out;
+    table.WriteSection(out);
+    EXPECT_EQ(out.str(), "[COLORS]\r\nCONSTANT = constant\r\nCOLOR = white\r\nCOMMENT = new constant\r\n\r\n\r\n");
+}
+
+TEST(CColorTable, WritesAnEmptyTableAsHeadAndEmptyLine) {
+    std::ostringstream out;
+    CColorTable().WriteSection(out);
+    EXPECT_EQ(out.str(), "[COLORS]\r\n\r\n");
+}
+
+TEST(CColorTable, AddedRowShowsItsConstantOnItsColour) {
+    CColorTable table;
+    table.AddColor("", "bg", "#FF0000");
+    table.AddColor("", "unknown", "clWhite");
+    EXPECT_TRUE(table.m_Modified && table.m_Changed);
+    EXPECT_EQ(table.Row(0).SampleText, "bg");
+    EXPECT_EQ(table.Row(0).SampleColor, 0x0000FFu);
+    EXPECT_EQ(table.Row(1).Color, "clWhite");
+    EXPECT_EQ(table.Row(1).SampleColor, clBlack);
+}
+
+TEST(CColorTable, RefusesConstantsAndColoursTheProjectFileCannotReadBack) {
+    CColorTable table;
+    EXPECT_FALSE(table.AddColor("", "text-color", "white"));
+    EXPECT_FALSE(table.AddColor("", "bg", "#FFF"));
+    EXPECT_FALSE(table.AddColor("", "bg", ""));
+    EXPECT_EQ(table.Count(), 0u);
+    EXPECT_FALSE(table.m_Modified);
+    table.AddColor("x", "bg", "white");
+    EXPECT_FALSE(table.SetNames(0, "y", "b g"));
+    EXPECT_TRUE(table.SetNames(0, "y", "bg2"));
+    EXPECT_EQ(table.Row(0).Constant, "bg2");
+    EXPECT_EQ(table.Row(0).SampleText, "bg");
+}
+
+TEST(CColorTable, PickedColourSetsValueAndSample) {
+    CColorTable table;
+    table.AddColor("new constant", "constant", "white");
+    table.m_Modified = table.m_Changed = false;
+    table.PickColor(0, 0x000080FF);
+    EXPECT_EQ(table.Row(0).Color, "#FF8000");
+    EXPECT_EQ(table.Row(0).SampleColor, 0x000080FFu);
+    EXPECT_EQ(table.Row(0).SampleText, "<font name=\"Times New Roman\" size=\"8\" color=\"\">constant</font>");
+    EXPECT_TRUE(table.m_Modified && table.m_Changed);
+}
+
+TEST(CColorTable, EmptyingSetsNoFlagButClearingDoes) {
+    CColorTable table;
+    table.AddColor("", "a", "red");
+    table.m_Modified = table.m_Changed = false;
+    table.Empty();
+    EXPECT_FALSE(table.m_Modified || table.m_Changed);
+    table.AddColor("", "a", "red");
+    table.AddColor("", "b", "red");
+    table.m_Modified = table.m_Changed = false;
+    table.RemoveColor(0);
+    EXPECT_EQ(table.Row(0).Constant, "b");
+    table.ClearColors();
+    EXPECT_EQ(table.Count(), 0u);
+    EXPECT_TRUE(table.m_Modified && table.m_Changed);
+}
+
+} // namespace

@@ -1,0 +1,78 @@
+#include "site/foldertable.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace {
+
+std::string Section(const CFolderTable& xTable) {
+    std::ostringstream out;
+    xTable.WriteSection(out);
+    return out.str();
+}
+
+TEST(CFolderTable, WritesTheDefaultRows) {
+    CFolderTable table;
+    table.AddDefaultFolders();
+    EXPECT_EQ(Section(table), "[FOLDERS]\r\nNAME = img\r\nLOCAL_FOLDER = img\r\nWEB_FOLDER = img\r\n\r\n"
+                              "NAME = css\r\nLOCAL_FOLDER = css\r\nWEB_FOLDER = css\r\n\r\n\r\n");
+}
+
+TEST(CFolderTable, WritesAnEmptyTableAsHeadAndEmptyLine) {
+    EXPECT_EQ(Section(CFolderTable()), "[FOLDERS]\r\n\r\n");
+}
+
+TEST(CFolderTable, AddingSetsBothFlagsAndKeepsOrderAndDuplicates) {
+    CFolderTable table;
+    EXPECT_TRUE(table.AddFolder("pics", "../pics", "/pics"));
+    EXPECT_TRUE(table.m_Modified);
+    EXPECT_TRUE(table.m_Changed);
+    EXPECT_TRUE(table.AddFolder("pics", "", ""));
+    ASSERT_EQ(table.Count(), 2u);
+    EXPECT_EQ(table.Row(0).LocalFolder, "../pics");
+    EXPECT_EQ(table.Row(1).WebFolder, "");
+}
+
+TEST(CFolderTable, RefusesNamesTheProjectFileCannotReadBack) {
+    CFolderTable table;
+    for (const char* name : {"", "two words", "a/b", "na\xEFve"})
+        EXPECT_FALSE(table.AddFolder(name, "x", "x")) << name;
+    EXPECT_EQ(table.Count(), 0u);
+    EXPECT_FALSE(table.m_Modified);
+    table.AddFolder("ok", "x", "y");
+    EXPECT_FALSE(table.SetFolder(0, "not ok", "a", "b"));
+    EXPECT_FALSE(table.SetFolder(5, "fine", "a", "b"));
+    EXPECT_EQ(table.Row(0).Name, "ok");
+    EXPECT_TRUE(table.SetFolder(0, "fine", "a", "b"));
+    EXPECT_EQ(table.Row(0).WebFolder, "b");
+}
+
+TEST(CFolderTable, ClosingAndRebasingSetNoFlag) {
+    CFolderTable table;
+    table.AddDefaultFolders();
+    table.m_Modified = table.m_Changed = false;
+    table.RebaseLocalFolder(1, "../css");
+    EXPECT_EQ(table.Row(1).LocalFolder, "../css");
+    table.Empty();
+    EXPECT_EQ(table.Count(), 0u);
+    EXPECT_FALSE(table.m_Modified || table.m_Changed);
+}
+
+TEST(CFolderTable, UserCommandsSetBothFlags) {
+    CFolderTable table;
+    table.AddDefaultFolders();
+    table.m_Modified = table.m_Changed = false;
+    table.RemoveFolder(7);
+    EXPECT_FALSE(table.m_Changed);
+    table.RemoveFolder(0);
+    ASSERT_EQ(table.Count(), 1u);
+    EXPECT_EQ(table.Row(0).Name, "css");
+    EXPECT_TRUE(table.m_Modified && table.m_Changed);
+    table.m_Modified = table.m_Changed = false;
+    table.ClearFolders();
+    EXPECT_EQ(table.Count(), 0u);
+    EXPECT_TRUE(table.m_Modified && table.m_Changed);
+}
+
+} // namespace

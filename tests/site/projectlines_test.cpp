@@ -1,0 +1,67 @@
+#include "site/projectlines.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <sstream>
+
+namespace {
+
+TEST(WriteKey, EndsWithCrLfAndBlanksOutLineBreaks) {
+    std::ostringstream out;
+    WriteKey(out, "KEY", "a\r\nb\nc\rd");
+    WriteKey(out, "EMPTY", "");
+    WriteKey(out, "SEARCH_FOR", "x", " =");
+    WriteLine(out);
+    EXPECT_EQ(out.str(), "KEY = a  b c d\r\nEMPTY = \r\nSEARCH_FOR =x\r\n\r\n");
+}
+
+struct NumberCase {
+    const char* Text;
+    int Number;
+    bool Flag;
+};
+
+class ReadNumberTest : public testing::TestWithParam<NumberCase> {};
+
+TEST_P(ReadNumberTest, ReadsDigitsWithoutThrowing) {
+    EXPECT_EQ(ReadNumber(GetParam().Text), GetParam().Number);
+    EXPECT_EQ(ReadFlag(GetParam().Text), GetParam().Flag);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, ReadNumberTest,
+                         testing::Values(NumberCase{"0", 0, false}, NumberCase{"1", 1, true},
+                                         NumberCase{"2", 2, true}, NumberCase{"010", 10, true},
+                                         NumberCase{"0000", 0, false}, NumberCase{"", 0, false},
+                                         NumberCase{"99999999999999999999", INT_MAX, true},
+                                         NumberCase{"00000000000000000000", 0, false}));
+
+TEST(ReadInteger, TakesASignAndRefusesOtherText) {
+    EXPECT_EQ(ReadInteger("-12"), -12);
+    EXPECT_EQ(ReadInteger("+7"), 7);
+    EXPECT_EQ(ReadInteger("-99999999999"), INT_MIN);
+    EXPECT_FALSE(ReadInteger("abc"));
+    EXPECT_FALSE(ReadInteger("1.5"));
+    EXPECT_FALSE(ReadInteger("-"));
+    EXPECT_FALSE(ReadInteger(""));
+}
+
+TEST(IsIdentifier, AcceptsOneWordOnly) {
+    EXPECT_TRUE(IsIdentifier("img_2"));
+    EXPECT_FALSE(IsIdentifier(""));
+    EXPECT_FALSE(IsIdentifier("two words"));
+    EXPECT_FALSE(IsIdentifier("a-b"));
+    EXPECT_FALSE(IsIdentifier("caf\xE9"));
+}
+
+TEST(IsColorValue, AcceptsWhatTheProjectFileReadsBack) {
+    EXPECT_TRUE(IsColorValue("#a0B1c2"));
+    EXPECT_TRUE(IsColorValue("white"));
+    EXPECT_TRUE(IsColorValue("clWhite"));
+    EXPECT_FALSE(IsColorValue("#FFF"));
+    EXPECT_FALSE(IsColorValue("#GGGGGG"));
+    EXPECT_FALSE(IsColorValue("light blue"));
+    EXPECT_FALSE(IsColorValue(""));
+}
+
+} // namespace
