@@ -1,0 +1,84 @@
+#include "site/replacementtable.h"
+
+#include "site/projectlines.h"
+#include "support/utltext.h"
+
+#include <algorithm>
+
+namespace {
+
+// Windows-1252 case folding of the letters, so that "\xC4" and "\xE4" count as one letter
+// as the locale-aware comparison of the search texts takes them.
+unsigned char FoldCase(unsigned char xChar) {
+    if (xChar >= 'A' && xChar <= 'Z') return xChar + 32;
+    if (xChar >= 0xC0 && xChar <= 0xDE && xChar != 0xD7) return xChar + 32;
+    switch (xChar) {
+    case 0x8A: return 0x9A; // S with caron
+    case 0x8C: return 0x9C; // OE
+    case 0x8E: return 0x9E; // Z with caron
+    case 0x9F: return 0xFF; // Y with diaeresis
+    default: return xChar;
+    }
+}
+
+// The replacement in literal form, its first character escaped where the project reader
+// would skip a blank or take "//" for the start of a comment.
+std::string StoredReplacement(const std::string& xReplacement) {
+    const std::string literal = Literal(xReplacement);
+    if (literal.starts_with(' ')) return "\\040" + literal.substr(1);
+    if (literal.starts_with("//")) return "\\057" + literal.substr(1);
+    return literal;
+}
+
+bool EqualIgnoringCase(const std::string& xA, const std::string& xB) {
+    return std::equal(xA.begin(), xA.end(), xB.begin(), xB.end(), [](char a, char b) {
+        return FoldCase(static_cast<unsigned char>(a)) == FoldCase(static_cast<unsigned char>(b));
+    });
+}
+
+} // namespace
+
+bool CReplacementTable::IsStorableSearch(const std::string& xSearch) {
+    return !xSearch.starts_with(' ') && !xSearch.starts_with('\t') && !xSearch.starts_with("//") &&
+           xSearch.find_first_of("\r\n") == std::string::npos;
+}
+
+bool CReplacementTable::AddReplacement(const std::string& xSearch, const std::string& xReplacement) {
+    if (!IsStorableSearch(xSearch)) return false;
+    const bool taken = std::any_of(m_Rows.begin(), m_Rows.end(),
+                                   [&](const CReplacementRow& row) { return EqualIgnoringCase(row.Search, xSearch); });
+    if (taken) return false;
+    m_Rows.emplace_back();
+    SetReplacementRow(m_Rows.size() - 1, xSearch, xReplacement);
+    return true;
+}
+
+bool CReplacementTable::SetReplacementRow(std::size_t xRow, const std::string& xSearch,
+                                          const std::string& xReplacement) {
+    if (!IsStorableSearch(xSearch)) return false;
+    m_Rows.at(xRow) = {xSearch, xReplacement};
+    MarkChanged();
+    return true;
+}
+
+void CReplacementTable::RemoveReplacement(std::size_t xRow) {
+    if (xRow >= m_Rows.size()) return;
+    m_Rows.erase(m_Rows.begin() + static_cast<std::ptrdiff_t>(xRow));
+    MarkChanged();
+}
+
+void CReplacementTable::ClearReplacements() {
+    m_Rows.clear();
+    MarkChanged();
+}
+
+void CReplacementTable::Empty() { m_Rows.clear(); }
+
+void CReplacementTable::WriteSection(std::ostream& xOut) const {
+    WriteLine(xOut, "[REPLACEMENTS]");
+    for (const CReplacementRow& row : m_Rows) {
+        WriteKey(xOut, "SEARCH_FOR", row.Search, " =");
+        WriteKey(xOut, "REPLACE_BY", StoredReplacement(row.Replacement), " =");
+    }
+    WriteLine(xOut);
+}

@@ -1,0 +1,48 @@
+#pragma once
+/// The replacement table: site-wide search texts with their replacements, handed to the
+/// text-to-HTML converter for every plain-text page, and the [REPLACEMENTS] section.
+
+#include "site/changeflags.h"
+
+#include <cstddef>
+#include <ostream>
+#include <string>
+#include <vector>
+
+/// One replacement: every occurrence of Search in a page's text becomes Replacement.
+struct CReplacementRow {
+    std::string Search;      ///< the search text
+    std::string Replacement; ///< usually an HTML fragment
+};
+
+/// The rows in the order they were added. Every change but Empty sets both change flags.
+class CReplacementTable : public CChangeFlags {
+public:
+    /// Appends a row; false, and nothing changes, when a row's search text equals xSearch
+    /// ignoring case, or when xSearch cannot be stored (see IsStorableSearch).
+    bool AddReplacement(const std::string& xSearch, const std::string& xReplacement);
+    /// Overwrites both texts of a row, as an edit in place does, without the duplicate
+    /// test; false, and nothing changes, for a search text that cannot be stored.
+    bool SetReplacementRow(std::size_t xRow, const std::string& xSearch, const std::string& xReplacement);
+    /// True for a search text that the section gives back unchanged: the search text is
+    /// stored raw, so it must not begin with a blank, a tab or "//", nor hold CR or LF.
+    static bool IsStorableSearch(const std::string& xSearch);
+    /// Removes a row; an index beyond the table changes nothing.
+    void RemoveReplacement(std::size_t xRow);
+    /// Removes all rows as a user's command.
+    void ClearReplacements();
+    /// Removes all rows when a project is closed; sets no flag.
+    void Empty();
+
+    std::size_t Count() const { return m_Rows.size(); }
+    const CReplacementRow& Row(std::size_t xRow) const { return m_Rows.at(xRow); }
+
+    /// Writes the [REPLACEMENTS] section: "SEARCH_FOR =" with the search text and
+    /// "REPLACE_BY =" with the replacement in literal form per row, then an empty line.
+    /// A leading blank or "//" of a replacement is written as an octal escape, so that
+    /// the reader does not skip it or take it for a comment.
+    void WriteSection(std::ostream& xOut) const;
+
+private:
+    std::vector<CReplacementRow> m_Rows;
+};
