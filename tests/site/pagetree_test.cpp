@@ -1,0 +1,127 @@
+#include "site/pagetree.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A site with main pages A (sub-pages A1, A2) and B.
+class PageTreeTest : public testing::Test {
+protected:
+    void SetUp() override {
+        CPageNode& root = m_Tree.SetSite(std::make_unique<CWebSite>("Site"));
+        CPageNode* a = Add(root, "A");
+        Add(*a, "A1");
+        Add(*a, "A2");
+        Add(root, "B");
+    }
+
+    CPageNode* Add(CPageNode& xParent, const char* xTitle) {
+        return m_Tree.AddPage(xParent, std::make_unique<CWebPage>(xTitle));
+    }
+
+    CPageNode& Node(const std::string& xText) {
+        for (CPageNode* node : m_Tree.TreeOrder())
+            if (node->Text() == xText) return *node;
+        throw std::logic_error("no node " + xText);
+    }
+
+    // Node texts in tree order, each after its level.
+    std::string Shape() const {
+        std::string shape;
+        for (const CPageNode* node : m_Tree.TreeOrder())
+            shape += std::to_string(node->Level()) + node->Text() + " ";
+        return shape;
+    }
+
+    CPageTree m_Tree;
+};
+
+TEST_F(PageTreeTest, KeepsPagesInTreeOrderWithTheirLevels) {
+    EXPECT_EQ(Shape(), "0Site 1A 2A1 2A2 1B ");
+    EXPECT_EQ(m_Tree.GetWebSite()->Title, "Site");
+    EXPECT_TRUE(m_Tree.HasPages());
+    EXPECT_EQ(Node("A2").Parent(), &Node("A"));
+    EXPECT_EQ(Node("A2").Index(), 1u);
+    EXPECT_EQ(Node("A").WebSite(), nullptr);
+    EXPECT_EQ(m_Tree.Root()->WebPage(), nullptr);
+}
+
+TEST_F(PageTreeTest, RefusesAPageBelowASubPage) {
+    EXPECT_EQ(Add(Node("A1"), "deep"), nullptr);
+    EXPECT_EQ(Shape(), "0Site 1A 2A1 2A2 1B ");
+}
+
+TEST_F(PageTreeTest, PreviousFollowsTreeOrder) {
+    EXPECT_EQ(m_Tree.Previous(Node("B")), &Node("A2"));
+    EXPECT_EQ(m_Tree.Previous(Node("A1")), &Node("A"));
+    EXPECT_EQ(m_Tree.Previous(*m_Tree.Root()), nullptr);
+}
+
+struct MoveCase {
+    const char* Node;
+    const char* Target;
+    bool FirstChild;
+    bool Moved;
+    const char* Shape;
+};
+
+class PageTreeMoveTest : public PageTreeTest, public testing::WithParamInterface<MoveCase> {};
+
+TEST_P(PageTreeMoveTest, MovesOnlyWithinTwoLevels) {
+    const MoveCase& c = GetParam();
+    CPageNode& target = std::string(c.Target) == "Site" ? *m_Tree.Root() : Node(c.Target);
+    const bool moved = c.FirstChild ? m_Tree.MoveToFirstChild(Node(c.Node), target)
+                                    : m_Tree.MoveBefore(Node(c.Node), target);
+    EXPECT_EQ(moved, c.Moved);
+    EXPECT_EQ(Shape(), c.Shape);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Moves, PageTreeMoveTest,
+    testing::Values(MoveCase{"A2", "B", true, true, "0Site 1A 2A1 1B 2A2 "},
+                    MoveCase{"A2", "B", false, true, "0Site 1A 2A1 1A2 1B "},
+                    MoveCase{"B", "A1", false, true, "0Site 1A 2B 2A1 2A2 "},
+                    MoveCase{"B", "A", false, true, "0Site 1B 1A 2A1 2A2 "},
+                    MoveCase{"A2", "A1", false, true, "0Site 1A 2A2 2A1 1B "},
+                    MoveCase{"A1", "Site", true, true, "0Site 1A1 1A 2A2 1B "},
+                    MoveCase{"A", "B", true, false, "0Site 1A 2A1 2A2 1B "},
+                    MoveCase{"A", "A1", false, false, "0Site 1A 2A1 2A2 1B "},
+                    MoveCase{"A", "A", true, false, "0Site 1A 2A1 2A2 1B "},
+                    MoveCase{"B", "A1", true, false, "0Site 1A 2A1 2A2 1B "},
+                    MoveCase{"B", "Site", false, false, "0Site 1A 2A1 2A2 1B "},
+                    MoveCase{"B", "B", false, false, "0Site 1A 2A1 2A2 1B "}));
+
+TEST_F(PageTreeTest, RemovingForgetsTheCurrentPageInsideIt) {
+    m_Tree.SetCurrentPageNode(&Node("A2"));
+    m_Tree.RemovePage(Node("B"));
+    EXPECT_EQ(m_Tree.GetCurrentPageNode(), &Node("A2"));
+    m_Tree.RemovePage(Node("A"));
+    EXPECT_EQ(Shape(), "0Site ");
+    EXPECT_FALSE(m_Tree.HasPages());
+    EXPECT_EQ(m_Tree.GetCurrentPageNode(), nullptr);
+    m_Tree.RemovePage(*m_Tree.Root());
+    EXPECT_NE(m_Tree.Root(), nullptr);
+}
+
+TEST_F(PageTreeTest, CurrentPageDefaultsToTheFirstMainPage) {
+    EXPECT_EQ(m_Tree.GetCurrentPageNode(), &Node("A"));
+    m_Tree.SetCurrentPageNode(&Node("B"));
+    EXPECT_EQ(m_Tree.GetCurrentPageNode(), &Node("B"));
+    m_Tree.Clear();
+    EXPECT_EQ(m_Tree.GetCurrentPageNode(), nullptr);
+    EXPECT_EQ(m_Tree.GetWebSite(), nullptr);
+    EXPECT_FALSE(m_Tree.HasPages());
+}
+
+TEST_F(PageTreeTest, NewPageNameSkipsTakenNames) {
+    EXPECT_EQ(m_Tree.NewPageName("new page"), "new page");
+    Add(*m_Tree.Root(), "new page");
+    Add(Node("A"), "new page_1");
+    Add(*m_Tree.Root(), "new page_3");
+    EXPECT_EQ(m_Tree.NewPageName("new page"), "new page_2");
+    Add(*m_Tree.Root(), "new page_2");
+    EXPECT_EQ(m_Tree.NewPageName("new page"), "new page_4");
+    EXPECT_EQ(m_Tree.NewPageName("Site"), "Site_1");
+}
+
+} // namespace
