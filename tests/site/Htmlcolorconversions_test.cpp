@@ -32,6 +32,8 @@ struct ToHtmlCase {
     const char* Html;
 };
 
+void PrintTo(const ToHtmlCase& xCase, std::ostream* xOut) { *xOut << xCase.Html; }
+
 class Color2HTMLTest : public testing::TestWithParam<ToHtmlCase> {};
 
 TEST_P(Color2HTMLTest, WritesNameOrHexDigits) { EXPECT_EQ(Color2HTML(GetParam().Color), GetParam().Html); }
@@ -51,6 +53,8 @@ struct FromHtmlCase {
     bool Ok;
     TColor Color;
 };
+
+void PrintTo(const FromHtmlCase& xCase, std::ostream* xOut) { *xOut << '"' << xCase.Html << '"'; }
 
 class HTML2ColorTest : public testing::TestWithParam<FromHtmlCase> {};
 

@@ -39,6 +39,8 @@ struct StyleCase {
     int Style;
 };
 
+void PrintTo(const StyleCase& xCase, std::ostream* xOut) { *xOut << xCase.Style; }
+
 class MenuStyleTest : public testing::TestWithParam<StyleCase> {};
 
 TEST_P(MenuStyleTest, FollowsLayoutUnlessExternal) {

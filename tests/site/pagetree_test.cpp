@@ -65,6 +65,8 @@ struct MoveCase {
     const char* Shape;
 };
 
+void PrintTo(const MoveCase& xCase, std::ostream* xOut) { *xOut << xCase.Node << (xCase.FirstChild ? " below " : " before ") << xCase.Target; }
+
 class PageTreeMoveTest : public PageTreeTest, public testing::WithParamInterface<MoveCase> {};
 
 TEST_P(PageTreeMoveTest, MovesOnlyWithinTwoLevels) {

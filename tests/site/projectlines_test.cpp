@@ -22,6 +22,8 @@ struct NumberCase {
     bool Flag;
 };
 
+void PrintTo(const NumberCase& xCase, std::ostream* xOut) { *xOut << '"' << xCase.Text << '"'; }
+
 class ReadNumberTest : public testing::TestWithParam<NumberCase> {};
 
 TEST_P(ReadNumberTest, ReadsDigitsWithoutThrowing) {
