@@ -6,16 +6,12 @@
 #include "site/pagetree.h"
 #include "site/sitetables.h"
 
-#include <functional>
 #include <string>
 
 /// One project. The window shows it; the loader, the saving and the generation reach the
 /// project through it.
 class CProjectState {
 public:
-    /// Receives the text of an error that a path conversion met.
-    using ErrorReporter = std::function<void(const std::string& xText)>;
-
     /// Forgets the project: the page tree, the folder, colour and replacement tables, the
     /// project file and both base folders; then ResetModified.
     void ClearWebSite();
@@ -29,14 +25,6 @@ public:
     /// project's, and the table's m_Changed is cleared.
     void ApplyDialogFlags(CChangeFlags& xTable);
 
-    /// The path relative to m_RelBaseDir; unchanged while that folder is empty, and when
-    /// the conversion fails, whose error text then goes to the error reporter.
-    std::string ToRelativePath(const std::string& xPath) const;
-    /// The path made absolute against m_AbsBaseDir.
-    std::string ToAbsolutePath(const std::string& xPath) const;
-    /// Sets who is told about path errors; without one they pass silently.
-    void SetErrorReporter(ErrorReporter xReporter) { m_ReportError = std::move(xReporter); }
-
     CPageTree m_Pages;        ///< the site and its pages
     CSiteTables m_Tables;     ///< the five site-wide tables
     std::string m_ProjectFile; ///< path of the project file; empty for a new site
@@ -44,7 +32,4 @@ public:
     std::string m_AbsBaseDir; ///< folder that stored relative paths are resolved against
     bool m_Modified = false;  ///< the project has unsaved changes
     bool m_Changed = false;   ///< the previews are out of date
-
-private:
-    ErrorReporter m_ReportError;
 };
