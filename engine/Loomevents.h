@@ -20,10 +20,9 @@ using TOnExit = std::function<void(TCustomLoomwright* Sender)>;
 using TOnBranch =
     std::function<void(TCustomLoomwright* Sender, const std::string& xasName, eLoomNodeKind xeNodeKind)>;
 /// The engine accepted a token.
-using TOnAcceptToken =
-    std::function<void(TCustomLoomwright* Sender, const std::string& xasName, int xeSymno,
-                       unsigned xlwIgnoredBegin, unsigned xlwRecognizedBegin, unsigned xlwRecognizedEnd,
-                       bool xbIsSkip)>;
+using TOnAcceptToken = std::function<void(TCustomLoomwright* Sender, const std::string& xasName, int xeSymno,
+                                          unsigned xlwIgnoredBegin, unsigned xlwRecognizedBegin,
+                                          unsigned xlwRecognizedEnd, bool xbIsSkip)>;
 /// An error report, from the engine or from the component.
 using TOnExceptionEvent = std::function<void(TCustomLoomwright* Sender, const std::string& xasWhat)>;
 /// A message of the engine's parser, with its values as the engine gave them.
@@ -32,9 +31,8 @@ using TOnParserMessage =
                        unsigned xlwPosition, const std::string& xasProduction, const std::string& xasSymbol,
                        eParserMessage xeMessageType, unsigned xlw)>;
 /// A file succeeded or failed.
-using TOnSourceTarget =
-    std::function<void(TCustomLoomwright* Sender, const std::string& xasSourceFile,
-                       const std::string& xasTargetFile, const std::string& xasMessage)>;
+using TOnSourceTarget = std::function<void(TCustomLoomwright* Sender, const std::string& xasSourceFile,
+                                           const std::string& xasTargetFile, const std::string& xasMessage)>;
 /// A file is done, with its success.
 using TOnFileDone =
     std::function<void(TCustomLoomwright* Sender, const std::string& xasSourceFile,

@@ -7,7 +7,7 @@
 /// Shows short notices to the user.
 class CNotifierAbs {
 public:
-  virtual ~CNotifierAbs() = default;
-  /// Shows the text and returns when the user has taken note of it.
-  virtual void ShowNotice(const std::string& xText) = 0;
+    virtual ~CNotifierAbs() = default;
+    /// Shows the text and returns when the user has taken note of it.
+    virtual void ShowNotice(const std::string& xText) = 0;
 };

@@ -7,5 +7,5 @@
 /// Converts texts with a converter project through `TransformString` or `TransformToTree`.
 class TStringWeaver : public TCustomLoomwright {
 public:
-  using TCustomLoomwright::TCustomLoomwright;
+    using TCustomLoomwright::TCustomLoomwright;
 };
