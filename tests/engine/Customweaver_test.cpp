@@ -141,10 +141,19 @@ TEST_F(CustomweaverTest, VersionsOfLibraryAndBinding) {
     EXPECT_EQ(weaver.GetComponentVersionString(), "1.7.4");
 }
 
-class MissingLibraryTest : public ::testing::TestWithParam<const char*> {};
+struct UnusableLibrary {
+    const char* name;
+    const char* path;
+};
+
+void PrintTo(const UnusableLibrary& xLibrary, std::ostream* xOut) {
+    *xOut << xLibrary.name;
+}
+
+class MissingLibraryTest : public ::testing::TestWithParam<UnusableLibrary> {};
 
 TEST_P(MissingLibraryTest, EachAttemptGivesTheNoticeAndAnEmptyResult) {
-    TLoom_Dll engine(GetParam());
+    TLoom_Dll engine(GetParam().path);
     FakePump pump;
     FakeNotifier notifier;
     TStringWeaver weaver(pump, notifier, engine);
@@ -159,6 +168,9 @@ TEST_P(MissingLibraryTest, EachAttemptGivesTheNoticeAndAnEmptyResult) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Libraries, MissingLibraryTest,
-                         ::testing::Values("/nonexistent/loom_engine.dll", STANDIN_INCOMPLETE_ENGINE));
+                         ::testing::Values(UnusableLibrary{"Missing", "/nonexistent/loom_engine.dll"},
+                                           UnusableLibrary{"WithoutOneEntryPoint",
+                                                           STANDIN_INCOMPLETE_ENGINE}),
+                         [](const auto& xInfo) { return std::string(xInfo.param.name); });
 
 } // namespace
