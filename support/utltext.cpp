@@ -2,6 +2,7 @@
 
 #include "traceguard.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 
@@ -85,4 +86,10 @@ std::string itohs(unsigned char xc) {
         std::snprintf(digits, sizeof digits, "%02x", xc);
         return std::string(digits, 2);
     });
+}
+
+bool SameIgnoringCase(const std::string& xa, const std::string& xb) {
+    auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
+    return std::equal(xa.begin(), xa.end(), xb.begin(), xb.end(),
+                      [&](char a, char b) { return upper(a) == upper(b); });
 }

@@ -50,5 +50,8 @@ int ReplaceFirst(std::string& xText, const std::string& xSearch, const std::stri
 /// A copy in which every CR directly followed by an LF is left out; any other CR stays.
 std::string CrLfToLf(const std::string& xText);
 
+/// True when the texts are equal apart from the case of the letters A-Z.
+bool SameIgnoringCase(const std::string& xa, const std::string& xb);
+
 /// The byte as exactly two lower-case hexadecimal digits.
 std::string itohs(unsigned char xc);

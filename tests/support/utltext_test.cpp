@@ -115,3 +115,11 @@ TEST(Itohs, TwoLowerCaseDigits) {
     EXPECT_EQ(itohs(0xAB), "ab");
     EXPECT_EQ(itohs(255), "ff");
 }
+
+TEST(SameIgnoringCase, AsciiLettersOnly) {
+    EXPECT_TRUE(SameIgnoringCase("TCheckBox", "tcheckbox"));
+    EXPECT_TRUE(SameIgnoringCase("", ""));
+    EXPECT_FALSE(SameIgnoringCase("ab", "abc"));
+    EXPECT_FALSE(SameIgnoringCase("\xE4", "\xC4"));
+    EXPECT_FALSE(SameIgnoringCase("[", "{"));
+}

@@ -1,0 +1,60 @@
+#include "utlfilesystem.h"
+
+#include "resstringfactory.h"
+#include "traceguard.h"
+#include "utlpath.h"
+#include "utlres.h"
+#include "utltext.h"
+#include "whaterror.h"
+
+#include <algorithm>
+
+namespace {
+
+std::string WithSlashes(std::string xText) {
+    std::replace(xText.begin(), xText.end(), '\\', '/');
+    return xText;
+}
+
+} // namespace
+
+CFileSystem::CFileSystem(const std::string& xStr) : boost::filesystem::path(WithSlashes(xStr)) {
+    TraceEntry("CFileSystem::CFileSystem(const std::string& str, bool");
+}
+
+bool CFileSystem::IsAbsPath() const {
+    return TraceGuard("CFileSystem::IsAbsPath()", [&] { return !empty() && native().front() == '/'; });
+}
+
+std::string CFileSystem::GetDrive() const {
+    return TraceGuard("CFileSystem::GetDrive()", [&] {
+        const std::string& text = native();
+        bool network = text.size() > 2 && text[0] == '/' && text[1] == '/' && text[2] != '/';
+        std::size_t end = text.find_first_of("/:", network ? 2 : 0);
+        if (network)
+            return text.substr(0, end);
+        bool drive = end != std::string::npos && text[end] == ':';
+        return drive ? text.substr(0, end + 1) : std::string();
+    });
+}
+
+std::string GetRelativePath(const std::string& xBase, const std::string& xPath) {
+    return TraceGuard("utlfilesystem: GetRelativePath", [&] {
+        CFileSystem path(xPath);
+        CFileSystem base(xBase);
+        if (!path.IsAbsPath())
+            throw CWhatError(GetResStringWithParams<CUtlres>(21, xPath.c_str(), xBase.c_str()));
+        if (!base.IsAbsPath() || !SameIgnoringCase(base.GetDrive(), path.GetDrive()))
+            return xPath;
+        return Abs2Rel(xPath, xBase);
+    });
+}
+
+std::string GetAbsolutePath(const std::string& xBase, const std::string& xPath) {
+    return TraceGuard("utlfilesystem: GetAbsolutePath", [&] {
+        CFileSystem path(xPath);
+        if (path.IsAbsPath() || !path.GetDrive().empty())
+            return xPath;
+        return Rel2Abs(xPath, xBase);
+    });
+}

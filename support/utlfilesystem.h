@@ -1,0 +1,29 @@
+#pragma once
+
+#include <boost/filesystem/path.hpp>
+
+#include <string>
+
+/// A path object that knows its drive and whether it is absolute. Backslashes are taken as slashes.
+class CFileSystem : public boost::filesystem::path {
+public:
+    /// The path of `xStr`, each backslash turned into a slash.
+    explicit CFileSystem(const std::string& xStr);
+
+    /// True when the path begins with a slash.
+    bool IsAbsPath() const;
+
+    /// The root name: a drive such as "C:" (the first element when it ends with a colon) or a network
+    /// name such as "//server" (when the path begins with exactly two slashes); otherwise empty.
+    std::string GetDrive() const;
+};
+
+/// `xPath` relative to the folder `xBase` when both are absolute and on the same drive (drive names
+/// compared without regard to case); `xPath` unchanged when the base is not absolute or on another
+/// drive. Throws CWhatError (the utilities' text 21, filled with path and base) when `xPath` is not
+/// absolute.
+std::string GetRelativePath(const std::string& xBase, const std::string& xPath);
+
+/// `xPath` resolved against the folder `xBase`; a path that is absolute or has a drive is returned
+/// unchanged.
+std::string GetAbsolutePath(const std::string& xBase, const std::string& xPath);

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+// Paths are read with "/" or "\" as separators and written with "/". Empty components (from doubled,
+// leading or trailing separators) do not count.
+
+/// The path that leads from the folder `xBase` to `xPath`, both absolute on the same drive: "../" for
+/// every component of the base behind those the two share from the start (compared exactly), then the
+/// rest of `xPath`. "." when both have the same components, so that the result is never empty.
+std::string Abs2Rel(const std::string& xPath, const std::string& xBase);
+
+/// `xPath` taken relative to the folder `xBase`: starting from the base's components, ".." removes the
+/// last one and every other component is appended ("." too). A base that begins with a separator keeps
+/// its root ("/", or "//" before a network name), where ".." stops; otherwise a ".." with no component
+/// left is appended as it stands.
+std::string Rel2Abs(const std::string& xPath, const std::string& xBase);
