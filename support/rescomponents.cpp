@@ -19,8 +19,8 @@ struct CBinding {
 };
 
 const CBinding s_Bindings[] = {
-    {"TLabel", true, EHint::IfNotEmpty, true},  {"TButton", true, EHint::IfNotEmpty, true},
-    {"TAction", true, EHint::OrCaption, false}, {"TMenuitem", true, EHint::None, false},
+    {"TLabel", true, EHint::IfNotEmpty, true},       {"TButton", true, EHint::IfNotEmpty, true},
+    {"TAction", true, EHint::OrCaption, false},      {"TMenuitem", true, EHint::None, false},
     {"TToolButton", false, EHint::OrCaption, false}, {"TPanel", false, EHint::OrCaption, true},
     {"TComboBox", false, EHint::OrCaption, true},    {"TEdit", false, EHint::OrCaption, true},
     {"TRadioGroup", true, EHint::None, true},        {"TRadioButton", true, EHint::None, true},
@@ -40,7 +40,9 @@ CResComponents::CResComponents(CResTexts* xpTexts) : m_pTexts(xpTexts) {
     TraceEntry("CResComponents::CResComponents");
 }
 
-CResComponents::~CResComponents() { TraceEntry("CResComponents::~CResComponents"); }
+CResComponents::~CResComponents() {
+    TraceEntry("CResComponents::~CResComponents");
+}
 
 void CResComponents::Insert(CResTarget* xpComponent, int xCaption, int xHint) {
     m_Components[xpComponent] = {xCaption, xHint};
@@ -61,7 +63,9 @@ const char* CResComponents::GetHintText(CResTarget* xpComponent) const {
     return numbers && numbers->second != -1 ? GetText(numbers->second) : nullptr;
 }
 
-const char* CResComponents::GetText(int xID) const { return m_pTexts ? m_pTexts->GetString(xID) : nullptr; }
+const char* CResComponents::GetText(int xID) const {
+    return m_pTexts ? m_pTexts->GetString(xID) : nullptr;
+}
 
 std::string CResComponents::GetString(int xID) const {
     return TraceGuard("CResComponents::GetString", [&] {
@@ -72,8 +76,7 @@ std::string CResComponents::GetString(int xID) const {
 
 void CResComponents::SetLanguage(const ELanguage& xe) {
     TraceGuard("CResComponents::SetLanguage( const ELanguage& e )", [&] {
-        if (m_pTexts)
-            m_pTexts->SetLanguage(xe);
+        if (m_pTexts) m_pTexts->SetLanguage(xe);
     });
 }
 
@@ -94,32 +97,28 @@ void CResComponents::SetAll() {
             const char* caption = GetCaptionText(entry.first);
             const char* hint = GetHintText(entry.first);
             // Without a hint text the hint is derived from the caption (see GetHint).
-            if (caption)
-                SetText(entry.first, caption, hint ? hint : "");
+            if (caption) SetText(entry.first, caption, hint ? hint : "");
         }
     });
 }
 
-void CResComponents::SetText(CResTarget* xpComponent, const std::string& xsCaption, const std::string& xsHint) {
+void CResComponents::SetText(CResTarget* xpComponent, const std::string& xsCaption,
+                             const std::string& xsHint) {
     TraceGuard("CResComponents::SetText(TComponent* xpComponent, const string& xsText)", [&] {
         const CBinding* binding = FindBinding(xpComponent->ClassName());
-        if (!binding)
-            return;
-        if (binding->m_Caption)
-            xpComponent->SetCaption(xsCaption);
+        if (!binding) return;
+        if (binding->m_Caption) xpComponent->SetCaption(xsCaption);
         if (binding->m_Hint == EHint::OrCaption)
             xpComponent->SetHint(GetHint(xsCaption, xsHint));
         else if (binding->m_Hint == EHint::IfNotEmpty && !xsHint.empty())
             xpComponent->SetHint(xsHint);
-        if (binding->m_Font)
-            xpComponent->SetFont(FontName, FontCharset);
+        if (binding->m_Font) xpComponent->SetFont(FontName, FontCharset);
     });
 }
 
 std::string CResComponents::GetHint(const std::string& xsCaption, const std::string& xsHint) {
     return TraceGuard("CResComponents::GetHint", [&] {
-        if (!xsHint.empty())
-            return xsHint;
+        if (!xsHint.empty()) return xsHint;
         std::string hint = xsCaption;
         ReplaceFirst(hint, "&", "");
         return hint;

@@ -6,6 +6,8 @@
 
 namespace {
 
+// One text per line, numbered.
+// clang-format off
 const char* const s_English[] = {
     /*   0 */ "Find Text",
     /*   1 */ "&Text to find:",
@@ -61,6 +63,7 @@ const char* const s_German[] = {
     /*  23 */ "Die Ersetzungen k\xF6nnen nicht r\xFC" "ckg\xE4ngig gemacht werden!Dennoch alles ersetzen?",
     /*  24 */ "",
 };
+// clang-format on
 
 class CResTextsReseasysearchEnglish : public CResTextsArray {
 public:

@@ -6,6 +6,8 @@
 
 namespace {
 
+// One text per line, numbered.
+// clang-format off
 const char* const s_English[] = {
     /*   0 */ "Website &properties",
     /*   1 */ "Layout file",
@@ -347,6 +349,7 @@ const char* const s_German[] = {
     /* 166 */ "Schrift-Einstellungen nicht verwenden (externes CSS verwenden)",
     /* 167 */ "Optionaler Text nach dem Bild",
 };
+// clang-format on
 
 class CResTextsResqlmarkEnglish : public CResTextsArray {
 public:

@@ -22,8 +22,7 @@ CResStringFactoryNode::~CResStringFactoryNode() {
 
 CResStringFactoryAbs* FindFactory(const char* xTypeName) {
     for (CResStringFactoryNode* node = CResStringFactoryNode::Head(); node; node = node->Next())
-        if (std::strcmp(node->Factory()->GetTypeName(), xTypeName) == 0)
-            return node->Factory();
+        if (std::strcmp(node->Factory()->GetTypeName(), xTypeName) == 0) return node->Factory();
     return nullptr;
 }
 
@@ -38,8 +37,7 @@ std::string GetStringWithParams(const std::string& xText, std::initializer_list<
         bool found = false;
         while (ExtractNext(xText, pos, "%s", piece, found)) {
             result += piece;
-            if (param != xParams.end())
-                result += *param++;
+            if (param != xParams.end()) result += *param++;
         }
         for (; param != xParams.end(); ++param)
             result += *param;

@@ -92,7 +92,6 @@ std::string GetStringWithParams(const std::string& xText, std::initializer_list<
 /// Text `xID` of the set of class `T` with its two "%s" filled; when either parameter is null, the text
 /// with its "%s" as they stand.
 template <class T> std::string GetResStringWithParams(int xID, const char* xpFirst, const char* xpSecond) {
-    if (!xpFirst || !xpSecond)
-        return GetResString<T>(xID);
+    if (!xpFirst || !xpSecond) return GetResString<T>(xID);
     return GetStringWithParams(GetResString<T>(xID), {xpFirst, xpSecond});
 }

@@ -8,9 +8,13 @@ const char* CResTextsArray::GetString(int xID) const {
     return xID >= 0 && static_cast<std::size_t>(xID) < m_Texts.size() ? m_Texts[xID] : nullptr;
 }
 
-CResTexts::CResTexts() { TraceEntry("CResTexts::CResTexts"); }
+CResTexts::CResTexts() {
+    TraceEntry("CResTexts::CResTexts");
+}
 
-CResTexts::~CResTexts() { TraceEntry("CResTexts::~CResTexts"); }
+CResTexts::~CResTexts() {
+    TraceEntry("CResTexts::~CResTexts");
+}
 
 const char* CResTexts::GetString(int xID) {
     return TraceGuard("CResTexts::GetString( int xID )", [&]() -> const char* {

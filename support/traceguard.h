@@ -6,8 +6,7 @@
 
 /// Writes the entry trace of a utility named `xName`; costs one comparison while tracing is off.
 inline void TraceEntry(const char* xName) {
-    if (TraceEntryLevel > TraceLog().m_TraceLevel)
-        LogTrace(xName, "", TraceEntryLevel);
+    if (TraceEntryLevel > TraceLog().m_TraceLevel) LogTrace(xName, "", TraceEntryLevel);
 }
 
 /// Runs `xBody` as the utility named `xName`: writes its entry trace, and an error entry for any

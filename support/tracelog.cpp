@@ -14,7 +14,9 @@ CTraceLog& TraceLog() {
 
 namespace {
 
-const char* OrNull(const char* xText) { return xText ? xText : "<NULL>"; }
+const char* OrNull(const char* xText) {
+    return xText ? xText : "<NULL>";
+}
 
 std::string LocalTime() {
     std::time_t now = std::time(nullptr);
@@ -26,8 +28,7 @@ std::string LocalTime() {
 }
 
 std::string DemangledName(const std::type_info* xType) {
-    if (!xType)
-        return "<NULL>";
+    if (!xType) return "<NULL>";
     int status = 0;
     std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(xType->name(), nullptr, nullptr, &status),
                                                 std::free);
@@ -38,14 +39,11 @@ void Deliver(CTraceLog& xLog, const std::string& xLine) {
     bool withHeader = xLog.m_HeaderPending && !xLog.m_Header.empty();
     if (xLog.m_FileLogging) {
         std::ofstream file(xLog.m_FileName, std::ios::app);
-        if (!file)
-            return; // a log that cannot be written must not disturb the program
-        if (withHeader)
-            file << xLog.m_Header << '\n';
+        if (!file) return; // a log that cannot be written must not disturb the program
+        if (withHeader) file << xLog.m_Header << '\n';
         file << xLine;
     } else {
-        if (withHeader)
-            xLog.m_Lines.push_back(xLog.m_Header + '\n');
+        if (withHeader) xLog.m_Lines.push_back(xLog.m_Header + '\n');
         xLog.m_Lines.push_back(xLine);
     }
     xLog.m_HeaderPending = false;
@@ -57,8 +55,7 @@ void WriteLogLine(int xKind, const char* xIndent, const char* xName, const char*
     std::string line = xKind == 0 ? "trace " : xKind == 1 ? "error " : "";
     line += LocalTime();
     line += ": ";
-    if (xIndent)
-        line += xIndent;
+    if (xIndent) line += xIndent;
     line += OrNull(xName);
     line += ' ';
     line += OrNull(xSource);
@@ -71,15 +68,13 @@ void WriteLogLine(int xKind, const char* xIndent, const char* xName, const char*
 }
 
 void LogTrace(const char* xName, const char* xSource, int xLevel) {
-    if (xLevel <= TraceLog().m_TraceLevel)
-        return;
+    if (xLevel <= TraceLog().m_TraceLevel) return;
     std::string indent((100 - std::min(xLevel, 100)) / 10 * 2, ' ');
     WriteLogLine(0, indent.c_str(), xName, xSource, nullptr);
 }
 
 void LogError(const char* xName, const char* xSource, const std::string& xText) {
-    if (!TraceLog().m_ErrorLogging)
-        return;
+    if (!TraceLog().m_ErrorLogging) return;
     WriteLogLine(1, nullptr, xName, xSource, xText.empty() ? nullptr : xText.c_str());
 }
 

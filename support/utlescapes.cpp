@@ -23,8 +23,7 @@ unsigned ReadNumber(const std::string& xText, std::size_t& xPos, unsigned xBase,
     unsigned value = 0;
     for (std::size_t n = 0; n < xMaxDigits && xPos < xText.size(); ++n, ++xPos) {
         int digit = DigitValue(xText[xPos], xBase);
-        if (digit < 0)
-            break;
+        if (digit < 0) break;
         value = std::min(value * xBase + static_cast<unsigned>(digit), 256u);
     }
     return value;
@@ -33,25 +32,33 @@ unsigned ReadNumber(const std::string& xText, std::size_t& xPos, unsigned xBase,
 /// The control character that a one-letter escape stands for, or 0 when `xc` is no such letter.
 char SimpleEscape(char xc) {
     switch (xc) {
-    case 'b': return '\b';
-    case 'f': return '\f';
-    case 'n': return '\n';
-    case 'r': return '\r';
-    case 't': return '\t';
-    case 'v': return '\v';
-    default: return 0;
+    case 'b':
+        return '\b';
+    case 'f':
+        return '\f';
+    case 'n':
+        return '\n';
+    case 'r':
+        return '\r';
+    case 't':
+        return '\t';
+    case 'v':
+        return '\v';
+    default:
+        return 0;
     }
 }
 
 /// True for the control characters that Literal writes in hexadecimal.
-bool IsNumericControl(unsigned char xc) { return xc < 32 && (xc < '\b' || xc > '\r'); }
+bool IsNumericControl(unsigned char xc) {
+    return xc < 32 && (xc < '\b' || xc > '\r');
+}
 
 } // namespace
 
 void ExpandEscapes(std::string& xText) {
     TraceGuard("utltext: ExpandEscapes", [&] {
-        if (xText.find('\\') == std::string::npos)
-            return;
+        if (xText.find('\\') == std::string::npos) return;
         std::string result;
         result.reserve(xText.size());
         auto fail = [&](std::size_t xRest, const char* xMessage) {
@@ -64,8 +71,7 @@ void ExpandEscapes(std::string& xText) {
                 result += xText[i++];
                 continue;
             }
-            if (i + 1 == xText.size())
-                break;
+            if (i + 1 == xText.size()) break;
             char c = xText[i + 1];
             std::size_t next = i + 2;
             if (char control = SimpleEscape(c)) {
@@ -73,13 +79,11 @@ void ExpandEscapes(std::string& xText) {
             } else if (DigitValue(c, 8) >= 0) {
                 next = i + 1;
                 unsigned value = ReadNumber(xText, next, 8, 3);
-                if (value > 255)
-                    fail(next, "octal value is too large");
+                if (value > 255) fail(next, "octal value is too large");
                 result += static_cast<char>(value);
             } else if ((c == 'x' || c == 'X') && next < xText.size() && DigitValue(xText[next], 16) >= 0) {
                 unsigned value = ReadNumber(xText, next, 16, std::string::npos);
-                if (value > 255)
-                    fail(next, "hexadecimal value is too large");
+                if (value > 255) fail(next, "hexadecimal value is too large");
                 result += static_cast<char>(value);
             } else {
                 result += c;
@@ -101,15 +105,24 @@ std::string ExpandEscapesCopy(const std::string& xText) {
 std::string Literal(unsigned char xc) {
     return TraceGuard("utltext: Literal", [&]() -> std::string {
         switch (xc) {
-        case '\b': return "\\b";
-        case '\t': return "\\t";
-        case '\n': return "\\n";
-        case '\v': return "\\v";
-        case '\f': return "\\f";
-        case '\r': return "\\r";
-        case '"': return "\\\"";
-        case '\\': return "\\\\";
-        default: return xc < 32 ? "\\x" + itohs(xc) : std::string(1, static_cast<char>(xc));
+        case '\b':
+            return "\\b";
+        case '\t':
+            return "\\t";
+        case '\n':
+            return "\\n";
+        case '\v':
+            return "\\v";
+        case '\f':
+            return "\\f";
+        case '\r':
+            return "\\r";
+        case '"':
+            return "\\\"";
+        case '\\':
+            return "\\\\";
+        default:
+            return xc < 32 ? "\\x" + itohs(xc) : std::string(1, static_cast<char>(xc));
         }
     });
 }

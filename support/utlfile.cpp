@@ -9,11 +9,9 @@
 bool FileToString(std::string& xText, const std::string& xPath) {
     // A folder opens as a stream on Linux but yields no data; it is no file to read.
     std::error_code error;
-    if (std::filesystem::is_directory(xPath, error))
-        return false;
+    if (std::filesystem::is_directory(xPath, error)) return false;
     std::ifstream file(xPath, std::ios::binary);
-    if (!file)
-        return false;
+    if (!file) return false;
     std::string content{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
     xText = CrLfToLf(content);
     return true;

@@ -31,8 +31,7 @@ std::string CFileSystem::GetDrive() const {
         const std::string& text = native();
         bool network = text.size() > 2 && text[0] == '/' && text[1] == '/' && text[2] != '/';
         std::size_t end = text.find_first_of("/:", network ? 2 : 0);
-        if (network)
-            return text.substr(0, end);
+        if (network) return text.substr(0, end);
         bool drive = end != std::string::npos && text[end] == ':';
         return drive ? text.substr(0, end + 1) : std::string();
     });
@@ -44,8 +43,7 @@ std::string GetRelativePath(const std::string& xBase, const std::string& xPath) 
         CFileSystem base(xBase);
         if (!path.IsAbsPath())
             throw CWhatError(GetResStringWithParams<CUtlres>(21, xPath.c_str(), xBase.c_str()));
-        if (!base.IsAbsPath() || !SameIgnoringCase(base.GetDrive(), path.GetDrive()))
-            return xPath;
+        if (!base.IsAbsPath() || !SameIgnoringCase(base.GetDrive(), path.GetDrive())) return xPath;
         return Abs2Rel(xPath, xBase);
     });
 }
@@ -53,8 +51,7 @@ std::string GetRelativePath(const std::string& xBase, const std::string& xPath) 
 std::string GetAbsolutePath(const std::string& xBase, const std::string& xPath) {
     return TraceGuard("utlfilesystem: GetAbsolutePath", [&] {
         CFileSystem path(xPath);
-        if (path.IsAbsPath() || !path.GetDrive().empty())
-            return xPath;
+        if (path.IsAbsPath() || !path.GetDrive().empty()) return xPath;
         return Rel2Abs(xPath, xBase);
     });
 }

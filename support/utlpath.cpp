@@ -7,7 +7,9 @@
 
 namespace {
 
-bool IsSeparator(char xc) { return xc == '/' || xc == '\\'; }
+bool IsSeparator(char xc) {
+    return xc == '/' || xc == '\\';
+}
 
 /// The non-empty components of a path, split at both separators.
 std::vector<std::string> Components(const std::string& xPath) {
@@ -21,8 +23,7 @@ std::vector<std::string> Components(const std::string& xPath) {
             part.clear();
         }
     }
-    if (!part.empty())
-        parts.push_back(part);
+    if (!part.empty()) parts.push_back(part);
     return parts;
 }
 

@@ -6,6 +6,8 @@
 
 namespace {
 
+// One text per line, numbered.
+// clang-format off
 const char* const s_English[] = {
     /*   0 */ "Unknown error",
     /*   1 */ "Invalid handle",
@@ -57,6 +59,7 @@ const char* const s_German[] = {
     /*  21 */ "Der relative Pfad von \"%s\" zu \"%s\" kann nicht generiert werden",
     /*  22 */ "Tempor\xE4re Datei kann nicht erzeugt werden!\nM\xF6glicherweise gibt es bereits 99 tempor\xE4re Dateien im Verzeichnis.",
 };
+// clang-format on
 
 class CResTextsUtlresEnglish : public CResTextsArray {
 public:

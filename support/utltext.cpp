@@ -42,11 +42,9 @@ bool ExtractNext(const std::string& xText, unsigned& xPos, const std::string& xD
 
 int ReplaceNTimes(std::string& xText, const std::string& xSearch, const std::string& xReplacement, int xN) {
     return TraceGuard("utltext: ReplaceNTimes", [&] {
-        if (xN <= 0 || xSearch.empty())
-            return 0;
+        if (xN <= 0 || xSearch.empty()) return 0;
         std::size_t at = xText.find(xSearch);
-        if (at == std::string::npos)
-            return 0;
+        if (at == std::string::npos) return 0;
         std::string result;
         std::size_t from = 0;
         int count = 0;
@@ -62,11 +60,13 @@ int ReplaceNTimes(std::string& xText, const std::string& xSearch, const std::str
 }
 
 int ReplaceAll(std::string& xText, const std::string& xSearch, const std::string& xReplacement) {
-    return TraceGuard("utltext: ReplaceAll", [&] { return ReplaceNTimes(xText, xSearch, xReplacement, INT_MAX); });
+    return TraceGuard("utltext: ReplaceAll",
+                      [&] { return ReplaceNTimes(xText, xSearch, xReplacement, INT_MAX); });
 }
 
 int ReplaceFirst(std::string& xText, const std::string& xSearch, const std::string& xReplacement) {
-    return TraceGuard("utltext: ReplaceFirst", [&] { return ReplaceNTimes(xText, xSearch, xReplacement, 1); });
+    return TraceGuard("utltext: ReplaceFirst",
+                      [&] { return ReplaceNTimes(xText, xSearch, xReplacement, 1); });
 }
 
 std::string CrLfToLf(const std::string& xText) {
@@ -74,8 +74,7 @@ std::string CrLfToLf(const std::string& xText) {
         std::string result;
         result.reserve(xText.size());
         for (std::size_t i = 0; i < xText.size(); ++i)
-            if (xText[i] != '\r' || i + 1 == xText.size() || xText[i + 1] != '\n')
-                result += xText[i];
+            if (xText[i] != '\r' || i + 1 == xText.size() || xText[i + 1] != '\n') result += xText[i];
         return result;
     });
 }

@@ -12,7 +12,9 @@ struct FakeControl : CResTarget {
     std::string ClassName() const override { return m_Class; }
     void SetCaption(const std::string& xs) override { m_Caption = xs; }
     void SetHint(const std::string& xs) override { m_Hint = xs; }
-    void SetFont(const std::string& xs, int xCharset) override { m_Font = xs + "/" + std::to_string(xCharset); }
+    void SetFont(const std::string& xs, int xCharset) override {
+        m_Font = xs + "/" + std::to_string(xCharset);
+    }
 
     std::string m_Class;
     std::optional<std::string> m_Caption, m_Hint, m_Font;

@@ -3,6 +3,8 @@
 #include "support/utltext.h"
 #include "support/whaterror.h"
 
+#include "temppath.h"
+
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -18,8 +20,7 @@ protected:
     void SetUp() override {
         m_Saved = TraceLog();
         TraceLog().m_Lines.clear();
-        m_File = std::filesystem::temp_directory_path() /
-                 ("quill_log_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        m_File = TestTempPath("quill_log_");
         std::filesystem::remove(m_File);
         TraceLog().m_FileName = m_File.string();
     }
@@ -44,7 +45,8 @@ std::string WithoutTime(const std::string& xLine) {
     EXPECT_GE(xLine.size(), 6 + shape.size());
     for (std::size_t i = 0; i < shape.size() && 6 + i < xLine.size(); ++i) {
         char c = xLine[6 + i];
-        EXPECT_TRUE(shape[i] == 'd' ? std::isdigit(static_cast<unsigned char>(c)) != 0 : c == shape[i]) << xLine;
+        EXPECT_TRUE(shape[i] == 'd' ? std::isdigit(static_cast<unsigned char>(c)) != 0 : c == shape[i])
+            << xLine;
     }
     return xLine.substr(0, 6) + "T" + xLine.substr(6 + shape.size());
 }
@@ -75,7 +77,8 @@ TEST_F(TraceLogTest, IndentationFollowsLevel) {
         int threshold, level;
         std::string indent;
     };
-    for (const Case& c : {Case{0, 50, "          "}, Case{0, 90, "  "}, Case{0, 95, ""}, Case{100, 150, ""}}) {
+    for (const Case& c :
+         {Case{0, 50, "          "}, Case{0, 90, "  "}, Case{0, 95, ""}, Case{100, 150, ""}}) {
         TraceLog().m_Lines.clear();
         TraceLog().m_TraceLevel = c.threshold;
         LogTrace("n", "s", c.level);
@@ -96,7 +99,8 @@ TEST_F(TraceLogTest, ErrorLineShapes) {
     LogError("name", "src", "");
     LogError(nullptr, nullptr, "t");
     ASSERT_EQ(TraceLog().m_Lines.size(), 3u);
-    EXPECT_EQ(WithoutTime(TraceLog().m_Lines[0]), "error T: utltext: ExpandEscapes  octal value is too large\n");
+    EXPECT_EQ(WithoutTime(TraceLog().m_Lines[0]),
+              "error T: utltext: ExpandEscapes  octal value is too large\n");
     EXPECT_EQ(WithoutTime(TraceLog().m_Lines[1]), "error T: name src\n");
     EXPECT_EQ(WithoutTime(TraceLog().m_Lines[2]), "error T: <NULL> <NULL> t\n");
 }
@@ -118,7 +122,8 @@ TEST_F(TraceLogTest, GuardLogsAndRethrowsStandardException) {
     EXPECT_THROW(ExpandEscapes(text), CWhatError);
     // The guards of ExpandEscapes and of nothing else saw the error.
     ASSERT_EQ(TraceLog().m_Lines.size(), 1u);
-    EXPECT_EQ(WithoutTime(TraceLog().m_Lines[0]), "error T: utltext: ExpandEscapes  octal value is too large\n");
+    EXPECT_EQ(WithoutTime(TraceLog().m_Lines[0]),
+              "error T: utltext: ExpandEscapes  octal value is too large\n");
 }
 
 TEST_F(TraceLogTest, GuardLogsOtherExceptionByItsType) {

@@ -73,9 +73,9 @@ TEST(Literal, Characters) {
         unsigned char c;
         std::string out;
     };
-    const Case cases[] = {{'\b', "\\b"},   {'\t', "\\t"},   {'\n', "\\n"},   {'\v', "\\v"},    {'\f', "\\f"},
-                          {'\r', "\\r"},   {'"', "\\\""},   {'\\', "\\\\"},  {1, "\\x01"},     {0, "\\x00"},
-                          {31, "\\x1f"},   {'\'', "'"},     {' ', " "},      {228, "\xE4"},    {127, "\x7F"}};
+    const Case cases[] = {{'\b', "\\b"}, {'\t', "\\t"}, {'\n', "\\n"},  {'\v', "\\v"}, {'\f', "\\f"},
+                          {'\r', "\\r"}, {'"', "\\\""}, {'\\', "\\\\"}, {1, "\\x01"},  {0, "\\x00"},
+                          {31, "\\x1f"}, {'\'', "'"},   {' ', " "},     {228, "\xE4"}, {127, "\x7F"}};
     for (const Case& c : cases)
         EXPECT_EQ(Literal(c.c), c.out) << int(c.c);
 }
@@ -85,9 +85,16 @@ TEST(Literal, Texts) {
     EXPECT_EQ(Literal(std::string("a\"b\\c")), "a\\\"b\\\\c");
     EXPECT_EQ(Literal(std::string("\x01z")), "\\x01z");
     // A hexadecimal digit behind a control character would be read as part of it.
-    EXPECT_EQ(Literal(std::string("\x01" "a")), "\\001a");
-    EXPECT_EQ(Literal(std::string("\x1F" "7")), "\\0377");
-    EXPECT_EQ(Literal(std::string("\x00" "0", 2)), "\\0000");
+    EXPECT_EQ(Literal(std::string("\x01"
+                                  "a")),
+              "\\001a");
+    EXPECT_EQ(Literal(std::string("\x1F"
+                                  "7")),
+              "\\0377");
+    EXPECT_EQ(Literal(std::string("\x00"
+                                  "0",
+                                  2)),
+              "\\0000");
     EXPECT_EQ(Literal(std::string("\n1")), "\\n1");
 }
 

@@ -1,5 +1,7 @@
 #include "support/utlfile.h"
 
+#include "temppath.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,8 +13,7 @@ namespace {
 class FileToStringTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        m_Dir = std::filesystem::temp_directory_path() /
-                ("quill_file_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        m_Dir = TestTempPath("quill_file_");
         std::filesystem::remove_all(m_Dir);
         std::filesystem::create_directories(m_Dir);
     }
@@ -33,10 +34,8 @@ TEST_F(FileToStringTest, TurnsCrLfIntoLf) {
         std::string content, text;
     };
     const Case cases[] = {
-        {"a\r\nb\r", "a\nb\r"},
-        {"", ""},
-        {"x\x1Ay\r\n", "x\x1Ay\n"},
-        {std::string("\0\r\r\n", 4), std::string("\0\r\n", 3)},
+        {"a\r\nb\r", "a\nb\r"},           {"", ""},
+        {"x\x1Ay\r\n", "x\x1Ay\n"},       {std::string("\0\r\r\n", 4), std::string("\0\r\n", 3)},
         {"\xE4\xF6\xFC", "\xE4\xF6\xFC"},
     };
     for (const Case& c : cases) {

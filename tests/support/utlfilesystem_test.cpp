@@ -10,10 +10,17 @@ TEST(CFileSystem, DriveAndAbsoluteness) {
         bool absolute;
     };
     const Case cases[] = {
-        {"C:\\x\\y.txt", "C:", false}, {"C:", "C:", false},      {"C:x", "C:", false},
-        {"\\\\server\\share\\x", "//server", true},             {"\\\\server", "//server", true},
-        {"\\x", "", true},             {"/x/y", "", true},        {"x\\y", "", false},
-        {"/a:b", "", true},            {"", "", false},           {"///x", "", true},
+        {"C:\\x\\y.txt", "C:", false},
+        {"C:", "C:", false},
+        {"C:x", "C:", false},
+        {"\\\\server\\share\\x", "//server", true},
+        {"\\\\server", "//server", true},
+        {"\\x", "", true},
+        {"/x/y", "", true},
+        {"x\\y", "", false},
+        {"/a:b", "", true},
+        {"", "", false},
+        {"///x", "", true},
     };
     for (const Case& c : cases) {
         CFileSystem path(c.path);
@@ -86,5 +93,6 @@ TEST(GetAbsolutePath, Cases) {
 TEST(GetAbsolutePath, UndoesGetRelativePath) {
     const std::string base = "/web/site";
     for (std::string path : {"/web/site/a.txt", "/web/img/x.png", "/other/x", "/web/site/sub/"})
-        EXPECT_EQ(GetAbsolutePath(base, GetRelativePath(base, path)), path.substr(0, path.find_last_not_of('/') + 1));
+        EXPECT_EQ(GetAbsolutePath(base, GetRelativePath(base, path)),
+                  path.substr(0, path.find_last_not_of('/') + 1));
 }

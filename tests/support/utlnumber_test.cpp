@@ -22,11 +22,24 @@ TEST(StringToInt, Cases) {
         int out;
     };
     const Case cases[] = {
-        {"", 0},           {"0", 0},          {"0x1F", 31},          {"0X1f", 31},
-        {"0X", 0},         {"0x1G", 1},       {"0xFFFFFFFF", INT_MAX}, {"0x7FFFFFFF", INT_MAX},
-        {"0x123456789abcdef", INT_MAX},      {"017", 15},           {"012", 10},
-        {"09", 0},         {"0.5", 0},        {"-5", -5},            {"+7", 7},
-        {"2147483647", INT_MAX},              {"-2147483648", INT_MIN}, {"0x-5", 0},
+        {"", 0},
+        {"0", 0},
+        {"0x1F", 31},
+        {"0X1f", 31},
+        {"0X", 0},
+        {"0x1G", 1},
+        {"0xFFFFFFFF", INT_MAX},
+        {"0x7FFFFFFF", INT_MAX},
+        {"0x123456789abcdef", INT_MAX},
+        {"017", 15},
+        {"012", 10},
+        {"09", 0},
+        {"0.5", 0},
+        {"-5", -5},
+        {"+7", 7},
+        {"2147483647", INT_MAX},
+        {"-2147483648", INT_MIN},
+        {"0x-5", 0},
     };
     for (const Case& c : cases)
         EXPECT_EQ(StringToInt(c.in), c.out) << c.in;

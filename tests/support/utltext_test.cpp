@@ -8,9 +8,9 @@ TEST(StripQuotes, RemovesOnlyMatchingEnclosingQuotes) {
     struct Case {
         std::string in, out;
     };
-    for (const Case& c : {Case{"\"", "\""}, Case{"\"\"", ""}, Case{"''", ""}, Case{"\"a b\"", "a b"},
-                          Case{"'x'", "x"}, Case{"\"a'", "\"a'"}, Case{"", ""}, Case{"abc", "abc"},
-                          Case{"a\"", "a\""}})
+    for (const Case& c :
+         {Case{"\"", "\""}, Case{"\"\"", ""}, Case{"''", ""}, Case{"\"a b\"", "a b"}, Case{"'x'", "x"},
+          Case{"\"a'", "\"a'"}, Case{"", ""}, Case{"abc", "abc"}, Case{"a\"", "a\""}})
         EXPECT_EQ(StripQuotes(c.in), c.out) << c.in;
 }
 
@@ -75,11 +75,11 @@ TEST(Replace, Cases) {
         int count;
     };
     const Case cases[] = {
-        {All, "aaa", "aa", "b", "ba", 1},       {First, "x.x", ".", "", "xx", 1},
-        {All, "aa", "a", "aa", "aaaa", 2},      {All, "abcabc", "b", "", "acac", 2},
-        {First, "abab", "ab", "X", "Xab", 1},   {Twice, "aaaa", "a", "b", "bbaa", 2},
-        {All, "", "a", "b", "", 0},             {All, "abc", "x", "y", "abc", 0},
-        {All, "abc", "", "y", "abc", 0},        {First, "abc", "", "y", "abc", 0},
+        {All, "aaa", "aa", "b", "ba", 1},     {First, "x.x", ".", "", "xx", 1},
+        {All, "aa", "a", "aa", "aaaa", 2},    {All, "abcabc", "b", "", "acac", 2},
+        {First, "abab", "ab", "X", "Xab", 1}, {Twice, "aaaa", "a", "b", "bbaa", 2},
+        {All, "", "a", "b", "", 0},           {All, "abc", "x", "y", "abc", 0},
+        {All, "abc", "", "y", "abc", 0},      {First, "abc", "", "y", "abc", 0},
         {All, "abc", "abc", "", "", 1},
     };
     for (const Case& c : cases) {
