@@ -222,6 +222,7 @@ TEST_F(ResTextsTest, InsertReplacesTableOfSameLanguage) {
 
 namespace {
 struct LocalSet : CResTexts {};
+struct OtherLocalSet : CResTexts {};
 } // namespace
 
 TEST_F(ResTextsTest, FactoryRegistersForItsLifetime) {
@@ -233,6 +234,15 @@ TEST_F(ResTextsTest, FactoryRegistersForItsLifetime) {
     }
     EXPECT_EQ(GetResTexts<LocalSet>(), nullptr);
     EXPECT_NE(GetResTexts<ROrovidivi>(), nullptr);
+}
+
+TEST_F(ResTextsTest, FactoryInTheMiddleUnlinksOnlyItself) {
+    auto first = std::make_unique<resstring::CResStringFactory<LocalSet>>();
+    resstring::CResStringFactory<OtherLocalSet> second;
+    first.reset();
+    EXPECT_EQ(GetResTexts<LocalSet>(), nullptr);
+    EXPECT_EQ(GetResTexts<OtherLocalSet>(), second.GetResTexts());
+    EXPECT_NE(GetResTexts<CUtlres>(), nullptr);
 }
 
 TEST(GetStringWithParams, FillsPlacesInOrder) {
