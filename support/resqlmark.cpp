@@ -266,7 +266,7 @@ const char* const s_German[] = {
     /*  83 */ "Wiederherstellen",
     /*  84 */ "Fett",
     /*  85 */ "Fettdruck des markierten Textes aufheben",
-    /*  86 */ "Alle markierten Zeichen in Gro\xDF" "buchstaben",
+    /*  86 */ "Alle markierten Zeichen in Gro\xDF" "buchstaben umwandeln",
     /*  87 */ "Men\xFC-Eigenschaften",
     /*  88 */ "Farbeinstellungen",
     /*  89 */ "Schrifteinstellungen",
