@@ -1,0 +1,19 @@
+#pragma once
+/// The program's own texts that the project commands show, in the current language.
+
+#include <string>
+
+/// Text numbers of the program's text set.
+enum EProgramText : int {
+    txtCouldNotOpenFile = 120,  ///< "Could not open file: "
+    txtCouldNotParse = 121,     ///< "Could not open parse: "
+    txtRecalcRelative = 122,    ///< "Recalculate relative paths (recommended yes)?"
+    txtBackupFailed = 125,      ///< "Could not make a backup!" CR LF "Save file anyhow?"
+    txtError = 126,             ///< "Error", the caption of error reports
+};
+
+/// The product name, the caption of notices and of the other questions.
+inline constexpr const char* kProductName = "Quillmark";
+
+/// Text xID of the program's text set; empty when the set lacks it.
+std::string ProgramText(int xID);

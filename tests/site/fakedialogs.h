@@ -1,0 +1,46 @@
+#pragma once
+// A stand-in for the main window's message boxes: it records what was shown or asked and
+// answers questions from a script.
+
+#include "site/userdialogs.h"
+
+#include <deque>
+#include <string>
+#include <vector>
+
+class CFakeDialogs : public CUserDialogsAbs {
+public:
+    struct RShown {
+        std::string kind; ///< "message", "yes/no" or "yes/no/cancel"
+        std::string text;
+        std::string caption;
+    };
+
+    void ShowMessage(const std::string& xText, const std::string& xCaption) override {
+        m_Shown.push_back({"message", xText, xCaption});
+    }
+    bool AskYesNo(const std::string& xText, const std::string& xCaption) override {
+        m_Shown.push_back({"yes/no", xText, xCaption});
+        return Next() == EAnswer::Yes;
+    }
+    EAnswer AskYesNoCancel(const std::string& xText, const std::string& xCaption) override {
+        m_Shown.push_back({"yes/no/cancel", xText, xCaption});
+        return Next();
+    }
+    std::string ChooseProjectFileToSave() override {
+        m_Shown.push_back({"save dialog", "", ""});
+        return m_ChosenFile;
+    }
+
+    std::deque<EAnswer> m_Answers; ///< answers to the coming questions, in order
+    std::string m_ChosenFile;      ///< what the save dialog answers; empty: cancelled
+    std::vector<RShown> m_Shown;   ///< everything shown or asked, in order
+
+private:
+    EAnswer Next() {
+        if (m_Answers.empty()) return EAnswer::Cancel;
+        const EAnswer answer = m_Answers.front();
+        m_Answers.pop_front();
+        return answer;
+    }
+};

@@ -1,0 +1,183 @@
+#include "fakedialogs.h"
+#include "projectfixtures.h"
+#include "site/projectfilenames.h"
+#include "site/projectwriter.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A site with main page A (sub-pages A1, A2) and main page B.
+void FillProject(CProjectState& xProject) {
+    CPageTree& tree = xProject.m_Pages;
+    CPageNode& root = tree.SetSite(std::make_unique<CWebSite>("Site"));
+    CPageNode* a = tree.AddPage(root, std::make_unique<CWebPage>("A"));
+    tree.AddPage(*a, std::make_unique<CWebPage>("A1"));
+    tree.AddPage(*a, std::make_unique<CWebPage>("A2"));
+    tree.AddPage(root, std::make_unique<CWebPage>("B"));
+    xProject.SetModified();
+}
+
+std::string Written(const CProjectState& xProject) {
+    std::ostringstream out;
+    WriteProject(xProject, out);
+    return out.str();
+}
+
+void WriteFile(const fs::path& xPath, const std::string& xText) {
+    std::ofstream(xPath, std::ios::binary) << xText;
+}
+
+class ProjectWriter : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_Dir = fs::temp_directory_path() /
+                ("quill_writer_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(m_Dir);
+        fs::create_directories(m_Dir);
+        FillProject(m_Project);
+    }
+    void TearDown() override { fs::remove_all(m_Dir); }
+
+    std::string Path(const char* xName) const { return (m_Dir / xName).string(); }
+
+    fs::path m_Dir;
+    CProjectState m_Project;
+    CFakeDialogs m_Dialogs;
+};
+
+TEST(ProjectText, HeaderSiteAndPagesInTreeOrderWithCrLf) {
+    CProjectState project;
+    FillProject(project);
+    const std::string text = Written(project);
+    EXPECT_EQ(text.rfind("Quillmark VERSION = 1.1.2\r\n\r\n[WEB_SITE]\r\nWEBSITE_TITLE = Site\r\n", 0), 0u);
+    const std::size_t pages = text.find("[PAGES]\r\n  MAIN_PAGE\r\n  PAGE_TITLE = A\r\n");
+    ASSERT_NE(pages, std::string::npos);
+    const std::size_t a1 = text.find("    SUB_PAGE\r\n    PAGE_TITLE = A1\r\n", pages);
+    const std::size_t a2 = text.find("    SUB_PAGE\r\n    PAGE_TITLE = A2\r\n", pages);
+    const std::size_t b = text.find("\r\n\r\n  MAIN_PAGE\r\n  PAGE_TITLE = B\r\n", pages);
+    EXPECT_LT(a1, a2);
+    EXPECT_LT(a2, b);
+    EXPECT_NE(b, std::string::npos);
+    EXPECT_LT(text.find("[FOLDERS]"), text.find("[MENU]"));
+    EXPECT_LT(text.find("[MENU]"), text.find("[COLORS]"));
+    EXPECT_LT(text.find("[COLORS]"), text.find("[FONTS]"));
+    EXPECT_LT(text.find("[FONTS]"), text.find("[REPLACEMENTS]"));
+    EXPECT_LT(text.find("[REPLACEMENTS]"), pages);
+    for (std::size_t lf = text.find('\n'); lf != std::string::npos; lf = text.find('\n', lf + 1))
+        ASSERT_EQ(text[lf - 1], '\r') << "line end without CR at " << lf;
+}
+
+TEST(ProjectText, SiteWithoutPagesEndsWithThePagesHead) {
+    CProjectState project;
+    project.m_Pages.SetSite(std::make_unique<CWebSite>("Empty"));
+    const std::string text = Written(project);
+    EXPECT_EQ(text.substr(text.size() - 11), "\r\n[PAGES]\r\n");
+}
+
+TEST_F(ProjectWriter, SavingTwiceKeepsThePreviousVersionInTheBackup) {
+    const std::string path = Path("site.wst");
+    ASSERT_TRUE(WriteWebSite(m_Project, m_Dialogs, path));
+    const std::string first = ReadBytes(path);
+    m_Project.m_Pages.GetWebSite()->Title = "Renamed";
+    ASSERT_TRUE(WriteWebSite(m_Project, m_Dialogs, path));
+    EXPECT_EQ(ReadBytes(Path("site.bak")), first);
+    EXPECT_NE(ReadBytes(path).find("WEBSITE_TITLE = Renamed"), std::string::npos);
+    EXPECT_TRUE(m_Dialogs.m_Shown.empty());
+    EXPECT_FALSE(m_Project.m_Modified);
+}
+
+TEST_F(ProjectWriter, DeletedFileIsWrittenWithoutBackupOrQuestion) {
+    const std::string path = Path("site.wst");
+    ASSERT_TRUE(WriteWebSite(m_Project, m_Dialogs, path));
+    fs::remove(path);
+    fs::remove(Path("site.bak"));
+    ASSERT_TRUE(WriteWebSite(m_Project, m_Dialogs, path));
+    EXPECT_FALSE(fs::exists(Path("site.bak")));
+    EXPECT_TRUE(m_Dialogs.m_Shown.empty());
+}
+
+TEST_F(ProjectWriter, FailedBackupAsksAndNoWritesNothing) {
+    const std::string path = Path("site.wst");
+    WriteFile(path, "previous");
+    fs::create_directories(m_Dir / "site.bak" / "blocker"); // an old backup that cannot be deleted
+    m_Dialogs.m_Answers = {EAnswer::No};
+    EXPECT_FALSE(WriteWebSite(m_Project, m_Dialogs, path));
+    ASSERT_EQ(m_Dialogs.m_Shown.size(), 1u);
+    EXPECT_EQ(m_Dialogs.m_Shown[0].kind, "yes/no");
+    EXPECT_EQ(m_Dialogs.m_Shown[0].text, "Could not make a backup!\r\nSave file anyhow?");
+    EXPECT_EQ(m_Dialogs.m_Shown[0].caption, "Error");
+    EXPECT_EQ(ReadBytes(path), "previous");
+    EXPECT_TRUE(m_Project.m_Modified);
+}
+
+TEST_F(ProjectWriter, FailedBackupAnsweredYesWritesOverTheOldFile) {
+    const std::string path = Path("site.wst");
+    WriteFile(path, "previous");
+    fs::create_directories(m_Dir / "site.bak" / "blocker");
+    m_Dialogs.m_Answers = {EAnswer::Yes};
+    EXPECT_TRUE(WriteWebSite(m_Project, m_Dialogs, path));
+    EXPECT_EQ(ReadBytes(path).rfind("Quillmark VERSION", 0), 0u);
+    EXPECT_FALSE(m_Project.m_Modified);
+}
+
+TEST_F(ProjectWriter, ProjectWithoutSiteIsRefusedBeforeTheFileIsTouched) {
+    const std::string path = Path("site.wst");
+    WriteFile(path, "previous");
+    CProjectState empty;
+    empty.SetModified();
+    EXPECT_FALSE(WriteWebSite(empty, m_Dialogs, path));
+    EXPECT_EQ(ReadBytes(path), "previous");
+    EXPECT_FALSE(fs::exists(Path("site.bak")));
+    EXPECT_TRUE(empty.m_Modified);
+}
+
+TEST_F(ProjectWriter, UnwritableFileIsReportedAndLeavesTheProjectUnsaved) {
+    const std::string path = Path("missing/site.wst");
+    EXPECT_FALSE(WriteWebSite(m_Project, m_Dialogs, path));
+    ASSERT_EQ(m_Dialogs.m_Shown.size(), 1u);
+    EXPECT_EQ(m_Dialogs.m_Shown[0].text, "Could not open file: " + path);
+    EXPECT_EQ(m_Dialogs.m_Shown[0].caption, "Error");
+    EXPECT_TRUE(m_Project.m_Modified);
+}
+
+TEST_F(ProjectWriter, ProjectNamedLikeABackupIsNotDeletedAsItsOwnBackup) {
+    const std::string path = Path("site.bak");
+    ASSERT_TRUE(WriteWebSite(m_Project, m_Dialogs, path));
+    const std::string first = ReadBytes(path);
+    m_Project.m_Pages.GetWebSite()->Title = "Second";
+    ASSERT_TRUE(WriteWebSite(m_Project, m_Dialogs, path));
+    EXPECT_EQ(ReadBytes(Path("site.bak.bak")), first);
+    EXPECT_NE(ReadBytes(path).find("WEBSITE_TITLE = Second"), std::string::npos);
+}
+
+struct NameCase {
+    const char* path;
+    const char* folder;
+    const char* backup;
+};
+
+TEST(ProjectFileNames, FolderAndBackupName) {
+    const NameCase cases[] = {
+        {"/web/site.wst", "/web", "/web/site.bak"},
+        {"C:\\web\\site.wst", "C:\\web", "C:\\web\\site.bak"},
+        {"/site.wst", "/", "/site.bak"},
+        {"site.wst", "", "site.bak"},
+        {"/web.v2/site", "/web.v2", "/web.v2/site.bak"},
+        {"/web/site.bak", "/web", "/web/site.bak.bak"},
+        {"/web/site.tar.wst", "/web", "/web/site.tar.bak"},
+    };
+    for (const NameCase& c : cases) {
+        EXPECT_EQ(ExtractFileDir(c.path), c.folder) << c.path;
+        EXPECT_EQ(BackupFileName(c.path), c.backup) << c.path;
+    }
+}
+
+} // namespace
