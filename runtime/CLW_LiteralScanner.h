@@ -52,9 +52,6 @@ public:
     return node && node->m_Data;
   }
 
-  /// Whether the scanner knows any text.
-  bool HasTexts() const { return m_Tree != nullptr; }
-
   /// The tree, or null while the scanner knows no text.
   const Tree* GetTree() const { return m_Tree.get(); }
 

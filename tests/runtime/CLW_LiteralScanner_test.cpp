@@ -42,7 +42,7 @@ TEST_F(LiteralFixture, WritesLongestLiteral) {
 TEST_F(LiteralFixture, WithoutTextsFindsNothing) {
   EXPECT_FALSE(ScanText("if"));
   EXPECT_FALSE(scanner.Contains("if"));
-  EXPECT_FALSE(scanner.HasTexts());
+  EXPECT_EQ(scanner.GetTree(), nullptr);
 }
 
 TEST_F(LiteralFixture, RowWithoutNameIsSkipped) {
