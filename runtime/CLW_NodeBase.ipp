@@ -59,10 +59,19 @@ CLW_NodeBase<C>* CLW_NodeBase<C>::Root() {
 
 template <class C>
 void CLW_NodeBase<C>::DeleteChildren() {
-  while (m_pFirstChild) {
-    CLW_NodeBase* leaf = m_pFirstChild->FirstLeafRecord();
-    leaf->Unlink();
-    delete leaf;
+  // Leaf by leaf down the first children; after a leaf goes, its next sibling is walked
+  // down, or its parent, now childless, is the next leaf. No restart from the top.
+  CLW_NodeBase* p = m_pFirstChild;
+  while (p) {
+    if (p->m_pFirstChild) {
+      p = p->m_pFirstChild;
+      continue;
+    }
+    CLW_NodeBase* up = p->m_pParent;
+    CLW_NodeBase* next = p->m_pNextSibling;
+    p->Unlink();
+    delete p;
+    p = next ? next : (up == this ? nullptr : up);
   }
 }
 

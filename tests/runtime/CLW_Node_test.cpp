@@ -54,6 +54,20 @@ TEST(CLW_Node, ReleasingADeepHandleDeletesNothing) {
   EXPECT_EQ(Shape(root), "(a(a1))");
 }
 
+TEST(CLW_Node, DeepTreeIsWalkedAndDeletedWithoutRecursion) {
+  constexpr int DEPTH = 200000;
+  Node root;
+  Node leaf = root;
+  for (int i = 0; i < DEPTH; ++i) leaf = leaf.AddChild("n", std::to_string(i));
+  leaf.SetLabel("leaf");
+  EXPECT_EQ(leaf.Depth(), DEPTH);
+  EXPECT_EQ(root.DescendantCount(), DEPTH);
+  EXPECT_EQ(root.FindLabel("leaf"), leaf);
+  EXPECT_EQ(root.LastLeaf(), leaf);
+  EXPECT_EQ(leaf.FindPrevValue("0"), root.FirstChild());
+  root = leaf = Node();
+}
+
 TEST(CLW_Node, NposRefusesChanges) {
   Node n = Node::npos;
   const std::vector<void (*)(Node&)> changes{
