@@ -15,4 +15,9 @@ template class CLW_NodeBase<wchar_t>;
 template class CLW_Node<char>;
 template class CLW_Node<wchar_t>;
 
+CLW_NposInit::CLW_NposInit() {
+  CLW_Node<char>::MakeNposRecord();
+  CLW_Node<wchar_t>::MakeNposRecord();
+}
+
 }  // namespace loom

@@ -119,7 +119,7 @@ public:
   /// Removes the last child; it is deleted when no handle refers into it.
   virtual bool RemoveLastChild();
 
-  // Searches; the record itself is never examined, except by the within family's walk.
+  // Searches by label, value or id; the record itself is never examined.
   /// Forward in document order to the end of the whole tree: first the descendants, then
   /// every record after the subtree.
   virtual CLW_Node FindLabel(const string_type& xLabel) const;
@@ -174,12 +174,15 @@ public:
   virtual void SortChildrenDesc();
 
 private:
+  friend struct CLW_NposInit;
   struct NposTag {};
-  /// Storage for the npos record that is never destroyed, so handles that outlive
-  /// static destruction still find it.
+  /// Storage for the npos record: its address is a constant, so npos needs no dynamic
+  /// initialization; the record is made by MakeNposRecord and never destroyed, so handles
+  /// that outlive static destruction still find it.
   union NposStorage {
+    char m_Raw;
     record_type m_Record;
-    constexpr NposStorage() : m_Record() {}
+    constexpr NposStorage() : m_Raw() {}
     ~NposStorage() {}
   };
   enum class Place { FirstChild, LastChild, FirstSibling, LastSibling, FirstLeaf, LastLeaf,
@@ -188,6 +191,8 @@ private:
   constexpr explicit CLW_Node(NposTag) : m_pRecord(&s_NposStorage.m_Record) {}
 
   bool IsNpos() const { return m_pRecord == &s_NposStorage.m_Record; }
+  /// Makes the npos record on the first call.
+  static void MakeNposRecord();
   static void Acquire(record_type* xRecord);
   static void Release(record_type* xRecord);
   /// Gives xRecord a tree counter of its own, with no handle counted yet.
@@ -217,7 +222,18 @@ private:
   CLW_Node FindAncestor(Key record_type::*xField, const Key& xKey) const;
 
   static NposStorage s_NposStorage;
+  static bool s_NposMade;  ///< whether the npos record has been made
   record_type* m_pRecord;  ///< never null
 };
+
+/// Makes the npos records of both character types before the static initializers that
+/// follow this header in a file run, so npos is safe to use during static initialization.
+struct CLW_NposInit {
+  CLW_NposInit();
+};
+static const CLW_NposInit s_NposInit;
+
+extern template const CLW_Node<char> CLW_Node<char>::npos;
+extern template const CLW_Node<wchar_t> CLW_Node<wchar_t>::npos;
 
 }  // namespace loom

@@ -45,7 +45,7 @@ public:
 private:
   friend class CLW_Node<C>;
 
-  constexpr CLW_NodeBase() = default;
+  CLW_NodeBase() = default;
   CLW_NodeBase(const string_type& xLabel, const string_type& xValue);
 
   CLW_NodeBase* FindAttribute(const string_type& xName) const;

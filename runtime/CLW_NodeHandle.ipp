@@ -1,6 +1,8 @@
 // CLW_Node: npos, counting and release, the record's own data, cloning and counts.
 // Compiled through CLW_Node.cpp.
 
+#include <new>
+
 #include "runtime/CLW_Message.h"
 #include "runtime/CLW_Node.h"
 
@@ -10,7 +12,17 @@ template <class C>
 constinit typename CLW_Node<C>::NposStorage CLW_Node<C>::s_NposStorage{};
 
 template <class C>
+constinit bool CLW_Node<C>::s_NposMade = false;
+
+template <class C>
 constinit const CLW_Node<C> CLW_Node<C>::npos{NposTag{}};
+
+template <class C>
+void CLW_Node<C>::MakeNposRecord() {
+  if (s_NposMade) return;
+  ::new (static_cast<void*>(&s_NposStorage.m_Record)) record_type();
+  s_NposMade = true;
+}
 
 template <class C>
 void CLW_Node<C>::Acquire(record_type* xRecord) {

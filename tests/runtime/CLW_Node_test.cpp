@@ -31,7 +31,8 @@ TEST(CLW_Node, CopiesShareTheTreeUntilTheLastRelease) {
   delete first;
   delete second;
   EXPECT_EQ(record->TreeHandleCount(), 1u);
-  third = third;  // self-assignment keeps the record alive
+  const Node& same = third;
+  third = same;  // self-assignment keeps the record alive
   EXPECT_EQ(record->HandleCount(), 1u);
 }
 
