@@ -46,25 +46,39 @@ public:
   virtual record_type* MoveUp();
   /// A childless copy of the record (label, value, id, attributes) as a new tree.
   virtual CLW_Node Clone() const;
+  /// The record's name.
   virtual string_type GetLabel() const;
+  /// Sets the name; refuses npos.
   virtual void SetLabel(const string_type& xLabel);
+  /// The record's text.
   virtual string_type GetValue() const;
+  /// Sets the text; refuses npos.
   virtual void SetValue(const string_type& xValue);
+  /// A number for the caller's use; 0 when made.
   virtual int GetId() const;
+  /// Sets the id; refuses npos.
   virtual void SetId(int xId);
   /// The value of the first attribute named xName; empty when there is none.
   virtual string_type GetAttribute(const string_type& xName) const;
   /// Replaces the value of the attribute named xName, or appends a new attribute.
   virtual void SetAttribute(const string_type& xName, const string_type& xValue);
+  /// Whether an attribute named xName exists.
   virtual bool HasAttribute(const string_type& xName) const;
+  /// Whether the record has any attribute.
   virtual bool HasAttributes() const;
+  /// The number of attribute names.
   virtual int AttributeCount() const;
 
   // Navigation.
+  /// The parent; npos at a root.
   virtual CLW_Node Parent() const;
+  /// The next sibling; npos for the last child.
   virtual CLW_Node NextSibling() const;
+  /// The previous sibling; npos for the first child.
   virtual CLW_Node PrevSibling() const;
+  /// The first child; npos without children.
   virtual CLW_Node FirstChild() const;
+  /// The last child, walking the sibling list; npos without children.
   virtual CLW_Node LastChild() const;
   /// The first record of the sibling list; the record itself when it is first.
   virtual CLW_Node FirstSibling() const;
@@ -74,6 +88,7 @@ public:
   virtual CLW_Node FirstLeaf() const;
   /// The deepest record down the last children; the record itself without children.
   virtual CLW_Node LastLeaf() const;
+  /// The root of the tree.
   virtual CLW_Node Root() const;
   /// Document order (pre-order): the first child, else the first record after the subtree.
   virtual CLW_Node Next() const;
@@ -90,15 +105,21 @@ public:
   // place would lie inside the record's own subtree.
   /// The record becomes the root, with the old root as its last child.
   virtual bool MoveAboveRoot(const CLW_Node& xTarget);
+  /// To the front of the target's children.
   virtual bool MoveToFirstChild(const CLW_Node& xTarget);
+  /// To the end of the target's children.
   virtual bool MoveToLastChild(const CLW_Node& xTarget);
   /// To the front of the target's sibling list; the target may be the record itself.
   virtual bool MoveToFirstSibling(const CLW_Node& xTarget);
   /// To the end of the target's sibling list; the target may be the record itself.
   virtual bool MoveToLastSibling(const CLW_Node& xTarget);
+  /// First child of the target's first leaf (of the target when it has no children).
   virtual bool MoveToFirstLeaf(const CLW_Node& xTarget);
+  /// Last child of the target's last leaf (of the target when it has no children).
   virtual bool MoveToLastLeaf(const CLW_Node& xTarget);
+  /// Directly after the target, which must have a parent and not be the record.
   virtual bool MoveToNextSibling(const CLW_Node& xTarget);
+  /// Directly before the target, which must have a parent and not be the record.
   virtual bool MoveToPrevSibling(const CLW_Node& xTarget);
   /// The record takes the target's place as first child of the target's parent (or
   /// becomes the root) and the target becomes its last child.
@@ -106,9 +127,13 @@ public:
 
   // Branches: a record with its subtree, from this tree or another one. Throw
   // CLW_NodeError "cycle in tree : " when the branch is an ancestor of the record.
+  /// The branch becomes the first child.
   virtual bool AddBranchFirst(const CLW_Node& xBranch);
+  /// The branch becomes the last child.
   virtual bool AddBranch(const CLW_Node& xBranch);
+  /// The branch goes directly before xChild, one of the record's children.
   virtual bool InsertBranchBefore(const CLW_Node& xBranch, const CLW_Node& xChild);
+  /// The branch goes directly after xChild, one of the record's children.
   virtual bool InsertBranchAfter(const CLW_Node& xBranch, const CLW_Node& xChild);
   /// The branch takes the child's place; the child leaves the tree.
   virtual bool ReplaceBranch(const CLW_Node& xBranch, const CLW_Node& xChild);
@@ -127,26 +152,39 @@ public:
   virtual CLW_Node FindChildLabel(const string_type& xLabel, bool xDeep) const;
   /// The parent, then its parent, up to the root.
   virtual CLW_Node FindAncestorLabel(const string_type& xLabel) const;
+  /// Forward search by value.
   virtual CLW_Node FindValue(const string_type& xValue) const;
+  /// Search by value within the subtree.
   virtual CLW_Node FindChildValue(const string_type& xValue, bool xDeep) const;
+  /// Search by value among the ancestors.
   virtual CLW_Node FindAncestorValue(const string_type& xValue) const;
+  /// Forward search by id.
   virtual CLW_Node FindId(int xId) const;
+  /// Search by id within the subtree.
   virtual CLW_Node FindChildId(int xId, bool xDeep) const;
+  /// Search by id among the ancestors.
   virtual CLW_Node FindAncestorId(int xId) const;
   /// Backward in document order to the root.
   virtual CLW_Node FindPrevLabel(const string_type& xLabel) const;
+  /// Backward search by value.
   virtual CLW_Node FindPrevValue(const string_type& xValue) const;
+  /// Backward search by id.
   virtual CLW_Node FindPrevId(int xId) const;
   /// Forward, stopping after the bound record has been examined.
   virtual CLW_Node FindLabelUntil(const string_type& xLabel, const CLW_Node& xBound) const;
+  /// Forward search by value up to the bound.
   virtual CLW_Node FindValueUntil(const string_type& xValue, const CLW_Node& xBound) const;
+  /// Forward search by id up to the bound.
   virtual CLW_Node FindIdUntil(int xId, const CLW_Node& xBound) const;
   /// Backward, stopping after the bound record has been examined.
   virtual CLW_Node FindPrevLabelUntil(const string_type& xLabel, const CLW_Node& xBound) const;
+  /// Backward search by value up to the bound.
   virtual CLW_Node FindPrevValueUntil(const string_type& xValue, const CLW_Node& xBound) const;
+  /// Backward search by id up to the bound.
   virtual CLW_Node FindPrevIdUntil(int xId, const CLW_Node& xBound) const;
 
   // Relations and counts.
+  /// Whether the record has a first child.
   virtual bool HasChildren() const;
   /// Whether the record is a proper ancestor of the other record.
   virtual bool IsAncestorOf(const CLW_Node& xOther) const;
@@ -158,6 +196,7 @@ public:
   virtual int Depth() const;
   /// The number of records below the record.
   virtual int DescendantCount() const;
+  /// The number of children.
   virtual int ChildCount() const;
 
   // Label order: bytes compared unsigned, a shorter prefix first; equal labels keep
