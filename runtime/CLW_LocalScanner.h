@@ -13,18 +13,17 @@ constexpr int SCANNER_ICASE = 0x100000;
 
 /// Returns xOptions with the ignore-case bit set or cleared.
 constexpr int WithIgnoreCase(int xOptions, bool xIgnoreCase) {
-  return xIgnoreCase ? xOptions | SCANNER_ICASE : xOptions & ~SCANNER_ICASE;
+    return xIgnoreCase ? xOptions | SCANNER_ICASE : xOptions & ~SCANNER_ICASE;
 }
 
 /// A single scanner. Scan reads the input from xMatch.m_Begin up to xEnd and either
 /// leaves xMatch unchanged or writes a better match into it; literal and run-time
 /// scanners take xFlag as the word-boundary switch, the others ignore it.
-template <class C>
-class CLW_LocalScanner {
+template <class C> class CLW_LocalScanner {
 public:
-  virtual ~CLW_LocalScanner() = default;
-  /// Scans at xMatch.m_Begin; the meaning of the answer is given by each scanner.
-  virtual bool Scan(CLW_Match<C>& xMatch, const C* xEnd, bool xFlag) = 0;
+    virtual ~CLW_LocalScanner() = default;
+    /// Scans at xMatch.m_Begin; the meaning of the answer is given by each scanner.
+    virtual bool Scan(CLW_Match<C>& xMatch, const C* xEnd, bool xFlag) = 0;
 };
 
-}  // namespace loom
+} // namespace loom

@@ -13,122 +13,125 @@
 namespace loom {
 
 /// Composite scanner; points to single scanners that the parser owns.
-template <class C>
-class CLW_Scanner {
+template <class C> class CLW_Scanner {
 public:
-  CLW_Scanner(CLW_IgnoreScanner<C>* xIgnore, CLW_LiteralScanner<C>* xLiteral, CLW_RegexScanner<C>* xRegex,
-              int xInclusionValue, bool xRunLiteralScan, bool xWordBoundary, int xOptions)
-      : m_Ignore(xIgnore),
-        m_Literal(xLiteral),
-        m_Regex(xRegex),
-        m_InclusionValue(xInclusionValue),
-        m_RunLiteralScan(xRunLiteralScan),
-        m_Options(xOptions),
-        m_WordBoundary(xWordBoundary) {}
+    CLW_Scanner(CLW_IgnoreScanner<C>* xIgnore, CLW_LiteralScanner<C>* xLiteral, CLW_RegexScanner<C>* xRegex,
+                int xInclusionValue, bool xRunLiteralScan, bool xWordBoundary, int xOptions)
+        : m_Ignore(xIgnore), m_Literal(xLiteral), m_Regex(xRegex), m_InclusionValue(xInclusionValue),
+          m_RunLiteralScan(xRunLiteralScan), m_Options(xOptions), m_WordBoundary(xWordBoundary) {}
 
-  /// Adds a token id expected in this state.
-  void AddExpected(int xId) { m_Expected.insert(xId); }
-  /// Adds a placeholder id whose run-time texts may come in this state.
-  void AddDynamicToken(int xId) { m_DynamicIds.insert(xId); }
+    /// Adds a token id expected in this state.
+    void AddExpected(int xId) { m_Expected.insert(xId); }
+    /// Adds a placeholder id whose run-time texts may come in this state.
+    void AddDynamicToken(int xId) { m_DynamicIds.insert(xId); }
 
-  /// Scans at xMatch.m_Begin (a record reset there) up to the input end xEnd; answers
-  /// whether xMatch holds a match. A series of scans at one position shares
-  /// xInclusionResult (-1 at first), xLastIgnore (null at first) and xTriedDynamic
-  /// (empty at first); xBestKind is the kind of the best candidate so far (tkNone when
-  /// there is none), and the end of input is recognized only without one.
-  bool Scan(CLW_Match<C>& xMatch, const C* xEnd, int& xInclusionResult, eTokenKind xBestKind,
-            CLW_IgnoreScanner<C>*& xLastIgnore, CLW_DynamicScanner<C>* xDynamic, std::set<int>& xTriedDynamic) {
-    CLW_IgnoreScanner<C>* const entryIgnore = xLastIgnore;
-    auto included = [&] { return ScanIncluded(xMatch, xEnd, xInclusionResult, xLastIgnore, xDynamic, xTriedDynamic); };
-    if (xInclusionResult == -1 && included()) return true;
-    while (SkipIgnorable(xMatch, xEnd, xLastIgnore)) {
-      if (included()) return true;
+    /// Scans at xMatch.m_Begin (a record reset there) up to the input end xEnd; answers
+    /// whether xMatch holds a match. A series of scans at one position shares
+    /// xInclusionResult (-1 at first), xLastIgnore (null at first) and xTriedDynamic
+    /// (empty at first); xBestKind is the kind of the best candidate so far (tkNone when
+    /// there is none), and the end of input is recognized only without one.
+    bool Scan(CLW_Match<C>& xMatch, const C* xEnd, int& xInclusionResult, eTokenKind xBestKind,
+              CLW_IgnoreScanner<C>*& xLastIgnore, CLW_DynamicScanner<C>* xDynamic,
+              std::set<int>& xTriedDynamic) {
+        CLW_IgnoreScanner<C>* const entryIgnore = xLastIgnore;
+        auto included = [&] {
+            return ScanIncluded(xMatch, xEnd, xInclusionResult, xLastIgnore, xDynamic, xTriedDynamic);
+        };
+        if (xInclusionResult == -1 && included()) return true;
+        while (SkipIgnorable(xMatch, xEnd, xLastIgnore)) {
+            if (included()) return true;
+        }
+        if (xBestKind == tkNone && xMatch.m_Begin == xEnd) {
+            SetEof(xMatch);
+            return true;
+        }
+        const bool moved = xLastIgnore == nullptr || xLastIgnore != entryIgnore;
+        if (ScanDynamic(xMatch, xEnd, moved, xDynamic, xTriedDynamic)) return true;
+        if (m_Literal) {
+            if (m_RunLiteralScan)
+                m_Literal->Scan(xMatch, xEnd, m_WordBoundary);
+            else
+                ScanExpectedLiteral(xMatch, xEnd);
+        }
+        if (m_Regex) m_Regex->Scan(xMatch, xEnd, false);
+        return xMatch.m_Matched;
     }
-    if (xBestKind == tkNone && xMatch.m_Begin == xEnd) {
-      SetEof(xMatch);
-      return true;
-    }
-    const bool moved = xLastIgnore == nullptr || xLastIgnore != entryIgnore;
-    if (ScanDynamic(xMatch, xEnd, moved, xDynamic, xTriedDynamic)) return true;
-    if (m_Literal) {
-      if (m_RunLiteralScan) m_Literal->Scan(xMatch, xEnd, m_WordBoundary);
-      else ScanExpectedLiteral(xMatch, xEnd);
-    }
-    if (m_Regex) m_Regex->Scan(xMatch, xEnd, false);
-    return xMatch.m_Matched;
-  }
 
-  CLW_IgnoreScanner<C>* m_Ignore;    ///< not owned; may be null
-  CLW_LiteralScanner<C>* m_Literal;  ///< not owned; may be null
-  CLW_RegexScanner<C>* m_Regex;      ///< not owned; may be null
-  CLW_Scanner* m_Included = nullptr; ///< included composite scanner; the set-up builds none
-  int m_InclusionValue;              ///< reported when the included scanner found the token
-  std::set<int> m_Expected;          ///< ids of the tokens expected in this state
-  std::set<int> m_DynamicIds;        ///< placeholder ids allowed in this state
-  bool m_RunLiteralScan;             ///< every literal of m_Literal, not only the expected ones
-  int m_Options;                     ///< option word; the scan does not consult it
-  bool m_WordBoundary;               ///< word test of the literal and run-time scans
+    CLW_IgnoreScanner<C>* m_Ignore;    ///< not owned; may be null
+    CLW_LiteralScanner<C>* m_Literal;  ///< not owned; may be null
+    CLW_RegexScanner<C>* m_Regex;      ///< not owned; may be null
+    CLW_Scanner* m_Included = nullptr; ///< included composite scanner; the set-up builds none
+    int m_InclusionValue;              ///< reported when the included scanner found the token
+    std::set<int> m_Expected;          ///< ids of the tokens expected in this state
+    std::set<int> m_DynamicIds;        ///< placeholder ids allowed in this state
+    bool m_RunLiteralScan;             ///< every literal of m_Literal, not only the expected ones
+    int m_Options;                     ///< option word; the scan does not consult it
+    bool m_WordBoundary;               ///< word test of the literal and run-time scans
 
 private:
-  /// The included scanner's scan; a token other than the end of input reports the
-  /// inclusion value.
-  bool ScanIncluded(CLW_Match<C>& xMatch, const C* xEnd, int& xInclusionResult, CLW_IgnoreScanner<C>*& xLastIgnore,
-                    CLW_DynamicScanner<C>* xDynamic, std::set<int>& xTriedDynamic) {
-    if (!m_Included || m_Included == this) return false;
-    if (!m_Included->Scan(xMatch, xEnd, xInclusionResult, tkNone, xLastIgnore, xDynamic, xTriedDynamic)) return false;
-    if (xMatch.m_Kind == tkEof) return false;
-    xInclusionResult = m_InclusionValue;
-    return true;
-  }
-
-  /// Runs this state's ignore scanner once per series; answers whether it moved.
-  bool SkipIgnorable(CLW_Match<C>& xMatch, const C* xEnd, CLW_IgnoreScanner<C>*& xLastIgnore) {
-    if (!m_Ignore || xLastIgnore == m_Ignore) return false;
-    xLastIgnore = m_Ignore;
-    return m_Ignore->Scan(xMatch, xEnd, false);
-  }
-
-  static void SetEof(CLW_Match<C>& xMatch) {
-    xMatch.m_Matched = true;
-    xMatch.m_Length = 0;
-    xMatch.m_Kind = tkEof;
-    xMatch.m_Symbol = EofSymbol<C>();
-    xMatch.m_SkipId = -1;
-  }
-
-  /// Tries each allowed placeholder once per position. A text of a placeholder that is
-  /// not allowed here is dropped from the record entirely, so that it cannot pass for a
-  /// candidate in the steps and scans that follow.
-  bool ScanDynamic(CLW_Match<C>& xMatch, const C* xEnd, bool xMoved, CLW_DynamicScanner<C>* xDynamic,
-                   std::set<int>& xTriedDynamic) {
-    if (!xDynamic || m_DynamicIds.empty()) return xMatch.m_Matched;
-    if (xMoved) xTriedDynamic.clear();
-    std::set<int> allowed;
-    for (int id : m_DynamicIds) {
-      if (!xTriedDynamic.count(id)) allowed.insert(id);
+    /// The included scanner's scan; a token other than the end of input reports the
+    /// inclusion value.
+    bool ScanIncluded(CLW_Match<C>& xMatch, const C* xEnd, int& xInclusionResult,
+                      CLW_IgnoreScanner<C>*& xLastIgnore, CLW_DynamicScanner<C>* xDynamic,
+                      std::set<int>& xTriedDynamic) {
+        if (!m_Included || m_Included == this) return false;
+        if (!m_Included->Scan(xMatch, xEnd, xInclusionResult, tkNone, xLastIgnore, xDynamic, xTriedDynamic))
+            return false;
+        if (xMatch.m_Kind == tkEof) return false;
+        xInclusionResult = m_InclusionValue;
+        return true;
     }
-    if (!allowed.empty() && xDynamic->Scan(xMatch, xEnd, m_WordBoundary) && !allowed.count(xMatch.SymbolId())) {
-      xMatch.Clear();
-    }
-    xTriedDynamic.insert(allowed.begin(), allowed.end());
-    return xMatch.m_Matched;
-  }
 
-  /// The longest literal of m_Expected; it replaces a held match that is shorter, or of
-  /// equal length and kind 2 or higher.
-  bool ScanExpectedLiteral(CLW_Match<C>& xMatch, const C* xEnd) {
-    const auto* tree = m_Literal->GetTree();
-    if (!tree) return false;
-    const C* cursor = xMatch.m_Begin;
-    const auto* node = tree->LongestExpectedMatch(cursor, xEnd, m_WordBoundary, m_Expected);
-    if (!node) return false;
-    const int length = LengthOf(xMatch.m_Begin, cursor);
-    if (xMatch.m_Matched && (length < xMatch.m_Length || (length == xMatch.m_Length && xMatch.m_Kind <= tkLiteral))) {
-      return false;
+    /// Runs this state's ignore scanner once per series; answers whether it moved.
+    bool SkipIgnorable(CLW_Match<C>& xMatch, const C* xEnd, CLW_IgnoreScanner<C>*& xLastIgnore) {
+        if (!m_Ignore || xLastIgnore == m_Ignore) return false;
+        xLastIgnore = m_Ignore;
+        return m_Ignore->Scan(xMatch, xEnd, false);
     }
-    SetLiteralMatch(xMatch, node->m_Data, length);
-    return true;
-  }
+
+    static void SetEof(CLW_Match<C>& xMatch) {
+        xMatch.m_Matched = true;
+        xMatch.m_Length = 0;
+        xMatch.m_Kind = tkEof;
+        xMatch.m_Symbol = EofSymbol<C>();
+        xMatch.m_SkipId = -1;
+    }
+
+    /// Tries each allowed placeholder once per position. A text of a placeholder that is
+    /// not allowed here is dropped from the record entirely, so that it cannot pass for a
+    /// candidate in the steps and scans that follow.
+    bool ScanDynamic(CLW_Match<C>& xMatch, const C* xEnd, bool xMoved, CLW_DynamicScanner<C>* xDynamic,
+                     std::set<int>& xTriedDynamic) {
+        if (!xDynamic || m_DynamicIds.empty()) return xMatch.m_Matched;
+        if (xMoved) xTriedDynamic.clear();
+        std::set<int> allowed;
+        for (int id : m_DynamicIds) {
+            if (!xTriedDynamic.count(id)) allowed.insert(id);
+        }
+        if (!allowed.empty() && xDynamic->Scan(xMatch, xEnd, m_WordBoundary) &&
+            !allowed.count(xMatch.SymbolId())) {
+            xMatch.Clear();
+        }
+        xTriedDynamic.insert(allowed.begin(), allowed.end());
+        return xMatch.m_Matched;
+    }
+
+    /// The longest literal of m_Expected; it replaces a held match that is shorter, or of
+    /// equal length and kind 2 or higher.
+    bool ScanExpectedLiteral(CLW_Match<C>& xMatch, const C* xEnd) {
+        const auto* tree = m_Literal->GetTree();
+        if (!tree) return false;
+        const C* cursor = xMatch.m_Begin;
+        const auto* node = tree->LongestExpectedMatch(cursor, xEnd, m_WordBoundary, m_Expected);
+        if (!node) return false;
+        const int length = LengthOf(xMatch.m_Begin, cursor);
+        if (xMatch.m_Matched &&
+            (length < xMatch.m_Length || (length == xMatch.m_Length && xMatch.m_Kind <= tkLiteral))) {
+            return false;
+        }
+        SetLiteralMatch(xMatch, node->m_Data, length);
+        return true;
+    }
 };
 
-}  // namespace loom
+} // namespace loom

@@ -16,153 +16,155 @@ namespace loom {
 
 /// Kind of a token record; compared by value in the tie rules of the scanners.
 enum eTokenKind : unsigned char {
-  tkLiteral = 1,    ///< literal token, run-time tokens included
-  tkRegex = 2,      ///< token of a regular-expression scanner
-  tkSkipFound = 3,  ///< token a skip scanner found behind skipped text
-  tkSkipText = 4,   ///< the skipped text itself (the SKIP token)
-  tkEof = 7,        ///< end of input
-  tkNone = 8        ///< empty record
+    tkLiteral = 1,   ///< literal token, run-time tokens included
+    tkRegex = 2,     ///< token of a regular-expression scanner
+    tkSkipFound = 3, ///< token a skip scanner found behind skipped text
+    tkSkipText = 4,  ///< the skipped text itself (the SKIP token)
+    tkEof = 7,       ///< end of input
+    tkNone = 8       ///< empty record
 };
 
 /// Text from xBegin to xEnd; empty for a null or reversed range, so that no query reads
 /// outside the text.
-template <class C>
-std::basic_string<C> TextOf(const C* xBegin, const C* xEnd) {
-  if (!xBegin || !xEnd || xEnd <= xBegin) return {};
-  return std::basic_string<C>(xBegin, xEnd);
+template <class C> std::basic_string<C> TextOf(const C* xBegin, const C* xEnd) {
+    if (!xBegin || !xEnd || xEnd <= xBegin) return {};
+    return std::basic_string<C>(xBegin, xEnd);
 }
 
 /// Length of the range from xBegin to xEnd; 0 for a null or reversed range.
-template <class C>
-int LengthOf(const C* xBegin, const C* xEnd) {
-  if (!xBegin || !xEnd || xEnd <= xBegin) return 0;
-  return static_cast<int>(xEnd - xBegin);
+template <class C> int LengthOf(const C* xBegin, const C* xEnd) {
+    if (!xBegin || !xEnd || xEnd <= xBegin) return 0;
+    return static_cast<int>(xEnd - xBegin);
 }
 
 /// One recognized token: where scanning began, where it lies, and what it is.
-template <class C>
-class CLW_Token {
+template <class C> class CLW_Token {
 public:
-  virtual ~CLW_Token() = default;
+    virtual ~CLW_Token() = default;
 
-  /// Puts every position at xPos and empties the record.
-  void Reset(const C* xPos) {
-    m_ScanStart = m_Begin = m_End = xPos;
-    Clear();
-  }
+    /// Puts every position at xPos and empties the record.
+    void Reset(const C* xPos) {
+        m_ScanStart = m_Begin = m_End = xPos;
+        Clear();
+    }
 
-  /// Empties the record; positions stay.
-  void Clear() {
-    m_Matched = false;
-    m_Length = 0;
-    m_Kind = tkNone;
-    m_Symbol = nullptr;
-    m_SkipId = -1;
-    m_GroupOffset = 0;
-  }
+    /// Empties the record; positions stay.
+    void Clear() {
+        m_Matched = false;
+        m_Length = 0;
+        m_Kind = tkNone;
+        m_Symbol = nullptr;
+        m_SkipId = -1;
+        m_GroupOffset = 0;
+    }
 
-  /// Whether part n (-2, -1 or 0) is not empty; other parts throw.
-  bool SubMatched(int n, const C* xEnd) const { return SubLength(n, xEnd) > 0; }
+    /// Whether part n (-2, -1 or 0) is not empty; other parts throw.
+    bool SubMatched(int n, const C* xEnd) const { return SubLength(n, xEnd) > 0; }
 
-  /// Length of part n (-2, -1 or 0); other parts throw.
-  int SubLength(int n, const C* xEnd) const {
-    const auto part = Part(n, xEnd);
-    return LengthOf(part.first, part.second);
-  }
+    /// Length of part n (-2, -1 or 0); other parts throw.
+    int SubLength(int n, const C* xEnd) const {
+        const auto part = Part(n, xEnd);
+        return LengthOf(part.first, part.second);
+    }
 
-  /// Text of part n (-2, -1 or 0); other parts throw.
-  std::basic_string<C> SubStr(int n, const C* xEnd) const {
-    const auto part = Part(n, xEnd);
-    return TextOf(part.first, part.second);
-  }
+    /// Text of part n (-2, -1 or 0); other parts throw.
+    std::basic_string<C> SubStr(int n, const C* xEnd) const {
+        const auto part = Part(n, xEnd);
+        return TextOf(part.first, part.second);
+    }
 
-  /// The token text.
-  std::basic_string<C> Str() const { return TextOf(m_Begin, m_End); }
-  /// Skipped text and token.
-  std::basic_string<C> FullStr() const { return TextOf(m_ScanStart, m_End); }
-  /// Id of the token's record, -1 without one.
-  int SymbolId() const { return m_Symbol ? m_Symbol->id : -1; }
+    /// The token text.
+    std::basic_string<C> Str() const { return TextOf(m_Begin, m_End); }
+    /// Skipped text and token.
+    std::basic_string<C> FullStr() const { return TextOf(m_ScanStart, m_End); }
+    /// Id of the token's record, -1 without one.
+    int SymbolId() const { return m_Symbol ? m_Symbol->id : -1; }
 
-  const C* m_ScanStart = nullptr;  ///< where scanning began; up to m_Begin was skipped
-  const C* m_Begin = nullptr;      ///< first character of the token
-  const C* m_End = nullptr;        ///< behind the token; set by the buffer that stores it
-  bool m_Matched = false;          ///< a scanner matched something
-  int m_Length = 0;                ///< length the scanner reported
-  eTokenKind m_Kind = tkNone;
-  const symbol<C>* m_Symbol = nullptr;  ///< null for skipped text and empty records
-  int m_SkipId = -1;               ///< SKIP token id of a skip match, else -1
-  int m_GroupOffset = 0;           ///< group of the matched alternative; part n is group offset + n
+    const C* m_ScanStart = nullptr; ///< where scanning began; up to m_Begin was skipped
+    const C* m_Begin = nullptr;     ///< first character of the token
+    const C* m_End = nullptr;       ///< behind the token; set by the buffer that stores it
+    bool m_Matched = false;         ///< a scanner matched something
+    int m_Length = 0;               ///< length the scanner reported
+    eTokenKind m_Kind = tkNone;
+    const symbol<C>* m_Symbol = nullptr; ///< null for skipped text and empty records
+    int m_SkipId = -1;                   ///< SKIP token id of a skip match, else -1
+    int m_GroupOffset = 0;               ///< group of the matched alternative; part n is group offset + n
 
 private:
-  std::pair<const C*, const C*> Part(int n, const C* xEnd) const {
-    switch (n) {
-      case -2: return {m_End, xEnd};
-      case -1: return {m_ScanStart, m_Begin};
-      case 0: return {m_Begin, m_End};
-      default: throw CLW_Message("sub-expressions aren't accessible in LA buffer", 0);
+    std::pair<const C*, const C*> Part(int n, const C* xEnd) const {
+        switch (n) {
+        case -2:
+            return {m_End, xEnd};
+        case -1:
+            return {m_ScanStart, m_Begin};
+        case 0:
+            return {m_Begin, m_End};
+        default:
+            throw CLW_Message("sub-expressions aren't accessible in LA buffer", 0);
+        }
     }
-  }
 };
 
 /// An unmatched, empty sub-match.
-template <class C>
-const boost::sub_match<const C*>& Unmatched() {
-  static const boost::sub_match<const C*> none;
-  return none;
+template <class C> const boost::sub_match<const C*>& Unmatched() {
+    static const boost::sub_match<const C*> none;
+    return none;
 }
 
 /// The sub-match of result number n of xResults; unmatched and empty for empty results
 /// or a number outside them.
 template <class C>
 const boost::sub_match<const C*>& ResultAt(const boost::match_results<const C*>& xResults, int n) {
-  if (xResults.empty() || n < -2 || n >= static_cast<int>(xResults.size())) return Unmatched<C>();
-  return xResults[n];
+    if (xResults.empty() || n < -2 || n >= static_cast<int>(xResults.size())) return Unmatched<C>();
+    return xResults[n];
 }
 
 /// A token with the sub-matches of the search that produced it.
-template <class C>
-class CLW_Match : public CLW_Token<C> {
+template <class C> class CLW_Match : public CLW_Token<C> {
 public:
-  /// Exchanges every token field and the results with x.
-  void Swap(CLW_Match& x) {
-    std::swap(static_cast<CLW_Token<C>&>(*this), static_cast<CLW_Token<C>&>(x));
-    m_Results.swap(x.m_Results);
-  }
-
-  /// Result number n of this record's own search. Only records an expression scanner
-  /// filled (kinds 2 and 3) own their results; any other record answers unmatched, so a
-  /// reused record never shows the results of an earlier token.
-  const boost::sub_match<const C*>& Result(int n) const {
-    const bool own = this->m_Kind == tkRegex || this->m_Kind == tkSkipFound;
-    return own ? ResultAt(m_Results, n) : Unmatched<C>();
-  }
-
-  /// Start of the whole match: result 0 when the record owns it, else m_Begin.
-  const C* WholeBegin() const {
-    const auto& whole = Result(0);
-    return whole.matched ? whole.first : this->m_Begin;
-  }
-
-  /// End of the whole match: result 0 when the record owns it, else m_Begin + m_Length.
-  const C* WholeEnd() const {
-    const auto& whole = Result(0);
-    return whole.matched ? whole.second : this->m_Begin + this->m_Length;
-  }
-
-  /// Where the token ends when a buffer stores it: begin + length for literals and the
-  /// end of input (and kind 0), the end as given for kind 6 (both produced by no
-  /// scanner), else the end of the whole match.
-  const C* StoredEnd() const {
-    switch (static_cast<int>(this->m_Kind)) {
-      case 0:
-      case tkLiteral:
-      case tkEof: return this->m_Begin + this->m_Length;
-      case 6: return this->m_End;
-      default: return WholeEnd();
+    /// Exchanges every token field and the results with x.
+    void Swap(CLW_Match& x) {
+        std::swap(static_cast<CLW_Token<C>&>(*this), static_cast<CLW_Token<C>&>(x));
+        m_Results.swap(x.m_Results);
     }
-  }
 
-  boost::match_results<const C*> m_Results;  ///< library numbering: 0 whole, -1 prefix, -2 suffix
+    /// Result number n of this record's own search. Only records an expression scanner
+    /// filled (kinds 2 and 3) own their results; any other record answers unmatched, so a
+    /// reused record never shows the results of an earlier token.
+    const boost::sub_match<const C*>& Result(int n) const {
+        const bool own = this->m_Kind == tkRegex || this->m_Kind == tkSkipFound;
+        return own ? ResultAt(m_Results, n) : Unmatched<C>();
+    }
+
+    /// Start of the whole match: result 0 when the record owns it, else m_Begin.
+    const C* WholeBegin() const {
+        const auto& whole = Result(0);
+        return whole.matched ? whole.first : this->m_Begin;
+    }
+
+    /// End of the whole match: result 0 when the record owns it, else m_Begin + m_Length.
+    const C* WholeEnd() const {
+        const auto& whole = Result(0);
+        return whole.matched ? whole.second : this->m_Begin + this->m_Length;
+    }
+
+    /// Where the token ends when a buffer stores it: begin + length for literals and the
+    /// end of input (and kind 0), the end as given for kind 6 (both produced by no
+    /// scanner), else the end of the whole match.
+    const C* StoredEnd() const {
+        switch (static_cast<int>(this->m_Kind)) {
+        case 0:
+        case tkLiteral:
+        case tkEof:
+            return this->m_Begin + this->m_Length;
+        case 6:
+            return this->m_End;
+        default:
+            return WholeEnd();
+        }
+    }
+
+    boost::match_results<const C*> m_Results; ///< library numbering: 0 whole, -1 prefix, -2 suffix
 };
 
-}  // namespace loom
+} // namespace loom

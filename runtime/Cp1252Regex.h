@@ -19,4 +19,4 @@ const std::locale& Cp1252Locale();
 /// the Windows-1252 classification. Throws the library's exception for a bad pattern.
 std::unique_ptr<boost::regex> CompileCp1252Regex(const std::string& xPattern, int xOptions);
 
-}  // namespace loom
+} // namespace loom
