@@ -64,8 +64,6 @@ protected:
         if (!xToken.second) throw CLW_Message("token not found", 0);
     }
 
-    bool HasRegex() const { return m_Regex != nullptr; }
-
 private:
     int m_Options;
     bool m_Option;
