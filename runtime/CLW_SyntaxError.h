@@ -24,4 +24,4 @@ std::string UnexpectedText(const symbol<char>* xFound);
 /// The 327-character banner of incomplete input, with line feeds only.
 const std::string& IncompleteBanner();
 
-}  // namespace loom
+} // namespace loom
