@@ -1,0 +1,343 @@
+#pragma once
+/// The state of one parse run: the input buffer with the current and look-ahead tokens, the
+/// scan driver, the rule stacks, the status through which syntax errors stop the run, the
+/// text marks, the name functions for messages and the forwarding to the plug-in.
+
+#include <deque>
+#include <memory>
+#include <set>
+#include <type_traits>
+
+#include "runtime/CLW_BufferAll.h"
+#include "runtime/CLW_BufferLL1ex.h"
+#include "runtime/CLW_ParseStateAbs.h"
+#include "runtime/CLW_ParseStatePlugin.h"
+#include "runtime/CLW_RuleLog.h"
+#include "support/utlnumber.h"
+
+namespace loom {
+
+template <class charT, class Plugin> class CLW_ParseState;
+
+/// The concrete parse state for the plug-in type Plugin. Plug-ins derived from the standard
+/// plug-in get its success scope; any other plug-in refuses SuccessScopeStr through its own
+/// ThrowNotImplemented.
+template <class Plugin> class CLW_ParseState<char, Plugin> : public CLW_ParseStateAbs<char> {
+public:
+    /// A new state over a text beginning at xTextBegin: no buffer, no plug-in, status 0.
+    explicit CLW_ParseState(const char* xTextBegin = nullptr);
+    ~CLW_ParseState() override = default;
+    CLW_ParseState(const CLW_ParseState&) = delete;
+    CLW_ParseState& operator=(const CLW_ParseState&) = delete;
+
+    void InitBuffer(unsigned char xMode, const char* xBegin, const char* xCursor, const char* xEnd, int xLine,
+                    int xColumn) override;
+
+    bool IsTokenMatched() override { return Buffer().Matched(); }
+    bool IsNextTokenMatched() override { return Buffer().NextMatched(); }
+    bool IsSubMatched(int xPart, bool xRel) override { return Buffer().SubMatched(xPart, xRel); }
+    bool IsNextSubMatched(int xPart, bool xRel) override { return Buffer().NextSubMatched(xPart, xRel); }
+    int GetSubLength(int xPart, bool xRel) override { return Buffer().SubLength(xPart, xRel); }
+    int GetNextSubLength(int xPart, bool xRel) override { return Buffer().NextSubLength(xPart, xRel); }
+    std::string GetSubString(int xPart, bool xRel) override { return Buffer().SubStr(xPart, xRel); }
+    std::string GetNextSubString(int xPart, bool xRel) override { return Buffer().NextSubStr(xPart, xRel); }
+    std::string GetTokenText() override { return Buffer().TokenStr(); }
+    std::string GetNextTokenText() override { return Buffer().NextTokenStr(); }
+
+    const char* GetMarkStart() override { return m_MarkStart; }
+    void SetMark(const char* xEnd) override;
+    /// Mark start := xStart.
+    void SetMarkStart(const char* xStart) { m_MarkStart = xStart; }
+    std::string GetMarkedSubString(int xPart) override;
+    std::string GetLastRuleSubString(int xPart) override;
+    std::string GetMarkedText() override { return TextOf(m_MarkStart, m_MarkEnd); }
+    std::string GetLastRuleText() override { return TextOf(m_LastRuleStart, m_LastRuleEnd); }
+    std::string GetMarkedFullText() override { return TextOf(m_MarkFullStart, m_MarkEnd); }
+    std::string GetLastRuleFullText() override { return TextOf(m_LastRuleFullStart, m_LastRuleEnd); }
+    int GetMarkedLength(int xPart) override;
+    int GetLastRuleLength(int xPart) override;
+
+    std::string GetTextFrom(int xFrom) override { return Buffer().TextFrom(xFrom); }
+    std::string GetText(int xFrom, int xTo) override { return Buffer().TextBetween(xFrom, xTo); }
+    std::string GetFullTokenText() override { return Buffer().FullTokenStr(); }
+    std::string GetNextFullTokenText() override { return Buffer().NextFullTokenStr(); }
+
+    int SubStringToInt(int xPart, bool xRel) override { return StringToInt(GetSubString(xPart, xRel)); }
+    int NextSubStringToInt(int xPart, bool xRel) override {
+        return StringToInt(GetNextSubString(xPart, xRel));
+    }
+    int TokenTextToInt() override { return StringToInt(GetTokenText()); }
+    int NextTokenTextToInt() override { return StringToInt(GetNextTokenText()); }
+    double SubStringToDouble(int xPart, bool xRel) override {
+        return StringToDouble(GetSubString(xPart, xRel));
+    }
+    double NextSubStringToDouble(int xPart, bool xRel) override {
+        return StringToDouble(GetNextSubString(xPart, xRel));
+    }
+    double TokenTextToDouble() override { return StringToDouble(GetTokenText()); }
+    double NextTokenTextToDouble() override { return StringToDouble(GetNextTokenText()); }
+
+    bool HasNextToken() override { return Buffer().HasNext(); }
+    int GetNextTokenId() override { return Buffer().NextId(); }
+    int GetTokenId() override { return Buffer().CurrentId(); }
+    int GetNextSymbolId() override { return Buffer().NextSymbolId(); }
+    int GetSpareTokenId() override { return Buffer().SpareId(); }
+    const symbol<char>* GetTokenSymbol() override { return Buffer().CurrentSymbol(); }
+    const symbol<char>* GetNextTokenSymbol() override { return Buffer().NextSymbol(); }
+    const symbol<char>* GetSpareTokenSymbol() override { return Buffer().SpareSymbol(); }
+
+    int GetLine() override { return Buffer().Line(); }
+    int GetColumn() override { return Buffer().Column(); }
+    int GetEndPos() override { return Buffer().EndOffset(); }
+    int GetScanStartPos() override { return Buffer().ScanStartOffset(); }
+    int GetStartPos() override { return Buffer().BeginOffset(); }
+    int GetNextStartPos() override { return Buffer().NextBeginOffset(); }
+    int GetSpareStartPos() override { return Buffer().SpareBeginOffset(); }
+    int GetNextEndPos() override { return Buffer().NextEndOffset(); }
+    bool AtEndOfInput() override { return Buffer().AtEnd(); }
+
+    bool IsNested() override { return false; }
+    bool IsLookahead() override { return false; }
+    int GetLookaheadDepth() override { return 0; }
+
+    void SetInputBegin(const char* xBegin) override { Buffer().SetBegin(xBegin); }
+    void SetInputEnd(const char* xEnd) override { Buffer().SetEnd(xEnd); }
+    const char* GetInputEnd() override { return Buffer().GetEnd(); }
+    const char* GetInputBegin() override { return Buffer().GetBegin(); }
+    const char* GetScanStart() override { return Buffer().ScanStart(); }
+    const char* GetTokenBegin() override { return Buffer().TokenBegin(); }
+    const char* GetTokenEnd() override { return Buffer().TokenEnd(); }
+    int GetNextTokenLength() override { return Buffer().NextLength(); }
+    int GetTokenLength() override { return Buffer().Length(); }
+    int GetSpareTokenLength() override { return Buffer().SpareLength(); }
+    const char* GetNextScanStart() override { return Buffer().NextScanStart(); }
+    const char* GetNextTokenBegin() override { return Buffer().NextBegin(); }
+    bool IsEof() override { return Buffer().IsEof(); }
+
+    bool AcceptToken(bool xIsEps) override;
+    bool AcceptTokenId(int xId) override;
+    int ScanToken(int xElementIndex) override;
+    bool ScanAtCursor() override;
+    void Reset(const char* xBegin, const char* xCursor, const char* xEnd) override;
+    int SetLookaheadMatch() override;
+    /// Whether m_TrialMatch beats m_Match: longer wins; on equal length the lower kind; for two
+    /// regular-expression tokens the first longer sub-expression; else the earlier record stays.
+    bool IsBetterMatch() const;
+
+    bool HasPlugin() override { return m_pPlugin != nullptr; }
+    Plugin* GetPlugin() override { return m_pPlugin; }
+    /// Sets the plug-in; the parse entry calls it right after handing the plug-in to the parser.
+    void SetPlugin(Plugin* xPlugin) { m_pPlugin = xPlugin; }
+
+    bool AddToken(const std::string& xText, const std::string& xName) override {
+        return m_pPlugin && m_pPlugin->AddToken(xText, xName, GetLookaheadDepth());
+    }
+    bool AddToken(const std::string& xText, const std::string& xName, const std::string& xScope) override {
+        return m_pPlugin && m_pPlugin->AddToken(xText, xName, xScope, GetLookaheadDepth());
+    }
+    void ClearTokens(const std::string& xScope) override {
+        if (m_pPlugin) m_pPlugin->ClearTokens(xScope, GetLookaheadDepth());
+    }
+    void PushScope(const std::string& xScope) override {
+        if (m_pPlugin) m_pPlugin->PushScope(xScope, GetLookaheadDepth());
+    }
+    void PopScope() override {
+        if (m_pPlugin) m_pPlugin->PopScope(GetLookaheadDepth());
+    }
+    void ClearScopes() override {
+        if (m_pPlugin) m_pPlugin->ClearScopes();
+    }
+    std::string ScopeStr() override { return m_pPlugin ? m_pPlugin->ScopeStr() : std::string(); }
+    std::string SuccessScopeStr() override;
+
+    bool UseExcept() override { return m_pPlugin ? m_pPlugin->UseExcept() : true; }
+    void SetUseExcept(bool xUseExcept) override {
+        if (m_pPlugin) m_pPlugin->UseExcept(xUseExcept);
+    }
+    bool IsStopped() override;
+    bool ConfirmStop() override;
+    bool HasMessages() override { return m_pPlugin && m_pPlugin->HasMessages(); }
+    void ClearMessages() override {
+        if (m_pPlugin) m_pPlugin->ClearMessages();
+    }
+    void AddMessage(const CLW_Message& xMessage) override {
+        if (m_pPlugin) m_pPlugin->AddMessage(xMessage);
+    }
+    void AddMessage(const std::string& xText) override { ReportAtToken(xText, 0); }
+    void AddWarning(const std::string& xText) override { ReportAtToken(xText, 3); }
+    void AddError(const std::string& xText) override { ReportAtToken(xText, 4); }
+    void AddParseError(const std::string& xText, signed char xCode) override;
+    /// Throws a CLW_ParseError at the current token without a plug-in, or for kind 5 when
+    /// exceptions are on (nothing when stopped); otherwise lists a message of kind 0, 3, 4 or 5.
+    void ReportMessage(const std::string& xText, int xStart, int xEnd, const char* xProduction,
+                       const char* xElement, unsigned char xKind, int xCode);
+    unsigned char GetStatus() override { return m_Status; }
+    void SetStatus(unsigned char xStatus) override { m_Status = xStatus; }
+    void SetExit() override { m_Status = 6; }
+    bool CanContinue() override { return !IsStopped() && m_Status != 6; }
+
+    int GetProductionIndex() override { return m_ProductionIndex; }
+    int GetElementIndex() override { return m_ElementIndex; }
+    void SetProductionIndex(int xIndex) override { m_ProductionIndex = xIndex; }
+    void SetElementIndex(int xIndex) override { m_ElementIndex = xIndex; }
+    void SetSymbolLookup(SymbolLookup xLookup) override { m_SymbolLookup = xLookup; }
+    void SetProductionNames(NameFunction xNames) override { m_ProductionNames = xNames; }
+    void SetElementNames(NameFunction xNames) override { m_ElementNames = xNames; }
+    const symbol<char>* GetSymbol(int xId) override { return m_SymbolLookup ? m_SymbolLookup(xId) : nullptr; }
+    const char* GetProductionName() override {
+        return m_ProductionNames ? m_ProductionNames(m_ProductionIndex) : nullptr;
+    }
+    const char* GetElementName() override {
+        return m_ElementNames ? m_ElementNames(m_ElementIndex) : nullptr;
+    }
+    const char* GetTokenSymbolName() override;
+    std::string ProductionNameStr() override { return SafeString(GetProductionName()); }
+    std::string ElementNameStr() override { return SafeString(GetElementName()); }
+    std::string TokenSymbolNameStr() override;
+
+    int GetTag() override { return m_Tag; }
+    void SetTag(int xTag) override { m_Tag = xTag; }
+    void SetNestingBase(int xBase) override { m_NestingBase = xBase; }
+    int GetNestingBase() override { return m_NestingBase; }
+    void SetNestingDepth(int xDepth) override { m_NestingDepth = xDepth; }
+    int GetNestingDepth() override { return m_NestingDepth; }
+
+    std::string SourceName() override { return m_pPlugin ? m_pPlugin->SourceName() : ""; }
+    void SourceName(const std::string& xName, bool xLast) override {
+        if (m_pPlugin) m_pPlugin->SourceName(xName, xLast);
+    }
+    std::string TargetName() override { return m_pPlugin ? m_pPlugin->TargetName() : ""; }
+    void TargetName(const std::string& xName) override {
+        if (m_pPlugin) m_pPlugin->TargetName(xName);
+    }
+    bool IsLastFile() override { return m_pPlugin ? m_pPlugin->IsLastFile() : true; }
+    std::string SourceRoot() override { return m_pPlugin ? m_pPlugin->SourceRoot() : ""; }
+    void SourceRoot(const std::string& xFolder) override {
+        if (m_pPlugin) m_pPlugin->SourceRoot(xFolder);
+    }
+    std::string TargetRoot() override { return m_pPlugin ? m_pPlugin->TargetRoot() : ""; }
+    void TargetRoot(const std::string& xFolder) override {
+        if (m_pPlugin) m_pPlugin->TargetRoot(xFolder);
+    }
+    std::string ConfigParam() override { return m_pPlugin ? m_pPlugin->ConfigParam() : ""; }
+    void ConfigParam(const std::string& xValue) override {
+        if (m_pPlugin) m_pPlugin->ConfigParam(xValue);
+    }
+    std::string ExtraParam() override { return m_pPlugin ? m_pPlugin->ExtraParam() : ""; }
+    void ExtraParam(const std::string& xValue) override {
+        if (m_pPlugin) m_pPlugin->ExtraParam(xValue);
+    }
+
+    void RedirectOutput(const std::string& xFile, bool xAppend, bool xFlag) override {
+        if (m_pPlugin) m_pPlugin->RedirectOutput(xFile, xAppend, xFlag, 0);
+    }
+    void RedirectOutputBinary(const std::string& xFile, bool xAppend, bool xFlag) override {
+        if (m_pPlugin) m_pPlugin->RedirectOutputBinary(xFile, xAppend, xFlag, 0);
+    }
+    void RedirectOutput() override {
+        if (m_pPlugin) m_pPlugin->RedirectOutput();
+    }
+    void ReservedA() override {}
+    void ReservedB() override {}
+    std::ostream& out() override;
+    void SetIndenter(char xFill) override {
+        if (m_pPlugin) m_pPlugin->SetIndenter(xFill);
+    }
+    void PushIndent(int xWidth) override {
+        if (m_pPlugin) m_pPlugin->PushIndent(xWidth);
+    }
+    void IncrIndent(int xAmount) override {
+        if (m_pPlugin) m_pPlugin->IncrIndent(xAmount);
+    }
+    void PopIndent() override {
+        if (m_pPlugin) m_pPlugin->PopIndent();
+    }
+    void ClearIndents() override {
+        if (m_pPlugin) m_pPlugin->ClearIndents();
+    }
+    std::string IndentStr() override { return m_pPlugin ? m_pPlugin->IndentStr() : ""; }
+    CLW_Indent<char>* indent() override { return m_pPlugin ? &m_pPlugin->indent() : nullptr; }
+
+    int SetPosition(int xOffset) override;
+    void EnterRule(CLW_Scanner<char>* xEndScanner, unsigned char xMode,
+                   CLW_SkipScanner<char>* xSkipScanner) override;
+    void LeaveRule() override;
+    void SetBreak(bool xBreak) override { m_Break = xBreak; }
+    bool IsBreak() override { return m_Break; }
+    void SetScanner(CLW_Scanner<char>* xScanner, unsigned char xMode,
+                    CLW_SkipScanner<char>* xSkipScanner) override;
+    int GetRuleEndHit() override { return m_RuleEndHit; }
+    int GetInclusionTop() override;
+    /// The top inclusion entry; null when the inclusion stack is empty.
+    const incl* GetInclusionTopEntry() const {
+        return m_InclusionStack.empty() ? nullptr : &m_InclusionStack.back();
+    }
+
+protected:
+    /// Takes over what a derived state shares with its parent xParent (buffer mode, plug-in,
+    /// name functions, nesting one deeper) and builds its buffer over xBegin..xEnd from xCursor,
+    /// counting lines and columns on from the parent's position.
+    void InheritFrom(CLW_ParseState& xParent, const char* xBegin, const char* xCursor, const char* xEnd);
+    /// In the all-tokens mode, lends the parent's recorded tokens to this state's buffer.
+    void BorrowTokens(CLW_ParseState& xParent);
+    /// In the all-tokens mode, gives the borrowed tokens back to the parent's buffer.
+    void ReturnTokens(CLW_ParseState& xParent);
+    /// The buffer; throws a CLW_Message before InitBuffer.
+    CLW_BufferAbs<char>& Buffer();
+
+    CLW_Match<char> m_Match;      ///< best token of the running scan
+    CLW_Match<char> m_TrialMatch; ///< record of the scanner being tried
+    unsigned char m_BufferMode = 0;
+    std::unique_ptr<CLW_BufferAbs<char>> m_pBuffer;
+    Plugin* m_pPlugin = nullptr;                ///< not owned
+    std::deque<prod_log> m_RuleEndScannerStack; ///< one entry per entered rule; top at the back
+    std::deque<incl> m_InclusionStack;          ///< top at the back
+    CLW_Scanner<char>* m_pScanner = nullptr;    ///< composite scanner of the look-ahead state
+    std::set<CLW_Scanner<char>*> m_TriedScanners;
+    CLW_SkipScanner<char>* m_pSkipScanner = nullptr;
+    unsigned char m_Mode = 0; ///< 0 current scanner only; 1, 2 enclosing end scanners compete
+    bool m_Break = false;
+    int m_RuleEndHit = 0;
+    unsigned char m_Status = 0;
+    int m_ProductionIndex = 0;
+    int m_ElementIndex = 0;
+    const char* m_MarkFullStart;
+    const char* m_MarkStart;
+    const char* m_MarkEnd;
+    const char* m_LastRuleFullStart;
+    const char* m_LastRuleStart;
+    const char* m_LastRuleEnd;
+    int m_NestingBase = 0;
+    int m_NestingDepth = 0;
+    SymbolLookup m_SymbolLookup = nullptr;
+    NameFunction m_ProductionNames = nullptr;
+    NameFunction m_ElementNames = nullptr;
+    int m_Tag = 0;
+
+private:
+    static std::string SafeString(const char* xText) { return xText ? xText : ""; }
+    /// ReportMessage at the current token with the current names.
+    void ReportAtToken(const std::string& xText, unsigned char xKind);
+    /// Runs the composite scanner xScanner into the best or the trial record; whether it
+    /// reported an inclusion that stands.
+    bool ScanCandidate(CLW_Scanner<char>* xScanner, int& xInclusion, eTokenKind xBestKind,
+                       CLW_IgnoreScanner<char>*& xLastIgnore, CLW_DynamicScanner<char>* xDynamic,
+                       std::set<int>& xTriedDynamic);
+    /// Pushes the inclusion entry of a token found through an included scanner.
+    void PushInclusion(int xIndex, CLW_Scanner<char>* xScanner, CLW_SkipScanner<char>* xSkip,
+                       unsigned char xMode);
+    /// Fallback when nothing was found: the skip scanners of the enclosing rules search ahead.
+    void SkipSearch(CLW_SkipScanner<char>* xSkip, unsigned char xMode);
+    /// Rescan by skip scanners with the rescan option over a found token.
+    void SkipRescan(CLW_SkipScanner<char>* xSkip, unsigned char xMode);
+    /// Next skip scanner of the rule log below xWalk for the skip phase; null at a rule of mode 0
+    /// or at the bottom. xRescanOnly admits only scanners with the rescan option.
+    CLW_SkipScanner<char>* NextRuleSkip(std::size_t& xWalk, CLW_SkipScanner<char>* xSkip,
+                                        bool xRescanOnly) const;
+};
+
+} // namespace loom
+
+#include "runtime/CLW_ParseStateBasics.ipp"
+#include "runtime/CLW_ParseStateRules.ipp"
+#include "runtime/CLW_ParseStateScan.ipp"

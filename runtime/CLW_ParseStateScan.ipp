@@ -1,0 +1,213 @@
+#pragma once
+// The scan driver and token acceptance of CLW_ParseState; included by CLW_ParseState.h only.
+
+#include <algorithm>
+
+namespace loom {
+
+namespace detail {
+
+/// Length of result number xIndex of a record's match results; 0 when outside or unmatched.
+inline int ResultLength(const CLW_Match<char>& xRecord, int xIndex) {
+    const auto& sub = ResultAt(xRecord.m_Results, xIndex);
+    return sub.matched ? static_cast<int>(sub.length()) : 0;
+}
+
+/// Number of sub-matches of a record's symbol, the whole match included; 0 without a symbol.
+inline int GroupCount(const CLW_Match<char>& xRecord) {
+    return xRecord.m_Symbol ? xRecord.m_Symbol->groups : 0;
+}
+
+} // namespace detail
+
+template <class Plugin>
+void CLW_ParseState<char, Plugin>::SetScanner(CLW_Scanner<char>* xScanner, unsigned char xMode,
+                                              CLW_SkipScanner<char>* xSkipScanner) {
+    m_pScanner = xScanner;
+    m_Mode = xMode;
+    m_pSkipScanner = xSkipScanner;
+}
+
+template <class Plugin> int CLW_ParseState<char, Plugin>::ScanToken(int xElementIndex) {
+    if (xElementIndex != 0) m_ElementIndex = xElementIndex;
+    if (IsEof()) {
+        if (!IsStopped()) m_Status = 4;
+        return 1;
+    }
+    if (HasNextToken()) return GetNextTokenId();
+    if (IsStopped()) return 0;
+    m_Status = 0;
+    ScanAtCursor();
+    if (m_Match.m_Matched) return SetLookaheadMatch();
+    if (m_Match.m_Kind == 3) m_Status = 9;
+    return 0;
+}
+
+template <class Plugin> int CLW_ParseState<char, Plugin>::SetLookaheadMatch() {
+    if (m_Match.m_SkipId != -1) m_Status = 2;
+    const int id = Buffer().StoreMatch(m_Match);
+    if (m_Status != 2) m_Status = id == 1 ? 4 : 1;
+    return id;
+}
+
+template <class Plugin> bool CLW_ParseState<char, Plugin>::AcceptToken(bool xIsEps) {
+    if (!xIsEps && !Buffer().Next() && GetNextTokenId() != 1) return false;
+    m_Status = HasNextToken() ? 1 : 0;
+    return true;
+}
+
+template <class Plugin> bool CLW_ParseState<char, Plugin>::AcceptTokenId(int xId) {
+    if (!Buffer().Accept(xId) && GetNextTokenId() != 1) return false;
+    m_Status = 1;
+    return true;
+}
+
+template <class Plugin> bool CLW_ParseState<char, Plugin>::ScanAtCursor() {
+    CLW_DynamicScanner<char>* dynamic = m_pPlugin ? m_pPlugin->GetDynamicScanner() : nullptr;
+    int inclusion = -1;
+    CLW_Scanner<char>* candidate = m_pScanner;
+    CLW_SkipScanner<char>* skip = m_pSkipScanner;
+    CLW_SkipScanner<char>* lastSkip = m_pSkipScanner;
+    unsigned char mode = m_Mode;
+    std::size_t ruleWalk = m_RuleEndScannerStack.size();
+    std::size_t inclusionWalk = m_InclusionStack.size();
+    m_TriedScanners.clear();
+    std::set<int> triedDynamic;
+    CLW_IgnoreScanner<char>* lastIgnore = nullptr;
+    m_Match.Reset(GetTokenEnd());
+    eTokenKind kindToBeat = tkNone;
+    while (candidate || mode != 0) {
+        if (candidate) {
+            if (ScanCandidate(candidate, inclusion, kindToBeat, lastIgnore, dynamic, triedDynamic)) {
+                PushInclusion(inclusion, candidate, skip, mode);
+                return true;
+            }
+            kindToBeat = m_Match.m_Kind;
+        }
+        if (mode == 0) break;
+        // The end scanners of the enclosing rules compete, from the innermost rule outwards.
+        bool chosen = false;
+        while (!chosen && ruleWalk > 0) {
+            const prod_log& entry = m_RuleEndScannerStack[ruleWalk - 1];
+            lastSkip = entry.skipScanner;
+            if (!skip) skip = entry.skipScanner;
+            m_TriedScanners.insert(candidate);
+            if (entry.scanner) {
+                if (entry.scanner != candidate && !m_TriedScanners.count(entry.scanner)) {
+                    candidate = entry.scanner;
+                    chosen = true;
+                }
+                mode = entry.mode;
+            } else if (inclusionWalk > 0) {
+                const incl& entered = m_InclusionStack[--inclusionWalk];
+                candidate = m_TriedScanners.count(entered.scanner) ? nullptr : entered.scanner;
+                skip = entered.skipScanner;
+                mode = entered.mode;
+                chosen = true;
+            }
+            ruleWalk = mode != 0 ? ruleWalk - 1 : 0;
+        }
+        if (ruleWalk == 0 && !chosen) break;
+    }
+    if (m_Match.m_Kind == 8) {
+        if (skip) SkipSearch(skip, mode);
+    } else if (skip) {
+        SkipRescan(lastSkip, mode);
+    }
+    return true;
+}
+
+template <class Plugin>
+bool CLW_ParseState<char, Plugin>::ScanCandidate(CLW_Scanner<char>* xScanner, int& xInclusion,
+                                                 eTokenKind xBestKind, CLW_IgnoreScanner<char>*& xLastIgnore,
+                                                 CLW_DynamicScanner<char>* xDynamic,
+                                                 std::set<int>& xTriedDynamic) {
+    const char* end = GetInputEnd();
+    if (!m_Match.m_Matched) {
+        const bool found =
+            xScanner->Scan(m_Match, end, xInclusion, xBestKind, xLastIgnore, xDynamic, xTriedDynamic);
+        return found && xInclusion >= 0;
+    }
+    m_TrialMatch.Reset(m_Match.m_Begin);
+    const bool found =
+        xScanner->Scan(m_TrialMatch, end, xInclusion, xBestKind, xLastIgnore, xDynamic, xTriedDynamic);
+    if (found && xInclusion >= 0) {
+        if (IsBetterMatch())
+            m_Match.Swap(m_TrialMatch);
+        else
+            xInclusion = -1;
+    }
+    if (xInclusion >= 0) return true;
+    if (IsBetterMatch()) m_Match.Swap(m_TrialMatch);
+    return false;
+}
+
+template <class Plugin>
+void CLW_ParseState<char, Plugin>::PushInclusion(int xIndex, CLW_Scanner<char>* xScanner,
+                                                 CLW_SkipScanner<char>* xSkip, unsigned char xMode) {
+    m_RuleEndHit = xIndex == GetInclusionTop() && m_Mode == 1 ? -1 : 1;
+    m_InclusionStack.push_back({xIndex, xScanner, xSkip, xMode, 0});
+}
+
+template <class Plugin>
+CLW_SkipScanner<char>* CLW_ParseState<char, Plugin>::NextRuleSkip(std::size_t& xWalk,
+                                                                  CLW_SkipScanner<char>* xSkip,
+                                                                  bool xRescanOnly) const {
+    while (xWalk > 0) {
+        const prod_log& entry = m_RuleEndScannerStack[--xWalk];
+        if (entry.mode == 0) break;
+        CLW_SkipScanner<char>* other = entry.skipScanner;
+        if (other && other != xSkip && (!xRescanOnly || other->IsRescan())) return other;
+    }
+    xWalk = 0;
+    return nullptr;
+}
+
+template <class Plugin>
+void CLW_ParseState<char, Plugin>::SkipSearch(CLW_SkipScanner<char>* xSkip, unsigned char xMode) {
+    const char* end = GetInputEnd();
+    std::size_t walk = m_RuleEndScannerStack.size();
+    while (xSkip) {
+        if (m_Match.m_Kind == 8) {
+            xSkip->Scan(m_Match, end, false);
+        } else {
+            m_TrialMatch.Reset(m_Match.m_Begin);
+            if (xSkip->Scan(m_TrialMatch, end, false) && IsBetterMatch()) m_Match.Swap(m_TrialMatch);
+        }
+        if (xMode == 0) return;
+        xSkip = NextRuleSkip(walk, xSkip, false);
+    }
+}
+
+template <class Plugin>
+void CLW_ParseState<char, Plugin>::SkipRescan(CLW_SkipScanner<char>* xSkip, unsigned char xMode) {
+    const char* end = GetInputEnd();
+    std::size_t walk = m_RuleEndScannerStack.size();
+    while (xSkip && m_Match.m_Symbol) {
+        if (xSkip->IsRescan() && !xSkip->HasToken(m_Match.m_Symbol->id)) {
+            m_TrialMatch.Reset(m_Match.m_Begin);
+            xSkip->Scan(m_TrialMatch, end, false);
+            if (m_TrialMatch.m_Matched) m_Match.Swap(m_TrialMatch);
+        }
+        if (xMode == 0) return;
+        xSkip = NextRuleSkip(walk, xSkip, true);
+    }
+}
+
+template <class Plugin> bool CLW_ParseState<char, Plugin>::IsBetterMatch() const {
+    const CLW_Match<char>& trial = m_TrialMatch;
+    const CLW_Match<char>& best = m_Match;
+    if (!trial.m_Matched) return false;
+    if (trial.m_Length != best.m_Length) return trial.m_Length > best.m_Length;
+    if (trial.m_Kind != best.m_Kind) return trial.m_Kind < best.m_Kind;
+    if (trial.m_Kind != 2) return false;
+    const int count = std::min(detail::GroupCount(trial), detail::GroupCount(best));
+    for (int i = 1; i < count; ++i) {
+        const int trialLength = detail::ResultLength(trial, trial.m_GroupOffset + i);
+        const int bestLength = detail::ResultLength(best, best.m_GroupOffset + i);
+        if (trialLength != bestLength) return trialLength > bestLength;
+    }
+    return false;
+}
+
+} // namespace loom
