@@ -84,20 +84,25 @@ public:
 
     /// "<found> found; <expected> expected"; status 7.
     virtual void ErrorExpected(State& xState, int xId, const char* xProduction, const char* xSymbol);
+    /// ErrorExpected of family 2 (hook OnError2).
     virtual void ErrorExpected2(State& xState, int xId, const char* xProduction, const char* xSymbol);
     /// "<found> found; SKIP<id> expected"; status 7.
     virtual void ErrorSkipExpected(State& xState, int xSkipId, const char* xProduction, const char* xSymbol);
+    /// ErrorSkipExpected of family 2.
     virtual void ErrorSkipExpected2(State& xState, int xSkipId, const char* xProduction, const char* xSymbol);
     /// "<found> found; unexpected token"; status 8.
     virtual void ErrorUnexpected(State& xState, const char* xProduction, const char* xSymbol);
+    /// ErrorUnexpected of family 2.
     virtual void ErrorUnexpected2(State& xState, const char* xProduction, const char* xSymbol);
     /// "no progress"; status 5.
     virtual void ErrorStandstill(State& xState, const char* xProduction, const char* xSymbol);
+    /// ErrorStandstill of family 2.
     virtual void ErrorStandstill2(State& xState, const char* xProduction, const char* xSymbol);
     /// Input is left over: writes the banner to a good output stream, sets status 11, and then
     /// throws CLW_ErrorIncomplete "incomplete" (listed with exceptions off) unless OnError moved
     /// the status to one that is neither 11 nor a stop.
     virtual void ErrorIncomplete(State& xState, const char* xProduction, const char* xSymbol);
+    /// ErrorIncomplete of family 2.
     virtual void ErrorIncomplete2(State& xState, const char* xProduction, const char* xSymbol);
 
     /// Lists a plain message at the current token.
@@ -113,15 +118,19 @@ public:
     virtual void ReportMessage(State& xState, const std::string& xText, int xStart, int xEnd,
                                const char* xProduction, const char* xSymbol, int xKind);
 
+    /// Sets the plug-in's source name and last-file flag.
     virtual void SourceName(const std::string& xName, bool xLast) {
         if (m_pPlugin) m_pPlugin->SourceName(xName, xLast);
     }
+    /// Sets the plug-in's target name.
     virtual void TargetName(const std::string& xName) {
         if (m_pPlugin) m_pPlugin->TargetName(xName);
     }
+    /// Sets the plug-in's source root.
     virtual void SourceRoot(const std::string& xFolder) {
         if (m_pPlugin) m_pPlugin->SourceRoot(xFolder);
     }
+    /// Sets the plug-in's target root.
     virtual void TargetRoot(const std::string& xFolder) {
         if (m_pPlugin) m_pPlugin->TargetRoot(xFolder);
     }
@@ -146,43 +155,59 @@ public:
     /// Whether only ignorable text (by ignore scanner xIgnoreIndex; none for an index outside
     /// the list) follows the last accepted token.
     virtual bool AtEnd(State& xState, int xIgnoreIndex);
+    /// The plug-in's source name; empty without a plug-in.
     virtual std::string SourceName() { return m_pPlugin ? m_pPlugin->SourceName() : ""; }
+    /// The plug-in's target name.
     virtual std::string TargetName() { return m_pPlugin ? m_pPlugin->TargetName() : ""; }
+    /// The plug-in's last-file flag; true without a plug-in.
     virtual bool IsLastFile() { return m_pPlugin ? m_pPlugin->IsLastFile() : true; }
+    /// The plug-in's source root.
     virtual std::string SourceRoot() { return m_pPlugin ? m_pPlugin->SourceRoot() : ""; }
+    /// The plug-in's target root.
     virtual std::string TargetRoot() { return m_pPlugin ? m_pPlugin->TargetRoot() : ""; }
     /// Sends output to a file; for trusted callers only, never with a name from parsed text.
     virtual void RedirectOutput(const std::string& xFile, bool xAppend, bool xFlag) {
         if (m_pPlugin) m_pPlugin->RedirectOutput(xFile, xAppend, xFlag, 0);
     }
+    /// RedirectOutput with the file in binary mode.
     virtual void RedirectOutputBinary(const std::string& xFile, bool xAppend, bool xFlag) {
         if (m_pPlugin) m_pPlugin->RedirectOutputBinary(xFile, xAppend, xFlag, 0);
     }
+    /// Ends a redirection.
     virtual void RedirectOutput() {
         if (m_pPlugin) m_pPlugin->RedirectOutput();
     }
+    /// Makes xScope the innermost scope of level 0.
     virtual void PushScope(const std::string& xScope) {
         if (m_pPlugin) m_pPlugin->PushScope(xScope, 0);
     }
+    /// Removes the innermost scope of level 0.
     virtual void PopScope() {
         if (m_pPlugin) m_pPlugin->PopScope(0);
     }
+    /// Removes every scope.
     virtual void ClearScopes() {
         if (m_pPlugin) m_pPlugin->ClearScopes();
     }
+    /// The innermost scope name.
     virtual std::string ScopeStr() { return m_pPlugin ? m_pPlugin->ScopeStr() : ""; }
+    /// Pushes an absolute indentation width.
     virtual void PushIndent(int xWidth) {
         if (m_pPlugin) m_pPlugin->PushIndent(xWidth);
     }
+    /// Pushes the current width plus xAmount.
     virtual void IncrIndent(int xAmount) {
         if (m_pPlugin) m_pPlugin->IncrIndent(xAmount);
     }
+    /// Returns to the width before the last push.
     virtual void PopIndent() {
         if (m_pPlugin) m_pPlugin->PopIndent();
     }
+    /// Removes every width.
     virtual void ClearIndents() {
         if (m_pPlugin) m_pPlugin->ClearIndents();
     }
+    /// As many blanks as the current indentation width.
     virtual std::string IndentStr() { return m_pPlugin ? m_pPlugin->IndentStr() : ""; }
 
     /// Sets the state's scanners to those of its top inclusion entry, or to none.
@@ -199,11 +224,13 @@ private:
     /// After a rule-end hit: calls xHook and restores the scanner; xRescan scans again.
     void RuleEndStep(State& xState, RuleEndHook xHook, int xId, const char* xProduction, const char* xSymbol,
                      bool xRescan);
+    /// Scan with the hooks of one family.
     int ScanWith(State& xState, int xElementIndex, int xScannerIndex, int xSkipIndex, unsigned char xMode,
                  const char* xProduction, const char* xSymbol, RuleEndHook xHook, ErrorHook xStandstill);
     /// Accepts the look-ahead token when it is xId (or xId is ANY); calls xOnMatch unless nested.
     bool TryMatch(State& xState, int xId, const char* xProduction, const char* xSymbol, RuleEndHook xHook,
                   StateHook xOnMatch);
+    /// MatchSkip with the hook and error of one family.
     void MatchSkipWith(State& xState, int xSkipId, const char* xProduction, const char* xSymbol,
                        StateHook xOnMatch, void (CLW_Parser::*xError)(State&, int, const char*, const char*));
     /// Enters the rule and names the production; the guard is made by the caller.
@@ -213,6 +240,7 @@ private:
     template <class Error, class TextFn>
     void RaiseError(State& xState, unsigned char xStatus, StateHook xOnError, TextFn xText,
                     const char* xProduction, const char* xSymbol);
+    /// The flow of the incomplete-input error.
     void RaiseIncomplete(State& xState, StateHook xOnError, const char* xProduction, const char* xSymbol);
     /// Throws Error with code 0 when exceptions are on; lists a CLW_ParseError with code 5.
     template <class Error>
