@@ -2,11 +2,11 @@
 // definitions are split by concern into the included files.
 
 #include "runtime/CLW_NodeBase.ipp"
+#include "runtime/CLW_NodeBranches.ipp"
 #include "runtime/CLW_NodeHandle.ipp"
+#include "runtime/CLW_NodeMoves.ipp"
 #include "runtime/CLW_NodeNavigation.ipp"
 #include "runtime/CLW_NodeSearch.ipp"
-#include "runtime/CLW_NodeMoves.ipp"
-#include "runtime/CLW_NodeBranches.ipp"
 
 namespace loom {
 
@@ -16,8 +16,8 @@ template class CLW_Node<char>;
 template class CLW_Node<wchar_t>;
 
 CLW_NposInit::CLW_NposInit() {
-  CLW_Node<char>::MakeNposRecord();
-  CLW_Node<wchar_t>::MakeNposRecord();
+    CLW_Node<char>::MakeNposRecord();
+    CLW_Node<wchar_t>::MakeNposRecord();
 }
 
-}  // namespace loom
+} // namespace loom
