@@ -7,7 +7,17 @@ namespace {
 using Plugin = loom::CLW_ParseStatePlugin<char>;
 using State = loom::CLW_ParseState<char, Plugin>;
 
-enum Token { kAb = 30, kAbc = 31, kWord = 32, kAbcs = 33, kSemi = 34, kX1 = 35, kX2 = 36, kSkip = 40 };
+enum Token {
+    kAb = 30,
+    kAbc = 31,
+    kWord = 32,
+    kAbcs = 33,
+    kSemi = 34,
+    kX1 = 35,
+    kX2 = 36,
+    kSkip = 40,
+    kRescanSkip = 41
+};
 enum Composite { kLitAb, kLitAbc, kRegWord, kRegAbcs, kNothing, kRegX1, kRegX2, kCount };
 
 const loom::symbol<char>* Lookup(int xId) {
@@ -35,6 +45,8 @@ public:
         AddRegex("\\A(((a)([ab]*)))", "2, 36");
         AddSkipScanner("(;)", kSkip, false, true, false);
         AddSkipGroups(0, "1, 34");
+        AddSkipScanner("(;)", kRescanSkip, false, true, true);
+        AddSkipGroups(1, "1, 34");
         Make(kLitAb, 0, -1, "30");
         Make(kLitAbc, 0, -1, "31");
         Make(kRegWord, -1, 0, "32");
@@ -127,7 +139,10 @@ INSTANTIATE_TEST_SUITE_P(
         ScanCase{"NothingFound", "xyz", kLitAb, 0, -1, {}, 0, ""},
         ScanCase{"SkipFallback", "xx;", kNothing, 0, 0, {}, kSkip, "xx"},
         ScanCase{"SkipOfAnEnclosingRule", "xx;", kNothing, 1, -1, {{-1, 1, 0}}, kSkip, "xx"},
-        ScanCase{"NoSkipOfAnEnclosingRuleInMode0", "xx;", kNothing, 0, -1, {{-1, 1, 0}}, 0, ""}),
+        ScanCase{"NoSkipOfAnEnclosingRuleInMode0", "xx;", kNothing, 0, -1, {{-1, 1, 0}}, 0, ""},
+        ScanCase{"SkipKeepsAFoundToken", "ab;", kLitAb, 0, 0, {}, kAb, "ab"},
+        ScanCase{"RescanSkipReplacesAFoundToken", "ab;", kLitAb, 0, 1, {}, kRescanSkip, "ab"},
+        ScanCase{"RescanSkipOfAnEnclosingRule", "ab;", kLitAb, 1, 0, {{-1, 1, 1}}, kRescanSkip, "ab"}),
     [](const ::testing::TestParamInfo<ScanCase>& xInfo) { return xInfo.param.name; });
 
 TEST_F(ScanDriverTest, SkipFallbackKeepsTheFoundTokenAsSpare) {
