@@ -318,6 +318,18 @@ private:
     static std::string SafeString(const char* xText) { return xText ? xText : ""; }
     /// ReportMessage at the current token with the current names.
     void ReportAtToken(const std::string& xText, unsigned char xKind);
+    /// What the scan driver carries from one composite scan to the next.
+    struct DriverWalk {
+        CLW_Scanner<char>* candidate;    ///< composite scanner to run next, or null
+        CLW_SkipScanner<char>* skip;     ///< skip scanner of the fallback
+        CLW_SkipScanner<char>* lastSkip; ///< skip scanner of the rule looked at last
+        unsigned char mode;              ///< scan mode of the candidate
+        std::size_t ruleWalk;            ///< rule log entries not yet looked at
+        std::size_t inclusionWalk;       ///< inclusion entries not yet looked at
+    };
+    /// Walks the rule log from the innermost rule outwards to the next end scanner that may compete;
+    /// false when the walk ends without one.
+    bool ChooseEnclosingScanner(DriverWalk& xWalk);
     /// Runs the composite scanner xScanner into the best or the trial record; whether it
     /// reported an inclusion that stands.
     bool ScanCandidate(CLW_Scanner<char>* xScanner, int& xInclusion, eTokenKind xBestKind,

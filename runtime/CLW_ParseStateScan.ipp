@@ -65,56 +65,60 @@ template <class Plugin> bool CLW_ParseState<char, Plugin>::AcceptTokenId(int xId
 template <class Plugin> bool CLW_ParseState<char, Plugin>::ScanAtCursor() {
     CLW_DynamicScanner<char>* dynamic = m_pPlugin ? m_pPlugin->GetDynamicScanner() : nullptr;
     int inclusion = -1;
-    CLW_Scanner<char>* candidate = m_pScanner;
-    CLW_SkipScanner<char>* skip = m_pSkipScanner;
-    CLW_SkipScanner<char>* lastSkip = m_pSkipScanner;
-    unsigned char mode = m_Mode;
-    std::size_t ruleWalk = m_RuleEndScannerStack.size();
-    std::size_t inclusionWalk = m_InclusionStack.size();
+    DriverWalk walk{m_pScanner,
+                    m_pSkipScanner,
+                    m_pSkipScanner,
+                    m_Mode,
+                    m_RuleEndScannerStack.size(),
+                    m_InclusionStack.size()};
     m_TriedScanners.clear();
     std::set<int> triedDynamic;
     CLW_IgnoreScanner<char>* lastIgnore = nullptr;
     m_Match.Reset(GetTokenEnd());
     eTokenKind kindToBeat = tkNone;
-    while (candidate || mode != 0) {
-        if (candidate) {
-            if (ScanCandidate(candidate, inclusion, kindToBeat, lastIgnore, dynamic, triedDynamic)) {
-                PushInclusion(inclusion, candidate, skip, mode);
+    while (walk.candidate || walk.mode != 0) {
+        if (walk.candidate) {
+            if (ScanCandidate(walk.candidate, inclusion, kindToBeat, lastIgnore, dynamic, triedDynamic)) {
+                PushInclusion(inclusion, walk.candidate, walk.skip, walk.mode);
                 return true;
             }
             kindToBeat = m_Match.m_Kind;
         }
-        if (mode == 0) break;
-        // The end scanners of the enclosing rules compete, from the innermost rule outwards.
-        bool chosen = false;
-        while (!chosen && ruleWalk > 0) {
-            const prod_log& entry = m_RuleEndScannerStack[ruleWalk - 1];
-            lastSkip = entry.skipScanner;
-            if (!skip) skip = entry.skipScanner;
-            m_TriedScanners.insert(candidate);
-            if (entry.scanner) {
-                if (entry.scanner != candidate && !m_TriedScanners.count(entry.scanner)) {
-                    candidate = entry.scanner;
-                    chosen = true;
-                }
-                mode = entry.mode;
-            } else if (inclusionWalk > 0) {
-                const incl& entered = m_InclusionStack[--inclusionWalk];
-                candidate = m_TriedScanners.count(entered.scanner) ? nullptr : entered.scanner;
-                skip = entered.skipScanner;
-                mode = entered.mode;
-                chosen = true;
-            }
-            ruleWalk = mode != 0 ? ruleWalk - 1 : 0;
-        }
-        if (ruleWalk == 0 && !chosen) break;
+        if (walk.mode == 0 || !ChooseEnclosingScanner(walk)) break;
     }
-    if (m_Match.m_Kind == 8) {
-        if (skip) SkipSearch(skip, mode);
-    } else if (skip) {
-        SkipRescan(lastSkip, mode);
+    if (m_Match.m_Kind == tkNone) {
+        if (walk.skip) SkipSearch(walk.skip, walk.mode);
+    } else if (walk.skip) {
+        SkipRescan(walk.lastSkip, walk.mode);
     }
     return true;
+}
+
+template <class Plugin> bool CLW_ParseState<char, Plugin>::ChooseEnclosingScanner(DriverWalk& xWalk) {
+    while (xWalk.ruleWalk > 0) {
+        const prod_log& entry = m_RuleEndScannerStack[xWalk.ruleWalk - 1];
+        xWalk.lastSkip = entry.skipScanner;
+        if (!xWalk.skip) xWalk.skip = entry.skipScanner;
+        m_TriedScanners.insert(xWalk.candidate);
+        bool chosen = false;
+        if (entry.scanner) {
+            if (entry.scanner != xWalk.candidate && !m_TriedScanners.count(entry.scanner)) {
+                xWalk.candidate = entry.scanner;
+                chosen = true;
+            }
+            xWalk.mode = entry.mode;
+        } else if (xWalk.inclusionWalk > 0) {
+            // A rule entered through an inclusion: the including scanner competes instead.
+            const incl& entered = m_InclusionStack[--xWalk.inclusionWalk];
+            xWalk.candidate = m_TriedScanners.count(entered.scanner) ? nullptr : entered.scanner;
+            xWalk.skip = entered.skipScanner;
+            xWalk.mode = entered.mode;
+            chosen = true;
+        }
+        xWalk.ruleWalk = xWalk.mode != 0 ? xWalk.ruleWalk - 1 : 0;
+        if (chosen) return true;
+    }
+    return false;
 }
 
 template <class Plugin>
