@@ -1,0 +1,204 @@
+#pragma once
+/// loom::CText2HtmlParser, the text-to-HTML converter: a recursive-descent parser on the
+/// parser runtime that turns the plain text of a page into HTML, either the body of a page
+/// (ParseContent) or a whole HTML document (ParseText2Html), written to its plug-in's stream.
+
+#include "runtime/CLW_LAParseState.h"
+#include "runtime/CLW_Map.h"
+#include "runtime/CLW_Mstrfun.h"
+#include "runtime/CLW_Node.h"
+#include "runtime/CLW_ParseStatePlugin.h"
+#include "runtime/CLW_Parser.h"
+#include "runtime/CLW_Vector.h"
+
+#include <ostream>
+#include <string>
+
+namespace loom {
+
+/// The converter. Build it once, add the user's replacements, then run any number of parses.
+class CText2HtmlParser : public CLW_Parser<char, CLW_ParseStatePlugin<char>> {
+public:
+    using Plugin = CLW_ParseStatePlugin<char>;          ///< the standard plug-in
+    using State = CLW_ParseState<char, Plugin>;         ///< the state of one parse
+    using Node = CLW_Node<char>;                        ///< a node of a table tree
+    using IntVector = CLW_Vector<int>;                  ///< column start positions
+    using IntCursor = IntVector::cursor_type;           ///< a cursor over the column starts
+
+    /// A converter with its scanner tables built.
+    CText2HtmlParser();
+    ~CText2HtmlParser() override;
+
+    /// Converts [xBegin, xEnd) into a whole HTML document on the plug-in's stream (a plug-in on
+    /// standard output when xPlugin is null). Syntax errors and incomplete input are thrown as
+    /// loom::CLW_Message when the plug-in's exception flag is on.
+    virtual void ParseText2Html(const char* xBegin, const char* xEnd, Plugin* xPlugin);
+    /// Converts [xBegin, xEnd) into the HTML of a page body; xFlag is handed on and not read.
+    virtual void ParseContent(const char* xBegin, const char* xEnd, bool xFlag, Plugin* xPlugin);
+
+    /// Sets the replacement text of the search text xKey; effective from the next parse.
+    void AddReplacement(const std::string& xKey, const std::string& xValue);
+
+protected:
+    using ColumnCounter = int (CText2HtmlParser::*)(State&, const Node&);
+    using ColumnMeasurer = void (CText2HtmlParser::*)(State&, const Node&, IntVector&, int&, bool&);
+    using WidthWriter = void (CText2HtmlParser::*)(State&, const Node&, IntCursor&, int&, int&);
+    using GridWriter = void (CText2HtmlParser::*)(State&, const Node&, bool&, bool&);
+
+    /// Adds every replacement search text to the plug-in as a REPLACEMENT token.
+    void AddDynamicTokens(Plugin* xPlugin) override;
+
+    // Productions; each takes the parse state and its rule end (end state, skip scanner, mode).
+    virtual void Bold(State& xState, int xEnd, int xSkip, int xMode);
+    virtual void Content(State& xState, int xEnd, int xSkip, int xMode, bool xFlag);
+    virtual void Line(State& xState, int xEnd, int xSkip, int xMode);
+    virtual void Link(State& xState, int xEnd, int xSkip, int xMode);
+    virtual void List(State& xState, int xEnd, int xSkip, int xMode);
+    virtual void ListItem(State& xState, int xEnd, int xSkip, int xMode);
+    virtual void NSpace(State& xState, int xEnd, int xSkip, int xMode);
+    virtual void NSpaceNPm(State& xState, int xEnd, int xSkip, int xMode);
+    virtual void Paragraph(State& xState, int xEnd, int xSkip, int xMode, bool xPre);
+    virtual void Paragraphs(State& xState, int xEnd, int xSkip, int xMode, bool xNot, bool xPre);
+    virtual void PartOfText(State& xState, int xEnd, int xSkip, int xMode);
+    virtual void PrintNSpace(State& xState, int xEnd, int xSkip, int xMode);
+    virtual void Row(State& xState, int xEnd, int xSkip, int xMode, Node& xParent);
+    virtual void Spacer(State& xState, int xEnd, int xSkip, int xMode);
+    virtual void SplitListItem(State& xState, int xEnd, int xSkip, int xMode, std::string& xEnumerator,
+                               std::string& xItemText);
+    virtual void Table(State& xState, int xEnd, int xSkip, int xMode);
+    virtual void Tbl(State& xState, int xEnd, int xSkip, int xMode, Node& xTable);
+    virtual void Tbl_Indented(State& xState, int xEnd, int xSkip, int xMode, Node& xTable);
+    virtual void Text2Html(State& xState, int xEnd, int xSkip, int xMode);
+    virtual void Title(State& xState, int xEnd, int xSkip, int xMode);
+    virtual void TitleItems(State& xState, int xEnd, int xSkip, int xMode);
+    virtual void Unformatted(State& xState, int xEnd, int xSkip, int xMode);
+
+    /// Converts a piece of inline text in a sub-parse and writes it.
+    virtual void SubParsePrintNSpace(State& xState, const std::string& xText);
+    /// Splits a list item's text into its enumerator and the text after it.
+    virtual void SubParseSplitListItem(State& xState, const std::string& xText, std::string& xEnumerator,
+                                       std::string& xItemText);
+
+    // Look-ahead tests: 1 when the construct follows at the state's position, else 0.
+    virtual int TestLine(State& xState);
+    virtual int TestHasHeader(State& xState);
+    virtual int TestHasHeaderIndented(State& xState);
+    virtual int TestIsEmptyLine(State& xState);
+    virtual int TestIsIndentedText(State& xState);
+    virtual int TestIsList(State& xState);
+    virtual int TestIsListEnumerator(State& xState);
+    virtual int TestIsTable(State& xState);
+    virtual int TestIsTitle(State& xState);
+
+    // Look-ahead productions run by the tests on a look-ahead state.
+    virtual bool LookAheadLine(State& xState, int xEnd, int xSkip, int xMode);
+    virtual bool hasHeader(State& xState, int xEnd, int xSkip, int xMode);
+    virtual bool hasHeader_Indented(State& xState, int xEnd, int xSkip, int xMode);
+    virtual bool isEmptyLine(State& xState, int xEnd, int xSkip, int xMode);
+    virtual bool isIndentedText(State& xState, int xEnd, int xSkip, int xMode);
+    virtual bool isList(State& xState, int xEnd, int xSkip, int xMode);
+    virtual bool isListEnumerator(State& xState, int xEnd, int xSkip, int xMode);
+    virtual bool isTable(State& xState, int xEnd, int xSkip, int xMode);
+    virtual bool isTitle(State& xState, int xEnd, int xSkip, int xMode);
+    virtual bool LookAheadListItem(State& xState, int xEnd, int xSkip, int xMode);
+    virtual bool LookAheadNSpace(State& xState, int xEnd, int xSkip, int xMode);
+    virtual bool LookAheadNSpaceNPm(State& xState, int xEnd, int xSkip, int xMode);
+    virtual bool LookAheadRow(State& xState, int xEnd, int xSkip, int xMode);
+    virtual bool RowTest(State& xState, int xEnd, int xSkip, int xMode);
+    virtual bool LookAheadTitleItems(State& xState, int xEnd, int xSkip, int xMode);
+
+    // Token actions: match the token with the Match arguments, then write it.
+    virtual void WriteHtmlKeyChar(State& xState, int xId, int xNext, int xSkip, int xMode, const char* xProd,
+                                  const char* xSym);
+    virtual void WriteHtmlSpecialChar(State& xState, int xId, int xNext, int xSkip, int xMode, const char* xProd,
+                                      const char* xSym);
+    virtual void WriteAddressChar(State& xState, int xId, int xNext, int xSkip, int xMode, const char* xProd,
+                                  const char* xSym);
+    virtual void WriteBoldLetters(State& xState, int xId, int xNext, int xSkip, int xMode, const char* xProd,
+                                  const char* xSym);
+
+    // Table measuring (the column form) and column counting.
+    virtual void BuildTable(State& xState, const Node& xTable, IntVector& xStarts);
+    virtual int CountColumnsDefault(State& xState, const Node& xNode);
+    virtual int CountColumnsRow(State& xState, const Node& xNode);
+    virtual int CountColumnsTab(State& xState, const Node& xNode);
+    virtual void MeasureDefault(State& xState, const Node& xNode, IntVector& xStarts, int& xPos, bool& xStartsCell);
+    virtual void MeasureNSpace(State& xState, const Node& xNode, IntVector& xStarts, int& xPos, bool& xStartsCell);
+    virtual void MeasureRow(State& xState, const Node& xNode, IntVector& xStarts, int& xPos, bool& xStartsCell);
+    virtual void MeasureTab(State& xState, const Node& xNode, IntVector& xStarts, int& xPos, bool& xStartsCell);
+    virtual void MeasureWs(State& xState, const Node& xNode, IntVector& xStarts, int& xPos, bool& xStartsCell);
+
+    /// The number of line feeds in xText.
+    virtual int CountLineBreaks(const std::string& xText);
+    virtual void WritePageBegin(State& xState);
+    virtual void WritePageEnd(State& xState);
+    /// True when every row of the table has as many separators as the first one.
+    virtual bool HasEqualColumnCounts(State& xState, const Node& xTable);
+    virtual void WriteLineBreak(State& xState);
+    virtual void WriteHead(State& xState);
+    virtual void WriteKeywordsMeta(State& xState);
+    virtual void WriteSpacerBreaks(State& xState);
+    /// Writes the items as an HTML list inside a one-cell table.
+    virtual void WriteList(State& xState, const CLW_Vector<std::string>& xItems, const std::string& xListType);
+    virtual void WriteReplacement(State& xState);
+
+    // The column form of a table.
+    virtual void WriteWidthTable(State& xState, const Node& xNode, IntCursor& xCursor, int& xPos, int& xCells);
+    virtual void WriteWidthDefault(State& xState, const Node& xNode, IntCursor& xCursor, int& xPos, int& xCells);
+    virtual void WriteWidthNSpace(State& xState, const Node& xNode, IntCursor& xCursor, int& xPos, int& xCells);
+    virtual void WriteWidthRow(State& xState, const Node& xNode, IntCursor& xCursor, int& xPos, int& xCells);
+    virtual void WriteWidthTab(State& xState, const Node& xNode, IntCursor& xCursor, int& xPos, int& xCells);
+    virtual void WriteWidthWs(State& xState, const Node& xNode, IntCursor& xCursor, int& xPos, int& xCells);
+    virtual void WriteStyleSheet(State& xState);
+
+    // The separator form of a table.
+    virtual void WriteGridTable(State& xState, const Node& xNode, bool& xFirstItem, bool& xNewCell);
+    virtual void WriteGridDefault(State& xState, const Node& xNode, bool& xFirstItem, bool& xNewCell);
+    virtual void WriteGridNSpace(State& xState, const Node& xNode, bool& xFirstItem, bool& xNewCell);
+    virtual void WriteGridRow(State& xState, const Node& xNode, bool& xFirstItem, bool& xNewCell);
+    virtual void WriteGridTab(State& xState, const Node& xNode, bool& xFirstItem, bool& xNewCell);
+    virtual void WriteGridWs(State& xState, const Node& xNode, bool& xFirstItem, bool& xNewCell);
+
+    /// True when a title text is short enough for a stand-alone title.
+    virtual bool IsShortTitle(const std::string& xText);
+    /// Stores the plug-in and declares the REPLACEMENT token and the replacement texts in it.
+    virtual void SetPlugin(Plugin* xPlugin);
+    /// Gives the state the converter's symbol lookup and production and element names.
+    virtual void InstallNameTables(State& xState);
+    /// Fills the per-parse members: entities, label tables, title limit, page-start flag.
+    virtual void InitMembers(State& xState);
+    /// Builds the scanner tables of the converter; called once by the constructor.
+    virtual void CreateScanners();
+
+    /// Reserves xCount empty places in the composite scanner table.
+    void AllocScanners(int xCount);
+    /// Writes the plug-in's indentation; nothing when xIndent is null.
+    static std::ostream& WriteIndent(std::ostream& xOut, CLW_Indent<char>* xIndent);
+
+    bool m_bPageStart = true;   ///< the page begin is still to be written by Text2Html
+    CLW_Mstrfun_2<char, CText2HtmlParser*, int, ColumnCounter, State&, const Node&> m_ColumnCounters;
+    CLW_Mvoidstrfun_5<char, CText2HtmlParser*, ColumnMeasurer, State&, const Node&, IntVector&, int&, bool&>
+        m_ColumnMeasurers;
+    CLW_Mvoidstrfun_5<char, CText2HtmlParser*, WidthWriter, State&, const Node&, IntCursor&, int&, int&>
+        m_WidthTableWriters;
+    CLW_Mvoidstrfun_4<char, CText2HtmlParser*, GridWriter, State&, const Node&, bool&, bool&> m_GridTableWriters;
+    int m_MaxTitleLength = 75;                            ///< longest stand-alone title, line breaks included
+    CLW_Map<std::string, std::string> m_Replacements;     ///< search text to replacement HTML
+    CLW_Map<std::string, std::string> m_Entities;         ///< one character to its entity reference
+
+private:
+    void RunParse(const char* xBegin, const char* xEnd, Plugin* xPlugin, int xElement, const char* xStartRule,
+                  bool xFlag);
+    int Next(State& xState, int xElement);
+    int Next3(State& xState, int xElement);
+    int Take(State& xState, int xId, int xNext, int xMode, const char* xProd, const char* xOccurrence);
+    bool Test(State& xState, int xId, int xNext, int xMode, int xSkip = -1);
+    int RunTest(State& xState, int xScanner, int xElement, bool (CText2HtmlParser::*xTest)(State&, int, int, int));
+    std::ostream& Indented(State& xState);
+    void WriteEntityToken(State& xState, int xId, int xNext, int xSkip, int xMode, const char* xProd,
+                          const char* xSym);
+    void OptionalSpaces(State& xState, int xElement, int xMode, const char* xProd, const char* xOccurrence);
+    void ContinueCell(State& xState, const Node& xItem);
+};
+
+} // namespace loom

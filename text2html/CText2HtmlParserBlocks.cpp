@@ -1,0 +1,187 @@
+#include "text2html/CText2HtmlParser.h"
+
+#include "text2html/Text2HtmlTokens.h"
+
+namespace loom {
+using namespace text2html;
+
+void CText2HtmlParser::Content(State& xState, int xEnd, int xSkip, int xMode, bool) {
+    auto guard = OpenGuard(xState, xEnd, xSkip, xMode, 2, "Content");
+    while (IsSpacerToken(Next(xState, 9))) {
+        Spacer(xState, 31, -1, 1);
+        Indented(xState) << "<br />\n";
+    }
+    while (IsUnformattedToken(Next(xState, 11))) {
+        Unformatted(xState, 31, -1, 1);
+        while (IsSpacerToken(Next(xState, 10)))
+            Spacer(xState, 31, -1, 1);
+    }
+    while (IsBlockStartToken(Next(xState, 15))) {
+        PartOfText(xState, 31, -1, 1);
+        for (int id = Next(xState, 13); IsSpacerToken(id) || IsUnformattedToken(id); id = Next(xState, 13)) {
+            if (IsSpacerToken(id))
+                Spacer(xState, 31, -1, 1);
+            else
+                Unformatted(xState, 31, -1, 1);
+        }
+        xState.out() << "\n";
+    }
+}
+
+void CText2HtmlParser::PartOfText(State& xState, int xEnd, int xSkip, int xMode) {
+    auto guard = OpenGuard(xState, xEnd, xSkip, xMode, 3, "PartOfText");
+    if (IsWordToken(Next(xState, 7)) && TestIsList(xState)) {
+        List(xState, -1, -1, 1);
+        return;
+    }
+    int id = Next(xState, 17);
+    if (id != T_ANY && !IsBlockStartToken(id)) {
+        ErrorUnexpected(xState, "PartOfText", "If0_of_PartOfText");
+        return;
+    }
+    id = Next(xState, 8);
+    if ((IsTitleWordToken(id) || id == T_LINE) && TestIsTitle(xState) && IsShortTitle(xState.GetMarkedText())) {
+        Title(xState, -1, -1, 1);
+        return;
+    }
+    id = Next(xState, 16);
+    if (id != T_ANY && !IsBlockStartToken(id)) {
+        ErrorUnexpected(xState, "PartOfText", "If1_of_If0_of_PartOfText");
+        return;
+    }
+    id = Next(xState, 9);
+    if ((id == T_SPACES || IsWordToken(id)) && TestIsTable(xState)) {
+        Table(xState, -1, -1, 1);
+        return;
+    }
+    if (IsBlockStartToken(Next(xState, 10)))
+        Paragraphs(xState, -1, -1, 1, false, false);
+    else
+        ErrorUnexpected(xState, "PartOfText", "If2_of_If1_of_If0_of_PartOfText");
+}
+
+void CText2HtmlParser::Spacer(State& xState, int xEnd, int xSkip, int xMode) {
+    auto guard = OpenGuard(xState, xEnd, xSkip, xMode, 4, "Spacer");
+    switch (Next(xState, 19)) {
+    case T_EOL:
+        Take(xState, T_EOL, -1, 1, "Spacer", "EOL_T0_of_Spacer");
+        break;
+    case T_EMPTY_LINE:
+        Take(xState, T_EMPTY_LINE, -1, 1, "Spacer", "EMPTY_LINE_T1_of_Spacer");
+        WriteSpacerBreaks(xState);
+        break;
+    default:
+        ErrorUnexpected(xState, "Spacer", "Alt0_of_Spacer");
+        break;
+    }
+}
+
+void CText2HtmlParser::Unformatted(State& xState, int xEnd, int xSkip, int xMode) {
+    auto guard = OpenGuard(xState, xEnd, xSkip, xMode, 5, "Unformatted");
+    do {
+        switch (Next(xState, 23)) {
+        case T_NOT:
+            Take(xState, T_NOT, 33, 1, "Unformatted", "NOT_T0_of_Unformatted");
+            WriteSpacerBreaks(xState);
+            if (IsBlockStartToken(Next(xState, 22)))
+                Paragraphs(xState, 34, -1, 1, true, false);
+            break;
+        case T_PRE: {
+            Take(xState, T_PRE, 33, 1, "Unformatted", "PRE_T1_of_Unformatted");
+            WriteSpacerBreaks(xState);
+            const bool hasLines = IsBlockStartToken(Next(xState, 25));
+            if (hasLines)
+                Paragraphs(xState, 34, -1, 1, false, true);
+            Indented(xState) << "<pre>\n";
+            // Without lines of its own the region is empty; the last rule text belongs elsewhere.
+            if (hasLines)
+                xState.out() << xState.GetLastRuleText() << "\n";
+            Indented(xState) << "</pre>\n";
+            break;
+        }
+        default:
+            ErrorUnexpected(xState, "Unformatted", "Alt0_of_Rep0_of_Unformatted");
+            break;
+        }
+    } while (IsUnformattedToken(Next(xState, 27)));
+}
+
+void CText2HtmlParser::Paragraphs(State& xState, int xEnd, int xSkip, int xMode, bool, bool xPre) {
+    auto guard = OpenGuard(xState, xEnd, xSkip, xMode, 7, "Paragraphs");
+    Indented(xState) << "<p>\n";
+    if (Next(xState, 37) == T_SPACES)
+        Take(xState, T_SPACES, 35, 0, "Paragraphs", "SPACES_T0_of_Paragraphs");
+    Paragraph(xState, 36, -1, 1, xPre);
+    while (Next(xState, 41) == T_EOL) {
+        Take(xState, T_EOL, 1, 1, "Paragraphs", "EOL_T1_of_Paragraphs");
+        if (!xPre)
+            WriteLineBreak(xState);
+        if (Next(xState, 39) == T_SPACES)
+            Take(xState, T_SPACES, 2, 1, "Paragraphs", "SPACES_T2_of_Paragraphs");
+        const int id = Next(xState, 40);
+        if (IsWordToken(id) || id == T_LINE)
+            Paragraph(xState, 36, -1, 1, xPre);
+    }
+    xState.out() << "\n";
+    Indented(xState) << "</p>\n";
+}
+
+void CText2HtmlParser::Paragraph(State& xState, int xEnd, int xSkip, int xMode, bool xPre) {
+    auto guard = OpenGuard(xState, xEnd, xSkip, xMode, 12, "Paragraph");
+    const int start = xState.GetEndPos();
+    const int id = Next(xState, 63);
+    if (IsWordToken(id)) {
+        do
+            NSpace(xState, 37, -1, 1);
+        while (IsWordToken(Next(xState, 60)));
+        if (Next(xState, 61) == T_NEOL)
+            Take(xState, T_NEOL, -1, 1, "Paragraph", "NEOL_T0_of_Paragraph");
+        if (!xPre) {
+            Indented(xState);
+            SubParsePrintNSpace(xState, xState.GetText(start, xState.GetEndPos()));
+        }
+    } else if (id == T_LINE) {
+        Take(xState, T_LINE, -1, 1, "Paragraph", "LINE_T1_of_Paragraph");
+        if (!xPre)
+            Indented(xState) << xState.GetFullTokenText() << "\n";
+    } else {
+        ErrorUnexpected(xState, "Paragraph", "Alt0_of_Paragraph");
+    }
+}
+
+void CText2HtmlParser::NSpace(State& xState, int xEnd, int xSkip, int xMode) {
+    auto guard = OpenGuard(xState, xEnd, xSkip, xMode, 16, "NSpace");
+    static const char* const s_Occurrences[] = {
+        "PUNCTUATION_MARK_T2_of_NSpace_T2_of_NSpace", "WORD_T0_of_NSpace_T0_of_NSpace",
+        "DIGIT_T1_of_NSpace_T1_of_NSpace",            "BRACKET_T3_of_NSpace_T3_of_NSpace",
+        "SPECIAL_CHAR_T4_of_NSpace_T4_of_NSpace",
+    };
+    const int id = Next(xState, 92);
+    if (id == T_LIST_ENUMERATOR)
+        Take(xState, id, -1, 1, "NSpace", "LIST_ENUMERATOR_T5_of_NSpace_T5_of_NSpace");
+    else if (IsWordToken(id))
+        Take(xState, id, -1, 1, "NSpace", s_Occurrences[id - T_PUNCTUATION_MARK]);
+    else
+        ErrorUnexpected(xState, "NSpace", "Alt0_of_NSpace");
+}
+
+int CText2HtmlParser::CountLineBreaks(const std::string& xText) {
+    int count = 0;
+    for (std::size_t at = xText.find('\n'); at != std::string::npos; at = xText.find('\n', at + 1))
+        ++count;
+    return count;
+}
+
+void CText2HtmlParser::WriteLineBreak(State& xState) { Indented(xState) << "<br />\n"; }
+
+void CText2HtmlParser::WriteSpacerBreaks(State& xState) {
+    const int breaks = CountLineBreaks(xState.GetTokenText());
+    if (breaks < 3)
+        return;
+    std::ostream& out = Indented(xState);
+    for (int i = 2; i < breaks; ++i)
+        out << "<br />";
+    out << "\n";
+}
+
+} // namespace loom

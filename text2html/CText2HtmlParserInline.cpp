@@ -1,0 +1,172 @@
+#include "text2html/CText2HtmlParser.h"
+
+#include "text2html/Text2HtmlTokens.h"
+
+namespace loom {
+using namespace text2html;
+
+namespace {
+
+// Where the skipped blanks and tabs after xFrom end.
+const char* SkipBlanks(const char* xFrom, const char* xEnd) {
+    while (xFrom != xEnd && (*xFrom == ' ' || *xFrom == '\t'))
+        ++xFrom;
+    return xFrom;
+}
+
+} // namespace
+
+void CText2HtmlParser::SubParsePrintNSpace(State& xState, const std::string& xText) {
+    const char* begin = xText.data();
+    const char* const end = begin + xText.size();
+    do {
+        const char* stop = nullptr;
+        {
+            CLW_SubParseState sub(xState, begin, end);
+            ScanFirst(sub, 0, -1, 28, "PrintNSpace", "");
+            PrintNSpace(sub, 0, -1, 0);
+            stop = sub.GetTokenEnd();
+        }
+        // A character no inline token starts with (a form feed, a lone carriage return) ends
+        // the sub-parse early; it is copied through and the rest of the text converted after it.
+        const char* unrecognized = SkipBlanks(stop, end);
+        if (unrecognized == end)
+            break;
+        xState.out().write(stop, unrecognized - stop + 1);
+        begin = unrecognized + 1;
+    } while (begin != end);
+}
+
+void CText2HtmlParser::PrintNSpace(State& xState, int xEnd, int xSkip, int xMode) {
+    auto guard = OpenGuard(xState, xEnd, xSkip, xMode, 28, "PrintNSpace");
+    for (;;) {
+        switch (int id = Next(xState, 131)) {
+        case T_PUNCTUATION_MARK:
+            Take(xState, T_PUNCTUATION_MARK, 0, 1, "PrintNSpace", "PUNCTUATION_MARK_T4_of_PrintNSpace");
+            xState.out() << xState.GetFullTokenText();
+            break;
+        case T_HTML_KEY_CHAR:
+            WriteHtmlKeyChar(xState, id, 0, -1, 1, "NULL", "NULL");
+            break;
+        case T_HTML_SPECIAL_CHAR:
+            WriteHtmlSpecialChar(xState, id, 0, -1, 1, "NULL", "NULL");
+            break;
+        case T_NORMAL_TEXT:
+            Take(xState, T_NORMAL_TEXT, 0, 1, "PrintNSpace", "NORMAL_TEXT_T2_of_PrintNSpace");
+            xState.out() << xState.GetFullTokenText();
+            break;
+        case T_ADDRESS_CHAR:
+            WriteAddressChar(xState, id, 0, -1, 1, "NULL", "NULL");
+            break;
+        case T_REPLACEMENT:
+            Take(xState, T_REPLACEMENT, 0, 1, "PrintNSpace", "REPLACEMENT_T5_of_PrintNSpace");
+            WriteReplacement(xState);
+            break;
+        case T_BOLD:
+            Bold(xState, 0, -1, 1);
+            break;
+        case T_EXTERNAL_URL:
+        case T_INTERNAL_URL:
+        case T_EMAIL:
+            Link(xState, 0, -1, 1);
+            break;
+        case 0:
+        case -1:
+            // Nothing recognized (or the state is stopped): the caller copies the character.
+            return;
+        default:
+            ErrorUnexpected(xState, "PrintNSpace", "Alt0_of_Rep0_of_PrintNSpace");
+            break;
+        }
+        if (xState.IsBreak() || !IsInlineToken(Next(xState, 135)))
+            break;
+    }
+    xState.SetBreak(false);
+}
+
+void CText2HtmlParser::Bold(State& xState, int xEnd, int xSkip, int xMode) {
+    auto guard = OpenGuard(xState, xEnd, xSkip, xMode, 29, "Bold");
+    xState.out() << " <b>";
+    WriteBoldLetters(xState, T_BOLD, -1, -1, 1, "Bold", "BOLD_T0_of_Bold");
+    xState.out() << "</b>";
+}
+
+void CText2HtmlParser::Link(State& xState, int xEnd, int xSkip, int xMode) {
+    auto guard = OpenGuard(xState, xEnd, xSkip, xMode, 30, "Link");
+    std::ostream& out = xState.out();
+    switch (Next(xState, 140)) {
+    case T_EXTERNAL_URL: {
+        Take(xState, T_EXTERNAL_URL, -1, 1, "Link", "EXTERNAL_URL_T0_of_Link");
+        std::string address = xState.GetSubString(1, true) == "www." ? "http://" : "";
+        address += xState.GetTokenText();
+        out << xState.GetSubString(-1, true) << "<a href=\"" << address << "\" target=\"_blank\">" << address
+            << "</a>";
+        break;
+    }
+    case T_INTERNAL_URL: {
+        Take(xState, T_INTERNAL_URL, -1, 1, "Link", "INTERNAL_URL_T1_of_Link");
+        const std::string file = xState.GetTokenText();
+        out << xState.GetSubString(-1, true) << "<a href=\"" << file << "\">" << file << "</a>";
+        break;
+    }
+    case T_EMAIL: {
+        Take(xState, T_EMAIL, -1, 1, "Link", "EMAIL_T2_of_Link");
+        const std::string address = xState.GetTokenText();
+        out << xState.GetSubString(-1, true) << "<a href=\"mailto:" << address << "\">" << address << "</a>";
+        break;
+    }
+    default:
+        ErrorUnexpected(xState, "Link", "Alt0_of_Link");
+        break;
+    }
+}
+
+void CText2HtmlParser::WriteHtmlKeyChar(State& xState, int xId, int xNext, int xSkip, int xMode, const char* xProd,
+                                        const char* xSym) {
+    WriteEntityToken(xState, xId, xNext, xSkip, xMode, xProd, xSym);
+}
+
+void CText2HtmlParser::WriteHtmlSpecialChar(State& xState, int xId, int xNext, int xSkip, int xMode,
+                                            const char* xProd, const char* xSym) {
+    WriteEntityToken(xState, xId, xNext, xSkip, xMode, xProd, xSym);
+}
+
+void CText2HtmlParser::WriteEntityToken(State& xState, int xId, int xNext, int xSkip, int xMode, const char* xProd,
+                                        const char* xSym) {
+    Match(xState, xId, xNext, xSkip, xMode, xProd, xSym);
+    const auto entity = m_Entities.find(xState.GetTokenText());
+    xState.out() << xState.GetSubString(-1, true);
+    if (entity != m_Entities.end())
+        xState.out() << entity->second;
+}
+
+void CText2HtmlParser::WriteAddressChar(State& xState, int xId, int xNext, int xSkip, int xMode, const char* xProd,
+                                        const char* xSym) {
+    Match(xState, xId, xNext, xSkip, xMode, xProd, xSym);
+    xState.out() << xState.GetFullTokenText();
+}
+
+void CText2HtmlParser::WriteBoldLetters(State& xState, int xId, int xNext, int xSkip, int xMode, const char* xProd,
+                                        const char* xSym) {
+    Match(xState, xId, xNext, xSkip, xMode, xProd, xSym);
+    std::ostream& out = xState.out();
+    for (char letter : xState.GetTokenText()) {
+        if (letter == ' ')
+            continue;
+        const auto entity = m_Entities.find(std::string(1, letter));
+        if (entity != m_Entities.end())
+            out << entity->second;
+        else
+            out << letter;
+    }
+}
+
+void CText2HtmlParser::WriteReplacement(State& xState) {
+    const auto replacement = m_Replacements.find(xState.GetTokenText());
+    if (replacement != m_Replacements.end())
+        xState.out() << xState.GetSubString(-1, true) << replacement->second;
+    else
+        xState.out() << xState.GetFullTokenText();
+}
+
+} // namespace loom
