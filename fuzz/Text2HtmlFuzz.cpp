@@ -5,13 +5,14 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <ostream>
 #include <sstream>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* xData, std::size_t xSize) {
     const char* text = reinterpret_cast<const char*>(xData);
-    loom::CText2HtmlParser parser;
-    parser.AddReplacement("Quill", "<b>Quill</b>");
+    // One converter serves every input, as it serves every page of a site.
+    static loom::CText2HtmlParser parser;
+    static const bool s_Replaced = (parser.AddReplacement("Quill", "<b>Quill</b>"), true);
+    (void)s_Replaced;
     std::ostringstream html;
     loom::CLW_ParseStatePlugin<char> plugin(&html);
     try {

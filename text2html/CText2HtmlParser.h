@@ -10,6 +10,7 @@
 #include "runtime/CLW_ParseStatePlugin.h"
 #include "runtime/CLW_Parser.h"
 #include "runtime/CLW_Vector.h"
+#include "text2html/Text2HtmlChildAppender.h"
 
 #include <ostream>
 #include <string>
@@ -61,13 +62,13 @@ protected:
     virtual void Paragraphs(State& xState, int xEnd, int xSkip, int xMode, bool xNot, bool xPre);
     virtual void PartOfText(State& xState, int xEnd, int xSkip, int xMode);
     virtual void PrintNSpace(State& xState, int xEnd, int xSkip, int xMode);
-    virtual void Row(State& xState, int xEnd, int xSkip, int xMode, Node& xParent);
+    virtual void Row(State& xState, int xEnd, int xSkip, int xMode, text2html::ChildAppender& xTable);
     virtual void Spacer(State& xState, int xEnd, int xSkip, int xMode);
     virtual void SplitListItem(State& xState, int xEnd, int xSkip, int xMode, std::string& xEnumerator,
                                std::string& xItemText);
     virtual void Table(State& xState, int xEnd, int xSkip, int xMode);
-    virtual void Tbl(State& xState, int xEnd, int xSkip, int xMode, Node& xTable);
-    virtual void Tbl_Indented(State& xState, int xEnd, int xSkip, int xMode, Node& xTable);
+    virtual void Tbl(State& xState, int xEnd, int xSkip, int xMode, text2html::ChildAppender& xTable);
+    virtual void Tbl_Indented(State& xState, int xEnd, int xSkip, int xMode, text2html::ChildAppender& xTable);
     virtual void Text2Html(State& xState, int xEnd, int xSkip, int xMode);
     virtual void Title(State& xState, int xEnd, int xSkip, int xMode);
     virtual void TitleItems(State& xState, int xEnd, int xSkip, int xMode);

@@ -113,10 +113,11 @@ void CText2HtmlParser::WriteWidthNSpace(State& xState, const Node& xNode, IntCur
     const bool header = IsHeaderRow(xNode.Parent());
     bool opened = false;
     if (!xCursor.AtEnd()) {
-        IntCursor start(xCursor);
-        start.Reset(false);
-        for (int column = 0; start.Next(); ++column) {
-            const int value = start.Value();
+        // Column starts rise and the open cell is column xCells, whose start lies before this
+        // word; so the search for the word's column can begin there.
+        const IntVector& starts = *xCursor.GetContainer();
+        for (int column = xCells; column < static_cast<int>(starts.size()); ++column) {
+            const int value = starts[column];
             if (value < xPos)
                 continue;
             if (value == xPos) {

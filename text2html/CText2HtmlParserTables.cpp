@@ -1,23 +1,27 @@
 #include "text2html/CText2HtmlParser.h"
 
+#include "text2html/Text2HtmlChildAppender.h"
 #include "text2html/Text2HtmlTokens.h"
 
 namespace loom {
 using namespace text2html;
 
+
 void CText2HtmlParser::Table(State& xState, int xEnd, int xSkip, int xMode) {
     auto guard = OpenGuard(xState, xEnd, xSkip, xMode, 8, "Table");
     Node table;
     table.SetLabel("Table");
+    ChildAppender rows(table);
     bool indented = false;
     if (Next(xState, 17) == T_SPACES && TestIsIndentedText(xState)) {
-        Tbl_Indented(xState, -1, -1, 1, table);
+        Tbl_Indented(xState, -1, -1, 1, rows);
         indented = true;
     } else if (IsWordToken(Next(xState, 18))) {
-        Tbl(xState, -1, -1, 1, table);
+        Tbl(xState, -1, -1, 1, rows);
     } else {
         ErrorUnexpected(xState, "Table", "If0_of_Table");
     }
+    rows.Finish();
     if (indented)
         Indented(xState) << "<blockquote>\n";
     if (HasEqualColumnCounts(xState, table)) {
@@ -42,14 +46,14 @@ void CText2HtmlParser::OptionalSpaces(State& xState, int xElement, int xMode, co
         Take(xState, T_SPACES, 36, xMode, xProd, xOccurrence);
 }
 
-void CText2HtmlParser::Tbl(State& xState, int xEnd, int xSkip, int xMode, Node& xTable) {
+void CText2HtmlParser::Tbl(State& xState, int xEnd, int xSkip, int xMode, ChildAppender& xTable) {
     auto guard = OpenGuard(xState, xEnd, xSkip, xMode, 13, "Tbl");
     if (IsWordToken(Next(xState, 23)) && TestHasHeader(xState)) {
         Row(xState, 9, -1, 1, xTable);
         OptionalSpaces(xState, 65, 0, "Tbl", "SPACES_T0_of_Tbl");
         Take(xState, T_EOL, 15, 1, "Tbl", "EOL_T1_of_Tbl");
         Take(xState, T_HEADER_LINE, 7, 1, "Tbl", "HEADER_LINE_T2_of_Tbl");
-        xTable.AddChild("HEADER_LINE", "");
+        xTable.Add("HEADER_LINE", "");
         Row(xState, 9, -1, 1, xTable);
         OptionalSpaces(xState, 67, 1, "Tbl", "SPACES_T3_of_Tbl");
         while (Next(xState, 70) == T_EOL) {
@@ -90,7 +94,7 @@ void CText2HtmlParser::Tbl(State& xState, int xEnd, int xSkip, int xMode, Node& 
     }
 }
 
-void CText2HtmlParser::Tbl_Indented(State& xState, int xEnd, int xSkip, int xMode, Node& xTable) {
+void CText2HtmlParser::Tbl_Indented(State& xState, int xEnd, int xSkip, int xMode, ChildAppender& xTable) {
     auto guard = OpenGuard(xState, xEnd, xSkip, xMode, 14, "Tbl_Indented");
     if (Next(xState, 12) == T_SPACES && TestHasHeaderIndented(xState)) {
         Take(xState, T_SPACES, 7, 1, "Tbl_Indented", "SPACES_T0_of_Tbl_Indented");
@@ -99,7 +103,7 @@ void CText2HtmlParser::Tbl_Indented(State& xState, int xEnd, int xSkip, int xMod
         Take(xState, T_EOL, 6, 1, "Tbl_Indented", "EOL_T2_of_Tbl_Indented");
         Take(xState, T_SPACES, 15, 1, "Tbl_Indented", "SPACES_T3_of_Tbl_Indented");
         Take(xState, T_HEADER_LINE, 6, 1, "Tbl_Indented", "HEADER_LINE_T4_of_Tbl_Indented");
-        xTable.AddChild("HEADER_LINE", "");
+        xTable.Add("HEADER_LINE", "");
         Take(xState, T_SPACES, 7, 1, "Tbl_Indented", "SPACES_T5_of_Tbl_Indented");
         Row(xState, 9, -1, 1, xTable);
         for (int id = Next(xState, 80); id == T_EOL || id == T_SPACES; id = Next(xState, 80)) {
@@ -146,24 +150,24 @@ void CText2HtmlParser::Tbl_Indented(State& xState, int xEnd, int xSkip, int xMod
     }
 }
 
-void CText2HtmlParser::Row(State& xState, int xEnd, int xSkip, int xMode, Node& xParent) {
+void CText2HtmlParser::Row(State& xState, int xEnd, int xSkip, int xMode, ChildAppender& xTable) {
     auto guard = OpenGuard(xState, xEnd, xSkip, xMode, 18, "Row");
-    Node row = xParent.AddChild("Row", "");
+    ChildAppender items(xTable.Add("Row", ""));
     do {
         NSpace(xState, 13, -1, 0);
-        row.AddChild("NSPACE", xState.GetLastRuleFullText());
+        items.Add("NSPACE", xState.GetLastRuleFullText());
     } while (!xState.IsBreak() && IsWordToken(Next(xState, 97)));
     xState.SetBreak(false);
     for (;;) {
         const int id = Next(xState, 99);
         if (id == T_TAB_CELL) {
             Take(xState, T_TAB_CELL, 14, 1, "Row", "TAB_CELL_T0_of_Row_T0_of_Row_T0_of_Row");
-            row.AddChild("TAB", xState.GetSubString(1, true));
-            row.AddChild("NSPACE", xState.GetSubString(2, true));
+            items.Add("TAB", xState.GetSubString(1, true));
+            items.Add("NSPACE", xState.GetSubString(2, true));
         } else if (id == T_WS_CELL) {
             Take(xState, T_WS_CELL, 14, 1, "Row", "WS_CELL_T1_of_Row_T1_of_Row_T1_of_Row");
-            row.AddChild("WS", " ");
-            row.AddChild("NSPACE", xState.GetSubString(1, true));
+            items.Add("WS", " ");
+            items.Add("NSPACE", xState.GetSubString(1, true));
         } else {
             ErrorUnexpected(xState, "Row", "Alt0_of_Rep1_of_Row");
         }
@@ -174,6 +178,7 @@ void CText2HtmlParser::Row(State& xState, int xEnd, int xSkip, int xMode, Node& 
             break;
     }
     xState.SetBreak(false);
+    items.Finish();
 }
 
 bool CText2HtmlParser::LookAheadRow(State& xState, int xEnd, int xSkip, int xMode) {

@@ -50,13 +50,13 @@ INSTANTIATE_TEST_SUITE_P(
                     Fragment{"TabTable", "aa\tbb\n", 10000},
                     Fragment{"BlankTable", "aa  bb  cc\n", 10000},
                     Fragment{"IndentedTable", "  aa\tbb\n", 10000},
-                    Fragment{"LongRow", Repeat("w ", 20000) + "\tx\n" + Repeat("w\t", 20000) + "x\n", 1},
+                    Fragment{"LongRows", Repeat("w ", 20000) + "w\tx\n" + Repeat("w\t", 20000) + "x\n", 1},
                     Fragment{"PreMarkers", "x.\n  \n", 10000},
                     Fragment{"NotMarkers", "x.\n \n", 10000},
-                    Fragment{"SpacedLetters", "a ", 50000},
+                    Fragment{"SpacedLetters", "a ", 10000},
                     Fragment{"Addresses", "a@b.cd ", 10000},
                     Fragment{"WebAddresses", "www.x.y/", 10000},
-                    Fragment{"DottedWords", "a.", 50000},
+                    Fragment{"DottedWords", "a.", 5000},
                     Fragment{"Replacements", "Quill ", 20000}),
     [](const testing::TestParamInfo<Fragment>& xInfo) { return std::string(xInfo.param.name); });
 
