@@ -1,0 +1,36 @@
+#include "site/crlffile.h"
+
+#include "ProjectFolder.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(CCrLfOfstream, WritesEachLineFeedAsCrLf) {
+    TempFolder folder;
+    CCrLfOfstream out(folder.Path("page.html"));
+    out << "a\nb" << '\n' << std::string(5000, 'x') + "\n\n";
+    ASSERT_TRUE(out.Close());
+    EXPECT_EQ(folder.Read("page.html"), "a\r\nb\r\n" + std::string(5000, 'x') + "\r\n\r\n");
+}
+
+TEST(CCrLfOfstream, TruncatesAnOldFile) {
+    TempFolder folder;
+    folder.Write("page.html", "old text that is longer");
+    CCrLfOfstream out(folder.Path("page.html"));
+    out << "new";
+    ASSERT_TRUE(out.Close());
+    EXPECT_EQ(folder.Read("page.html"), "new");
+}
+
+TEST(CCrLfOfstream, FailuresToOpenAndToWriteShow) {
+    TempFolder folder;
+    CCrLfOfstream missing(folder.Path("no/such/folder/page.html"));
+    EXPECT_FALSE(missing.good());
+    EXPECT_FALSE(missing.Close());
+    CCrLfOfstream full("/dev/full");
+    full << std::string(100000, 'x') << "\n";
+    EXPECT_FALSE(full.Close());
+}
+
+} // namespace
