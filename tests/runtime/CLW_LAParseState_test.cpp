@@ -121,4 +121,22 @@ TEST_F(LookaheadTest, TheExceptionFlagIsRestoredWhenAnErrorPassesThrough) {
     }
 }
 
+TEST(LookaheadAllTokens, TokensReadAheadAreReplayedToTheParent) {
+    std::ostringstream out;
+    Plugin plugin(&out);
+    Grammar parser;
+    const std::string text = "# x\nb\n";
+    State state(text.data());
+    parser.Prepare(state, text, &plugin);
+    state.InitBuffer(1, text.data(), text.data(), text.data() + text.size(), 0, 0);
+    parser.ScanFirst(state, grammar::kItemStart, -1, 0, "Doc", "");
+    EXPECT_TRUE(parser.TestIsComment(state, [](State&) {}));
+    EXPECT_EQ(state.GetMarkedText(), "# x\n");
+    EXPECT_EQ(state.GetLine(), 1);
+    parser.Doc(state);
+    EXPECT_TRUE(parser.AtEnd(state, -1));
+    EXPECT_EQ(out.str(), "b ");
+    EXPECT_EQ(state.GetLine(), 3);
+}
+
 } // namespace
