@@ -121,6 +121,16 @@ TEST_F(LookaheadTest, TheExceptionFlagIsRestoredWhenAnErrorPassesThrough) {
     }
 }
 
+TEST_F(LookaheadTest, ClearScopesInALookaheadClearsFromLevelZero) {
+    m_State.PushScope("P");
+    m_Grammar.TestIsComment(m_State, [](State& xLookahead) {
+        xLookahead.PushScope("L");
+        xLookahead.ClearScopes();
+        EXPECT_EQ(xLookahead.ScopeStr(), "L") << "the look-ahead's own level keeps its scopes";
+    });
+    EXPECT_EQ(m_State.ScopeStr(), "");
+}
+
 TEST(LookaheadAllTokens, TokensReadAheadAreReplayedToTheParent) {
     std::ostringstream out;
     Plugin plugin(&out);

@@ -241,4 +241,19 @@ TEST_F(ParseStateTest, SuccessScopeNamesTheScopeOfTheLastRunTimeToken) {
     EXPECT_EQ(m_State.SuccessScopeStr(), "S");
 }
 
+TEST_F(ParseStateTest, PartsOfTokensWithAndWithoutSkippedText) {
+    Start("ab, cd\n", &m_Plugin);
+    Accept(grammar::kWord, grammar::kAfterWord);
+    Accept(grammar::kComma, grammar::kAfterComma);
+    EXPECT_EQ(m_State.GetSubString(-1, true), "") << "the comma follows the word directly";
+    EXPECT_EQ(m_State.GetFullTokenText(), m_State.GetTokenText());
+    EXPECT_EQ(m_State.GetSubString(1, true), "") << "a literal has no sub-expressions";
+    EXPECT_EQ(m_State.GetNextSubString(-1, true), " ");
+    EXPECT_EQ(m_State.GetNextFullTokenText(), " cd");
+    Accept(grammar::kWord, grammar::kAfterWord);
+    EXPECT_EQ(m_State.GetFullTokenText(), " cd");
+    EXPECT_EQ(m_State.GetSubString(-2, true), "\n");
+    EXPECT_EQ(m_State.GetTextFrom(1), "b, cd");
+}
+
 } // namespace
