@@ -7,11 +7,13 @@
 
 /// The path that leads from the folder `xBase` to `xPath`, both absolute on the same drive: "../" for
 /// every component of the base behind those the two share from the start (compared exactly), then the
-/// rest of `xPath`. "." when both have the same components, so that the result is never empty.
+/// rest of `xPath`. Both are first written plainly ("." left out, a ".." takes back the name before
+/// it), so that the result holds for the folder the base names. "." when both name the same place, so
+/// that the result is never empty.
 std::string Abs2Rel(const std::string& xPath, const std::string& xBase);
 
 /// `xPath` taken relative to the folder `xBase`: starting from the base's components, ".." removes the
-/// last one and every other component is appended ("." too). A base that begins with a separator keeps
-/// its root ("/", or "//" before a network name), where ".." stops; otherwise a ".." with no component
-/// left is appended as it stands.
+/// last one when that is a name and every other component is appended ("." too). A base that begins
+/// with a separator keeps its root ("/", or "//" before a network name), where ".." stops; otherwise a
+/// ".." with no name left to remove is appended as it stands.
 std::string Rel2Abs(const std::string& xPath, const std::string& xBase);

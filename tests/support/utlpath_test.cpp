@@ -19,6 +19,12 @@ TEST(Abs2Rel, Cases) {
         {"/Web/a", "/web", "../Web/a"},
         {"C:\\web\\pages\\a.txt", "C:\\web\\site", "../pages/a.txt"},
         {"C:\\web\\a.txt", "c:\\web", "../../C:/web/a.txt"},
+        {"/a/c", "/a/b/..", "c"},
+        {"/a/b/c", "/a/./b", "c"},
+        {"/h/site/a.txt", "/h/proj/../site/", "a.txt"},
+        {"/a/b/../c", "/a/b", "../c"},
+        {"/a/./b", "/a/b/.", "."},
+        {"/../a", "/b", "../a"},
     };
     for (const PathCase& c : cases)
         EXPECT_EQ(Abs2Rel(c.path, c.base), c.result) << c.path << " from " << c.base;
@@ -36,6 +42,10 @@ TEST(Rel2Abs, Cases) {
         {"x", "//srv/share", "//srv/share/x"},
         {"x/y", "", "x/y"},
         {"a//b/", "/web", "/web/a/b"},
+        {"../y", "/h/site/..", "/h/site/../../y"},
+        {"./../x", "/a", "/a/./../x"},
+        {"../../y", "../x", "../../y"},
+        {"../../y", "/", "/y"},
     };
     for (const PathCase& c : cases)
         EXPECT_EQ(Rel2Abs(c.path, c.base), c.result) << c.path << " against " << c.base;
