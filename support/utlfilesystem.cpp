@@ -8,6 +8,7 @@
 #include "whaterror.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace {
 
@@ -32,8 +33,9 @@ std::string CFileSystem::GetDrive() const {
         bool network = text.size() > 2 && text[0] == '/' && text[1] == '/' && text[2] != '/';
         std::size_t end = text.find_first_of("/:", network ? 2 : 0);
         if (network) return text.substr(0, end);
-        bool drive = end != std::string::npos && text[end] == ':';
-        return drive ? text.substr(0, end + 1) : std::string();
+        // Only a letter before the colon is a drive: "notes:v2.txt" is a file name here.
+        bool drive = end == 1 && text[1] == ':' && std::isalpha(static_cast<unsigned char>(text[0])) != 0;
+        return drive ? text.substr(0, 2) : std::string();
     });
 }
 
@@ -51,7 +53,8 @@ std::string GetRelativePath(const std::string& xBase, const std::string& xPath) 
 std::string GetAbsolutePath(const std::string& xBase, const std::string& xPath) {
     return TraceGuard("utlfilesystem: GetAbsolutePath", [&] {
         CFileSystem path(xPath);
-        if (path.IsAbsPath() || !path.GetDrive().empty()) return xPath;
+        if (!path.GetDrive().empty()) return xPath;
+        if (path.IsAbsPath()) return path.string(); // a stored "\x" names "/x" here
         return Rel2Abs(xPath, xBase);
     });
 }

@@ -13,8 +13,8 @@ public:
     /// True when the path begins with a slash.
     bool IsAbsPath() const;
 
-    /// The root name: a drive such as "C:" (the first element when it ends with a colon) or a network
-    /// name such as "//server" (when the path begins with exactly two slashes); otherwise empty.
+    /// The root name: a drive such as "C:" (a letter and a colon at the start) or a network name such
+    /// as "//server" (when the path begins with exactly two slashes); otherwise empty.
     std::string GetDrive() const;
 };
 
@@ -24,6 +24,6 @@ public:
 /// absolute.
 std::string GetRelativePath(const std::string& xBase, const std::string& xPath);
 
-/// `xPath` resolved against the folder `xBase`; a path that is absolute or has a drive is returned
-/// unchanged.
+/// `xPath` resolved against the folder `xBase`; a path with a drive is returned unchanged, an absolute
+/// one with its backslashes turned into slashes.
 std::string GetAbsolutePath(const std::string& xBase, const std::string& xPath);

@@ -21,6 +21,9 @@ TEST(CFileSystem, DriveAndAbsoluteness) {
         {"/a:b", "", true},
         {"", "", false},
         {"///x", "", true},
+        {"notes:v2.txt", "", false},
+        {"ab:\\x", "", false},
+        {"c:", "c:", false},
     };
     for (const Case& c : cases) {
         CFileSystem path(c.path);
@@ -78,13 +81,15 @@ TEST(GetAbsolutePath, Cases) {
     const Case cases[] = {
         {"/web", "C:x", "C:x"},
         {"/web", "/x", "/x"},
-        {"/web", "\\x", "\\x"},
+        {"/web", "\\x", "/x"},
+        {"/web", "\\x\\y.txt", "/x/y.txt"},
         {"/web", "\\\\srv\\x", "\\\\srv\\x"},
         {"\\web\\site\\", "", "/web/site"},
         {"/web/site", "../img/a.png", "/web/img/a.png"},
         {"/web/site", "..\\img\\a.png", "/web/img/a.png"},
         {"/web", ".", "/web/."},
         {"", "a/b", "a/b"},
+        {"/web", "notes:v2.txt", "/web/notes:v2.txt"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(GetAbsolutePath(c.base, c.path), c.result) << c.path << " against " << c.base;
