@@ -119,10 +119,7 @@ private:
 
     /// Makes xToken the SKIP token and appends the token found behind it as the spare.
     int StoreSkip(CLW_Token<C>& xToken, const CLW_Match<C>& xMatch) {
-        xToken.m_End = xMatch.WholeBegin();
-        xToken.m_Kind = tkSkipText;
-        xToken.m_SkipId = xMatch.m_SkipId;
-        xToken.m_Length = LengthOf(xToken.m_Begin, xToken.m_End);
+        SetSkipText(xToken, xMatch);
         CLW_Token<C>& found = Append(xMatch.WholeBegin());
         m_SpareIndex = static_cast<int>(m_Tokens.size()) - 1;
         found.m_Matched = true;

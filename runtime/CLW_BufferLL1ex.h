@@ -22,14 +22,7 @@ public:
         xMatch.m_ScanStart = this->TokenEnd();
         if (xMatch.m_SkipId == -1) return StoreOrdinary(xMatch);
         m_Spare.Swap(xMatch);
-        m_Next.Clear();
-        m_Next.m_Matched = true;
-        m_Next.m_ScanStart = m_Spare.m_ScanStart;
-        m_Next.m_Begin = m_Spare.m_Begin;
-        m_Next.m_End = m_Spare.WholeBegin();
-        m_Next.m_Kind = tkSkipText;
-        m_Next.m_SkipId = m_Spare.m_SkipId;
-        m_Next.m_Length = LengthOf(m_Next.m_Begin, m_Next.m_End);
+        SetSkipText(m_Next, m_Spare);
         m_Spare.m_ScanStart = m_Spare.m_Begin = m_Spare.WholeBegin();
         m_Spare.m_End = m_Spare.WholeEnd();
         m_Spare.m_SkipId = -1;

@@ -167,4 +167,17 @@ public:
     boost::match_results<const C*> m_Results; ///< library numbering: 0 whole, -1 prefix, -2 suffix
 };
 
+/// Makes xToken the SKIP token of the skip scanner's match xFound: the text skipped from
+/// xFound's begin up to the token found behind it, with xFound's SKIP id and no symbol.
+template <class C> void SetSkipText(CLW_Token<C>& xToken, const CLW_Match<C>& xFound) {
+    xToken.Clear();
+    xToken.m_Matched = true;
+    xToken.m_ScanStart = xFound.m_ScanStart;
+    xToken.m_Begin = xFound.m_Begin;
+    xToken.m_End = xFound.WholeBegin();
+    xToken.m_Kind = tkSkipText;
+    xToken.m_SkipId = xFound.m_SkipId;
+    xToken.m_Length = LengthOf(xToken.m_Begin, xToken.m_End);
+}
+
 } // namespace loom
