@@ -8,7 +8,6 @@ namespace loom {
 namespace {
 
 const symbol<char> kReplacement{42, true, "REPLACEMENT", "{DYNAMIC}", 1};
-const symbol<char> kConstant{43, true, "CONSTANT", "{DYNAMIC}", 1};
 
 struct DynamicFixture : ::testing::Test {
     CLW_DynamicScanner<char> scanner;
