@@ -5,11 +5,11 @@
 
 /// Text numbers of the program's text set.
 enum EProgramText : int {
-    txtCouldNotOpenFile = 120,  ///< "Could not open file: "
-    txtCouldNotParse = 121,     ///< "Could not open parse: "
-    txtRecalcRelative = 122,    ///< "Recalculate relative paths (recommended yes)?"
-    txtBackupFailed = 125,      ///< "Could not make a backup!" CR LF "Save file anyhow?"
-    txtError = 126,             ///< "Error", the caption of error reports
+    txtCouldNotOpenFile = 120, ///< "Could not open file: "
+    txtCouldNotParse = 121,    ///< "Could not open parse: "
+    txtRecalcRelative = 122,   ///< "Recalculate relative paths (recommended yes)?"
+    txtBackupFailed = 125,     ///< "Could not make a backup!" CR LF "Save file anyhow?"
+    txtError = 126,            ///< "Error", the caption of error reports
 };
 
 /// The product name, the caption of notices and of the other questions.

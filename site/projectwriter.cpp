@@ -54,8 +54,7 @@ bool WriteWebSite(CProjectState& xProject, CUserDialogsAbs& xDialogs, const std:
     std::error_code error;
     const bool hadFile = std::filesystem::exists(xPath, error);
     const bool backedUp = BackupProjectFile(xPath);
-    if (!backedUp && !xDialogs.AskYesNo(ProgramText(txtBackupFailed), ProgramText(txtError)))
-        return false;
+    if (!backedUp && !xDialogs.AskYesNo(ProgramText(txtBackupFailed), ProgramText(txtError))) return false;
     // Binary: the line ends are written as CR LF already.
     std::ofstream out(xPath, std::ios::binary | std::ios::trunc);
     if (out) WriteProject(xProject, out);

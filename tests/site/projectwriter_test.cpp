@@ -38,8 +38,9 @@ void WriteFile(const fs::path& xPath, const std::string& xText) {
 class ProjectWriter : public ::testing::Test {
 protected:
     void SetUp() override {
-        m_Dir = fs::temp_directory_path() /
-                ("quill_writer_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        m_Dir =
+            fs::temp_directory_path() /
+            ("quill_writer_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(m_Dir);
         fs::create_directories(m_Dir);
         FillProject(m_Project);
