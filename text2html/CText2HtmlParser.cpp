@@ -31,33 +31,35 @@ CText2HtmlParser::CText2HtmlParser()
 CText2HtmlParser::~CText2HtmlParser() = default;
 
 void CText2HtmlParser::ParseText2Html(const char* xBegin, const char* xEnd, Plugin* xPlugin) {
-    RunParse(xBegin, xEnd, xPlugin, 1, "Text2Html", true);
+    RunParse(xBegin, xEnd, xPlugin, true, true);
 }
 
 void CText2HtmlParser::ParseContent(const char* xBegin, const char* xEnd, bool xFlag, Plugin* xPlugin) {
-    RunParse(xBegin, xEnd, xPlugin, 2, "Content", xFlag);
+    RunParse(xBegin, xEnd, xPlugin, false, xFlag);
 }
 
-void CText2HtmlParser::RunParse(const char* xBegin, const char* xEnd, Plugin* xPlugin, int xElement,
-                                const char* xStartRule, bool xFlag) {
-    State state(xBegin);
-    state.InitBuffer(0, xBegin, xBegin, xEnd, 0, 0);
-    InstallNameTables(state);
+void CText2HtmlParser::RunParse(const char* xBegin, const char* xEnd, Plugin* xPlugin, bool xWholePage,
+                                bool xFlag) {
+    const char* const startRule = xWholePage ? "Text2Html" : "Content";
+    // Declared before the state, so that the state goes first on every way out.
     std::unique_ptr<Plugin> ownPlugin;
     if (!xPlugin) {
         ownPlugin = std::make_unique<Plugin>(nullptr);
         xPlugin = ownPlugin.get();
     }
+    State state(xBegin);
+    state.InitBuffer(0, xBegin, xBegin, xEnd, 0, 0);
+    InstallNameTables(state);
     SetPlugin(xPlugin);
     state.SetPlugin(xPlugin);
     InitMembers(state);
-    ScanFirst(state, 31, -1, xElement, xStartRule, "");
-    if (xElement == 1)
+    ScanFirst(state, 31, -1, xWholePage ? 1 : 2, startRule, "");
+    if (xWholePage)
         Text2Html(state, -1, -1, 0);
     else
         Content(state, -1, -1, 0, xFlag);
     if (!AtEnd(state, -1))
-        ErrorIncomplete(state, xStartRule, "");
+        ErrorIncomplete(state, startRule, "");
 }
 
 void CText2HtmlParser::AddReplacement(const std::string& xKey, const std::string& xValue) {

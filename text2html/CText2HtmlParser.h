@@ -177,19 +177,25 @@ protected:
     static std::ostream& WriteIndent(std::ostream& xOut, CLW_Indent<char>* xIndent);
 
     bool m_bPageStart = true;   ///< the page begin is still to be written by Text2Html
+    /// Column counts of the table tree's nodes, by label.
     CLW_Mstrfun_2<char, CText2HtmlParser*, int, ColumnCounter, State&, const Node&> m_ColumnCounters;
+    /// Measures the column starts of the row with the most separators, by label.
     CLW_Mvoidstrfun_5<char, CText2HtmlParser*, ColumnMeasurer, State&, const Node&, IntVector&, int&, bool&>
         m_ColumnMeasurers;
+    /// Writers of a table laid out by column positions, by label.
     CLW_Mvoidstrfun_5<char, CText2HtmlParser*, WidthWriter, State&, const Node&, IntCursor&, int&, int&>
         m_WidthTableWriters;
+    /// Writers of a table whose separators make the cells, by label.
     CLW_Mvoidstrfun_4<char, CText2HtmlParser*, GridWriter, State&, const Node&, bool&, bool&> m_GridTableWriters;
     int m_MaxTitleLength = 75;                            ///< longest stand-alone title, line breaks included
     CLW_Map<std::string, std::string> m_Replacements;     ///< search text to replacement HTML
     CLW_Map<std::string, std::string> m_Entities;         ///< one character to its entity reference
 
 private:
-    void RunParse(const char* xBegin, const char* xEnd, Plugin* xPlugin, int xElement, const char* xStartRule,
-                  bool xFlag);
+    // Shared by the two parse entries: state, plug-in, members, first token, start rule, end check.
+    void RunParse(const char* xBegin, const char* xEnd, Plugin* xPlugin, bool xWholePage, bool xFlag);
+    // The look-ahead token (Next: productions, Next3: look-ahead productions), a match and a
+    // look-ahead test of a token, each with the scanner that finds the token after it.
     int Next(State& xState, int xElement);
     int Next3(State& xState, int xElement);
     int Take(State& xState, int xId, int xNext, int xMode, const char* xProd, const char* xOccurrence);

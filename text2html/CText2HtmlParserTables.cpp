@@ -6,7 +6,6 @@
 namespace loom {
 using namespace text2html;
 
-
 void CText2HtmlParser::Table(State& xState, int xEnd, int xSkip, int xMode) {
     auto guard = OpenGuard(xState, xEnd, xSkip, xMode, 8, "Table");
     Node table;
