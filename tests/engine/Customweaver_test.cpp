@@ -58,23 +58,17 @@ TEST_F(CustomweaverTest, RootsAndParameterReachTheEngineWithoutRecompiling) {
     EXPECT_EQ(Probe().Count("_CompileProject"), 1);
 }
 
-TEST_F(CustomweaverTest, FreeDllThenTransformStartsTheEngineAgain) {
-    weaver.TransformString("x", "");
-    weaver.FreeDll();
-    EXPECT_FALSE(weaver.GetActive());
-    EXPECT_EQ(weaver.TransformString("y", ""), "</p/a.lwp|>\nY\n");
-    EXPECT_EQ(Probe().Count("_Init"), 2);
-    EXPECT_EQ(Probe().Count("_Free"), 1);
-    EXPECT_EQ(Probe().Count("_CompileProject"), 2);
-}
-
-TEST_F(CustomweaverTest, FreeLibraryThenTransformLoadsAgain) {
-    weaver.TransformString("x", "");
-    weaver.FreeLibrary();
-    EXPECT_FALSE(weaver.IsDllLoaded());
-    EXPECT_EQ(weaver.TransformString("y", ""), "</p/a.lwp|>\nY\n");
-    EXPECT_EQ(Probe().Count("_SetOnException"), 2);
-    EXPECT_EQ(Probe().Count("_CompileProject"), 2);
+TEST_F(CustomweaverTest, FreeDllOrFreeLibraryThenTransformStartsTheEngineAgain) {
+    for (void (TCustomLoomwright::*free)() : {&TCustomLoomwright::FreeDll, &TCustomLoomwright::FreeLibrary}) {
+        weaver.TransformString("x", "");
+        Probe() = StandInProbe();
+        (weaver.*free)();
+        EXPECT_FALSE(weaver.GetActive());
+        EXPECT_FALSE(weaver.IsDllLoaded());
+        EXPECT_EQ(weaver.TransformString("y", ""), "</p/a.lwp|>\nY\n");
+        for (const char* entry : {"_Free", "_Init", "_SetOnException", "_CompileProject"})
+            EXPECT_EQ(Probe().Count(entry), 1) << entry;
+    }
 }
 
 TEST_F(CustomweaverTest, ProjectThatCannotBeUsedGivesAnEmptyTextAndAnError) {
