@@ -2,6 +2,7 @@
 
 #include <dlfcn.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <utility>
 
@@ -44,6 +45,10 @@ std::string VersionString(int xMajor, int xMinor, int xRelease) {
     return std::to_string(xMajor) + "." + std::to_string(xMinor) + "." + std::to_string(xRelease);
 }
 
+void FreeProgramBinding() {
+    Loomdll::_LoomDll.FreeLibrary();
+}
+
 std::string ProgramFolder() {
     std::error_code error;
     return std::filesystem::read_symlink("/proc/self/exe", error).parent_path().string();
@@ -66,7 +71,12 @@ const std::string& TLoom_Dll::LibraryPath() const {
 bool TLoom_Dll::LoadEngine() {
     if (m_LoadError) return false;
     if (IsDllLoaded()) return true;
-    if (m_Module == nullptr) m_Module = dlopen(m_LibraryPath.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (m_Module == nullptr) {
+        m_Module = dlopen(m_LibraryPath.c_str(), RTLD_NOW | RTLD_LOCAL);
+        // The library's own objects go at exit in the reverse order of their making, before this
+        // long-lived binding's destructor would stop it; a handler registered after them stops it first.
+        if (m_Module != nullptr && this == &Loomdll::_LoomDll) std::atexit(&FreeProgramBinding);
+    }
     const bool loaded = Init();
     m_LoadError = !loaded;
     return loaded;

@@ -67,6 +67,7 @@ private:
 };
 
 namespace Loomdll {
-/// The program's one binding, shared by every engine component.
+/// The program's one binding, shared by every engine component. A library it loaded is stopped and
+/// unloaded at exit, while the library's own objects still exist.
 extern TLoom_Dll _LoomDll;
 } // namespace Loomdll

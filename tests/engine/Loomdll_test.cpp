@@ -1,6 +1,7 @@
 #include "engine/Loomdll.h"
 #include "tests/engine/EngineFixture.h"
 
+#include <cstdlib>
 #include <filesystem>
 
 namespace {
@@ -84,6 +85,15 @@ TEST(LoomDll, DefaultLibraryIsBesideTheProgram) {
     const auto program = std::filesystem::read_symlink("/proc/self/exe");
     EXPECT_EQ(engine.LibraryPath(), (program.parent_path() / "loom_engine.dll").string());
     EXPECT_TRUE(engine.LoadEngine());
+}
+
+TEST(LoomDllDeathTest, ProgramBindingStopsTheLibraryAtExitWhileItsObjectsStillExist) {
+    EXPECT_EXIT(
+        {
+            Loomdll::_LoomDll.LoadEngine();
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 TEST(LoomDll, PassesThroughWithArgumentsUnchanged) {

@@ -10,6 +10,7 @@
 #include "tests/engine/standin/StandInProbe.h"
 
 #include <cctype>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -36,7 +37,17 @@ std::string g_Loaded;
 std::string g_Compiled;
 std::string g_Result;
 
+/// Exit code of a process that called an entry point after the library's own objects were destroyed.
+constexpr int CalledAfterFinalization = 3;
+
+// Declared last, so destroyed first: from then on no entry point may be called.
+bool g_Finalized = false;
+struct FinalizationWatch {
+    ~FinalizationWatch() { g_Finalized = true; }
+} g_FinalizationWatch;
+
 void Record(const char* xName) {
+    if (g_Finalized) std::_Exit(CalledAfterFinalization);
     g_Probe.calls.push_back(xName);
     if (!g_Started) ++g_Probe.misuse;
 }
