@@ -152,4 +152,6 @@ constexpr std::array<RColor, 140> s_ColorNames{{
 
 } // namespace
 
-std::span<const RColor> ColorNames() { return s_ColorNames; }
+std::span<const RColor> ColorNames() {
+    return s_ColorNames;
+}

@@ -17,8 +17,7 @@ void CColorTable::AppendColor(const std::string& xExplanation, const std::string
     MarkChanged();
 }
 
-bool CColorTable::SetNames(std::size_t xRow, const std::string& xExplanation,
-                           const std::string& xConstant) {
+bool CColorTable::SetNames(std::size_t xRow, const std::string& xExplanation, const std::string& xConstant) {
     if (xRow >= m_Rows.size() || !IsIdentifier(xConstant)) return false;
     m_Rows[xRow].Explanation = xExplanation;
     m_Rows[xRow].Constant = xConstant;
@@ -45,7 +44,9 @@ void CColorTable::ClearColors() {
     MarkChanged();
 }
 
-void CColorTable::Empty() { m_Rows.clear(); }
+void CColorTable::Empty() {
+    m_Rows.clear();
+}
 
 void CColorTable::WriteSection(std::ostream& xOut) const {
     WriteLine(xOut, "[COLORS]");

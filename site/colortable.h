@@ -12,9 +12,9 @@
 
 /// One colour variable.
 struct CColorRow {
-    std::string Explanation; ///< free text for the user
-    std::string Constant;    ///< the variable's name, letters, digits and underscores
-    std::string Color;       ///< an HTML colour: a colour name or "#" and six hex digits
+    std::string Explanation;      ///< free text for the user
+    std::string Constant;         ///< the variable's name, letters, digits and underscores
+    std::string Color;            ///< an HTML colour: a colour name or "#" and six hex digits
     TColor SampleColor = clBlack; ///< background of the row's sample
     std::string SampleText;       ///< text of the row's sample
 };
@@ -26,8 +26,7 @@ public:
     /// Appends a row whose sample shows the constant on the colour value. False, and
     /// nothing changes, when the project file could not read the constant or the colour
     /// value back.
-    bool AddColor(const std::string& xExplanation, const std::string& xConstant,
-                  const std::string& xColor);
+    bool AddColor(const std::string& xExplanation, const std::string& xConstant, const std::string& xColor);
     /// Replaces explanation and constant of a row; the sample stays. False for a bad
     /// constant or index.
     bool SetNames(std::size_t xRow, const std::string& xExplanation, const std::string& xConstant);

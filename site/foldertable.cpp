@@ -2,8 +2,7 @@
 
 #include "site/projectlines.h"
 
-bool CFolderTable::AddFolder(const std::string& xName, const std::string& xLocal,
-                             const std::string& xWeb) {
+bool CFolderTable::AddFolder(const std::string& xName, const std::string& xLocal, const std::string& xWeb) {
     if (!IsIdentifier(xName)) return false;
     AppendFolder({xName, xLocal, xWeb});
     return true;
@@ -38,7 +37,9 @@ void CFolderTable::ClearFolders() {
     MarkChanged();
 }
 
-void CFolderTable::Empty() { m_Rows.clear(); }
+void CFolderTable::Empty() {
+    m_Rows.clear();
+}
 
 void CFolderTable::RebaseLocalFolder(std::size_t xRow, const std::string& xLocal) {
     m_Rows.at(xRow).LocalFolder = xLocal;

@@ -2,8 +2,8 @@
 
 std::string FontCss(const std::string& xName, int xSize, bool xBold, bool xItalic, bool xUnderline,
                     const std::string& xColor) {
-    std::string css = "font-family:'" + xName + "'; font-size:" + std::to_string(xSize) +
-                      "; color:" + xColor + ";";
+    std::string css =
+        "font-family:'" + xName + "'; font-size:" + std::to_string(xSize) + "; color:" + xColor + ";";
     css += xBold ? "font-weight:bold;" : "font-weight:normal;";
     css += xItalic ? " font-style:italic;" : "font-style:normal;";
     css += xUnderline ? " text-decoration:underline;" : " text-decoration:none;";
@@ -15,8 +15,8 @@ std::string FontToCss(const CFont& xFont) {
                    Color2HTML(xFont.Color));
 }
 
-void SetFontFrom(CFont& xFont, const std::string& xName, int xSize, bool xBold, bool xItalic,
-                 bool xUnderline, const std::string& xColor) {
+void SetFontFrom(CFont& xFont, const std::string& xName, int xSize, bool xBold, bool xItalic, bool xUnderline,
+                 const std::string& xColor) {
     xFont.Name = xName;
     xFont.Size = xSize;
     HTML2Color(xColor, xFont.Color);

@@ -29,5 +29,5 @@ std::string FontToCss(const CFont& xFont);
 
 /// Sets name, size and colour (through HTML2Color) and replaces the styles by exactly the
 /// three given; strike-out is removed.
-void SetFontFrom(CFont& xFont, const std::string& xName, int xSize, bool xBold, bool xItalic,
-                 bool xUnderline, const std::string& xColor);
+void SetFontFrom(CFont& xFont, const std::string& xName, int xSize, bool xBold, bool xItalic, bool xUnderline,
+                 const std::string& xColor);

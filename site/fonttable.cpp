@@ -7,7 +7,7 @@
 namespace {
 
 constexpr int kStandardRowHeight = 32;
-constexpr std::size_t kParagraphRow = 6; // the row of "p" in FontTags
+constexpr std::size_t kParagraphRow = 6;         // the row of "p" in FontTags
 constexpr const char* kDefaultColor = "#080000"; // the window-text colour by its low bytes
 
 struct SDefaultRow {
@@ -31,33 +31,35 @@ constexpr std::array<SDefaultRow, 10> s_DefaultRows{{
 
 } // namespace
 
-std::string MakeSampleHtml(const std::string& xName, int xSize, bool xBold, bool xItalic,
-                           bool xUnderline, const std::string& xColor, const std::string& xText) {
+std::string MakeSampleHtml(const std::string& xName, int xSize, bool xBold, bool xItalic, bool xUnderline,
+                           const std::string& xColor, const std::string& xText) {
     std::string html;
     if (xBold) html += "<b>";
     if (xItalic) html += "<i>";
     if (xUnderline) html += "<u>";
-    html += "<font name=\"" + xName + "\" size=\"" + std::to_string(xSize) + "\" color=\"" + xColor +
-            "\">" + xText + "</font>";
+    html += "<font name=\"" + xName + "\" size=\"" + std::to_string(xSize) + "\" color=\"" + xColor + "\">" +
+            xText + "</font>";
     if (xUnderline) html += "</u>";
     if (xItalic) html += "</i>";
     if (xBold) html += "</b>";
     return html;
 }
 
-int CFontRow::RowHeight() const { return std::max(2 * Size, kStandardRowHeight); }
+int CFontRow::RowHeight() const {
+    return std::max(2 * Size, kStandardRowHeight);
+}
 
 CFontTable::CFontTable() {
     for (std::size_t i = 0; i < m_Rows.size(); ++i) {
         m_Rows[i].Tag = FontTags[i];
-        m_Rows[i].Sample = MakeSampleHtml("Courier New", 8, false, false, false, kDefaultColor,
-                                          s_DefaultRows[i].SampleText);
+        m_Rows[i].Sample =
+            MakeSampleHtml("Courier New", 8, false, false, false, kDefaultColor, s_DefaultRows[i].SampleText);
         SetFontRow(i, "Arial", s_DefaultRows[i].Size, false, false, false, kDefaultColor);
     }
 }
 
-bool CFontTable::SetFontRow(std::size_t xRow, const std::string& xName, int xSize, bool xBold,
-                            bool xItalic, bool xUnderline, const std::string& xColor) {
+bool CFontTable::SetFontRow(std::size_t xRow, const std::string& xName, int xSize, bool xBold, bool xItalic,
+                            bool xUnderline, const std::string& xColor) {
     if (xSize < 0 || !IsColorValue(xColor)) return false;
     CFontRow& row = m_Rows.at(xRow);
     row.FontName = xName;
@@ -75,8 +77,8 @@ bool CFontTable::SetTagFont(const std::string& xTag, const std::string& xName, i
                             bool xItalic, bool xUnderline, const std::string& xColor) {
     const auto found = std::find(FontTags.begin(), FontTags.end(), xTag);
     if (found == FontTags.end()) return false;
-    return SetFontRow(static_cast<std::size_t>(found - FontTags.begin()), xName, xSize, xBold,
-                      xItalic, xUnderline, xColor);
+    return SetFontRow(static_cast<std::size_t>(found - FontTags.begin()), xName, xSize, xBold, xItalic,
+                      xUnderline, xColor);
 }
 
 void CFontTable::EditRow(std::size_t xRow, const std::string& xName, bool xBold, bool xItalic,

@@ -15,8 +15,8 @@ inline constexpr std::array<const char*, 10> FontTags = {"h1", "h2", "h3", "h4",
                                                          "h6", "p",  "li", "td", "th"};
 
 /// The HTML that shows xText in a font given by its values.
-std::string MakeSampleHtml(const std::string& xName, int xSize, bool xBold, bool xItalic,
-                           bool xUnderline, const std::string& xColor, const std::string& xText);
+std::string MakeSampleHtml(const std::string& xName, int xSize, bool xBold, bool xItalic, bool xUnderline,
+                           const std::string& xColor, const std::string& xText);
 
 /// One row: a tag with its font, the colour as HTML colour text.
 struct CFontRow {
@@ -27,8 +27,8 @@ struct CFontRow {
     bool Bold = false;
     bool Italic = false;
     bool Underline = false;
-    std::string Color;    ///< HTML colour text
-    std::string Example;  ///< display only: "test string" in the row's font, as HTML
+    std::string Color;   ///< HTML colour text
+    std::string Example; ///< display only: "test string" in the row's font, as HTML
 
     /// Display height of the row: twice the size, at least the standard 32 pixels.
     int RowHeight() const;
@@ -49,11 +49,10 @@ public:
                     bool xUnderline, const std::string& xColor);
     /// Sets the font of the row whose tag equals xTag as SetFontRow does; false, and
     /// nothing changes, also when no row has that tag.
-    bool SetTagFont(const std::string& xTag, const std::string& xName, int xSize, bool xBold,
-                    bool xItalic, bool xUnderline, const std::string& xColor);
+    bool SetTagFont(const std::string& xTag, const std::string& xName, int xSize, bool xBold, bool xItalic,
+                    bool xUnderline, const std::string& xColor);
     /// Sets the in-place editable parts of a row; the example stays as it was.
-    void EditRow(std::size_t xRow, const std::string& xName, bool xBold, bool xItalic,
-                 bool xUnderline);
+    void EditRow(std::size_t xRow, const std::string& xName, bool xBold, bool xItalic, bool xUnderline);
     /// Copies the font of the "p" row into m_DefaultFont.
     void TakeDefaultFont();
 

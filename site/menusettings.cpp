@@ -2,7 +2,6 @@
 
 #include "site/projectlines.h"
 
-
 bool CMenuNumber::Set(const std::string& xText) {
     // A sign is refused: the project file's numbers are digits only.
     const std::optional<int> value = ReadInteger(xText);
@@ -15,9 +14,12 @@ bool CMenuNumber::Set(const std::string& xText) {
 int CMenuSettings::GetMenuStyle() const {
     if (m_UseExternalCss) return 3;
     switch (m_Layout) {
-    case EMenuLayout::TableItems: return 2;
-    case EMenuLayout::ListItems: return 1;
-    case EMenuLayout::LineBreaks: break;
+    case EMenuLayout::TableItems:
+        return 2;
+    case EMenuLayout::ListItems:
+        return 1;
+    case EMenuLayout::LineBreaks:
+        break;
     }
     return 0;
 }

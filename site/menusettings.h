@@ -30,10 +30,10 @@ private:
 
 /// The style of one kind of menu item.
 struct CMenuItemStyle {
-    TColor Color = clWhite;   ///< background colour
-    CMenuNumber Left;         ///< left margin
-    std::string Additional;   ///< extra CSS declarations, copied unchanged
-    CFont Font;               ///< the item's font
+    TColor Color = clWhite; ///< background colour
+    CMenuNumber Left;       ///< left margin
+    std::string Additional; ///< extra CSS declarations, copied unchanged
+    CFont Font;             ///< the item's font
 };
 
 /// Kind numbers of the menu items, as the menu HTML names them.
@@ -54,11 +54,11 @@ public:
     void WriteSection(std::ostream& xOut) const;
 
     EMenuLayout m_Layout = EMenuLayout::LineBreaks;
-    bool m_UseExternalCss = false; ///< all menu styling comes from an external style sheet
-    TColor m_Color = clWhite;      ///< background of the menu box
-    CMenuNumber m_Left;            ///< left margin of the menu box
-    CMenuNumber m_Top;             ///< top margin of the menu box
-    CMenuNumber m_Width;           ///< width of the menu box
-    std::string m_Additional;      ///< extra CSS declarations of the menu box
+    bool m_UseExternalCss = false;         ///< all menu styling comes from an external style sheet
+    TColor m_Color = clWhite;              ///< background of the menu box
+    CMenuNumber m_Left;                    ///< left margin of the menu box
+    CMenuNumber m_Top;                     ///< top margin of the menu box
+    CMenuNumber m_Width;                   ///< width of the menu box
+    std::string m_Additional;              ///< extra CSS declarations of the menu box
     std::array<CMenuItemStyle, 4> m_Items; ///< by EMenuItemKind
 };

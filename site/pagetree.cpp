@@ -14,17 +14,22 @@ void CollectTreeOrder(CPageNode& xNode, std::vector<CPageNode*>& xNodes) {
 
 } // namespace
 
-int CPageNode::Level() const { return m_Parent ? m_Parent->Level() + 1 : 0; }
+int CPageNode::Level() const {
+    return m_Parent ? m_Parent->Level() + 1 : 0;
+}
 
 std::size_t CPageNode::Index() const {
     if (!m_Parent) return 0;
     const auto& siblings = m_Parent->m_Children;
-    const auto found = std::find_if(siblings.begin(), siblings.end(),
-                                    [this](const std::unique_ptr<CPageNode>& node) { return node.get() == this; });
+    const auto found =
+        std::find_if(siblings.begin(), siblings.end(),
+                     [this](const std::unique_ptr<CPageNode>& node) { return node.get() == this; });
     return static_cast<std::size_t>(found - siblings.begin());
 }
 
-const std::string& CPageNode::Text() const { return m_Site ? m_Site->Title : m_Page->Title; }
+const std::string& CPageNode::Text() const {
+    return m_Site ? m_Site->Title : m_Page->Title;
+}
 
 bool CPageNode::Contains(const CPageNode* xNode) const {
     for (; xNode; xNode = xNode->m_Parent)
@@ -32,9 +37,13 @@ bool CPageNode::Contains(const CPageNode* xNode) const {
     return false;
 }
 
-CWebSite* CPageTree::GetWebSite() const { return m_Root ? m_Root->WebSite() : nullptr; }
+CWebSite* CPageTree::GetWebSite() const {
+    return m_Root ? m_Root->WebSite() : nullptr;
+}
 
-bool CPageTree::HasPages() const { return m_Root && m_Root->ChildCount() > 0; }
+bool CPageTree::HasPages() const {
+    return m_Root && m_Root->ChildCount() > 0;
+}
 
 CPageNode& CPageTree::SetSite(std::unique_ptr<CWebSite> xSite) {
     Clear();
@@ -91,7 +100,8 @@ CPageNode* CPageTree::Previous(const CPageNode& xNode) const {
 std::string CPageTree::NewPageName(const std::string& xBase) const {
     const std::vector<CPageNode*> nodes = TreeOrder();
     auto taken = [&](const std::string& xName) {
-        return std::any_of(nodes.begin(), nodes.end(), [&](const CPageNode* node) { return node->Text() == xName; });
+        return std::any_of(nodes.begin(), nodes.end(),
+                           [&](const CPageNode* node) { return node->Text() == xName; });
     };
     std::string name = xBase;
     for (int n = 1; taken(name); ++n)
@@ -115,7 +125,8 @@ std::unique_ptr<CPageNode> CPageTree::Detach(CPageNode& xNode) {
 
 void CPageTree::Attach(std::unique_ptr<CPageNode> xNode, CPageNode& xParent, std::size_t xIndex) {
     xNode->m_Parent = &xParent;
-    xParent.m_Children.insert(xParent.m_Children.begin() + static_cast<std::ptrdiff_t>(xIndex), std::move(xNode));
+    xParent.m_Children.insert(xParent.m_Children.begin() + static_cast<std::ptrdiff_t>(xIndex),
+                              std::move(xNode));
 }
 
 bool CPageTree::CanMoveBelow(const CPageNode& xNode, const CPageNode& xParent) {

@@ -4,20 +4,23 @@
 
 namespace {
 
-bool IsDigit(char xChar) { return xChar >= '0' && xChar <= '9'; }
+bool IsDigit(char xChar) {
+    return xChar >= '0' && xChar <= '9';
+}
 
 bool IsHexDigit(char xChar) {
     return IsDigit(xChar) || (xChar >= 'a' && xChar <= 'f') || (xChar >= 'A' && xChar <= 'F');
 }
 
 bool IsWordChar(char xChar) {
-    return IsDigit(xChar) || xChar == '_' || (xChar >= 'a' && xChar <= 'z') ||
-           (xChar >= 'A' && xChar <= 'Z');
+    return IsDigit(xChar) || xChar == '_' || (xChar >= 'a' && xChar <= 'z') || (xChar >= 'A' && xChar <= 'Z');
 }
 
 } // namespace
 
-void WriteLine(std::ostream& xOut, std::string_view xText) { xOut << xText << "\r\n"; }
+void WriteLine(std::ostream& xOut, std::string_view xText) {
+    xOut << xText << "\r\n";
+}
 
 void WriteKey(std::ostream& xOut, std::string_view xKey, std::string_view xValue,
               std::string_view xSeparator) {
@@ -27,7 +30,9 @@ void WriteKey(std::ostream& xOut, std::string_view xKey, std::string_view xValue
     xOut << "\r\n";
 }
 
-const char* FlagText(bool xFlag) { return xFlag ? "1" : "0"; }
+const char* FlagText(bool xFlag) {
+    return xFlag ? "1" : "0";
+}
 
 std::optional<int> ReadInteger(std::string_view xText) {
     const bool negative = !xText.empty() && xText[0] == '-';
@@ -42,7 +47,9 @@ std::optional<int> ReadInteger(std::string_view xText) {
     return value > INT_MAX ? INT_MAX : static_cast<int>(value);
 }
 
-int ReadNumber(std::string_view xText) { return ReadInteger(xText).value_or(0); }
+int ReadNumber(std::string_view xText) {
+    return ReadInteger(xText).value_or(0);
+}
 
 bool ReadFlag(std::string_view xText) {
     return xText.find_first_of("123456789") != std::string_view::npos;

@@ -9,7 +9,9 @@ void CProjectState::ClearWebSite() {
     ResetModified();
 }
 
-void CProjectState::SetModified() { m_Modified = m_Changed = true; }
+void CProjectState::SetModified() {
+    m_Modified = m_Changed = true;
+}
 
 void CProjectState::ResetModified() {
     m_Modified = m_Changed = false;

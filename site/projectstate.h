@@ -25,11 +25,11 @@ public:
     /// project's, and the table's m_Changed is cleared.
     void ApplyDialogFlags(CChangeFlags& xTable);
 
-    CPageTree m_Pages;        ///< the site and its pages
-    CSiteTables m_Tables;     ///< the five site-wide tables
+    CPageTree m_Pages;         ///< the site and its pages
+    CSiteTables m_Tables;      ///< the five site-wide tables
     std::string m_ProjectFile; ///< path of the project file; empty for a new site
-    std::string m_RelBaseDir; ///< folder that chosen paths are made relative to
-    std::string m_AbsBaseDir; ///< folder that stored relative paths are resolved against
-    bool m_Modified = false;  ///< the project has unsaved changes
-    bool m_Changed = false;   ///< the previews are out of date
+    std::string m_RelBaseDir;  ///< folder that chosen paths are made relative to
+    std::string m_AbsBaseDir;  ///< folder that stored relative paths are resolved against
+    bool m_Modified = false;   ///< the project has unsaved changes
+    bool m_Changed = false;    ///< the previews are out of date
 };

@@ -13,11 +13,16 @@ unsigned char FoldCase(unsigned char xChar) {
     if (xChar >= 'A' && xChar <= 'Z') return xChar + 32;
     if (xChar >= 0xC0 && xChar <= 0xDE && xChar != 0xD7) return xChar + 32;
     switch (xChar) {
-    case 0x8A: return 0x9A; // S with caron
-    case 0x8C: return 0x9C; // OE
-    case 0x8E: return 0x9E; // Z with caron
-    case 0x9F: return 0xFF; // Y with diaeresis
-    default: return xChar;
+    case 0x8A:
+        return 0x9A; // S with caron
+    case 0x8C:
+        return 0x9C; // OE
+    case 0x8E:
+        return 0x9E; // Z with caron
+    case 0x9F:
+        return 0xFF; // Y with diaeresis
+    default:
+        return xChar;
     }
 }
 
@@ -45,8 +50,9 @@ bool CReplacementTable::IsStorableSearch(const std::string& xSearch) {
 
 bool CReplacementTable::AddReplacement(const std::string& xSearch, const std::string& xReplacement) {
     if (!IsStorableSearch(xSearch)) return false;
-    const bool taken = std::any_of(m_Rows.begin(), m_Rows.end(),
-                                   [&](const CReplacementRow& row) { return EqualIgnoringCase(row.Search, xSearch); });
+    const bool taken = std::any_of(m_Rows.begin(), m_Rows.end(), [&](const CReplacementRow& row) {
+        return EqualIgnoringCase(row.Search, xSearch);
+    });
     if (taken) return false;
     m_Rows.emplace_back();
     SetReplacementRow(m_Rows.size() - 1, xSearch, xReplacement);
@@ -72,7 +78,9 @@ void CReplacementTable::ClearReplacements() {
     MarkChanged();
 }
 
-void CReplacementTable::Empty() { m_Rows.clear(); }
+void CReplacementTable::Empty() {
+    m_Rows.clear();
+}
 
 void CReplacementTable::WriteSection(std::ostream& xOut) const {
     WriteLine(xOut, "[REPLACEMENTS]");

@@ -11,7 +11,8 @@ TEST(CColorTable, WritesRowsInKeyOrderConstantColorComment) {
     EXPECT_TRUE(table.AddColor("new constant", "constant", "white"));
     std::ostringstream out;
     table.WriteSection(out);
-    EXPECT_EQ(out.str(), "[COLORS]\r\nCONSTANT = constant\r\nCOLOR = white\r\nCOMMENT = new constant\r\n\r\n\r\n");
+    EXPECT_EQ(out.str(),
+              "[COLORS]\r\nCONSTANT = constant\r\nCOLOR = white\r\nCOMMENT = new constant\r\n\r\n\r\n");
 }
 
 TEST(CColorTable, WritesAnEmptyTableAsHeadAndEmptyLine) {
@@ -52,7 +53,8 @@ TEST(CColorTable, PickedColourSetsValueAndSample) {
     table.PickColor(0, 0x000080FF);
     EXPECT_EQ(table.Row(0).Color, "#FF8000");
     EXPECT_EQ(table.Row(0).SampleColor, 0x000080FFu);
-    EXPECT_EQ(table.Row(0).SampleText, "<font name=\"Times New Roman\" size=\"8\" color=\"\">constant</font>");
+    EXPECT_EQ(table.Row(0).SampleText,
+              "<font name=\"Times New Roman\" size=\"8\" color=\"\">constant</font>");
     EXPECT_TRUE(table.m_Modified && table.m_Changed);
 }
 

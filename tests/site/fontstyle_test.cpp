@@ -8,9 +8,10 @@ TEST(FontCss, WritesTheDeclarationsExactly) {
     EXPECT_EQ(FontCss("Arial", 10, false, false, false, "black"),
               "font-family:'Arial'; font-size:10; color:black;font-weight:normal;font-style:normal; "
               "text-decoration:none;");
-    EXPECT_EQ(FontCss("Times New Roman", 12, true, true, true, "#FF0000"),
-              "font-family:'Times New Roman'; font-size:12; color:#FF0000;font-weight:bold; font-style:italic; "
-              "text-decoration:underline;");
+    EXPECT_EQ(
+        FontCss("Times New Roman", 12, true, true, true, "#FF0000"),
+        "font-family:'Times New Roman'; font-size:12; color:#FF0000;font-weight:bold; font-style:italic; "
+        "text-decoration:underline;");
     EXPECT_EQ(FontCss("", 9, false, false, false, "red").substr(0, 15), "font-family:'';");
 }
 

@@ -6,19 +6,28 @@
 
 namespace {
 
-const char* const kDefaultSection =
-    "[FONTS]\r\n"
-    "TAG = h1\r\nNAME = Arial\r\nSIZE = 24\r\nBOLD = 0\r\nITALIC = 0\r\nUNDERLINE = 0\r\nCOLOR = #080000\r\n\r\n"
-    "TAG = h2\r\nNAME = Arial\r\nSIZE = 16\r\nBOLD = 0\r\nITALIC = 0\r\nUNDERLINE = 0\r\nCOLOR = #080000\r\n\r\n"
-    "TAG = h3\r\nNAME = Arial\r\nSIZE = 13\r\nBOLD = 0\r\nITALIC = 0\r\nUNDERLINE = 0\r\nCOLOR = #080000\r\n\r\n"
-    "TAG = h4\r\nNAME = Arial\r\nSIZE = 12\r\nBOLD = 0\r\nITALIC = 0\r\nUNDERLINE = 0\r\nCOLOR = #080000\r\n\r\n"
-    "TAG = h5\r\nNAME = Arial\r\nSIZE = 11\r\nBOLD = 0\r\nITALIC = 0\r\nUNDERLINE = 0\r\nCOLOR = #080000\r\n\r\n"
-    "TAG = h6\r\nNAME = Arial\r\nSIZE = 10\r\nBOLD = 0\r\nITALIC = 0\r\nUNDERLINE = 0\r\nCOLOR = #080000\r\n\r\n"
-    "TAG = p\r\nNAME = Arial\r\nSIZE = 10\r\nBOLD = 0\r\nITALIC = 0\r\nUNDERLINE = 0\r\nCOLOR = #080000\r\n\r\n"
-    "TAG = li\r\nNAME = Arial\r\nSIZE = 9\r\nBOLD = 0\r\nITALIC = 0\r\nUNDERLINE = 0\r\nCOLOR = #080000\r\n\r\n"
-    "TAG = td\r\nNAME = Arial\r\nSIZE = 9\r\nBOLD = 0\r\nITALIC = 0\r\nUNDERLINE = 0\r\nCOLOR = #080000\r\n\r\n"
-    "TAG = th\r\nNAME = Arial\r\nSIZE = 9\r\nBOLD = 0\r\nITALIC = 0\r\nUNDERLINE = 0\r\nCOLOR = #080000\r\n\r\n"
-    "\r\n";
+const char* const kDefaultSection = "[FONTS]\r\n"
+                                    "TAG = h1\r\nNAME = Arial\r\nSIZE = 24\r\nBOLD = 0\r\nITALIC = "
+                                    "0\r\nUNDERLINE = 0\r\nCOLOR = #080000\r\n\r\n"
+                                    "TAG = h2\r\nNAME = Arial\r\nSIZE = 16\r\nBOLD = 0\r\nITALIC = "
+                                    "0\r\nUNDERLINE = 0\r\nCOLOR = #080000\r\n\r\n"
+                                    "TAG = h3\r\nNAME = Arial\r\nSIZE = 13\r\nBOLD = 0\r\nITALIC = "
+                                    "0\r\nUNDERLINE = 0\r\nCOLOR = #080000\r\n\r\n"
+                                    "TAG = h4\r\nNAME = Arial\r\nSIZE = 12\r\nBOLD = 0\r\nITALIC = "
+                                    "0\r\nUNDERLINE = 0\r\nCOLOR = #080000\r\n\r\n"
+                                    "TAG = h5\r\nNAME = Arial\r\nSIZE = 11\r\nBOLD = 0\r\nITALIC = "
+                                    "0\r\nUNDERLINE = 0\r\nCOLOR = #080000\r\n\r\n"
+                                    "TAG = h6\r\nNAME = Arial\r\nSIZE = 10\r\nBOLD = 0\r\nITALIC = "
+                                    "0\r\nUNDERLINE = 0\r\nCOLOR = #080000\r\n\r\n"
+                                    "TAG = p\r\nNAME = Arial\r\nSIZE = 10\r\nBOLD = 0\r\nITALIC = "
+                                    "0\r\nUNDERLINE = 0\r\nCOLOR = #080000\r\n\r\n"
+                                    "TAG = li\r\nNAME = Arial\r\nSIZE = 9\r\nBOLD = 0\r\nITALIC = "
+                                    "0\r\nUNDERLINE = 0\r\nCOLOR = #080000\r\n\r\n"
+                                    "TAG = td\r\nNAME = Arial\r\nSIZE = 9\r\nBOLD = 0\r\nITALIC = "
+                                    "0\r\nUNDERLINE = 0\r\nCOLOR = #080000\r\n\r\n"
+                                    "TAG = th\r\nNAME = Arial\r\nSIZE = 9\r\nBOLD = 0\r\nITALIC = "
+                                    "0\r\nUNDERLINE = 0\r\nCOLOR = #080000\r\n\r\n"
+                                    "\r\n";
 
 std::string Section(const CFontTable& xTable) {
     std::ostringstream out;
@@ -26,7 +35,9 @@ std::string Section(const CFontTable& xTable) {
     return out.str();
 }
 
-TEST(CFontTable, WritesTheDefaultRows) { EXPECT_EQ(Section(CFontTable()), kDefaultSection); }
+TEST(CFontTable, WritesTheDefaultRows) {
+    EXPECT_EQ(Section(CFontTable()), kDefaultSection);
+}
 
 TEST(CFontTable, DefaultRowsHoldTagsSamplesAndExamples) {
     const CFontTable table;
@@ -34,7 +45,8 @@ TEST(CFontTable, DefaultRowsHoldTagsSamplesAndExamples) {
     EXPECT_TRUE(table.m_Modified && table.m_Changed);
     EXPECT_FALSE(table.m_UseExternalCss);
     EXPECT_EQ(table.Row(7).Tag, "li");
-    EXPECT_EQ(table.Row(1).Sample, "<font name=\"Courier New\" size=\"8\" color=\"#080000\">Title<br>*****</font>");
+    EXPECT_EQ(table.Row(1).Sample,
+              "<font name=\"Courier New\" size=\"8\" color=\"#080000\">Title<br>*****</font>");
     EXPECT_EQ(table.Row(0).Example, "<font name=\"Arial\" size=\"24\" color=\"#080000\">test string</font>");
 }
 

@@ -12,8 +12,9 @@ std::string Section(const CMenuSettings& xMenu) {
     return out.str();
 }
 
-const char* const kItemBlock = "COLOR = white\r\nLEFT = 0\r\nADDITIONAL = \r\nFONT\r\nNAME = MS Sans Serif\r\n"
-                               "SIZE = 8\r\nBOLD = 0\r\nITALIC = 0\r\nUNDERLINE = 0\r\nCOLOR = #080000\r\n\r\n";
+const char* const kItemBlock =
+    "COLOR = white\r\nLEFT = 0\r\nADDITIONAL = \r\nFONT\r\nNAME = MS Sans Serif\r\n"
+    "SIZE = 8\r\nBOLD = 0\r\nITALIC = 0\r\nUNDERLINE = 0\r\nCOLOR = #080000\r\n\r\n";
 
 TEST(CMenuSettings, WritesTheExampleSection) {
     CMenuSettings menu;
@@ -24,13 +25,14 @@ TEST(CMenuSettings, WritesTheExampleSection) {
     menu.m_Items[eMainMenu].Font.Name = "Arial";
     menu.m_Items[eMainMenu].Font.Size = 10;
     menu.m_Items[eMainMenu].Font.Color = clBlack;
-    EXPECT_EQ(Section(menu), std::string("[MENU]\r\n\r\nMENUSTYLE = 1\r\nCOLOR = white\r\nLEFT = 0\r\nTOP = 10\r\n"
-                                         "WIDTH = 150\r\nADDITIONAL = border:1px solid black;\r\n\r\n"
-                                         "MAINMENU\r\nCOLOR = white\r\nLEFT = 0\r\nADDITIONAL = \r\nFONT\r\n"
-                                         "NAME = Arial\r\nSIZE = 10\r\nBOLD = 0\r\nITALIC = 0\r\nUNDERLINE = 0\r\n"
-                                         "COLOR = black\r\n\r\n") +
-                             "SELMAINMENU\r\n" + kItemBlock + "SUBMENU\r\n" + kItemBlock + "SELSUBMENU\r\n" +
-                             kItemBlock);
+    EXPECT_EQ(Section(menu),
+              std::string("[MENU]\r\n\r\nMENUSTYLE = 1\r\nCOLOR = white\r\nLEFT = 0\r\nTOP = 10\r\n"
+                          "WIDTH = 150\r\nADDITIONAL = border:1px solid black;\r\n\r\n"
+                          "MAINMENU\r\nCOLOR = white\r\nLEFT = 0\r\nADDITIONAL = \r\nFONT\r\n"
+                          "NAME = Arial\r\nSIZE = 10\r\nBOLD = 0\r\nITALIC = 0\r\nUNDERLINE = 0\r\n"
+                          "COLOR = black\r\n\r\n") +
+                  "SELMAINMENU\r\n" + kItemBlock + "SUBMENU\r\n" + kItemBlock + "SELSUBMENU\r\n" +
+                  kItemBlock);
 }
 
 struct StyleCase {
@@ -39,7 +41,9 @@ struct StyleCase {
     int Style;
 };
 
-void PrintTo(const StyleCase& xCase, std::ostream* xOut) { *xOut << xCase.Style; }
+void PrintTo(const StyleCase& xCase, std::ostream* xOut) {
+    *xOut << xCase.Style;
+}
 
 class MenuStyleTest : public testing::TestWithParam<StyleCase> {};
 

@@ -65,7 +65,9 @@ struct MoveCase {
     const char* Shape;
 };
 
-void PrintTo(const MoveCase& xCase, std::ostream* xOut) { *xOut << xCase.Node << (xCase.FirstChild ? " below " : " before ") << xCase.Target; }
+void PrintTo(const MoveCase& xCase, std::ostream* xOut) {
+    *xOut << xCase.Node << (xCase.FirstChild ? " below " : " before ") << xCase.Target;
+}
 
 class PageTreeMoveTest : public PageTreeTest, public testing::WithParamInterface<MoveCase> {};
 
@@ -78,20 +80,19 @@ TEST_P(PageTreeMoveTest, MovesOnlyWithinTwoLevels) {
     EXPECT_EQ(Shape(), c.Shape);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Moves, PageTreeMoveTest,
-    testing::Values(MoveCase{"A2", "B", true, true, "0Site 1A 2A1 1B 2A2 "},
-                    MoveCase{"A2", "B", false, true, "0Site 1A 2A1 1A2 1B "},
-                    MoveCase{"B", "A1", false, true, "0Site 1A 2B 2A1 2A2 "},
-                    MoveCase{"B", "A", false, true, "0Site 1B 1A 2A1 2A2 "},
-                    MoveCase{"A2", "A1", false, true, "0Site 1A 2A2 2A1 1B "},
-                    MoveCase{"A1", "Site", true, true, "0Site 1A1 1A 2A2 1B "},
-                    MoveCase{"A", "B", true, false, "0Site 1A 2A1 2A2 1B "},
-                    MoveCase{"A", "A1", false, false, "0Site 1A 2A1 2A2 1B "},
-                    MoveCase{"A", "A", true, false, "0Site 1A 2A1 2A2 1B "},
-                    MoveCase{"B", "A1", true, false, "0Site 1A 2A1 2A2 1B "},
-                    MoveCase{"B", "Site", false, false, "0Site 1A 2A1 2A2 1B "},
-                    MoveCase{"B", "B", false, false, "0Site 1A 2A1 2A2 1B "}));
+INSTANTIATE_TEST_SUITE_P(Moves, PageTreeMoveTest,
+                         testing::Values(MoveCase{"A2", "B", true, true, "0Site 1A 2A1 1B 2A2 "},
+                                         MoveCase{"A2", "B", false, true, "0Site 1A 2A1 1A2 1B "},
+                                         MoveCase{"B", "A1", false, true, "0Site 1A 2B 2A1 2A2 "},
+                                         MoveCase{"B", "A", false, true, "0Site 1B 1A 2A1 2A2 "},
+                                         MoveCase{"A2", "A1", false, true, "0Site 1A 2A2 2A1 1B "},
+                                         MoveCase{"A1", "Site", true, true, "0Site 1A1 1A 2A2 1B "},
+                                         MoveCase{"A", "B", true, false, "0Site 1A 2A1 2A2 1B "},
+                                         MoveCase{"A", "A1", false, false, "0Site 1A 2A1 2A2 1B "},
+                                         MoveCase{"A", "A", true, false, "0Site 1A 2A1 2A2 1B "},
+                                         MoveCase{"B", "A1", true, false, "0Site 1A 2A1 2A2 1B "},
+                                         MoveCase{"B", "Site", false, false, "0Site 1A 2A1 2A2 1B "},
+                                         MoveCase{"B", "B", false, false, "0Site 1A 2A1 2A2 1B "}));
 
 TEST_F(PageTreeTest, RemovingForgetsTheCurrentPageInsideIt) {
     m_Tree.SetCurrentPageNode(&Node("A2"));

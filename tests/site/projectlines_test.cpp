@@ -22,7 +22,9 @@ struct NumberCase {
     bool Flag;
 };
 
-void PrintTo(const NumberCase& xCase, std::ostream* xOut) { *xOut << '"' << xCase.Text << '"'; }
+void PrintTo(const NumberCase& xCase, std::ostream* xOut) {
+    *xOut << '"' << xCase.Text << '"';
+}
 
 class ReadNumberTest : public testing::TestWithParam<NumberCase> {};
 

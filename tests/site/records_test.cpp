@@ -44,9 +44,10 @@ TEST(CWebPage, WritesFieldsAndKeepsValuesOnOneLine) {
     page.ShowMenu = true;
     std::ostringstream out;
     page.WriteKeys(out, "    ");
-    EXPECT_EQ(out.str(), "    PAGE_TITLE = Roses\r\n    TEXT_FILE = roses.txt\r\n    IS_HTML = 0\r\n"
-                         "    LOOMWRIGHT = 1\r\n    PROJECT = conv.lwp\r\n    DESCRIPTION = red  and white\r\n"
-                         "    KEYWORDS = \r\n    SHOW_IN_MENU = 1\r\n    SHOW_MENU = 1\r\n\r\n");
+    EXPECT_EQ(out.str(),
+              "    PAGE_TITLE = Roses\r\n    TEXT_FILE = roses.txt\r\n    IS_HTML = 0\r\n"
+              "    LOOMWRIGHT = 1\r\n    PROJECT = conv.lwp\r\n    DESCRIPTION = red  and white\r\n"
+              "    KEYWORDS = \r\n    SHOW_IN_MENU = 1\r\n    SHOW_MENU = 1\r\n\r\n");
 }
 
 } // namespace

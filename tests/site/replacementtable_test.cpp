@@ -15,7 +15,9 @@ std::string Section(const CReplacementTable& xTable) {
 TEST(CReplacementTable, WritesRawSearchTextsAndLiteralReplacements) {
     CReplacementTable table;
     ASSERT_TRUE(table.AddReplacement("a\\b", "x\r\ny\t\"q\"\\"));
-    ASSERT_TRUE(table.AddReplacement("esc", std::string("\x1b" "1\xE4", 3)));
+    ASSERT_TRUE(table.AddReplacement("esc", std::string("\x1b"
+                                                        "1\xE4",
+                                                        3)));
     EXPECT_EQ(Section(table), "[REPLACEMENTS]\r\nSEARCH_FOR =a\\b\r\nREPLACE_BY =x\\r\\ny\\t\\\"q\\\"\\\\\r\n"
                               "SEARCH_FOR =esc\r\nREPLACE_BY =\\0331\xE4\r\n\r\n");
 }
