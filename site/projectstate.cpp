@@ -1,5 +1,9 @@
 #include "site/projectstate.h"
 
+#include "site/programtexts.h"
+#include "support/utlfilesystem.h"
+#include "support/whaterror.h"
+
 void CProjectState::ClearWebSite() {
     m_Pages.Clear();
     m_Tables.EmptyProjectTables();
@@ -22,4 +26,17 @@ void CProjectState::ApplyDialogFlags(CChangeFlags& xTable) {
     m_Modified = m_Modified || xTable.m_Modified;
     m_Changed = m_Changed || xTable.m_Changed;
     xTable.m_Changed = false;
+}
+
+std::string CProjectState::ToRelativePath(const std::string& xPath, CUserDialogsAbs& xDialogs) const {
+    try {
+        return GetRelativePath(m_RelBaseDir, xPath);
+    } catch (const CWhatError& error) {
+        xDialogs.ShowMessage(error.what(), ProgramText(txtError));
+        return xPath;
+    }
+}
+
+std::string CProjectState::ToAbsolutePath(const std::string& xPath) const {
+    return GetAbsolutePath(m_AbsBaseDir, xPath);
 }

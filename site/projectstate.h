@@ -5,6 +5,7 @@
 #include "site/changeflags.h"
 #include "site/pagetree.h"
 #include "site/sitetables.h"
+#include "site/userdialogs.h"
 
 #include <string>
 
@@ -24,6 +25,13 @@ public:
     /// Takes a table's flags over after its dialog closed: each set flag sets the
     /// project's, and the table's m_Changed is cleared.
     void ApplyDialogFlags(CChangeFlags& xTable);
+
+    /// The path relative to m_RelBaseDir; unchanged while that folder is empty. A path that
+    /// cannot be made relative is reported (its error text, captioned "Error") and returned
+    /// unchanged.
+    std::string ToRelativePath(const std::string& xPath, CUserDialogsAbs& xDialogs) const;
+    /// The path made absolute against m_AbsBaseDir; a path with a drive stays as it is.
+    std::string ToAbsolutePath(const std::string& xPath) const;
 
     CPageTree m_Pages;         ///< the site and its pages
     CSiteTables m_Tables;      ///< the five site-wide tables

@@ -1,5 +1,7 @@
 #include "site/projectstate.h"
 
+#include "fakedialogs.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -88,6 +90,50 @@ TEST_F(ProjectStateTest, ClearWebSiteForgetsTheProjectButKeepsMenuAndFonts) {
     EXPECT_FALSE(m_Project.m_Modified || m_Project.m_Changed);
     for (CChangeFlags* table : Tables())
         EXPECT_FALSE(table->m_Modified);
+}
+
+struct PathCase {
+    const char* Base;
+    const char* Path;
+    const char* Relative;
+};
+
+void PrintTo(const PathCase& xCase, std::ostream* xOut) {
+    *xOut << xCase.Path << " from " << xCase.Base;
+}
+
+class ToRelativePathTest : public testing::TestWithParam<PathCase> {};
+
+TEST_P(ToRelativePathTest, MakesChosenPathsRelativeToTheProjectFolder) {
+    CProjectState project;
+    project.m_RelBaseDir = GetParam().Base;
+    CFakeDialogs dialogs;
+    EXPECT_EQ(project.ToRelativePath(GetParam().Path, dialogs), GetParam().Relative);
+    EXPECT_TRUE(dialogs.m_Shown.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, ToRelativePathTest,
+                         testing::Values(PathCase{"/home/u/site", "/home/u/site/layout.tpl", "layout.tpl"},
+                                         PathCase{"/home/u/site", "/home/u/texts/a.txt", "../texts/a.txt"},
+                                         PathCase{"", "/home/u/site/layout.tpl", "/home/u/site/layout.tpl"}));
+
+TEST(CProjectState, ReportsAPathThatCannotBeMadeRelative) {
+    CProjectState project;
+    project.m_RelBaseDir = "/home/u/site";
+    CFakeDialogs dialogs;
+    EXPECT_EQ(project.ToRelativePath("texts/a.txt", dialogs), "texts/a.txt");
+    ASSERT_EQ(dialogs.m_Shown.size(), 1u);
+    EXPECT_EQ(dialogs.m_Shown[0].kind, "message");
+    EXPECT_NE(dialogs.m_Shown[0].text.find("texts/a.txt"), std::string::npos);
+    EXPECT_EQ(dialogs.m_Shown[0].caption, "Error");
+}
+
+TEST(CProjectState, ResolvesStoredPathsAgainstTheProjectFolder) {
+    CProjectState project;
+    project.m_AbsBaseDir = "/home/u/site";
+    EXPECT_EQ(project.ToAbsolutePath("../texts/a.txt"), "/home/u/texts/a.txt");
+    EXPECT_EQ(project.ToAbsolutePath("/etc/x"), "/etc/x");
+    EXPECT_EQ(project.ToAbsolutePath("C:\\w\\a.txt"), "C:\\w\\a.txt");
 }
 
 } // namespace
