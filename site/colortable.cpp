@@ -48,6 +48,12 @@ void CColorTable::Empty() {
     m_Rows.clear();
 }
 
+void CColorTable::ReadSection(const loom::CLW_Node<char>& xSection) {
+    for (auto entry = xSection.FirstChild(); entry != loom::CLW_Node<char>::npos; entry = entry.NextSibling())
+        AppendColor(entry.GetAttribute("COMMENT"), entry.GetAttribute("CONSTANT"),
+                    entry.GetAttribute("COLOR"));
+}
+
 void CColorTable::WriteSection(std::ostream& xOut) const {
     WriteLine(xOut, "[COLORS]");
     for (const CColorRow& row : m_Rows) {

@@ -2,6 +2,7 @@
 /// The colour table: site-wide colour variables that layouts use as placeholders, and its
 /// [COLORS] section.
 
+#include "runtime/CLW_Node.h"
 #include "site/Htmlcolorconversions.h"
 #include "site/changeflags.h"
 
@@ -45,6 +46,8 @@ public:
     /// Writes the [COLORS] section: three key lines and an empty line per row, then an
     /// empty line.
     void WriteSection(std::ostream& xOut) const;
+    /// Appends a row for each "COLOR" child of the parsed [COLORS] section (npos: none).
+    void ReadSection(const loom::CLW_Node<char>& xSection);
 
 private:
     /// Appends a row the project file gave, without the name tests, and sets the flags.

@@ -45,6 +45,12 @@ void CFolderTable::RebaseLocalFolder(std::size_t xRow, const std::string& xLocal
     m_Rows.at(xRow).LocalFolder = xLocal;
 }
 
+void CFolderTable::ReadSection(const loom::CLW_Node<char>& xSection) {
+    for (auto entry = xSection.FirstChild(); entry != loom::CLW_Node<char>::npos; entry = entry.NextSibling())
+        AppendFolder({entry.GetAttribute("NAME"), entry.GetAttribute("LOCAL_FOLDER"),
+                      entry.GetAttribute("WEB_FOLDER")});
+}
+
 void CFolderTable::WriteSection(std::ostream& xOut) const {
     WriteLine(xOut, "[FOLDERS]");
     for (const CFolderRow& row : m_Rows) {

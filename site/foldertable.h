@@ -2,6 +2,7 @@
 /// The folder table: site-wide folder variables, each a name with a folder on the user's
 /// computer and the same folder on the web server, and its [FOLDERS] section.
 
+#include "runtime/CLW_Node.h"
 #include "site/changeflags.h"
 
 #include <cstddef>
@@ -43,6 +44,8 @@ public:
     /// Writes the [FOLDERS] section: three key lines and an empty line per row, then an
     /// empty line.
     void WriteSection(std::ostream& xOut) const;
+    /// Appends a row for each "FOLDER" child of the parsed [FOLDERS] section (npos: none).
+    void ReadSection(const loom::CLW_Node<char>& xSection);
 
     std::string m_TargetDir; ///< absolute target folder that local folders are relative to
 

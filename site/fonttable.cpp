@@ -96,6 +96,18 @@ void CFontTable::TakeDefaultFont() {
     SetFontFrom(m_DefaultFont, p.FontName, p.Size, p.Bold, p.Italic, p.Underline, p.Color);
 }
 
+void CFontTable::ReadSection(const loom::CLW_Node<char>& xSection) {
+    m_UseExternalCss = !xSection.GetAttribute("USE_EXTERNAL_FONTS_CSS").empty();
+    auto entry = xSection.FirstChild();
+    for (std::size_t i = 0; entry != loom::CLW_Node<char>::npos && i < m_Rows.size();
+         ++i, entry = entry.NextSibling()) {
+        SetFontRow(i, entry.GetAttribute("NAME"), ReadNumber(entry.GetAttribute("SIZE")),
+                   ReadFlag(entry.GetAttribute("BOLD")), ReadFlag(entry.GetAttribute("ITALIC")),
+                   ReadFlag(entry.GetAttribute("UNDERLINE")), entry.GetAttribute("COLOR"));
+        if (i == kParagraphRow) TakeDefaultFont();
+    }
+}
+
 void CFontTable::WriteSection(std::ostream& xOut) const {
     WriteLine(xOut, "[FONTS]");
     if (m_UseExternalCss) WriteLine(xOut, "USE_EXTERNAL_FONTS_CSS");

@@ -2,6 +2,7 @@
 /// The font styles table: a font for each of ten HTML tags of the generated pages, the
 /// default font taken from the paragraph row, and the [FONTS] section.
 
+#include "runtime/CLW_Node.h"
 #include "site/changeflags.h"
 #include "site/fontstyle.h"
 
@@ -59,6 +60,10 @@ public:
     /// Writes the [FONTS] section: the external-CSS line when set, seven key lines and an
     /// empty line per row, then an empty line.
     void WriteSection(std::ostream& xOut) const;
+    /// Sets m_UseExternalCss and the first rows from the parsed [FONTS] section: entry i
+    /// sets row i, whatever its TAG says; rows without an entry keep their fonts. Setting
+    /// the "p" row also sets m_DefaultFont.
+    void ReadSection(const loom::CLW_Node<char>& xSection);
 
     bool m_UseExternalCss = false; ///< font styles come from an external style sheet
     CFont m_DefaultFont;           ///< the paragraph font, the formatting dialog's preset

@@ -1,6 +1,7 @@
 #pragma once
 /// The menu settings: how the navigation menu of every page looks, and the [MENU] section.
 
+#include "runtime/CLW_Node.h"
 #include "site/Htmlcolorconversions.h"
 #include "site/changeflags.h"
 #include "site/fontstyle.h"
@@ -52,6 +53,10 @@ public:
 
     /// Writes the [MENU] section.
     void WriteSection(std::ostream& xOut) const;
+    /// Sets every setting from the parsed [MENU] section. MENUSTYLE 1 and 2 choose list and
+    /// table items, any other integer line breaks; a MENUSTYLE that is no integer throws
+    /// std::invalid_argument, after external CSS was set and before anything else.
+    void ReadSection(const loom::CLW_Node<char>& xSection);
 
     EMenuLayout m_Layout = EMenuLayout::LineBreaks;
     bool m_UseExternalCss = false;         ///< all menu styling comes from an external style sheet

@@ -82,6 +82,14 @@ void CReplacementTable::Empty() {
     m_Rows.clear();
 }
 
+void CReplacementTable::ReadSection(const loom::CLW_Node<char>& xSection) {
+    for (auto entry = xSection.FirstChild(); entry != loom::CLW_Node<char>::npos;
+         entry = entry.NextSibling()) {
+        const std::string replacement = ExpandEscapesCopy(entry.GetAttribute("REPLACE_BY"));
+        AddReplacement(entry.GetAttribute("SEARCH_FOR"), replacement);
+    }
+}
+
 void CReplacementTable::WriteSection(std::ostream& xOut) const {
     WriteLine(xOut, "[REPLACEMENTS]");
     for (const CReplacementRow& row : m_Rows) {

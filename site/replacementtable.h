@@ -2,6 +2,7 @@
 /// The replacement table: site-wide search texts with their replacements, handed to the
 /// text-to-HTML converter for every plain-text page, and the [REPLACEMENTS] section.
 
+#include "runtime/CLW_Node.h"
 #include "site/changeflags.h"
 
 #include <cstddef>
@@ -42,6 +43,10 @@ public:
     /// A leading blank or "//" of a replacement is written as an octal escape, so that
     /// the reader does not skip it or take it for a comment.
     void WriteSection(std::ostream& xOut) const;
+    /// Adds a row for each child of the parsed [REPLACEMENTS] section (npos: none), the
+    /// replacement's escapes expanded; a duplicate search text is dropped. Throws
+    /// CWhatError for an escape whose value exceeds 255.
+    void ReadSection(const loom::CLW_Node<char>& xSection);
 
 private:
     std::vector<CReplacementRow> m_Rows;

@@ -21,3 +21,17 @@ bool CWebPage::WriteKeys(std::ostream& xOut, std::string_view xIndent) const {
     WriteLine(xOut);
     return true;
 }
+
+void CWebPage::ReadKeys(const loom::CLW_Node<char>& xNode) {
+    auto menuFlag = [&](const char* xKey) {
+        return !xNode.HasAttribute(xKey) || ReadFlag(xNode.GetAttribute(xKey));
+    };
+    TextFile = xNode.GetAttribute("TEXT_FILE");
+    Description = xNode.GetAttribute("DESCRIPTION");
+    Keywords = xNode.GetAttribute("KEYWORDS");
+    HTML = ReadFlag(xNode.GetAttribute("IS_HTML"));
+    OWN = ReadFlag(xNode.GetAttribute("LOOMWRIGHT"));
+    LoomProject = xNode.GetAttribute("PROJECT");
+    ShowInMenu = menuFlag("SHOW_IN_MENU");
+    ShowMenu = menuFlag("SHOW_MENU");
+}

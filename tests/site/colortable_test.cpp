@@ -1,5 +1,7 @@
 #include "site/colortable.h"
 
+#include "sectiontrees.h"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -72,6 +74,38 @@ TEST(CColorTable, EmptyingSetsNoFlagButClearingDoes) {
     table.ClearColors();
     EXPECT_EQ(table.Count(), 0u);
     EXPECT_TRUE(table.m_Modified && table.m_Changed);
+}
+
+TEST(CColorTable, ReadsEntriesWithTheirSamples) {
+    const Node section = NewSection("[COLORS]");
+    AddNode(section, "COLOR", {{"CONSTANT", "bg"}, {"COLOR", "#00FF00"}, {"COMMENT", "back"}});
+    AddNode(section, "COLOR", {{"CONSTANT", "fg"}, {"COLOR", "clWhite"}});
+    CColorTable table;
+    table.ReadSection(section);
+    ASSERT_EQ(table.Count(), 2u);
+    EXPECT_EQ(table.Row(0).Explanation, "back");
+    EXPECT_EQ(table.Row(0).SampleColor, 0x00FF00u);
+    EXPECT_EQ(table.Row(1).Color, "clWhite");
+    EXPECT_EQ(table.Row(1).Explanation, "");
+    EXPECT_TRUE(table.m_Modified && table.m_Changed);
+    CColorTable none;
+    none.ReadSection(Node::npos);
+    EXPECT_EQ(none.Count(), 0u);
+}
+
+TEST(CColorTable, WrittenRowsReadBack) {
+    CColorTable table;
+    table.AddColor("Page background // light", "bg", "#A0B0C0");
+    table.AddColor("// undefined", "bg", "white");
+    std::ostringstream out;
+    table.WriteSection(out);
+    CColorTable back;
+    back.ReadSection(SectionTree(out.str()));
+    ASSERT_EQ(back.Count(), 2u);
+    EXPECT_EQ(back.Row(0).Explanation, "Page background // light");
+    EXPECT_EQ(back.Row(0).Color, "#A0B0C0");
+    EXPECT_EQ(back.Row(1).Constant, "bg");
+    EXPECT_EQ(back.Row(1).Explanation, "");
 }
 
 } // namespace

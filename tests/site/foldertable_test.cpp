@@ -1,5 +1,7 @@
 #include "site/foldertable.h"
 
+#include "sectiontrees.h"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -73,6 +75,43 @@ TEST(CFolderTable, UserCommandsSetBothFlags) {
     table.ClearFolders();
     EXPECT_EQ(table.Count(), 0u);
     EXPECT_TRUE(table.m_Modified && table.m_Changed);
+}
+
+TEST(CFolderTable, ReadsEntriesInFileOrderAndSetsTheFlags) {
+    const Node section = NewSection("[FOLDERS]");
+    AddNode(section, "FOLDER", {{"NAME", "pics"}, {"LOCAL_FOLDER", "../pics"}, {"WEB_FOLDER", "/p"}});
+    AddNode(section, "FOLDER", {{"NAME", "bild_\xE4"}});
+    CFolderTable table;
+    table.AddFolder("old", "o", "o");
+    table.ReadSection(section);
+    ASSERT_EQ(table.Count(), 3u);
+    EXPECT_EQ(table.Row(1).LocalFolder, "../pics");
+    EXPECT_EQ(table.Row(1).WebFolder, "/p");
+    EXPECT_EQ(table.Row(2).Name, "bild_\xE4");
+    EXPECT_EQ(table.Row(2).LocalFolder, "");
+}
+
+TEST(CFolderTable, ReadsNothingFromAnAbsentOrEmptySection) {
+    CFolderTable table;
+    table.ReadSection(Node::npos);
+    table.ReadSection(NewSection("[FOLDERS]"));
+    EXPECT_EQ(table.Count(), 0u);
+    EXPECT_FALSE(table.m_Modified);
+}
+
+TEST(CFolderTable, WrittenRowsReadBack) {
+    CFolderTable table;
+    table.AddFolder("pics", "../pics", "/web/pics");
+    table.AddFolder("pics", "", "");
+    table.AddFolder("comments", "//x", "  lead");
+    CFolderTable back;
+    back.ReadSection(SectionTree(Section(table)));
+    ASSERT_EQ(back.Count(), 3u);
+    EXPECT_EQ(back.Row(0).WebFolder, "/web/pics");
+    EXPECT_EQ(back.Row(1).Name, "pics");
+    EXPECT_EQ(back.Row(1).LocalFolder, "");
+    EXPECT_EQ(back.Row(2).LocalFolder, "");
+    EXPECT_EQ(back.Row(2).WebFolder, "lead");
 }
 
 } // namespace

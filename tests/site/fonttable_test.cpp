@@ -1,5 +1,7 @@
 #include "site/fonttable.h"
 
+#include "sectiontrees.h"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -107,6 +109,75 @@ TEST(CFontTable, InPlaceEditKeepsTheExample) {
     EXPECT_EQ(table.Row(2).FontName, "Courier");
     EXPECT_TRUE(table.Row(2).Underline);
     EXPECT_EQ(table.Row(2).Example, example);
+}
+
+TEST(CFontTable, EntryISetsRowIWhateverItsTag) {
+    const Node section = NewSection("[FONTS]", {{"USE_EXTERNAL_FONTS_CSS", "true"}});
+    AddNode(section, "FONT",
+            {{"TAG", "p"},
+             {"NAME", "Georgia"},
+             {"SIZE", "20"},
+             {"BOLD", "2"},
+             {"ITALIC", "0"},
+             {"UNDERLINE", "1"},
+             {"COLOR", "red"}});
+    AddNode(section, "FONT",
+            {{"SIZE", "99999999999"},
+             {"BOLD", "0"},
+             {"ITALIC", "00000000000000000001"},
+             {"UNDERLINE", "0"},
+             {"COLOR", "#123456"}});
+    CFontTable table;
+    table.m_Modified = table.m_Changed = false;
+    table.ReadSection(section);
+    EXPECT_TRUE(table.m_UseExternalCss);
+    EXPECT_TRUE(table.m_Modified && table.m_Changed);
+    const CFontRow& h1 = table.Row(0);
+    EXPECT_EQ(h1.Tag, "h1");
+    EXPECT_EQ(h1.FontName, "Georgia");
+    EXPECT_EQ(h1.Size, 20);
+    EXPECT_TRUE(h1.Bold && h1.Underline && !h1.Italic);
+    EXPECT_EQ(h1.Color, "red");
+    EXPECT_EQ(table.Row(1).FontName, "");
+    EXPECT_EQ(table.Row(1).Size, 2147483647);
+    EXPECT_TRUE(table.Row(1).Italic);
+    EXPECT_EQ(table.Row(2).FontName, "Arial");
+    EXPECT_EQ(table.Row(2).Size, 13);
+    EXPECT_EQ(table.m_DefaultFont, CFont());
+}
+
+TEST(CFontTable, ReadsNoMoreThanTenEntriesAndTakesTheParagraphFont) {
+    const Node section = NewSection("[FONTS]");
+    for (int i = 0; i < 12; ++i)
+        AddNode(section, "FONT",
+                {{"NAME", "F" + std::to_string(i)},
+                 {"SIZE", std::to_string(10 + i)},
+                 {"BOLD", "0"},
+                 {"ITALIC", "0"},
+                 {"UNDERLINE", "0"},
+                 {"COLOR", "black"}});
+    CFontTable table;
+    table.m_UseExternalCss = true;
+    table.ReadSection(section);
+    EXPECT_FALSE(table.m_UseExternalCss);
+    EXPECT_EQ(table.Row(9).FontName, "F9");
+    EXPECT_EQ(table.m_DefaultFont.Name, "F6");
+    EXPECT_EQ(table.m_DefaultFont.Size, 16);
+    EXPECT_EQ(table.m_DefaultFont.Color, clBlack);
+}
+
+TEST(CFontTable, WrittenTableReadsBack) {
+    CFontTable table;
+    table.m_UseExternalCss = true;
+    table.SetTagFont("h2", "Times New Roman", 18, true, true, true, "#102030");
+    CFontTable back;
+    back.SetTagFont("th", "Other", 5, true, false, false, "red");
+    back.ReadSection(SectionTree(Section(table)));
+    EXPECT_TRUE(back.m_UseExternalCss);
+    EXPECT_EQ(Section(back), Section(table));
+    EXPECT_EQ(back.m_DefaultFont.Name, "Arial");
+    EXPECT_EQ(back.m_DefaultFont.Size, 10);
+    EXPECT_EQ(back.m_DefaultFont.Color, 0x000008u);
 }
 
 } // namespace

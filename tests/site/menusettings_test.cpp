@@ -1,5 +1,7 @@
 #include "site/menusettings.h"
 
+#include "sectiontrees.h"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -82,6 +84,117 @@ TEST(CMenuSettings, WritesLargeNumbersAsIntegers) {
     const std::string section = Section(menu);
     EXPECT_NE(section.find("WIDTH = 2000000\r\n"), std::string::npos);
     EXPECT_NE(section.find("LEFT = 2147483647\r\n"), std::string::npos);
+}
+
+Attributes FontAttributes(const std::string& xName, const std::string& xBold) {
+    return {{"NAME", xName}, {"SIZE", "12"},     {"BOLD", xBold},
+            {"ITALIC", "0"}, {"UNDERLINE", "1"}, {"COLOR", "navy"}};
+}
+
+// A parsed [MENU] section whose items differ by their left margin (10, 11, 12, 13).
+Node MenuSection(const std::string& xStyle, bool xExternal) {
+    Attributes attributes = {{"MENUSTYLE", xStyle}, {"COLOR", "#102030"}, {"LEFT", "010"},
+                             {"TOP", "5"},          {"WIDTH", "150"},     {"ADDITIONAL", "border:0;"}};
+    if (xExternal) attributes.insert(attributes.begin(), {"USE_EXTERNAL_MENU_CSS", "true"});
+    const Node section = NewSection("[MENU]", attributes);
+    for (std::size_t i = 0; i < MenuItemKeys.size(); ++i) {
+        const Node item =
+            AddNode(section, MenuItemKeys[i], {{"COLOR", "clWhite"}, {"LEFT", std::to_string(10 + i)}});
+        AddNode(item, "FONT", FontAttributes("Font" + std::to_string(i), i == 1 ? "2" : "0"));
+    }
+    return section;
+}
+
+TEST(CMenuSettings, ReadsEverySettingFromTheSection) {
+    CMenuSettings menu;
+    menu.ReadSection(MenuSection("2", false));
+    EXPECT_FALSE(menu.m_UseExternalCss);
+    EXPECT_EQ(menu.m_Layout, EMenuLayout::TableItems);
+    EXPECT_EQ(menu.m_Color, 0x302010u);
+    EXPECT_EQ(menu.m_Left.Text(), "010");
+    EXPECT_EQ(menu.m_Left.Value(), 10);
+    EXPECT_EQ(menu.m_Top.Value(), 5);
+    EXPECT_EQ(menu.m_Width.Text(), "150");
+    EXPECT_EQ(menu.m_Additional, "border:0;");
+    for (std::size_t i = 0; i < menu.m_Items.size(); ++i) {
+        const CMenuItemStyle& item = menu.m_Items[i];
+        EXPECT_EQ(item.Left.Value(), static_cast<int>(10 + i));
+        EXPECT_EQ(item.Color, clBlack);
+        EXPECT_EQ(item.Additional, "");
+        EXPECT_EQ(item.Font.Name, "Font" + std::to_string(i));
+        EXPECT_EQ(item.Font.Bold, i == 1);
+        EXPECT_TRUE(item.Font.Underline);
+        EXPECT_EQ(item.Font.Color, 0x800000u);
+    }
+    EXPECT_FALSE(menu.m_Modified || menu.m_Changed);
+}
+
+struct ReadStyleCase {
+    const char* Style;
+    bool External;
+    EMenuLayout Layout;
+};
+
+void PrintTo(const ReadStyleCase& xCase, std::ostream* xOut) {
+    *xOut << xCase.Style << (xCase.External ? "+css" : "");
+}
+
+class ReadMenuStyleTest : public testing::TestWithParam<ReadStyleCase> {};
+
+TEST_P(ReadMenuStyleTest, ChoosesTheLayout) {
+    CMenuSettings menu;
+    menu.m_Layout = EMenuLayout::ListItems;
+    menu.ReadSection(MenuSection(GetParam().Style, GetParam().External));
+    EXPECT_EQ(menu.m_Layout, GetParam().Layout);
+    EXPECT_EQ(menu.m_UseExternalCss, GetParam().External);
+}
+
+INSTANTIATE_TEST_SUITE_P(Styles, ReadMenuStyleTest,
+                         testing::Values(ReadStyleCase{"0", false, EMenuLayout::LineBreaks},
+                                         ReadStyleCase{"1", false, EMenuLayout::ListItems},
+                                         ReadStyleCase{"2", false, EMenuLayout::TableItems},
+                                         ReadStyleCase{"3", true, EMenuLayout::LineBreaks},
+                                         ReadStyleCase{"7", false, EMenuLayout::LineBreaks},
+                                         ReadStyleCase{"99999999999", false, EMenuLayout::LineBreaks}));
+
+TEST(CMenuSettings, MenuStyleThatIsNoIntegerEndsTheReading) {
+    CMenuSettings menu;
+    EXPECT_THROW(menu.ReadSection(MenuSection("lists", true)), std::invalid_argument);
+    EXPECT_TRUE(menu.m_UseExternalCss);
+    EXPECT_EQ(menu.m_Color, clWhite);
+    EXPECT_THROW(menu.ReadSection(MenuSection("", false)), std::invalid_argument);
+}
+
+TEST(CMenuSettings, WrittenSettingsReadBack) {
+    CMenuSettings menu;
+    menu.m_Layout = EMenuLayout::TableItems;
+    menu.m_Color = 0x00ABCDEF;
+    ASSERT_TRUE(menu.m_Left.Set("3"));
+    ASSERT_TRUE(menu.m_Width.Set("120"));
+    menu.m_Additional = "padding:2px;";
+    for (std::size_t i = 0; i < menu.m_Items.size(); ++i) {
+        CMenuItemStyle& item = menu.m_Items[i];
+        item.Color = static_cast<TColor>(0x10 * (i + 1));
+        ASSERT_TRUE(item.Left.Set(std::to_string(i * 4)));
+        item.Additional = i == 2 ? "font-variant:small-caps;" : "";
+        SetFontFrom(item.Font, "Face " + std::to_string(i), 8 + static_cast<int>(i), i == 0, i == 1, i == 3,
+                    "#0A0B0C");
+    }
+    CMenuSettings back;
+    back.ReadSection(SectionTree(Section(menu)));
+    EXPECT_EQ(Section(back), Section(menu));
+    EXPECT_EQ(back.m_Layout, EMenuLayout::TableItems);
+    EXPECT_EQ(back.m_Items[eSelSubMenu].Font, menu.m_Items[eSelSubMenu].Font);
+}
+
+TEST(CMenuSettings, ExternalCssReadsBackWithLineBreaks) {
+    CMenuSettings menu;
+    menu.m_Layout = EMenuLayout::ListItems;
+    menu.m_UseExternalCss = true;
+    CMenuSettings back;
+    back.ReadSection(SectionTree(Section(menu)));
+    EXPECT_TRUE(back.m_UseExternalCss);
+    EXPECT_EQ(back.m_Layout, EMenuLayout::LineBreaks);
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "site/webpage.h"
 #include "site/website.h"
 
+#include "sectiontrees.h"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -48,6 +50,61 @@ TEST(CWebPage, WritesFieldsAndKeepsValuesOnOneLine) {
               "    PAGE_TITLE = Roses\r\n    TEXT_FILE = roses.txt\r\n    IS_HTML = 0\r\n"
               "    LOOMWRIGHT = 1\r\n    PROJECT = conv.lwp\r\n    DESCRIPTION = red  and white\r\n"
               "    KEYWORDS = \r\n    SHOW_IN_MENU = 1\r\n    SHOW_MENU = 1\r\n\r\n");
+}
+
+TEST(CWebPage, ReadsKeysOfAPageNode) {
+    const Node page = AddNode(NewSection("[PAGES]"), "PAGE",
+                              {{"PAGE_TITLE", "ignored"},
+                               {"TEXT_FILE", "a.txt"},
+                               {"IS_HTML", "2"},
+                               {"LOOMWRIGHT", "0"},
+                               {"PROJECT", "c.lwp"},
+                               {"DESCRIPTION", "d"},
+                               {"KEYWORDS", "k"},
+                               {"SHOW_IN_MENU", "0"},
+                               {"SHOW_MENU", "99999999999999"}});
+    CWebPage read("Title");
+    read.ReadKeys(page);
+    EXPECT_EQ(read.Title, "Title");
+    EXPECT_EQ(read.TextFile, "a.txt");
+    EXPECT_TRUE(read.HTML);
+    EXPECT_FALSE(read.OWN);
+    EXPECT_EQ(read.LoomProject, "c.lwp");
+    EXPECT_EQ(read.Description, "d");
+    EXPECT_EQ(read.Keywords, "k");
+    EXPECT_FALSE(read.ShowInMenu);
+    EXPECT_TRUE(read.ShowMenu);
+    EXPECT_FALSE(read.Modified);
+}
+
+TEST(CWebPage, PageOfAnOlderFileIsInTheMenuAndShowsIt) {
+    const Node page = AddNode(NewSection("[PAGES]"), "SUB_PAGE", {{"IS_HTML", "0"}, {"LOOMWRIGHT", "1"}});
+    CWebPage read("x");
+    read.TextFile = "old.txt";
+    read.ReadKeys(page);
+    EXPECT_EQ(read.TextFile, "");
+    EXPECT_TRUE(read.OWN);
+    EXPECT_TRUE(read.ShowInMenu);
+    EXPECT_TRUE(read.ShowMenu);
+}
+
+TEST(CWebPage, WrittenPageReadsBack) {
+    CWebPage page("Roses");
+    page.TextFile = "texts/roses.txt";
+    page.Description = "red // and white ";
+    page.Keywords = "rose, garden";
+    page.HTML = true;
+    page.LoomProject = "c.lwp";
+    page.ShowMenu = true;
+    std::ostringstream out;
+    out << "PAGE\r\n";
+    page.WriteKeys(out, "  ");
+    const Node pageNode = SectionTree(out.str());
+    CWebPage back(pageNode.GetAttribute("PAGE_TITLE"));
+    back.ReadKeys(pageNode);
+    std::ostringstream again;
+    back.WriteKeys(again, "  ");
+    EXPECT_EQ("PAGE\r\n" + again.str(), out.str());
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "site/replacementtable.h"
 
+#include "sectiontrees.h"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -76,6 +78,49 @@ TEST(CReplacementTable, ChangesSetBothFlagsButEmptyingDoesNot) {
     table.m_Modified = table.m_Changed = false;
     table.ClearReplacements();
     EXPECT_TRUE(table.m_Modified && table.m_Changed);
+}
+
+TEST(CReplacementTable, ReadsEntriesExpandingTheReplacementsOnly) {
+    const Node section = NewSection("[REPLACEMENTS]");
+    AddNode(section, "REPLACEMENT", {{"SEARCH_FOR", "a\\b"}, {"REPLACE_BY", "x\\r\\ny\\\\"}});
+    AddNode(section, "REPLACEMENT", {{"SEARCH_FOR", "A\\B"}, {"REPLACE_BY", "dropped"}});
+    AddNode(section, "REPLACEMENT");
+    CReplacementTable table;
+    table.ReadSection(section);
+    ASSERT_EQ(table.Count(), 2u);
+    EXPECT_EQ(table.Row(0).Search, "a\\b");
+    EXPECT_EQ(table.Row(0).Replacement, "x\r\ny\\");
+    EXPECT_EQ(table.Row(1).Search, "");
+    EXPECT_EQ(table.Row(1).Replacement, "");
+    EXPECT_TRUE(table.m_Changed);
+}
+
+TEST(CReplacementTable, ReadingAnEscapeAbove255Throws) {
+    const Node section = NewSection("[REPLACEMENTS]");
+    AddNode(section, "REPLACEMENT", {{"SEARCH_FOR", "a"}, {"REPLACE_BY", "\\x100"}});
+    CReplacementTable table;
+    EXPECT_THROW(table.ReadSection(section), std::exception);
+}
+
+TEST(CReplacementTable, EveryReplacementReadsBack) {
+    std::string everyByte;
+    for (int c = 1; c < 256; ++c)
+        everyByte += static_cast<char>(c);
+    CReplacementTable table;
+    for (const std::string& replacement :
+         {everyByte, std::string(" lead"), std::string("\tlead"), std::string("//x"), std::string("/ /"),
+          std::string("\x1b"
+                      "1"),
+          std::string("end \\"), std::string()})
+        ASSERT_TRUE(table.AddReplacement("k" + std::to_string(table.Count()), replacement));
+    table.AddReplacement("a\\b \"q\" //c", "v");
+    CReplacementTable back;
+    back.ReadSection(SectionTree(Section(table)));
+    ASSERT_EQ(back.Count(), table.Count());
+    for (std::size_t i = 0; i < table.Count(); ++i) {
+        EXPECT_EQ(back.Row(i).Search, table.Row(i).Search);
+        EXPECT_EQ(back.Row(i).Replacement, table.Row(i).Replacement) << i;
+    }
 }
 
 } // namespace
