@@ -100,7 +100,7 @@ TEST(CColorTable, WrittenRowsReadBack) {
     std::ostringstream out;
     table.WriteSection(out);
     CColorTable back;
-    back.ReadSection(SectionTree(out.str()));
+    back.ReadSection(ParsedSection("[COLORS]", out.str()));
     ASSERT_EQ(back.Count(), 2u);
     EXPECT_EQ(back.Row(0).Explanation, "Page background // light");
     EXPECT_EQ(back.Row(0).Color, "#A0B0C0");

@@ -105,7 +105,7 @@ TEST(CFolderTable, WrittenRowsReadBack) {
     table.AddFolder("pics", "", "");
     table.AddFolder("comments", "//x", "  lead");
     CFolderTable back;
-    back.ReadSection(SectionTree(Section(table)));
+    back.ReadSection(ParsedSection("[FOLDERS]", Section(table)));
     ASSERT_EQ(back.Count(), 3u);
     EXPECT_EQ(back.Row(0).WebFolder, "/web/pics");
     EXPECT_EQ(back.Row(1).Name, "pics");

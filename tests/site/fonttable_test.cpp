@@ -172,7 +172,7 @@ TEST(CFontTable, WrittenTableReadsBack) {
     table.SetTagFont("h2", "Times New Roman", 18, true, true, true, "#102030");
     CFontTable back;
     back.SetTagFont("th", "Other", 5, true, false, false, "red");
-    back.ReadSection(SectionTree(Section(table)));
+    back.ReadSection(ParsedSection("[FONTS]", Section(table)));
     EXPECT_TRUE(back.m_UseExternalCss);
     EXPECT_EQ(Section(back), Section(table));
     EXPECT_EQ(back.m_DefaultFont.Name, "Arial");

@@ -39,33 +39,34 @@ struct RLayoutCase {
 
 class LayoutCases : public testing::TestWithParam<RLayoutCase> {};
 
-TEST_P(LayoutCases, WritesThePage) { EXPECT_EQ(Parse(GetParam().layout).output, GetParam().output); }
+TEST_P(LayoutCases, WritesThePage) {
+    EXPECT_EQ(Parse(GetParam().layout).output, GetParam().output);
+}
 
 INSTANTIATE_TEST_SUITE_P(
     HtmlLayoutParser, LayoutCases,
     testing::Values(
         // The fixed placeholders, anywhere and as often as they come.
-        RLayoutCase{"<title><!-- ### SITE TITLE ### -->: <!-- ### PAGE TITLE ### --></title>", "<title>ST: PT</title>"},
-        RLayoutCase{"a<!-- ### HEADER ### -->b<!-- ### DESCRIPTION ### --><!-- ### KEYWORDS ### -->c", "abDEKWc"},
-        RLayoutCase{"<style><!-- ### FONTS ### --></style><!-- ### LEFT MENU ### -->|<!-- ### CONTENT ### -->",
-                    "<style>FO</style>LM|CO"},
+        RLayoutCase{"<title><!-- ### SITE TITLE ### -->: <!-- ### PAGE TITLE ### --></title>",
+                    "<title>ST: PT</title>"},
+        RLayoutCase{"a<!-- ### HEADER ### -->b<!-- ### DESCRIPTION ### --><!-- ### KEYWORDS ### -->c",
+                    "abDEKWc"},
+        RLayoutCase{
+            "<style><!-- ### FONTS ### --></style><!-- ### LEFT MENU ### -->|<!-- ### CONTENT ### -->",
+            "<style>FO</style>LM|CO"},
         RLayoutCase{"<!-- ### CONTENT ### --><!-- ### CONTENT ### -->", "COCO"},
         // Constants in braces.
         RLayoutCase{"<img src=\"{img}logo.gif\">", "<img src=\"img/logo.gif\">"},
         RLayoutCase{"x{ img\t}y", "ximg/y"},
         RLayoutCase{"{imgs} {other} p { margin: 0 }", "{imgs} {other} p { margin: 0 }"},
-        RLayoutCase{"{text_color}", "#FF0000"},
-        RLayoutCase{"a { b", "a { b"},
+        RLayoutCase{"{text_color}", "#FF0000"}, RLayoutCase{"a { b", "a { b"},
         // Constant placeholders.
         RLayoutCase{"<font color=\"<!-- ### text_color ### -->\">", "<font color=\"#FF0000\">"},
-        RLayoutCase{"<!-- ###text_color### -->", "#FF0000"},
-        RLayoutCase{"<!-- ### img ### -->", "img/"},
+        RLayoutCase{"<!-- ###text_color### -->", "#FF0000"}, RLayoutCase{"<!-- ### img ### -->", "img/"},
         RLayoutCase{"<!--### text_color ### -->", "<!--### text_color ### -->"},
-        RLayoutCase{"[<!-- ### CONTENTS ### -->]", "[]"},
-        RLayoutCase{"### --> }", "### --> }"},
+        RLayoutCase{"[<!-- ### CONTENTS ### -->]", "[]"}, RLayoutCase{"### --> }", "### --> }"},
         // Text around constructs.
-        RLayoutCase{"  <!-- ### CONTENT ### -->", "  CO"},
-        RLayoutCase{"<!-- ### CONTENT ### -->\r\n", "CO"},
+        RLayoutCase{"  <!-- ### CONTENT ### -->", "  CO"}, RLayoutCase{"<!-- ### CONTENT ### -->\r\n", "CO"},
         RLayoutCase{"<!-- ### CONTENT ### -->\n</body>\n", "CO\n</body>\n"},
         RLayoutCase{"plain text\n", "plain text\n"},
         RLayoutCase{"caf\xE9 <!-- ### PAGE TITLE ### --> \xFC", "caf\xE9 PT \xFC"}));
@@ -110,7 +111,8 @@ TEST(HtmlLayoutParser, KeepsWhatWasWrittenBeforeAnError) {
     std::ostringstream out;
     CLW_Plugin_WritePage plugin(&out);
     const std::string layout = "head <!-- ### PAGE TITLE ### --> <!-- ### a b ### -->";
-    EXPECT_THROW(parser.ParseHtmlLayout(layout.data(), layout.data() + layout.size(), &plugin), loom::CLW_Message);
+    EXPECT_THROW(parser.ParseHtmlLayout(layout.data(), layout.data() + layout.size(), &plugin),
+                 loom::CLW_Message);
     EXPECT_EQ(out.str().substr(0, 8), "head PT ");
 }
 

@@ -95,14 +95,17 @@ TEST_F(MenuHtml, LineBreakLayoutWithOuterTable) {
 
 TEST_F(MenuHtml, TableLayoutGivesTheParentPlainMainAttributes) {
     m_Menu.m_Layout = EMenuLayout::TableItems;
-    m_Menu.m_Items[eMainMenu].Color = 0x0000FF;    // red
-    m_Menu.m_Items[eSelSubMenu].Color = 0x00FF00;  // lime
-    m_Menu.m_Items[eSubMenu].Color = 0xFF0000;     // blue
+    m_Menu.m_Items[eMainMenu].Color = 0x0000FF;   // red
+    m_Menu.m_Items[eSelSubMenu].Color = 0x00FF00; // lime
+    m_Menu.m_Items[eSubMenu].Color = 0xFF0000;    // blue
     const std::string html = Menu(m_Team);
     EXPECT_EQ(html.substr(0, 43), "<table style=\"background-color:white;\">\n<tr");
-    EXPECT_NE(html.find("<tr style=\"background-color:red\"><td>\n<a href=\"about.html\""), std::string::npos);
-    EXPECT_NE(html.find("<tr style=\"background-color:lime\"><td>\n<a href=\"team.html\""), std::string::npos);
-    EXPECT_NE(html.find("<tr style=\"background-color:blue\"><td>\n<a href=\"history.html\""), std::string::npos);
+    EXPECT_NE(html.find("<tr style=\"background-color:red\"><td>\n<a href=\"about.html\""),
+              std::string::npos);
+    EXPECT_NE(html.find("<tr style=\"background-color:lime\"><td>\n<a href=\"team.html\""),
+              std::string::npos);
+    EXPECT_NE(html.find("<tr style=\"background-color:blue\"><td>\n<a href=\"history.html\""),
+              std::string::npos);
     EXPECT_EQ(html.substr(html.size() - 9), "</table>\n");
 }
 

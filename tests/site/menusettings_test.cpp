@@ -181,7 +181,7 @@ TEST(CMenuSettings, WrittenSettingsReadBack) {
                     "#0A0B0C");
     }
     CMenuSettings back;
-    back.ReadSection(SectionTree(Section(menu)));
+    back.ReadSection(ParsedSection("[MENU]", Section(menu)));
     EXPECT_EQ(Section(back), Section(menu));
     EXPECT_EQ(back.m_Layout, EMenuLayout::TableItems);
     EXPECT_EQ(back.m_Items[eSelSubMenu].Font, menu.m_Items[eSelSubMenu].Font);
@@ -192,7 +192,7 @@ TEST(CMenuSettings, ExternalCssReadsBackWithLineBreaks) {
     menu.m_Layout = EMenuLayout::ListItems;
     menu.m_UseExternalCss = true;
     CMenuSettings back;
-    back.ReadSection(SectionTree(Section(menu)));
+    back.ReadSection(ParsedSection("[MENU]", Section(menu)));
     EXPECT_TRUE(back.m_UseExternalCss);
     EXPECT_EQ(back.m_Layout, EMenuLayout::LineBreaks);
 }

@@ -8,8 +8,7 @@ namespace {
 
 TEST(PageHead, MetaTagsTakeTheirTextUnescaped) {
     EXPECT_EQ(GetKeywordsMeta("a, b, c"), "<meta name=\"keywords\" content=\"a, b, c\" />");
-    EXPECT_EQ(GetDescriptionMeta("say \"hi\""),
-              "<meta name=\"description\" content=\"say \"hi\"\" />");
+    EXPECT_EQ(GetDescriptionMeta("say \"hi\""), "<meta name=\"description\" content=\"say \"hi\"\" />");
 }
 
 TEST(PageHead, FontsCssHasOneRulePerRowWithStylesInOrder) {
@@ -49,9 +48,8 @@ INSTANTIATE_TEST_SUITE_P(
                     RNameCase{"page.old.txt", "page.old.html"}, RNameCase{"end.", "end.html"},
                     RNameCase{"..\\texts\\index", "index.html"}, RNameCase{"C:index.txt", "index.html"},
                     // Paths that would lead out of the target folder keep only their name.
-                    RNameCase{"../../etc/passwd", "passwd.html"},
-                    RNameCase{"/tmp/x.d/evil", "evil.html"}, RNameCase{"a\\..\\..\\b.txt", "b.html"},
-                    RNameCase{"texts/", ".html"}));
+                    RNameCase{"../../etc/passwd", "passwd.html"}, RNameCase{"/tmp/x.d/evil", "evil.html"},
+                    RNameCase{"a\\..\\..\\b.txt", "b.html"}, RNameCase{"texts/", ".html"}));
 
 struct ROutputCase {
     const char* textFile;
@@ -65,12 +63,11 @@ TEST_P(OutputFileNameCases, JoinsTargetAndNameOrStaysBesideTheText) {
     EXPECT_EQ(OutputFileName(GetParam().textFile, GetParam().targetDir), GetParam().output);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    PageHead, OutputFileNameCases,
-    testing::Values(ROutputCase{"texts\\index.txt", "..\\site", "..\\site\\index.html"},
-                    ROutputCase{"texts\\index.txt", "", "texts\\index.html"},
-                    ROutputCase{"..\\texts\\index", "", "..\\texts\\index.html"},
-                    ROutputCase{"../up/page.txt", "site", "site\\page.html"},
-                    ROutputCase{"x.d/readme", "", "x.d/readme.html"}));
+INSTANTIATE_TEST_SUITE_P(PageHead, OutputFileNameCases,
+                         testing::Values(ROutputCase{"texts\\index.txt", "..\\site", "..\\site\\index.html"},
+                                         ROutputCase{"texts\\index.txt", "", "texts\\index.html"},
+                                         ROutputCase{"..\\texts\\index", "", "..\\texts\\index.html"},
+                                         ROutputCase{"../up/page.txt", "site", "site\\page.html"},
+                                         ROutputCase{"x.d/readme", "", "x.d/readme.html"}));
 
 } // namespace

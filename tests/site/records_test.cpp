@@ -97,14 +97,14 @@ TEST(CWebPage, WrittenPageReadsBack) {
     page.LoomProject = "c.lwp";
     page.ShowMenu = true;
     std::ostringstream out;
-    out << "PAGE\r\n";
+    out << "[PAGES]\r\n  MAIN_PAGE\r\n";
     page.WriteKeys(out, "  ");
-    const Node pageNode = SectionTree(out.str());
+    const Node pageNode = ParsedSection("[PAGES]", out.str());
     CWebPage back(pageNode.GetAttribute("PAGE_TITLE"));
     back.ReadKeys(pageNode);
     std::ostringstream again;
     back.WriteKeys(again, "  ");
-    EXPECT_EQ("PAGE\r\n" + again.str(), out.str());
+    EXPECT_EQ("[PAGES]\r\n  MAIN_PAGE\r\n" + again.str(), out.str());
 }
 
 } // namespace

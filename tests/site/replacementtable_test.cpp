@@ -115,7 +115,7 @@ TEST(CReplacementTable, EveryReplacementReadsBack) {
         ASSERT_TRUE(table.AddReplacement("k" + std::to_string(table.Count()), replacement));
     table.AddReplacement("a\\b \"q\" //c", "v");
     CReplacementTable back;
-    back.ReadSection(SectionTree(Section(table)));
+    back.ReadSection(ParsedSection("[REPLACEMENTS]", Section(table)));
     ASSERT_EQ(back.Count(), table.Count());
     for (std::size_t i = 0; i < table.Count(); ++i) {
         EXPECT_EQ(back.Row(i).Search, table.Row(i).Search);

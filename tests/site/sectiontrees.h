@@ -1,6 +1,6 @@
 #pragma once
-// Parse trees of the shape the project grammar builds, made by hand for the section
-// readers: nodes with attributes, and the tree of one written table section.
+// Parse trees for the section readers: built by hand in the shape the project grammar
+// gives, or parsed by the project-file reader from a written section.
 
 #include "runtime/CLW_Node.h"
 
@@ -17,9 +17,8 @@ Node AddNode(Node xParent, const std::string& xLabel, const Attributes& xAttribu
 /// A section node below a new root labelled "root".
 Node NewSection(const std::string& xLabel, const Attributes& xAttributes = {});
 
-/// The section node that the project grammar builds from one section as the writers write
-/// it (lines ended by CR LF, the head first): key lines become attributes of the current
-/// entry, a value starting after the blanks and tabs behind "=" and none when it is empty
-/// or begins with "//"; the key that opens an entry (NAME, CONSTANT, TAG, SEARCH_FOR) and
-/// the menu's item keys and "FONT" open child nodes; other bare keywords are set to "true".
-Node SectionTree(const std::string& xText);
+/// Parses a project file in which xSectionText stands for the section headed xLabel (the
+/// other sections as written from new tables; "[PAGES]" is added at the end) and gives the
+/// section's node, or for "[PAGES]" its first page node. The file's CR LF line ends are
+/// read as the loader reads them.
+Node ParsedSection(const std::string& xLabel, const std::string& xSectionText);
