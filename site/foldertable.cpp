@@ -1,6 +1,7 @@
 #include "site/foldertable.h"
 
 #include "site/projectlines.h"
+#include "support/utlfilesystem.h"
 
 bool CFolderTable::AddFolder(const std::string& xName, const std::string& xLocal, const std::string& xWeb) {
     if (!IsIdentifier(xName)) return false;
@@ -41,8 +42,9 @@ void CFolderTable::Empty() {
     m_Rows.clear();
 }
 
-void CFolderTable::RebaseLocalFolder(std::size_t xRow, const std::string& xLocal) {
-    m_Rows.at(xRow).LocalFolder = xLocal;
+void CFolderTable::RebaseLocalFolders(const std::string& xOldTarget, const std::string& xNewTarget) {
+    for (CFolderRow& row : m_Rows)
+        row.LocalFolder = GetRelativePath(xNewTarget, GetAbsolutePath(xOldTarget, row.LocalFolder));
 }
 
 void CFolderTable::ReadSection(const loom::CLW_Node<char>& xSection) {

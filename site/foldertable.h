@@ -18,7 +18,7 @@ struct CFolderRow {
 };
 
 /// The ordered rows of folder variables. Every change through this interface but Empty
-/// and RebaseLocalFolder sets both change flags.
+/// and RebaseLocalFolders sets both change flags.
 class CFolderTable : public CChangeFlags {
 public:
     /// Appends a row. False, and nothing changes, for a name that is not an identifier
@@ -35,8 +35,10 @@ public:
     void ClearFolders();
     /// Removes all rows when a project is closed; sets no flag.
     void Empty();
-    /// Overwrites a row's local folder when the target folder moves; sets no flag.
-    void RebaseLocalFolder(std::size_t xRow, const std::string& xLocal);
+    /// Keeps every local folder naming the same folder when the site's target folder moves
+    /// from xOldTarget to xNewTarget (both absolute); sets no flag. A CWhatError of the path
+    /// conversion leaves the rows not yet converted as they were.
+    void RebaseLocalFolders(const std::string& xOldTarget, const std::string& xNewTarget);
 
     std::size_t Count() const { return m_Rows.size(); }
     const CFolderRow& Row(std::size_t xRow) const { return m_Rows.at(xRow); }

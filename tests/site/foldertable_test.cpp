@@ -50,12 +50,24 @@ TEST(CFolderTable, RefusesNamesTheProjectFileCannotReadBack) {
     EXPECT_EQ(table.Row(0).WebFolder, "b");
 }
 
-TEST(CFolderTable, ClosingAndRebasingSetNoFlag) {
+TEST(CFolderTable, RebasedLocalFoldersNameTheSameFolders) {
+    CFolderTable table;
+    table.AddFolder("img", "img", "img");
+    table.AddFolder("shared", "../shared/pics", "pics");
+    table.AddFolder("abs", "/data/fonts", "fonts");
+    table.m_Modified = table.m_Changed = false;
+    table.RebaseLocalFolders("/home/u/site/html", "/home/u/site/out");
+    EXPECT_EQ(table.Row(0).LocalFolder, "../html/img");
+    EXPECT_EQ(table.Row(1).LocalFolder, "../shared/pics");
+    EXPECT_EQ(table.Row(2).LocalFolder, "../../../../data/fonts");
+    EXPECT_EQ(table.Row(0).WebFolder, "img");
+    EXPECT_FALSE(table.m_Modified || table.m_Changed);
+}
+
+TEST(CFolderTable, EmptyingSetsNoFlag) {
     CFolderTable table;
     table.AddDefaultFolders();
     table.m_Modified = table.m_Changed = false;
-    table.RebaseLocalFolder(1, "../css");
-    EXPECT_EQ(table.Row(1).LocalFolder, "../css");
     table.Empty();
     EXPECT_EQ(table.Count(), 0u);
     EXPECT_FALSE(table.m_Modified || table.m_Changed);
