@@ -1,0 +1,191 @@
+#include "fakedialogs.h"
+#include "projectfixtures.h"
+#include "site/projectcommands.h"
+#include "site/projectloader.h"
+#include "site/projectwriter.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Titles(const CPageTree& xPages) {
+    std::string titles;
+    for (const CPageNode* node : xPages.TreeOrder())
+        titles += std::string(node->Level(), '-') + node->Text() + " ";
+    return titles;
+}
+
+class ProjectLoader : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_Dir =
+            fs::temp_directory_path() /
+            ("quill_loader_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(m_Dir);
+        fs::create_directories(m_Dir);
+    }
+    void TearDown() override { fs::remove_all(m_Dir); }
+
+    // Writes xText (LF line ends become CR LF) as a project file and returns its path.
+    std::string Store(const std::string& xText, const char* xName = "site.wst") {
+        std::string crlf;
+        for (char c : xText)
+            crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+        const std::string path = (m_Dir / xName).string();
+        std::ofstream(path, std::ios::binary) << crlf;
+        return path;
+    }
+
+    fs::path m_Dir;
+    CProjectState m_Project;
+    CFakeDialogs m_Dialogs;
+};
+
+TEST_F(ProjectLoader, GoldenFileLoadsAndSavesBackByteForByte) {
+    const std::string golden = ProjectFixturePath("golden.wst");
+    ASSERT_TRUE(LoadWebSite(m_Project, m_Dialogs, golden));
+    ASSERT_TRUE(m_Dialogs.m_Shown.empty()) << m_Dialogs.m_Shown[0].text;
+    const std::string copy = (m_Dir / "copy.wst").string();
+    ASSERT_TRUE(WriteWebSite(m_Project, m_Dialogs, copy));
+    EXPECT_EQ(ReadBytes(copy), ReadBytes(golden));
+}
+
+TEST_F(ProjectLoader, GoldenFileFillsTheProject) {
+    const std::string golden = ProjectFixturePath("golden.wst");
+    ASSERT_TRUE(LoadWebSite(m_Project, m_Dialogs, golden));
+    EXPECT_EQ(Titles(m_Project.m_Pages), "Garden notes -Start --Roses --K\xE4"
+                                         "fer & Co -Compost ");
+    EXPECT_EQ(m_Project.m_ProjectFile, golden);
+    EXPECT_EQ(m_Project.m_AbsBaseDir, std::string(QUILL_TEST_DATA) + "/project");
+    EXPECT_EQ(m_Project.m_RelBaseDir, m_Project.m_AbsBaseDir);
+    EXPECT_EQ(m_Project.m_Tables.m_Folders.Count(), 3u);
+    EXPECT_TRUE(m_Project.m_Tables.m_Menu.m_UseExternalCss);
+    EXPECT_EQ(m_Project.m_Tables.m_Replacements.Row(1).Replacement, "a\tb\\c\r\nd");
+    const CPageNode* roses = m_Project.m_Pages.Root()->Child(0)->Child(0);
+    EXPECT_EQ(roses->WebPage()->TextFile, "texts\\roses.txt");
+    EXPECT_FALSE(m_Project.m_Pages.Root()->Child(0)->Child(1)->WebPage()->ShowInMenu);
+    EXPECT_TRUE(m_Project.m_Pages.Root()->Child(1)->WebPage()->OWN);
+}
+
+TEST_F(ProjectLoader, LoadedProjectIsUnchangedButEveryRecordModified) {
+    ASSERT_TRUE(LoadWebSite(m_Project, m_Dialogs, ProjectFixturePath("golden.wst")));
+    EXPECT_FALSE(m_Project.m_Modified);
+    EXPECT_FALSE(m_Project.m_Changed);
+    EXPECT_FALSE(m_Project.m_Tables.m_Folders.m_Modified);
+    for (const CPageNode* node : m_Project.m_Pages.TreeOrder())
+        EXPECT_TRUE(node->WebSite() ? node->WebSite()->Modified : node->WebPage()->Modified) << node->Text();
+}
+
+TEST_F(ProjectLoader, MissingFileLeavesThePresentProjectAlone) {
+    ASSERT_TRUE(LoadWebSite(m_Project, m_Dialogs, ProjectFixturePath("golden.wst")));
+    const std::string missing = (m_Dir / "missing.wst").string();
+    OpenWebSite(m_Project, m_Dialogs, missing);
+    EXPECT_EQ(m_Project.m_Pages.GetWebSite()->Title, "Garden notes");
+    ASSERT_EQ(m_Dialogs.m_Shown.size(), 1u);
+    EXPECT_EQ(m_Dialogs.m_Shown[0].text, "Could not open file: " + missing);
+    EXPECT_EQ(m_Dialogs.m_Shown[0].caption, "Error");
+}
+
+struct RefusedCase {
+    const char* name;
+    std::string text;
+    const char* error;
+};
+
+// A refused file is reported once and leaves no part of it bound to its name, so that a
+// later save cannot write a fragment over the original.
+TEST_F(ProjectLoader, RefusedFileIsReportedAndLeavesNoHalfLoadedProject) {
+    const std::string golden = ReadProjectFixture("golden.wst");
+    const std::string old = ReadProjectFixture("old_0_9_7.wst");
+    const RefusedCase cases[] = {
+        {"syntax error", Replaced(golden, "#aabbcc", "#abc"), "EOL expected"},
+        {"older file with SHOW_IN_MENU",
+         Replaced(old, "  KEYWORDS = \n", "  KEYWORDS = \n  SHOW_IN_MENU = 0\n"), "incomplete"},
+        {"stray line", golden + "stray\n", "incomplete"},
+    };
+    for (const RefusedCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(LoadWebSite(m_Project, m_Dialogs, ProjectFixturePath("golden.wst")));
+        m_Dialogs.m_Shown.clear();
+        const std::string path = Store(c.text);
+        const std::string stored = ReadBytes(path);
+        OpenWebSite(m_Project, m_Dialogs, path);
+        ASSERT_EQ(m_Dialogs.m_Shown.size(), 1u);
+        EXPECT_EQ(m_Dialogs.m_Shown[0].text, "Could not open parse: " + path + "\"\r\n" + c.error);
+        EXPECT_EQ(m_Dialogs.m_Shown[0].caption, "Error");
+        EXPECT_EQ(m_Project.m_Pages.Root(), nullptr);
+        EXPECT_EQ(m_Project.m_ProjectFile, "");
+        SaveWebSite(m_Project, m_Dialogs);
+        EXPECT_EQ(ReadBytes(path), stored);
+    }
+}
+
+TEST_F(ProjectLoader, OlderFileGetsDefaultFoldersAndPagesInTheMenu) {
+    ASSERT_TRUE(LoadWebSite(m_Project, m_Dialogs, ProjectFixturePath("old_0_9_7.wst")));
+    const CFolderTable& folders = m_Project.m_Tables.m_Folders;
+    ASSERT_EQ(folders.Count(), 2u);
+    EXPECT_EQ(folders.Row(0).Name, "img");
+    EXPECT_EQ(folders.Row(1).WebFolder, "css");
+    for (const CPageNode* node : m_Project.m_Pages.TreeOrder()) {
+        if (!node->WebPage()) continue;
+        EXPECT_TRUE(node->WebPage()->ShowInMenu) << node->Text();
+        EXPECT_TRUE(node->WebPage()->ShowMenu) << node->Text();
+    }
+    EXPECT_EQ(Titles(m_Project.m_Pages), "Old garden -Home --Beds ");
+}
+
+TEST_F(ProjectLoader, EmptyFolderSectionGetsTheDefaultRows) {
+    const std::string golden = ReadProjectFixture("golden.wst");
+    const std::size_t from = golden.find("NAME = img");
+    const std::string text = golden.substr(0, from) + "\n" + golden.substr(golden.find("[MENU]"));
+    ASSERT_TRUE(LoadWebSite(m_Project, m_Dialogs, Store(text)));
+    ASSERT_TRUE(m_Dialogs.m_Shown.empty()) << m_Dialogs.m_Shown[0].text;
+    EXPECT_EQ(m_Project.m_Tables.m_Folders.Count(), 2u);
+}
+
+TEST_F(ProjectLoader, SiteWithoutPagesIsWrittenAndReadBack) {
+    m_Project.m_Pages.SetSite(std::make_unique<CWebSite>("Bare"));
+    const std::string path = (m_Dir / "bare.wst").string();
+    ASSERT_TRUE(WriteWebSite(m_Project, m_Dialogs, path));
+    CProjectState loaded;
+    ASSERT_TRUE(LoadWebSite(loaded, m_Dialogs, path));
+    ASSERT_TRUE(m_Dialogs.m_Shown.empty()) << m_Dialogs.m_Shown[0].text;
+    EXPECT_EQ(Titles(loaded.m_Pages), "Bare ");
+    EXPECT_EQ(loaded.m_ProjectFile, path);
+}
+
+// The reader takes back what the writer writes, also texts that begin like a comment or
+// hold control characters.
+TEST_F(ProjectLoader, SavedTextsComeBackUnchanged) {
+    CPageNode& root = m_Project.m_Pages.SetSite(std::make_unique<CWebSite>("Title with trailing blanks  "));
+    m_Project.m_Pages.GetWebSite()->Description = "a // b";
+    auto page = std::make_unique<CWebPage>("K\xE4" "fer");
+    page->Keywords = "x,\ty";
+    m_Project.m_Pages.AddPage(root, std::move(page));
+    CReplacementTable& replacements = m_Project.m_Tables.m_Replacements;
+    ASSERT_TRUE(replacements.AddReplacement("lead", " blank first"));
+    ASSERT_TRUE(replacements.AddReplacement("slashes", "// not a comment"));
+    ASSERT_TRUE(replacements.AddReplacement("controls", "a\r\nb\x1b\\\""));
+    const std::string path = (m_Dir / "texts.wst").string();
+    ASSERT_TRUE(WriteWebSite(m_Project, m_Dialogs, path));
+
+    CProjectState loaded;
+    ASSERT_TRUE(LoadWebSite(loaded, m_Dialogs, path));
+    ASSERT_TRUE(m_Dialogs.m_Shown.empty()) << m_Dialogs.m_Shown[0].text;
+    EXPECT_EQ(loaded.m_Pages.GetWebSite()->Title, "Title with trailing blanks  ");
+    EXPECT_EQ(loaded.m_Pages.GetWebSite()->Description, "a // b");
+    EXPECT_EQ(loaded.m_Pages.Root()->Child(0)->WebPage()->Title, "K\xE4" "fer");
+    EXPECT_EQ(loaded.m_Pages.Root()->Child(0)->WebPage()->Keywords, "x,\ty");
+    ASSERT_EQ(loaded.m_Tables.m_Replacements.Count(), 3u);
+    for (std::size_t i = 0; i < 3; ++i)
+        EXPECT_EQ(loaded.m_Tables.m_Replacements.Row(i).Replacement, replacements.Row(i).Replacement);
+}
+
+} // namespace
