@@ -1,0 +1,32 @@
+// libFuzzer target: any byte string goes through the project-file reader and, when it is
+// taken, into a project state without a crash, a leak or undefined behaviour; the reader's
+// messages and the utilities' errors are acceptable ends.
+
+#include "site/projectstate.h"
+#include "site/websiteparser.h"
+
+#include "runtime/CLW_Message.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <exception>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* xData, std::size_t xSize) {
+    const char* text = reinterpret_cast<const char*>(xData);
+    // One parser serves every input, as one parser may parse file after file.
+    static loom::CWebSiteParser parser;
+    CLW_Plugin_WebSite plugin;
+    try {
+        parser.ParseWebSite(text, text + xSize, &plugin);
+        const loom::CLW_Node<char> root = plugin.GetRoot();
+        CSiteTables tables;
+        tables.m_Folders.ReadSection(root.FindLabel("[FOLDERS]"));
+        tables.m_Menu.ReadSection(root.FindLabel("[MENU]"));
+        tables.m_Colors.ReadSection(root.FindLabel("[COLORS]"));
+        tables.m_Fonts.ReadSection(root.FindLabel("[FONTS]"));
+        tables.m_Replacements.ReadSection(root.FindLabel("[REPLACEMENTS]"));
+    } catch (const loom::CLW_Message&) {
+    } catch (const std::exception&) {
+    }
+    return 0;
+}
