@@ -253,7 +253,12 @@ TEST(WebSiteParser, RelabelledRootIsTheWrongPlugin) {
 
 TEST(WebSiteParser, NewParserWithoutPluginRefuses) {
     loom::CWebSiteParser parser;
-    EXPECT_THROW(parser.ParseWebSite(kOld.data(), kOld.data() + kOld.size(), nullptr), loom::CLW_Message);
+    try {
+        parser.ParseWebSite(kOld.data(), kOld.data() + kOld.size(), nullptr);
+        FAIL() << "parsed without a tree to build into";
+    } catch (const loom::CLW_Message& e) {
+        EXPECT_STREQ(e.GetText(), "wrong plugin");
+    }
 }
 
 TEST(WebSiteParser, OneParserParsesTwoFilesIntoTheirOwnTrees) {
