@@ -25,7 +25,7 @@ void WritePages(const CPageNode& xRoot, std::ostream& xOut) {
 
 // A save that failed after the backup was made puts the previous file back, so that the
 // project file never stays behind as a fragment.
-void ReportWriteFailure(CUserDialogsAbs& xDialogs, const std::string& xPath, bool xBackedUp) {
+void UndoFailedSave(CUserDialogsAbs& xDialogs, const std::string& xPath, bool xBackedUp) {
     if (xBackedUp) {
         std::error_code error;
         std::filesystem::remove(xPath, error);
@@ -60,7 +60,7 @@ bool WriteWebSite(CProjectState& xProject, CUserDialogsAbs& xDialogs, const std:
     if (out) WriteProject(xProject, out);
     out.close();
     if (!out) {
-        ReportWriteFailure(xDialogs, xPath, hadFile && backedUp);
+        UndoFailedSave(xDialogs, xPath, hadFile && backedUp);
         return false;
     }
     xProject.ResetModified();

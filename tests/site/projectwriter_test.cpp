@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
+
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -143,6 +147,29 @@ TEST_F(ProjectWriter, ProjectWithoutSiteIsRefusedBeforeTheFileIsTouched) {
 TEST_F(ProjectWriter, UnwritableFileIsReportedAndLeavesTheProjectUnsaved) {
     const std::string path = Path("missing/site.wst");
     EXPECT_FALSE(WriteWebSite(m_Project, m_Dialogs, path));
+    ASSERT_EQ(m_Dialogs.m_Shown.size(), 1u);
+    EXPECT_EQ(m_Dialogs.m_Shown[0].text, "Could not open file: " + path);
+    EXPECT_EQ(m_Dialogs.m_Shown[0].caption, "Error");
+    EXPECT_TRUE(m_Project.m_Modified);
+}
+
+// A file-size limit makes the write fail at its end, as a full disk does.
+TEST_F(ProjectWriter, FailedWriteIsReportedAndThePreviousFileComesBack) {
+    const std::string path = Path("site.wst");
+    WriteFile(path, "previous");
+    rlimit old{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+    rlimit small = old;
+    small.rlim_cur = 64;
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool saved = WriteWebSite(m_Project, m_Dialogs, path);
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(ReadBytes(path), "previous");
+    EXPECT_FALSE(fs::exists(Path("site.bak")));
     ASSERT_EQ(m_Dialogs.m_Shown.size(), 1u);
     EXPECT_EQ(m_Dialogs.m_Shown[0].text, "Could not open file: " + path);
     EXPECT_EQ(m_Dialogs.m_Shown[0].caption, "Error");
