@@ -13,8 +13,6 @@ namespace loom {
 
 class CWebSiteParser : public CLW_Parser<char, CLW_Plugin_WebSite> {
 public:
-    /// The parse state of one run of this parser.
-    using State = CLW_ParseState<char, CLW_Plugin_WebSite>;
     /// A node of the tree being built; productions add to the one they are given.
     using Node = CLW_Node<char>;
 
