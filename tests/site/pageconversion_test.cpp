@@ -1,0 +1,106 @@
+#include "site/pageconversion.h"
+
+#include "GenerationHost.h"
+#include "ProjectFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace {
+
+class PageConversion : public testing::Test {
+protected:
+    PageConversion() : m_Weaver(m_Host.m_Pump, m_Host.m_Notifier, m_Engine), m_Converter(m_Project, m_Host.m_Dialogs, m_Host.m_Editors, m_Weaver) {
+        m_Project.m_AbsBaseDir = m_Folder.Path();
+        auto site = std::make_unique<CWebSite>("Site");
+        site->TargetDirectory = "out";
+        CPageNode& root = m_Project.m_Pages.SetSite(std::move(site));
+        m_Page = AddPage(m_Project, root, "Page", "page.htm", true)->WebPage();
+    }
+
+    std::string Body(bool xExpectedResult = true) {
+        std::ostringstream body;
+        EXPECT_EQ(m_Converter.ConvertBody(*m_Page, body, false), xExpectedResult);
+        return body.str();
+    }
+
+    TempFolder m_Folder;
+    CProjectState m_Project;
+    FakeHost m_Host;
+    TLoom_Dll m_Engine{STANDIN_ENGINE};
+    TStringWeaver m_Weaver;
+    CPageConverter m_Converter;
+    CWebPage* m_Page;
+};
+
+struct RBodyCase {
+    const char* html;
+    const char* body;
+};
+
+class HtmlBodyCases : public PageConversion, public testing::WithParamInterface<RBodyCase> {};
+
+TEST_P(HtmlBodyCases, CutsBetweenTheBodyTags) {
+    m_Folder.Write("page.htm", GetParam().html);
+    EXPECT_EQ(Body(), GetParam().body);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PageConversion, HtmlBodyCases,
+    testing::Values(RBodyCase{"<html><Body class=\"x\">\nin\n</BODY></html>", "\nin\n"},
+                    RBodyCase{"fragment only", "fragment only"},
+                    RBodyCase{"<head></head>< body>rest", "rest"},
+                    RBodyCase{"<body>a</body><body>b</body>", "a"},
+                    RBodyCase{"<body>a< / body >b", "a"},
+                    RBodyCase{"<bodyx>a</body>", "a"}));
+
+TEST_F(PageConversion, UnreadableTextIsReportedAndGivesNoBody) {
+    m_Page->TextFile = "missing.htm";
+    EXPECT_EQ(Body(false), "");
+    EXPECT_EQ(m_Host.m_Dialogs.m_Shown,
+              std::vector<std::string>{"Error: Could not open file: " + m_Folder.Path("missing.htm")});
+}
+
+TEST_F(PageConversion, TextEditorHoldingThePageIsTheSource) {
+    m_Host.m_Editors.m_TextFile = "page.htm";
+    m_Host.m_Editors.m_Text = "<body>unsaved\r\nedit</body>";
+    EXPECT_EQ(Body(), "unsaved\r\nedit");
+}
+
+TEST_F(PageConversion, EngineConvertsWithThePagesProject) {
+    m_Folder.Write("page.htm", "some text\r\n");
+    m_Page->OWN = true;
+    m_Page->LoomProject = "conv/p.lwp";
+    const std::string body = Body();
+    EXPECT_EQ(m_Weaver.Project(), m_Folder.Path("conv/p.lwp"));
+    EXPECT_FALSE(body.empty());
+    EXPECT_EQ(body.find('\r'), std::string::npos);
+    EXPECT_TRUE(m_Host.m_Dialogs.m_Shown.empty());
+}
+
+TEST_F(PageConversion, EngineFailureIsReported) {
+    TLoom_Dll missing(m_Folder.Path("no_engine.dll"));
+    TStringWeaver weaver(m_Host.m_Pump, m_Host.m_Notifier, missing);
+    CPageConverter converter(m_Project, m_Host.m_Dialogs, m_Host.m_Editors, weaver);
+    m_Folder.Write("page.htm", "text");
+    m_Page->OWN = true;
+    std::ostringstream body;
+    EXPECT_FALSE(converter.ConvertBody(*m_Page, body, false));
+    ASSERT_EQ(m_Host.m_Dialogs.m_Shown.size(), 1u);
+    const std::string report = "Error: Error on conversion to HTML for file:\n  page.htm\n";
+    EXPECT_EQ(m_Host.m_Dialogs.m_Shown[0].substr(0, report.size()), report);
+    EXPECT_GT(m_Host.m_Dialogs.m_Shown[0].size(), report.size()) << "the engine's error is named";
+}
+
+TEST_F(PageConversion, FolderVariablesInReplacementValues) {
+    CFolderTable& folders = m_Project.m_Tables.m_Folders;
+    folders.AddFolder("img", "pictures", "images");
+    folders.AddFolder("css", "/abs/css", "styles");
+    const std::string value = "{img}logo.gif {css}a.css {none} {}";
+    EXPECT_EQ(m_Converter.ExpandFolderVariables(value, false), "images/logo.gif styles/a.css {none} {}");
+    EXPECT_EQ(m_Converter.ExpandFolderVariables(value, true),
+              m_Folder.Path("out/pictures") + "/logo.gif /abs/css/a.css {none} {}");
+}
+
+} // namespace

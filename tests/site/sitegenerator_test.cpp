@@ -1,0 +1,187 @@
+#include "site/sitegenerator.h"
+
+#include "GenerationHost.h"
+#include "ProjectFolder.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const char* const kLayout = "<html><title><!-- ### PAGE TITLE ### --></title>\n<!-- ### CONTENT ### -->\n</html>\n";
+
+// A site of HTML pages (their bodies are cut, no converter needed): Home; About with the
+// sub-pages Team and History; Contact. Pages go to the folder "out".
+class SiteGenerator : public testing::Test {
+protected:
+    SiteGenerator() : m_Weaver(m_Host.m_Pump, m_Host.m_Notifier), m_Generator(m_Project, m_Host.Host(), m_Weaver) {
+        m_Project.m_AbsBaseDir = m_Folder.Path();
+        auto site = std::make_unique<CWebSite>("Site");
+        site->LayoutFile = "layout.tpl";
+        site->TargetDirectory = "out";
+        CPageNode& root = m_Project.m_Pages.SetSite(std::move(site));
+        m_Home = AddPage(m_Project, root, "Home", "texts/index.htm", true);
+        m_About = AddPage(m_Project, root, "About", "texts/about.htm", true);
+        m_Team = AddPage(m_Project, *m_About, "Team", "texts/team.htm", true);
+        AddPage(m_Project, *m_About, "History", "texts/history.htm", true);
+        m_Contact = AddPage(m_Project, root, "Contact", "texts/contact.htm", true);
+        m_Folder.Write("layout.tpl", kLayout);
+        for (const char* name : {"index", "about", "team", "history", "contact"})
+            m_Folder.Write(std::string("texts/") + name + ".htm", std::string("<body>") + name + "\nbody</body>");
+        boost::filesystem::create_directory(m_Folder.Path("out"));
+    }
+
+    std::string Page(const char* xName) const { return m_Folder.Read(std::string("out/") + xName + ".html"); }
+    int PagesWritten() const {
+        int count = 0;
+        for (const char* name : {"index", "about", "team", "history", "contact"}) count += m_Folder.Exists(std::string("out/") + name + ".html");
+        return count;
+    }
+    std::string Error(const std::string& xText) const { return "Error: " + xText; }
+
+    TempFolder m_Folder;
+    CProjectState m_Project;
+    FakeHost m_Host;
+    TStringWeaver m_Weaver;
+    CSiteGenerator m_Generator;
+    CPageNode* m_Home;
+    CPageNode* m_About;
+    CPageNode* m_Team;
+    CPageNode* m_Contact;
+};
+
+TEST_F(SiteGenerator, WritesEveryPageWithCrLfAndOpensTheFirst) {
+    m_Project.m_Pages.SetCurrentPageNode(m_Contact);
+    ASSERT_TRUE(m_Generator.CreateWebSite());
+    EXPECT_EQ(Page("index"), "<html><title>Home</title>\r\nindex\r\nbody\r\n</html>\r\n");
+    EXPECT_EQ(Page("history"), "<html><title>History</title>\r\nhistory\r\nbody\r\n</html>\r\n");
+    EXPECT_EQ(PagesWritten(), 5);
+    EXPECT_EQ(m_Host.m_View.m_Opened, std::vector<std::string>{m_Folder.Path("out/index.html")});
+    EXPECT_EQ(m_Host.m_View.m_Selected.back(), m_Project.m_Pages.Root());
+    EXPECT_EQ(m_Project.m_Pages.GetCurrentPageNode(), m_Contact);
+    EXPECT_EQ(m_Host.m_Editors.m_Cleared, 1);
+    EXPECT_EQ(m_Host.m_Pump.m_Queries, 4); // before each main page, and before About's sub-pages
+    EXPECT_TRUE(m_Host.m_Dialogs.m_Shown.empty());
+}
+
+TEST_F(SiteGenerator, ValidationStopsBeforeAnything) {
+    m_Project.m_Pages.GetWebSite()->TargetDirectory.clear();
+    EXPECT_FALSE(m_Generator.CreateWebSite());
+    m_Project.m_Pages.GetWebSite()->TargetDirectory = "out";
+    m_Team->WebPage()->TextFile.clear();
+    EXPECT_FALSE(m_Generator.CreateWebSite());
+    EXPECT_EQ(m_Host.m_Dialogs.m_Shown,
+              (std::vector<std::string>{"Quillmark: The website must have a title a layout file and a target directory!",
+                                        "Quillmark: All pages must have a title and a text file!"}));
+    EXPECT_EQ(m_Host.m_Editors.m_Cleared, 0);
+    EXPECT_EQ(PagesWritten(), 0);
+}
+
+TEST_F(SiteGenerator, UnsavedEditsCanceledEndTheRun) {
+    m_Host.m_Editors.m_SaveLayout = false;
+    EXPECT_FALSE(m_Generator.CreateWebSite());
+    m_Host.m_Editors.m_SaveLayout = true;
+    m_Host.m_Editors.m_SaveText = false;
+    EXPECT_FALSE(m_Generator.CreateWebSite());
+    EXPECT_EQ(m_Host.m_Editors.m_Cleared, 0);
+    EXPECT_EQ(PagesWritten(), 0);
+}
+
+TEST_F(SiteGenerator, PageThatWouldOverwriteItsTextIsSkippedWithItsSubPages) {
+    m_Folder.Write("out/about.html", "<body>mine</body>");
+    m_About->WebPage()->TextFile = "out/../out/./about.html"; // another spelling of its output
+    ASSERT_TRUE(m_Generator.CreateWebSite());
+    EXPECT_EQ(m_Host.m_Dialogs.m_Shown,
+              std::vector<std::string>{"Quillmark: " + m_Folder.Path("out/about.html") +
+                                       " could not be created, as it's the source file!"});
+    EXPECT_EQ(m_Folder.Read("out/about.html"), "<body>mine</body>");
+    EXPECT_FALSE(m_Folder.Exists("out/team.html"));
+    EXPECT_FALSE(Page("contact").empty());
+}
+
+TEST_F(SiteGenerator, PageNeverOverwritesAnotherPagesText) {
+    m_Folder.Write("out/contact.html", "<body>contact source</body>");
+    m_Team->WebPage()->TextFile = "out/contact.html"; // Contact's output is Team's text
+    ASSERT_TRUE(m_Generator.CreateWebSite());
+    EXPECT_EQ(m_Folder.Read("out/contact.html"), "<body>contact source</body>");
+    EXPECT_EQ(m_Host.m_Dialogs.m_Shown.size(), 2u); // Team and Contact
+}
+
+TEST_F(SiteGenerator, FirstPageNotWrittenIsNotOpened) {
+    m_Folder.Write("out/index.html", "<body>own</body>");
+    m_Home->WebPage()->TextFile = "out/index.html";
+    EXPECT_TRUE(m_Generator.CreateWebSite());
+    EXPECT_TRUE(m_Host.m_View.m_Opened.empty());
+}
+
+TEST_F(SiteGenerator, LayoutErrorEndsTheRunWithItsMessage) {
+    m_Folder.Write("layout.tpl", "<!-- ### PAGE TITLE ### --> {img");
+    m_Project.m_Tables.m_Folders.AddFolder("img", "img", "img");
+    m_Project.m_Pages.SetCurrentPageNode(m_Contact);
+    EXPECT_FALSE(m_Generator.CreateWebSite());
+    ASSERT_EQ(m_Host.m_Dialogs.m_Shown.size(), 1u);
+    EXPECT_EQ(m_Host.m_Dialogs.m_Shown[0].substr(0, 7), "Error: ");
+    EXPECT_NE(m_Host.m_Dialogs.m_Shown[0].find("} expected"), std::string::npos);
+    EXPECT_EQ(PagesWritten(), 1);
+    EXPECT_TRUE(m_Host.m_View.m_Opened.empty());
+    EXPECT_EQ(m_Project.m_Pages.GetCurrentPageNode(), m_Contact);
+}
+
+TEST_F(SiteGenerator, EscapeAtTheCheckBeforeSubPagesKeepsWhatIsWritten) {
+    m_Project.m_Pages.SetCurrentPageNode(m_Contact);
+    m_Host.m_Pump.m_EscapeAtQuery = 3; // Home, About, then before About's sub-pages
+    EXPECT_FALSE(m_Generator.CreateWebSite());
+    EXPECT_TRUE(m_Folder.Exists("out/index.html") && m_Folder.Exists("out/about.html"));
+    EXPECT_EQ(PagesWritten(), 2);
+    EXPECT_TRUE(m_Host.m_View.m_Opened.empty());
+    EXPECT_EQ(m_Project.m_Pages.GetCurrentPageNode(), m_About);
+}
+
+TEST_F(SiteGenerator, MissingTargetFolderIsReported) {
+    m_Project.m_Pages.GetWebSite()->TargetDirectory = "missing";
+    EXPECT_FALSE(m_Generator.CreateWebSite());
+    EXPECT_EQ(m_Host.m_Dialogs.m_Shown,
+              std::vector<std::string>{Error("Could not open file: " + m_Folder.Path("missing/index.html"))});
+    EXPECT_TRUE(m_Host.m_View.m_Opened.empty());
+}
+
+TEST_F(SiteGenerator, FailedWriteIsReportedAndNothingOpened) {
+    boost::filesystem::create_symlink("/dev/full", m_Folder.Path("out/index.html"));
+    m_Folder.Write("texts/index.htm", std::string(100000, 'x'));
+    EXPECT_FALSE(m_Generator.CreateWebSite());
+    EXPECT_EQ(m_Host.m_Dialogs.m_Shown,
+              std::vector<std::string>{Error("Could not open file: " + m_Folder.Path("out/index.html"))});
+    EXPECT_TRUE(m_Host.m_View.m_Opened.empty());
+}
+
+TEST_F(SiteGenerator, MissingLayoutIsReported) {
+    m_Project.m_Pages.GetWebSite()->LayoutFile = "none.tpl";
+    EXPECT_FALSE(m_Generator.CreateWebSite());
+    EXPECT_EQ(m_Host.m_Dialogs.m_Shown,
+              std::vector<std::string>{Error("Could not open file: " + m_Folder.Path("none.tpl"))});
+}
+
+TEST_F(SiteGenerator, NoSecondRunWhileEventsArePumped) {
+    int nested = 0;
+    m_Host.m_Pump.m_OnPump = [&] {
+        nested += m_Generator.CreateWebSite();
+        m_Generator.PreviewPage(m_Home, false);
+    };
+    EXPECT_TRUE(m_Generator.CreateWebSite());
+    EXPECT_EQ(nested, 0);
+    EXPECT_TRUE(m_Host.m_Editors.m_PageHtml.empty());
+    EXPECT_FALSE(m_Generator.IsRunning());
+}
+
+TEST_F(SiteGenerator, PreviewsWriteNothingToDisk) {
+    m_Host.m_Editors.m_LayoutFile = "layout.tpl";
+    m_Host.m_Editors.m_LayoutText = "[<!-- ### PAGE TITLE ### -->|<!-- ### CONTENT ### -->]";
+    m_Generator.PreviewPage(m_Team, false);
+    m_Generator.PreviewLayout(true);
+    EXPECT_EQ(m_Host.m_Editors.m_PageHtml, "[Team|team\nbody]");
+    EXPECT_EQ(m_Host.m_Editors.m_ViewerLayout, "[Home|]");
+    m_Generator.PreviewPage(m_Project.m_Pages.Root(), true);
+    EXPECT_TRUE(m_Host.m_Editors.m_ViewerPage.empty());
+    EXPECT_TRUE(boost::filesystem::is_empty(m_Folder.Path("out")));
+}
+
+} // namespace
