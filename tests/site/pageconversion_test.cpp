@@ -93,6 +93,33 @@ TEST_F(PageConversion, EngineFailureIsReported) {
     EXPECT_GT(m_Host.m_Dialogs.m_Shown[0].size(), report.size()) << "the engine's error is named";
 }
 
+TEST_F(PageConversion, PlainTextWithReplacementsBarTheTitleRow) {
+    m_Project.m_Tables.m_Folders.AddFolder("img", "pictures", "images");
+    m_Project.m_Tables.m_Replacements.AddReplacement("Quill", "<img src=\"{img}q.gif\">");
+    m_Project.m_Tables.m_Replacements.AddReplacement("Page", "PAGE");
+    m_Folder.Write("page.txt", "Use Quill on this Page daily.\r\n");
+    m_Page->HTML = false;
+    m_Page->TextFile = "page.txt";
+    const std::string body = Body();
+    EXPECT_NE(body.find("Use <img src=\"images/q.gif\"> on this Page daily."), std::string::npos) << body;
+    m_Page->Title = "Other";
+    EXPECT_NE(Body().find("on this PAGE daily."), std::string::npos);
+}
+
+TEST_F(PageConversion, ParseErrorIsReportedAndSelectedInTheEditor) {
+    m_Page->HTML = false;
+    m_Page->TextFile = "page.txt";
+    m_Host.m_Editors.m_TextFile = "page.txt";
+    m_Host.m_Editors.m_Text = "Intro.\r\n\r\nFirst.\r\n%second\r\n";
+    const std::string body = Body(false);
+    EXPECT_EQ(body.substr(0, 9), "<p>\nIntro") << "the HTML before the error stays";
+    EXPECT_EQ(m_Host.m_Dialogs.m_Shown,
+              std::vector<std::string>{"Error: Error on conversion to HTML for file:\n  page.txt\nincomplete"});
+    // The converter marks the line end after "First." (offset 14 of its text); the editor
+    // counts each CR LF as two.
+    EXPECT_EQ(m_Host.m_Editors.m_Selection, std::make_pair(16, 2));
+}
+
 TEST_F(PageConversion, FolderVariablesInReplacementValues) {
     CFolderTable& folders = m_Project.m_Tables.m_Folders;
     folders.AddFolder("img", "pictures", "images");
