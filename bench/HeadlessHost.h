@@ -1,0 +1,55 @@
+#pragma once
+/// A main window for runs without one: it answers every question with No, pumps no events,
+/// holds no editor texts and opens nothing.
+
+#include "engine/Notifier.h"
+#include "site/sitegenerator.h"
+
+#include <string>
+
+namespace quill::bench {
+
+/// Every part of the generation host, doing nothing; messages are counted.
+class HeadlessHost : public CUserDialogsAbs,
+                     public CEditorTextsAbs,
+                     public CGenerationViewAbs,
+                     public CEventPumpAbs,
+                     public CNotifierAbs {
+public:
+    void ShowMessage(const std::string& xText, const std::string&) override {
+        ++m_Messages;
+        m_LastMessage = xText;
+    }
+    bool AskYesNo(const std::string&, const std::string&) override { return false; }
+    EAnswer AskYesNoCancel(const std::string&, const std::string&) override { return EAnswer::No; }
+    std::string ChooseProjectFileToSave() override { return ""; }
+
+    std::string LayoutEditorFile() const override { return ""; }
+    std::string LayoutEditorText() const override { return ""; }
+    std::string TextEditorFile() const override { return ""; }
+    std::string TextEditorText() override { return ""; }
+    void SelectTextError(int, int) override {}
+    bool QuerySaveLayout() override { return true; }
+    bool QuerySaveText() override { return true; }
+    void ClearEditors() override {}
+    void SetPageHtml(const std::string&, bool) override {}
+    void SetLayoutHtml(const std::string&, bool) override {}
+
+    void ShowProperties() override {}
+    void SelectNode(const CPageNode*) override {}
+    void OpenDocument(const std::string&) override {}
+
+    void ProcessPendingEvents() override {}
+    bool IsApplicationActive() const override { return true; }
+    bool EscapePressed() override { return false; }
+
+    void ShowNotice(const std::string& xText) override { ShowMessage(xText, ""); }
+
+    /// The generator's view of this host.
+    CGenerationHost Host() { return {*this, *this, *this, *this}; }
+
+    int m_Messages = 0;        ///< messages shown so far
+    std::string m_LastMessage; ///< the text of the last one
+};
+
+} // namespace quill::bench
