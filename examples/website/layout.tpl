@@ -21,7 +21,6 @@ a { color:<!-- ### link_color ### -->; }
 <!-- ### LEFT MENU ### -->
 </td>
 <td id="content">
-<h1><!-- ### PAGE TITLE ### --></h1>
 <!-- ### CONTENT ### -->
 </td>
 </tr>
