@@ -81,6 +81,7 @@ TEST(HtmlLayoutParser, RecordsUndefinedColourNamesOnce) {
 struct RErrorCase {
     const char* layout;
     const char* text; // the message text ends with this
+    const char* production;
 };
 
 class LayoutErrors : public testing::TestWithParam<RErrorCase> {};
@@ -94,16 +95,28 @@ TEST_P(LayoutErrors, AreThrown) {
         const std::string end = GetParam().text;
         ASSERT_GE(text.size(), end.size()) << text;
         EXPECT_EQ(text.substr(text.size() - end.size()), end);
+        EXPECT_STREQ(e.GetProductionName(), GetParam().production);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(HtmlLayoutParser, LayoutErrors,
-                         testing::Values(RErrorCase{"<!-- ### two words ### -->", "### --> expected"},
-                                         RErrorCase{"<!-- ### bgcolor ## -->", "### --> expected"},
-                                         RErrorCase{"a {img", "EOF found; } expected"},
-                                         RErrorCase{"<!-- ### -->", "unexpected token"},
-                                         RErrorCase{"", "unexpected token"},
-                                         RErrorCase{" \r\n\t", "EOF found; unexpected token"}));
+                         testing::Values(RErrorCase{"<!-- ### two words ### -->", "### --> expected", "ReplaceColors"},
+                                         RErrorCase{"<!-- ### bgcolor ## -->", "### --> expected", "ReplaceColors"},
+                                         RErrorCase{"a {img", "EOF found; } expected", "ReplaceFolders"},
+                                         RErrorCase{"<!-- ### -->", "unexpected token", "ReplaceColors"},
+                                         RErrorCase{"", "unexpected token", "HtmlLayout"},
+                                         RErrorCase{" \r\n\t", "EOF found; unexpected token", "HtmlLayout"}));
+
+TEST(HtmlLayoutParser, ConstantWithoutNameDoesNotStopThePage) {
+    loom::CHtmlLayoutParser parser;
+    parser.AddConstant("", "lost");
+    parser.AddConstant("img", "img/");
+    std::ostringstream out;
+    CLW_Plugin_WritePage plugin(&out);
+    const std::string layout = "a{}b{img}";
+    parser.ParseHtmlLayout(layout.data(), layout.data() + layout.size(), &plugin);
+    EXPECT_EQ(out.str(), "a{}bimg/");
+}
 
 TEST(HtmlLayoutParser, KeepsWhatWasWrittenBeforeAnError) {
     loom::CHtmlLayoutParser parser;
