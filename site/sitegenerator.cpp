@@ -95,11 +95,15 @@ bool CSiteGenerator::CreateWebSite() {
     return false;
 }
 
-bool CSiteGenerator::WriteAllPages(const std::string& xLayout, bool& xFirstWritten) {
+void CSiteGenerator::RememberSourceFiles() {
     m_SourceFiles.clear();
     m_SourceFiles.insert(FileIdentity(m_Project.ToAbsolutePath(m_Project.m_Pages.GetWebSite()->LayoutFile)));
     for (const CPageNode* node : m_Project.m_Pages.TreeOrder())
         if (node->WebPage()) m_SourceFiles.insert(FileIdentity(m_Project.ToAbsolutePath(node->WebPage()->TextFile)));
+}
+
+bool CSiteGenerator::WriteAllPages(const std::string& xLayout, bool& xFirstWritten) {
+    RememberSourceFiles();
     const CPageNode& root = *m_Project.m_Pages.Root();
     for (std::size_t i = 0; i < root.ChildCount(); ++i) {
         CPageNode* main = root.Child(i);

@@ -60,6 +60,8 @@ private:
     std::string PageHtml(const CPageNode& xNode, const std::string& xLayout, const std::string& xBody, bool xForViewer);
     /// The absolute path xNode's page is written to.
     std::string OutputPath(const CPageNode& xNode) const;
+    /// Notes the files of the project that no page may overwrite.
+    void RememberSourceFiles();
     /// True when xPath is a page's text file or the layout file, which a page must not overwrite.
     bool IsSourceFile(const std::string& xPath) const;
     /// Selects xNode in the tree; a page becomes the current page.
