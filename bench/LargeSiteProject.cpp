@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
 namespace quill::bench {
 
@@ -35,8 +36,7 @@ void FillTables(CSiteTables& xTables) {
 
 } // namespace
 
-std::unique_ptr<CProjectState> WriteLargeSiteProject(const std::string& xFolder, int xPages,
-                                                     std::size_t xBytesPerPage) {
+std::string WriteLargeSiteProject(const std::string& xFolder, int xPages, std::size_t xBytesPerPage) {
     const std::filesystem::path folder(xFolder);
     auto project = std::make_unique<CProjectState>();
     project->m_AbsBaseDir = project->m_RelBaseDir = xFolder;
@@ -63,7 +63,7 @@ std::unique_ptr<CProjectState> WriteLargeSiteProject(const std::string& xFolder,
     }
     std::ofstream out(project->m_ProjectFile, std::ios::binary);
     WriteProject(*project, out);
-    return project;
+    return project->m_ProjectFile;
 }
 
 } // namespace quill::bench

@@ -5,15 +5,13 @@
 #include "site/projectstate.h"
 
 #include <cstddef>
-#include <memory>
 #include <string>
 
 namespace quill::bench {
 
 /// Writes the project into xFolder (layout, texts and "large.wst"; the pages go to
 /// xFolder/site) with xPages pages in main pages of ten (a main page and nine sub-pages),
-/// each text about xBytesPerPage long. Gives the project as it was written.
-std::unique_ptr<CProjectState> WriteLargeSiteProject(const std::string& xFolder, int xPages,
-                                                     std::size_t xBytesPerPage);
+/// each text about xBytesPerPage long. Gives the path of the project file.
+std::string WriteLargeSiteProject(const std::string& xFolder, int xPages, std::size_t xBytesPerPage);
 
 } // namespace quill::bench

@@ -3,6 +3,7 @@
 
 #include "HeadlessHost.h"
 #include "LargeSiteProject.h"
+#include "site/projectloader.h"
 
 #include <benchmark/benchmark.h>
 
@@ -22,10 +23,15 @@ std::size_t TextBytes(const std::filesystem::path& xFolder) {
 void BM_CreateWebSite(benchmark::State& xState) {
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / "quill-large-site";
     std::filesystem::remove_all(folder);
-    auto project = quill::bench::WriteLargeSiteProject(folder.string(), kPages, kBytesPerPage);
+    const std::string projectFile = quill::bench::WriteLargeSiteProject(folder.string(), kPages, kBytesPerPage);
     quill::bench::HeadlessHost host;
+    CProjectState project;
+    if (!LoadWebSite(project, host, projectFile) || host.m_Messages > 0) {
+        xState.SkipWithError(("cannot load " + projectFile + ": " + host.m_LastMessage).c_str());
+        return;
+    }
     TStringWeaver weaver(host, host);
-    CSiteGenerator generator(*project, host.Host(), weaver);
+    CSiteGenerator generator(project, host.Host(), weaver);
     for (auto _ : xState)
         if (!generator.CreateWebSite()) xState.SkipWithError(host.m_LastMessage.c_str());
     const double bytes = static_cast<double>(TextBytes(folder));
