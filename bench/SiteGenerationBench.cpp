@@ -16,14 +16,16 @@ constexpr std::size_t kBytesPerPage = 4000;
 
 std::size_t TextBytes(const std::filesystem::path& xFolder) {
     std::size_t bytes = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(xFolder / "texts")) bytes += entry.file_size();
+    for (const auto& entry : std::filesystem::directory_iterator(xFolder / "texts"))
+        bytes += entry.file_size();
     return bytes;
 }
 
 void BM_CreateWebSite(benchmark::State& xState) {
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / "quill-large-site";
     std::filesystem::remove_all(folder);
-    const std::string projectFile = quill::bench::WriteLargeSiteProject(folder.string(), kPages, kBytesPerPage);
+    const std::string projectFile =
+        quill::bench::WriteLargeSiteProject(folder.string(), kPages, kBytesPerPage);
     quill::bench::HeadlessHost host;
     CProjectState project;
     if (!LoadWebSite(project, host, projectFile) || host.m_Messages > 0) {

@@ -14,7 +14,8 @@ std::streamsize CCrLfFileBuf::xsputn(const char* xText, std::streamsize xCount) 
     std::streamsize done = 0;
     while (done < xCount) {
         std::streamsize run = 0;
-        while (done + run < xCount && xText[done + run] != '\n') ++run;
+        while (done + run < xCount && xText[done + run] != '\n')
+            ++run;
         if (m_File.sputn(xText + done, run) != run) return done;
         done += run;
         if (done == xCount) break;
@@ -24,7 +25,9 @@ std::streamsize CCrLfFileBuf::xsputn(const char* xText, std::streamsize xCount) 
     return done;
 }
 
-int CCrLfFileBuf::sync() { return m_File.pubsync(); }
+int CCrLfFileBuf::sync() {
+    return m_File.pubsync();
+}
 
 CCrLfOfstream::CCrLfOfstream(const std::string& xPath) : std::ostream(nullptr), m_Buffer(xPath) {
     rdbuf(&m_Buffer);

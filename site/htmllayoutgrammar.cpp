@@ -19,7 +19,9 @@ constexpr int kSkip = 0;
 constexpr int kNoSkip = -1;
 constexpr int kKeepScanner = -1;
 
-unsigned char Mode(bool xMayEnd) { return xMayEnd ? 1 : 0; }
+unsigned char Mode(bool xMayEnd) {
+    return xMayEnd ? 1 : 0;
+}
 
 // Position names of the fixed placeholders in messages, by token id from 8.
 const char* const s_FixedPositions[] = {
@@ -33,10 +35,14 @@ const char* const s_FixedPositions[] = {
     "LessEmarkMinusMinusSPHashHashHashSPCONTENTSPHashHashHashSPMinusMinusGreater_T7_of_HtmlLayout",
 };
 
-bool IsFixed(int xId) { return xId >= hlSiteTitle && xId <= hlContent; }
+bool IsFixed(int xId) {
+    return xId >= hlSiteTitle && xId <= hlContent;
+}
 
 // The ids that go on the repetition of HtmlLayout (3 is ANY).
-bool StartsPiece(int xId) { return xId == 3 || (xId >= hlSkip && xId <= hlConstantOpen) || xId == hlBraceOpen; }
+bool StartsPiece(int xId) {
+    return xId == 3 || (xId >= hlSkip && xId <= hlConstantOpen) || xId == hlBraceOpen;
+}
 
 } // namespace
 
@@ -73,7 +79,8 @@ void CHtmlLayoutParser::WriteFixed(State& xState, int xId) {
 void CHtmlLayoutParser::ReplaceColors(State& xState, int xFollow, int xSkip, bool xMayEnd) {
     const char* name = "ReplaceColors";
     auto guard = OpenGuard(xState, xFollow, xSkip, Mode(xMayEnd), pReplaceColors, name);
-    Match(xState, hlConstantOpen, sName, kNoSkip, 0, name, "LessEmarkMinusMinusSPHashHashHash_T0_of_ReplaceColors");
+    Match(xState, hlConstantOpen, sName, kNoSkip, 0, name,
+          "LessEmarkMinusMinusSPHashHashHash_T0_of_ReplaceColors");
     xState.out() << xState.GetSubString(-1, true);
     switch (Scan(xState, 21, kKeepScanner, kNoSkip, 0, name, "")) {
     case hlConstant:
@@ -86,9 +93,11 @@ void CHtmlLayoutParser::ReplaceColors(State& xState, int xFollow, int xSkip, boo
         if (word.find("color") != std::string::npos) m_pPlugin->m_UndefinedColors.insert(word);
         break;
     }
-    default: ErrorUnexpected(xState, name, "Alt0_of_ReplaceColors");
+    default:
+        ErrorUnexpected(xState, name, "Alt0_of_ReplaceColors");
     }
-    Match(xState, hlConstantClose, sRuleEnd, kNoSkip, 1, name, "HashHashHashSPMinusMinusGreater_T3_of_ReplaceColors");
+    Match(xState, hlConstantClose, sRuleEnd, kNoSkip, 1, name,
+          "HashHashHashSPMinusMinusGreater_T3_of_ReplaceColors");
 }
 
 void CHtmlLayoutParser::ReplaceFolders(State& xState, int xFollow, int xSkip, bool xMayEnd) {

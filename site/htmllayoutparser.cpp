@@ -63,7 +63,8 @@ void CHtmlLayoutParser::SetPlugin(CLW_Plugin_WritePage* xPlugin) {
 }
 
 void CHtmlLayoutParser::AddDynamicTokens(CLW_Plugin_WritePage* xPlugin) {
-    for (const auto& constant : m_Constants) xPlugin->AddToken(constant.first, "CONSTANT", 0);
+    for (const auto& constant : m_Constants)
+        xPlugin->AddToken(constant.first, "CONSTANT", 0);
 }
 
 void CHtmlLayoutParser::InstallNameTables(State& xState) {

@@ -69,10 +69,16 @@ static_assert(std::size(s_Symbols) == 23 && std::size(s_ElementNames) == 28);
 
 } // namespace
 
-const symbol<char>* GetHtmlLayoutSymbol(int xId) { return &s_Symbols[xId]; }
+const symbol<char>* GetHtmlLayoutSymbol(int xId) {
+    return &s_Symbols[xId];
+}
 
-const char* GetHtmlLayoutProductionName(int xIndex) { return s_ProductionNames[xIndex]; }
+const char* GetHtmlLayoutProductionName(int xIndex) {
+    return s_ProductionNames[xIndex];
+}
 
-const char* GetHtmlLayoutElementName(int xIndex) { return s_ElementNames[xIndex]; }
+const char* GetHtmlLayoutElementName(int xIndex) {
+    return s_ElementNames[xIndex];
+}
 
 } // namespace loom

@@ -7,8 +7,8 @@ namespace loom {
 
 /// Token ids of the layout grammar.
 enum EHtmlLayoutToken : int {
-    hlSkip = 7,          ///< the text up to the next construct
-    hlSiteTitle = 8,     ///< "<!-- ### SITE TITLE ### -->"; the fixed placeholders run to 15
+    hlSkip = 7,      ///< the text up to the next construct
+    hlSiteTitle = 8, ///< "<!-- ### SITE TITLE ### -->"; the fixed placeholders run to 15
     hlPageTitle = 9,
     hlHeader = 10,
     hlDescription = 11,
@@ -16,12 +16,12 @@ enum EHtmlLayoutToken : int {
     hlFonts = 13,
     hlLeftMenu = 14,
     hlContent = 15,
-    hlConstantOpen = 16, ///< "<!-- ###"
-    hlConstant = 17,     ///< a constant's name, added at run time
-    hlIdent = 18,        ///< a word
+    hlConstantOpen = 16,  ///< "<!-- ###"
+    hlConstant = 17,      ///< a constant's name, added at run time
+    hlIdent = 18,         ///< a word
     hlConstantClose = 19, ///< "### -->"
-    hlBraceOpen = 20,    ///< "{"
-    hlBraceClose = 21,   ///< "}"
+    hlBraceOpen = 20,     ///< "{"
+    hlBraceClose = 21,    ///< "}"
 };
 
 /// The record of token xId (0 to 22).

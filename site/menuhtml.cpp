@@ -15,7 +15,9 @@ struct RMenuBranch {
     std::vector<const CPageNode*> SubPages;
 };
 
-bool InMenu(const CPageNode* xNode) { return xNode->WebPage()->ShowInMenu; }
+bool InMenu(const CPageNode* xNode) {
+    return xNode->WebPage()->ShowInMenu;
+}
 
 std::vector<RMenuBranch> ListedPages(const CPageNode& xRoot, const CPageNode* xCurrent) {
     std::vector<RMenuBranch> branches;
@@ -49,13 +51,12 @@ std::string OuterTableClose(const CMenuSettings& xMenu) {
     return HasOuterTable(xMenu) ? "</td></tr></table>\n" : "";
 }
 
-std::string SubListHtml(const CMenuSettings& xMenu, const RMenuBranch& xBranch,
-                        const CPageNode* xCurrent) {
+std::string SubListHtml(const CMenuSettings& xMenu, const RMenuBranch& xBranch, const CPageNode* xCurrent) {
     std::string html = "<li>\n<ul style=\"list-style-type:none\">\n";
     for (const CPageNode* sub : xBranch.SubPages) {
         const bool current = sub == xCurrent;
-        html += "<li" + (current ? GetSelSubItemAttributes(xMenu) : GetSubItemAttributes(xMenu)) +
-                ">\n" + Item(xMenu, sub, current ? eSelSubMenu : eSubMenu, true) + "</li>\n";
+        html += "<li" + (current ? GetSelSubItemAttributes(xMenu) : GetSubItemAttributes(xMenu)) + ">\n" +
+                Item(xMenu, sub, current ? eSelSubMenu : eSubMenu, true) + "</li>\n";
     }
     return html + "</ul>\n</li>\n";
 }
@@ -72,13 +73,15 @@ std::string TableRow(const std::string& xAttributes, const std::string& xItem) {
 } // namespace
 
 std::string GetMenuHtml(const CPageTree& xTree, const CPageNode* xCurrent, const CMenuSettings& xMenu) {
-    if (!xTree.Root() || !xCurrent || !xCurrent->WebPage() || !xCurrent->WebPage()->ShowMenu)
-        return "";
+    if (!xTree.Root() || !xCurrent || !xCurrent->WebPage() || !xCurrent->WebPage()->ShowMenu) return "";
     switch (xMenu.GetMenuStyle()) {
     case 1:
-    case 3: return GetMenuHtmlLi(xTree, xCurrent, xMenu);
-    case 2: return GetMenuHtmlTr(xTree, xCurrent, xMenu);
-    default: return GetMenuHtmlBr(xTree, xCurrent, xMenu);
+    case 3:
+        return GetMenuHtmlLi(xTree, xCurrent, xMenu);
+    case 2:
+        return GetMenuHtmlTr(xTree, xCurrent, xMenu);
+    default:
+        return GetMenuHtmlBr(xTree, xCurrent, xMenu);
     }
 }
 

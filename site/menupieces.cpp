@@ -2,7 +2,9 @@
 
 namespace {
 
-std::string Background(TColor xColor) { return "background-color:" + Color2HTML(xColor); }
+std::string Background(TColor xColor) {
+    return "background-color:" + Color2HTML(xColor);
+}
 
 // " style=..." with the background of an item kind, or the external-CSS text.
 std::string ItemAttributes(const CMenuSettings& xMenu, int xKind, const char* xExternal) {
@@ -25,8 +27,8 @@ std::string ItemStyle(const CMenuItemStyle& xItem, bool xNoBackground) {
 
 } // namespace
 
-std::string GetItemHtml(const CMenuSettings& xMenu, int xKind, bool xNoBackground,
-                        const std::string& xTarget, const std::string& xTitle) {
+std::string GetItemHtml(const CMenuSettings& xMenu, int xKind, bool xNoBackground, const std::string& xTarget,
+                        const std::string& xTitle) {
     std::string html = "<a href=\"" + xTarget + "\"";
     if (!xMenu.m_UseExternalCss)
         html += " style=\"" + ItemStyle(xMenu.m_Items.at(xKind), xNoBackground) + "\"";
@@ -39,14 +41,13 @@ std::string GetItemFormat(const CMenuSettings& xMenu, int xKind, bool xNoBackgro
 
 std::string GetMenuAttributes(const CMenuSettings& xMenu) {
     return " style=\"" + Background(xMenu.m_Color) + ";" + PixelPart("margin-left", xMenu.m_Left) +
-           PixelPart("margin-top", xMenu.m_Top) + PixelPart("width", xMenu.m_Width) +
-           xMenu.m_Additional + "\"";
+           PixelPart("margin-top", xMenu.m_Top) + PixelPart("width", xMenu.m_Width) + xMenu.m_Additional +
+           "\"";
 }
 
 std::string GetSubMenuAttributes(const CMenuSettings& xMenu) {
     if (xMenu.m_UseExternalCss) return " id=\"submenu\"";
-    return " style=\"list-style-type:none; " + Background(xMenu.m_Color) + ";" + xMenu.m_Additional +
-           "\"";
+    return " style=\"list-style-type:none; " + Background(xMenu.m_Color) + ";" + xMenu.m_Additional + "\"";
 }
 
 std::string GetMainItemAttributes(const CMenuSettings& xMenu) {

@@ -11,8 +11,8 @@
 /// (EMenuItemKind) unless external menu CSS is set; xNoBackground leaves out the item's
 /// background colour, for layouts whose surrounding element carries it. Target and title
 /// go in unchanged.
-std::string GetItemHtml(const CMenuSettings& xMenu, int xKind, bool xNoBackground,
-                        const std::string& xTarget, const std::string& xTitle);
+std::string GetItemHtml(const CMenuSettings& xMenu, int xKind, bool xNoBackground, const std::string& xTarget,
+                        const std::string& xTitle);
 
 /// The item as a format, "%s" standing for the link target and for the item text.
 std::string GetItemFormat(const CMenuSettings& xMenu, int xKind, bool xNoBackground);

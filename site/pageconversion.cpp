@@ -12,12 +12,14 @@
 namespace {
 
 const boost::regex& BodyStart() {
-    static const auto pattern = loom::CompileCp1252Regex("<\\s*body[^>]*>", boost::regex::extended | boost::regex::icase);
+    static const auto pattern =
+        loom::CompileCp1252Regex("<\\s*body[^>]*>", boost::regex::extended | boost::regex::icase);
     return *pattern;
 }
 
 const boost::regex& BodyEnd() {
-    static const auto pattern = loom::CompileCp1252Regex("<\\s*/\\s*body\\s*>", boost::regex::extended | boost::regex::icase);
+    static const auto pattern =
+        loom::CompileCp1252Regex("<\\s*/\\s*body\\s*>", boost::regex::extended | boost::regex::icase);
     return *pattern;
 }
 
@@ -64,7 +66,8 @@ bool CPageConverter::ExtractHtmlBody(const CWebPage& xPage, std::ostream& xBody)
             return true;
         }
         boost::smatch end;
-        const auto bodyEnd = boost::regex_search(start[0].second, text.cend(), end, BodyEnd()) ? end[0].first : text.cend();
+        const auto bodyEnd =
+            boost::regex_search(start[0].second, text.cend(), end, BodyEnd()) ? end[0].first : text.cend();
         xBody << std::string(start[0].second, bodyEnd);
     } catch (const std::exception& e) {
         ShowError(e.what());
@@ -100,7 +103,9 @@ bool CPageConverter::ReadSource(const CWebPage& xPage, std::string& xText, bool&
     return false;
 }
 
-void CPageConverter::ShowError(const std::string& xText) { m_Dialogs.ShowMessage(xText, ProgramText(txtError)); }
+void CPageConverter::ShowError(const std::string& xText) {
+    m_Dialogs.ShowMessage(xText, ProgramText(txtError));
+}
 
 std::string CPageConverter::TargetFolder() const {
     const CWebSite* site = m_Project.m_Pages.GetWebSite();

@@ -30,7 +30,9 @@ std::string FontRule(const char* xTag, const CFontRow& xRow) {
 
 } // namespace
 
-std::string GetKeywordsMeta(const std::string& xKeywords) { return MetaTag("keywords", xKeywords); }
+std::string GetKeywordsMeta(const std::string& xKeywords) {
+    return MetaTag("keywords", xKeywords);
+}
 
 std::string GetDescriptionMeta(const std::string& xDescription) {
     return MetaTag("description", xDescription);
@@ -39,7 +41,8 @@ std::string GetDescriptionMeta(const std::string& xDescription) {
 std::string GetFontsCss(const CFontTable& xFonts) {
     if (xFonts.m_UseExternalCss) return "<!-- use external css for fonts -->";
     std::string css;
-    for (std::size_t i = 0; i < xFonts.Count(); ++i) css += FontRule(FontTags[i], xFonts.Row(i));
+    for (std::size_t i = 0; i < xFonts.Count(); ++i)
+        css += FontRule(FontTags[i], xFonts.Row(i));
     return css;
 }
 

@@ -19,7 +19,8 @@ int EditorOffset(const std::string& xEditorText, int xOffset) {
     int converted = 0;
     std::size_t i = 0;
     for (; i < xEditorText.size() && converted < xOffset; ++i)
-        if (!(xEditorText[i] == '\r' && i + 1 < xEditorText.size() && xEditorText[i + 1] == '\n')) ++converted;
+        if (!(xEditorText[i] == '\r' && i + 1 < xEditorText.size() && xEditorText[i + 1] == '\n'))
+            ++converted;
     return static_cast<int>(i);
 }
 

@@ -39,23 +39,26 @@ void AddConstants(loom::CHtmlLayoutParser& xParser, const CProjectState& xProjec
     for (std::size_t i = 0; i < folders.Count(); ++i) {
         const CFolderRow& row = folders.Row(i);
         if (row.Name.empty()) continue;
-        xParser.AddConstant(row.Name, (xForViewer ? GetAbsolutePath(target, row.LocalFolder) : row.WebFolder) + "/");
+        xParser.AddConstant(row.Name,
+                            (xForViewer ? GetAbsolutePath(target, row.LocalFolder) : row.WebFolder) + "/");
     }
     const CColorTable& colors = xProject.m_Tables.m_Colors;
     for (std::size_t i = 0; i < colors.Count(); ++i)
         if (!colors.Row(i).Constant.empty()) xParser.AddConstant(colors.Row(i).Constant, colors.Row(i).Color);
 }
 
-void OfferUndefinedColors(CProjectState& xProject, CUserDialogsAbs& xDialogs, const std::set<std::string>& xNames) {
+void OfferUndefinedColors(CProjectState& xProject, CUserDialogsAbs& xDialogs,
+                          const std::set<std::string>& xNames) {
     if (xNames.empty() || !xDialogs.AskYesNo(ProgramText(txtUndefinedColors), kProductName)) return;
-    for (const std::string& name : xNames) xProject.m_Tables.m_Colors.AddColor("// undefined", name, "white");
+    for (const std::string& name : xNames)
+        xProject.m_Tables.m_Colors.AddColor("// undefined", name, "white");
 }
 
 } // namespace
 
 bool WriteLayoutPage(CProjectState& xProject, CUserDialogsAbs& xDialogs, const CPageNode& xNode,
-                     const std::string& xLayout, bool xForViewer, std::ostream& xOut, const std::string& xBody,
-                     const std::string& xFonts) {
+                     const std::string& xLayout, bool xForViewer, std::ostream& xOut,
+                     const std::string& xBody, const std::string& xFonts) {
     if (!xNode.WebPage()) {
         xDialogs.ShowMessage("internal error", kProductName);
         return false;

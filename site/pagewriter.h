@@ -17,5 +17,5 @@
 /// table (text 132). False, after the notice "internal error", when xNode holds no page. A
 /// parse error of the layout leaves as the thrown CLW_Message, the page written so far.
 bool WriteLayoutPage(CProjectState& xProject, CUserDialogsAbs& xDialogs, const CPageNode& xNode,
-                     const std::string& xLayout, bool xForViewer, std::ostream& xOut, const std::string& xBody,
-                     const std::string& xFonts);
+                     const std::string& xLayout, bool xForViewer, std::ostream& xOut,
+                     const std::string& xBody, const std::string& xFonts);

@@ -70,7 +70,8 @@ bool CSiteGenerator::ContinueCreation() {
 bool CSiteGenerator::CreateWebSite() {
     if (m_Running) return false;
     const CRunningGuard running(m_Running);
-    if (!ValidateWebSite() || !m_Host.Editors.QuerySaveLayout() || !m_Host.Editors.QuerySaveText()) return false;
+    if (!ValidateWebSite() || !m_Host.Editors.QuerySaveLayout() || !m_Host.Editors.QuerySaveText())
+        return false;
     m_Host.View.ShowProperties();
     m_Host.Editors.ClearEditors();
     CPageTree& tree = m_Project.m_Pages;
@@ -99,7 +100,8 @@ void CSiteGenerator::RememberSourceFiles() {
     m_SourceFiles.clear();
     m_SourceFiles.insert(FileIdentity(m_Project.ToAbsolutePath(m_Project.m_Pages.GetWebSite()->LayoutFile)));
     for (const CPageNode* node : m_Project.m_Pages.TreeOrder())
-        if (node->WebPage()) m_SourceFiles.insert(FileIdentity(m_Project.ToAbsolutePath(node->WebPage()->TextFile)));
+        if (node->WebPage())
+            m_SourceFiles.insert(FileIdentity(m_Project.ToAbsolutePath(node->WebPage()->TextFile)));
 }
 
 bool CSiteGenerator::WriteAllPages(const std::string& xLayout, bool& xFirstWritten) {
@@ -170,8 +172,8 @@ void CSiteGenerator::PreviewLayout(bool xForViewer) {
     }
 }
 
-std::string CSiteGenerator::PageHtml(const CPageNode& xNode, const std::string& xLayout, const std::string& xBody,
-                                     bool xForViewer) {
+std::string CSiteGenerator::PageHtml(const CPageNode& xNode, const std::string& xLayout,
+                                     const std::string& xBody, bool xForViewer) {
     std::ostringstream html;
     WriteLayoutPage(m_Project, m_Host.Dialogs, xNode, xLayout, xForViewer, html, xBody,
                     GetFontsCss(m_Project.m_Tables.m_Fonts));
@@ -192,4 +194,6 @@ void CSiteGenerator::Select(CPageNode* xNode) {
     m_Host.View.SelectNode(xNode);
 }
 
-void CSiteGenerator::ShowError(const std::string& xText) { m_Host.Dialogs.ShowMessage(xText, ProgramText(txtError)); }
+void CSiteGenerator::ShowError(const std::string& xText) {
+    m_Host.Dialogs.ShowMessage(xText, ProgramText(txtError));
+}

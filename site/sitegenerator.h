@@ -16,10 +16,10 @@
 
 /// The parts of the main window a run works with.
 struct CGenerationHost {
-    CUserDialogsAbs& Dialogs;  ///< messages and questions
-    CEditorTextsAbs& Editors;  ///< the editors' texts and the previews' targets
-    CGenerationViewAbs& View;  ///< the page tree, the property tabs and the shell
-    CEventPumpAbs& Pump;       ///< pending events and Escape, between pages
+    CUserDialogsAbs& Dialogs; ///< messages and questions
+    CEditorTextsAbs& Editors; ///< the editors' texts and the previews' targets
+    CGenerationViewAbs& View; ///< the page tree, the property tabs and the shell
+    CEventPumpAbs& Pump;      ///< pending events and Escape, between pages
 };
 
 /// Generates the open project's pages. One run at a time: while a run lets pending events
@@ -57,7 +57,8 @@ private:
     /// xFirstWritten tells whether the first main page was written.
     bool WriteAllPages(const std::string& xLayout, bool& xFirstWritten);
     /// The whole page into an in-memory text, for the previews.
-    std::string PageHtml(const CPageNode& xNode, const std::string& xLayout, const std::string& xBody, bool xForViewer);
+    std::string PageHtml(const CPageNode& xNode, const std::string& xLayout, const std::string& xBody,
+                         bool xForViewer);
     /// The absolute path xNode's page is written to.
     std::string OutputPath(const CPageNode& xNode) const;
     /// Notes the files of the project that no page may overwrite.

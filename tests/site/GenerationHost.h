@@ -48,7 +48,9 @@ public:
         m_LayoutFile.clear();
         m_TextFile.clear();
     }
-    void SetPageHtml(const std::string& xHtml, bool xForViewer) override { (xForViewer ? m_ViewerPage : m_PageHtml) = xHtml; }
+    void SetPageHtml(const std::string& xHtml, bool xForViewer) override {
+        (xForViewer ? m_ViewerPage : m_PageHtml) = xHtml;
+    }
     void SetLayoutHtml(const std::string& xHtml, bool xForViewer) override {
         (xForViewer ? m_ViewerLayout : m_LayoutHtml) = xHtml;
     }

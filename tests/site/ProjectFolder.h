@@ -14,7 +14,9 @@
 /// A temporary folder with helpers to write and read files in it.
 class TempFolder {
 public:
-    TempFolder() : m_Path(boost::filesystem::temp_directory_path() / boost::filesystem::unique_path("quill-%%%%-%%%%")) {
+    TempFolder()
+        : m_Path(boost::filesystem::temp_directory_path() /
+                 boost::filesystem::unique_path("quill-%%%%-%%%%")) {
         boost::filesystem::create_directories(m_Path);
     }
     ~TempFolder() {

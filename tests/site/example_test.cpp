@@ -11,7 +11,8 @@
 
 namespace {
 
-const boost::filesystem::path kExample = boost::filesystem::path(QUILL_TEST_DATA) / ".." / ".." / "examples" / "website";
+const boost::filesystem::path kExample =
+    boost::filesystem::path(QUILL_TEST_DATA) / ".." / ".." / "examples" / "website";
 const boost::filesystem::path kExpected = boost::filesystem::path(QUILL_TEST_DATA) / "site" / "example";
 
 std::string ReadFile(const boost::filesystem::path& xPath) {
@@ -31,7 +32,8 @@ TEST(ExampleWebsite, GeneratesTheExpectedPages) {
     ASSERT_TRUE(host.m_Dialogs.m_Shown.empty()) << host.m_Dialogs.m_Shown[0];
     TStringWeaver weaver(host.m_Pump, host.m_Notifier);
     CSiteGenerator generator(project, host.Host(), weaver);
-    ASSERT_TRUE(generator.CreateWebSite()) << (host.m_Dialogs.m_Shown.empty() ? "" : host.m_Dialogs.m_Shown[0]);
+    ASSERT_TRUE(generator.CreateWebSite())
+        << (host.m_Dialogs.m_Shown.empty() ? "" : host.m_Dialogs.m_Shown[0]);
     EXPECT_TRUE(host.m_Dialogs.m_Asked.empty());
     int pages = 0;
     for (const auto& expected : boost::filesystem::directory_iterator(kExpected)) {

@@ -99,13 +99,14 @@ TEST_P(LayoutErrors, AreThrown) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(HtmlLayoutParser, LayoutErrors,
-                         testing::Values(RErrorCase{"<!-- ### two words ### -->", "### --> expected", "ReplaceColors"},
-                                         RErrorCase{"<!-- ### bgcolor ## -->", "### --> expected", "ReplaceColors"},
-                                         RErrorCase{"a {img", "EOF found; } expected", "ReplaceFolders"},
-                                         RErrorCase{"<!-- ### -->", "unexpected token", "ReplaceColors"},
-                                         RErrorCase{"", "unexpected token", "HtmlLayout"},
-                                         RErrorCase{" \r\n\t", "EOF found; unexpected token", "HtmlLayout"}));
+INSTANTIATE_TEST_SUITE_P(
+    HtmlLayoutParser, LayoutErrors,
+    testing::Values(RErrorCase{"<!-- ### two words ### -->", "### --> expected", "ReplaceColors"},
+                    RErrorCase{"<!-- ### bgcolor ## -->", "### --> expected", "ReplaceColors"},
+                    RErrorCase{"a {img", "EOF found; } expected", "ReplaceFolders"},
+                    RErrorCase{"<!-- ### -->", "unexpected token", "ReplaceColors"},
+                    RErrorCase{"", "unexpected token", "HtmlLayout"},
+                    RErrorCase{" \r\n\t", "EOF found; unexpected token", "HtmlLayout"}));
 
 TEST(HtmlLayoutParser, ConstantWithoutNameDoesNotStopThePage) {
     loom::CHtmlLayoutParser parser;

@@ -11,7 +11,9 @@ namespace {
 
 class PageConversion : public testing::Test {
 protected:
-    PageConversion() : m_Weaver(m_Host.m_Pump, m_Host.m_Notifier, m_Engine), m_Converter(m_Project, m_Host.m_Dialogs, m_Host.m_Editors, m_Weaver) {
+    PageConversion()
+        : m_Weaver(m_Host.m_Pump, m_Host.m_Notifier, m_Engine),
+          m_Converter(m_Project, m_Host.m_Dialogs, m_Host.m_Editors, m_Weaver) {
         m_Project.m_AbsBaseDir = m_Folder.Path();
         auto site = std::make_unique<CWebSite>("Site");
         site->TargetDirectory = "out";
@@ -46,14 +48,13 @@ TEST_P(HtmlBodyCases, CutsBetweenTheBodyTags) {
     EXPECT_EQ(Body(), GetParam().body);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    PageConversion, HtmlBodyCases,
-    testing::Values(RBodyCase{"<html><Body class=\"x\">\nin\n</BODY></html>", "\nin\n"},
-                    RBodyCase{"fragment only", "fragment only"},
-                    RBodyCase{"<head></head>< body>rest", "rest"},
-                    RBodyCase{"<body>a</body><body>b</body>", "a"},
-                    RBodyCase{"<body>a< / body >b", "a"},
-                    RBodyCase{"<bodyx>a</body>", "a"}));
+INSTANTIATE_TEST_SUITE_P(PageConversion, HtmlBodyCases,
+                         testing::Values(RBodyCase{"<html><Body class=\"x\">\nin\n</BODY></html>", "\nin\n"},
+                                         RBodyCase{"fragment only", "fragment only"},
+                                         RBodyCase{"<head></head>< body>rest", "rest"},
+                                         RBodyCase{"<body>a</body><body>b</body>", "a"},
+                                         RBodyCase{"<body>a< / body >b", "a"},
+                                         RBodyCase{"<bodyx>a</body>", "a"}));
 
 TEST_F(PageConversion, UnreadableTextIsReportedAndGivesNoBody) {
     m_Page->TextFile = "missing.htm";
@@ -113,8 +114,9 @@ TEST_F(PageConversion, ParseErrorIsReportedAndSelectedInTheEditor) {
     m_Host.m_Editors.m_Text = "Intro.\r\n\r\nFirst.\r\n%second\r\n";
     const std::string body = Body(false);
     EXPECT_EQ(body.substr(0, 9), "<p>\nIntro") << "the HTML before the error stays";
-    EXPECT_EQ(m_Host.m_Dialogs.m_Shown,
-              std::vector<std::string>{"Error: Error on conversion to HTML for file:\n  page.txt\nincomplete"});
+    EXPECT_EQ(
+        m_Host.m_Dialogs.m_Shown,
+        std::vector<std::string>{"Error: Error on conversion to HTML for file:\n  page.txt\nincomplete"});
     // The converter marks the line end after "First." (offset 14 of its text); the editor
     // counts each CR LF as two.
     EXPECT_EQ(m_Host.m_Editors.m_Selection, std::make_pair(16, 2));

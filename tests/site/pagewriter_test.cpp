@@ -9,7 +9,8 @@
 
 namespace {
 
-const char* const kHead = "<!-- ### SITE TITLE ### -->|<!-- ### DESCRIPTION ### -->|<!-- ### KEYWORDS ### -->";
+const char* const kHead =
+    "<!-- ### SITE TITLE ### -->|<!-- ### DESCRIPTION ### -->|<!-- ### KEYWORDS ### -->";
 
 class PageWriter : public testing::Test {
 protected:
@@ -24,7 +25,8 @@ protected:
 
     std::string Write(const std::string& xLayout, bool xForViewer = false) {
         std::ostringstream out;
-        EXPECT_TRUE(WriteLayoutPage(m_Project, m_Dialogs, *m_Page, xLayout, xForViewer, out, "BODY", "FONTS"));
+        EXPECT_TRUE(
+            WriteLayoutPage(m_Project, m_Dialogs, *m_Page, xLayout, xForViewer, out, "BODY", "FONTS"));
         return out.str();
     }
 
@@ -43,8 +45,9 @@ TEST_F(PageWriter, MetaTextsFallBackToTheSite) {
 
 TEST_F(PageWriter, FillsBodyFontsAndMenu) {
     m_Project.m_Tables.m_Menu.m_UseExternalCss = true;
-    EXPECT_EQ(Write("<!-- ### FONTS ### -->/<!-- ### CONTENT ### -->/<!-- ### LEFT MENU ### -->"),
-              "FONTS/BODY/<ul id=\"submenu\">\n<li id=\"active\">\n<a href=\"page.html\">Page</a></li>\n</ul>\n");
+    EXPECT_EQ(
+        Write("<!-- ### FONTS ### -->/<!-- ### CONTENT ### -->/<!-- ### LEFT MENU ### -->"),
+        "FONTS/BODY/<ul id=\"submenu\">\n<li id=\"active\">\n<a href=\"page.html\">Page</a></li>\n</ul>\n");
 }
 
 TEST_F(PageWriter, FolderVariablesForServerAndViewer) {

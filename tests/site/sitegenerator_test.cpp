@@ -7,13 +7,15 @@
 
 namespace {
 
-const char* const kLayout = "<html><title><!-- ### PAGE TITLE ### --></title>\n<!-- ### CONTENT ### -->\n</html>\n";
+const char* const kLayout =
+    "<html><title><!-- ### PAGE TITLE ### --></title>\n<!-- ### CONTENT ### -->\n</html>\n";
 
 // A site of HTML pages (their bodies are cut, no converter needed): Home; About with the
 // sub-pages Team and History; Contact. Pages go to the folder "out".
 class SiteGenerator : public testing::Test {
 protected:
-    SiteGenerator() : m_Weaver(m_Host.m_Pump, m_Host.m_Notifier), m_Generator(m_Project, m_Host.Host(), m_Weaver) {
+    SiteGenerator()
+        : m_Weaver(m_Host.m_Pump, m_Host.m_Notifier), m_Generator(m_Project, m_Host.Host(), m_Weaver) {
         m_Project.m_AbsBaseDir = m_Folder.Path();
         auto site = std::make_unique<CWebSite>("Site");
         site->LayoutFile = "layout.tpl";
@@ -26,14 +28,16 @@ protected:
         m_Contact = AddPage(m_Project, root, "Contact", "texts/contact.htm", true);
         m_Folder.Write("layout.tpl", kLayout);
         for (const char* name : {"index", "about", "team", "history", "contact"})
-            m_Folder.Write(std::string("texts/") + name + ".htm", std::string("<body>") + name + "\nbody</body>");
+            m_Folder.Write(std::string("texts/") + name + ".htm",
+                           std::string("<body>") + name + "\nbody</body>");
         boost::filesystem::create_directory(m_Folder.Path("out"));
     }
 
     std::string Page(const char* xName) const { return m_Folder.Read(std::string("out/") + xName + ".html"); }
     int PagesWritten() const {
         int count = 0;
-        for (const char* name : {"index", "about", "team", "history", "contact"}) count += m_Folder.Exists(std::string("out/") + name + ".html");
+        for (const char* name : {"index", "about", "team", "history", "contact"})
+            count += m_Folder.Exists(std::string("out/") + name + ".html");
         return count;
     }
     std::string Error(const std::string& xText) const { return "Error: " + xText; }
@@ -70,8 +74,9 @@ TEST_F(SiteGenerator, ValidationStopsBeforeAnything) {
     m_Team->WebPage()->TextFile.clear();
     EXPECT_FALSE(m_Generator.CreateWebSite());
     EXPECT_EQ(m_Host.m_Dialogs.m_Shown,
-              (std::vector<std::string>{"Quillmark: The website must have a title a layout file and a target directory!",
-                                        "Quillmark: All pages must have a title and a text file!"}));
+              (std::vector<std::string>{
+                  "Quillmark: The website must have a title a layout file and a target directory!",
+                  "Quillmark: All pages must have a title and a text file!"}));
     EXPECT_EQ(m_Host.m_Editors.m_Cleared, 0);
     EXPECT_EQ(PagesWritten(), 0);
 }
