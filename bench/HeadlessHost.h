@@ -6,20 +6,18 @@
 #include "site/sitegenerator.h"
 
 #include <string>
+#include <vector>
 
 namespace quill::bench {
 
-/// Every part of the generation host, doing nothing; messages are counted.
+/// Every part of the generation host, doing nothing; messages are kept.
 class HeadlessHost : public CUserDialogsAbs,
                      public CEditorTextsAbs,
                      public CGenerationViewAbs,
                      public CEventPumpAbs,
                      public CNotifierAbs {
 public:
-    void ShowMessage(const std::string& xText, const std::string&) override {
-        ++m_Messages;
-        m_LastMessage = xText;
-    }
+    void ShowMessage(const std::string& xText, const std::string&) override { m_Messages.push_back(xText); }
     bool AskYesNo(const std::string&, const std::string&) override { return false; }
     EAnswer AskYesNoCancel(const std::string&, const std::string&) override { return EAnswer::No; }
     std::string ChooseProjectFileToSave() override { return ""; }
@@ -48,8 +46,7 @@ public:
     /// The generator's view of this host.
     CGenerationHost Host() { return {*this, *this, *this, *this}; }
 
-    int m_Messages = 0;        ///< messages shown so far
-    std::string m_LastMessage; ///< the text of the last one
+    std::vector<std::string> m_Messages; ///< the texts of the messages shown so far
 };
 
 } // namespace quill::bench

@@ -28,14 +28,14 @@ void BM_CreateWebSite(benchmark::State& xState) {
         quill::bench::WriteLargeSiteProject(folder.string(), kPages, kBytesPerPage);
     quill::bench::HeadlessHost host;
     CProjectState project;
-    if (!LoadWebSite(project, host, projectFile) || host.m_Messages > 0) {
-        xState.SkipWithError(("cannot load " + projectFile + ": " + host.m_LastMessage).c_str());
+    if (!LoadWebSite(project, host, projectFile) || !host.m_Messages.empty()) {
+        xState.SkipWithError(("cannot load " + projectFile).c_str());
         return;
     }
     TStringWeaver weaver(host, host);
     CSiteGenerator generator(project, host.Host(), weaver);
     for (auto _ : xState)
-        if (!generator.CreateWebSite()) xState.SkipWithError(host.m_LastMessage.c_str());
+        if (!generator.CreateWebSite()) xState.SkipWithError("the run failed");
     const double bytes = static_cast<double>(TextBytes(folder));
     xState.counters["pages/s"] = benchmark::Counter(kPages, benchmark::Counter::kIsIterationInvariantRate);
     xState.counters["text_MB/s"] =
