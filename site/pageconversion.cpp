@@ -1,10 +1,9 @@
 #include "site/pageconversion.h"
 
-#include "runtime/CLW_Message.h"
 #include "runtime/Cp1252Regex.h"
+#include "site/foldervariables.h"
 #include "site/programtexts.h"
 #include "support/utlfile.h"
-#include "support/utlfilesystem.h"
 #include "support/utltext.h"
 
 #include <exception>
@@ -44,13 +43,12 @@ bool CPageConverter::ConvertBody(const CWebPage& xPage, std::ostream& xBody, boo
 
 std::string CPageConverter::ExpandFolderVariables(const std::string& xValue, bool xForViewer) const {
     const CFolderTable& folders = m_Project.m_Tables.m_Folders;
-    const std::string target = xForViewer ? TargetFolder() : "";
+    const std::string target = xForViewer ? AbsoluteTargetFolder(m_Project) : "";
     std::string value = xValue;
     for (std::size_t i = 0; i < folders.Count(); ++i) {
         const CFolderRow& row = folders.Row(i);
         if (row.Name.empty()) continue;
-        const std::string folder = xForViewer ? GetAbsolutePath(target, row.LocalFolder) : row.WebFolder;
-        ReplaceAll(value, "{" + row.Name + "}", folder + "/");
+        ReplaceAll(value, "{" + row.Name + "}", FolderVariableValue(row, xForViewer, target));
     }
     return value;
 }
@@ -105,9 +103,4 @@ bool CPageConverter::ReadSource(const CWebPage& xPage, std::string& xText, bool&
 
 void CPageConverter::ShowError(const std::string& xText) {
     m_Dialogs.ShowMessage(xText, ProgramText(txtError));
-}
-
-std::string CPageConverter::TargetFolder() const {
-    const CWebSite* site = m_Project.m_Pages.GetWebSite();
-    return m_Project.ToAbsolutePath(site ? site->TargetDirectory : "");
 }

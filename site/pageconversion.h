@@ -46,8 +46,6 @@ private:
     bool ReadSource(const CWebPage& xPage, std::string& xText, bool& xFromEditor);
     /// A message box with xText and the caption "Error".
     void ShowError(const std::string& xText);
-    /// The site's target folder made absolute.
-    std::string TargetFolder() const;
 
     const CProjectState& m_Project;
     CUserDialogsAbs& m_Dialogs;

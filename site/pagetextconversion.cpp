@@ -5,6 +5,7 @@
 
 #include "runtime/CLW_Message.h"
 #include "runtime/CLW_ParseStatePlugin.h"
+#include "site/foldervariables.h"
 #include "site/programtexts.h"
 #include "support/utltext.h"
 #include "text2html/CText2HtmlParser.h"
@@ -34,7 +35,7 @@ bool CPageConverter::ConvertTextToHtml(const CWebPage& xPage, std::ostream& xBod
     try {
         loom::CLW_ParseStatePlugin<char> plugin(&xBody);
         plugin.SourceRoot(m_Project.ToAbsolutePath(xPage.TextFile));
-        plugin.TargetRoot(TargetFolder());
+        plugin.TargetRoot(AbsoluteTargetFolder(m_Project));
         loom::CText2HtmlParser converter;
         const CReplacementTable& replacements = m_Project.m_Tables.m_Replacements;
         for (std::size_t i = 0; i < replacements.Count(); ++i) {

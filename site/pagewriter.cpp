@@ -1,10 +1,10 @@
 #include "site/pagewriter.h"
 
+#include "site/foldervariables.h"
 #include "site/htmllayoutparser.h"
 #include "site/menuhtml.h"
 #include "site/pagehead.h"
 #include "site/programtexts.h"
-#include "support/utlfilesystem.h"
 
 namespace {
 
@@ -33,14 +33,12 @@ void SetTexts(loom::CHtmlLayoutParser& xParser, const CProjectState& xProject, c
 // Folder and colour variables; a variable without a name would stop every page, so it is
 // passed over.
 void AddConstants(loom::CHtmlLayoutParser& xParser, const CProjectState& xProject, bool xForViewer) {
-    const CWebSite* site = xProject.m_Pages.GetWebSite();
-    const std::string target = xProject.ToAbsolutePath(site ? site->TargetDirectory : "");
+    const std::string target = AbsoluteTargetFolder(xProject);
     const CFolderTable& folders = xProject.m_Tables.m_Folders;
     for (std::size_t i = 0; i < folders.Count(); ++i) {
         const CFolderRow& row = folders.Row(i);
         if (row.Name.empty()) continue;
-        xParser.AddConstant(row.Name,
-                            (xForViewer ? GetAbsolutePath(target, row.LocalFolder) : row.WebFolder) + "/");
+        xParser.AddConstant(row.Name, FolderVariableValue(row, xForViewer, target));
     }
     const CColorTable& colors = xProject.m_Tables.m_Colors;
     for (std::size_t i = 0; i < colors.Count(); ++i)
