@@ -1,5 +1,6 @@
 #include "engine/Customweaver.h"
 #include "tests/engine/EngineFixture.h"
+#include "tests/common/temppath.h"
 
 #include <filesystem>
 #include <fstream>
@@ -34,9 +35,7 @@ protected:
     }
     std::string Path(const std::string& xName) { return (folder / xName).string(); }
 
-    fs::path folder =
-        fs::path(::testing::TempDir()) /
-        ("weaverfiles_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::path folder = TestTempPath("weaverfiles_");
     std::vector<std::string> done;
 };
 

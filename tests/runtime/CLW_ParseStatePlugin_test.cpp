@@ -1,4 +1,5 @@
 #include "runtime/CLW_ParseStatePlugin.h"
+#include "tests/common/temppath.h"
 
 #include <gtest/gtest.h>
 
@@ -22,9 +23,7 @@ std::string ReadFile(const fs::path& xPath) {
 class PluginTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        m_Folder =
-            fs::temp_directory_path() /
-            ("quill_plugin_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        m_Folder = TestTempPath("quill_plugin_");
         fs::create_directories(m_Folder);
     }
     void TearDown() override { fs::remove_all(m_Folder); }

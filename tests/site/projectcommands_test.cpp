@@ -1,6 +1,7 @@
 #include "fakedialogs.h"
 #include "projectfixtures.h"
 #include "site/projectcommands.h"
+#include "tests/common/temppath.h"
 
 #include <gtest/gtest.h>
 
@@ -14,9 +15,7 @@ namespace {
 class SaveAs : public ::testing::Test {
 protected:
     void SetUp() override {
-        m_Dir =
-            fs::temp_directory_path() /
-            ("quill_saveas_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        m_Dir = TestTempPath("quill_saveas_");
         fs::remove_all(m_Dir);
         fs::create_directories(m_Dir / "a");
         fs::create_directories(m_Dir / "b");

@@ -3,6 +3,7 @@
 #include "site/projectcommands.h"
 #include "site/projectloader.h"
 #include "site/projectwriter.h"
+#include "tests/common/temppath.h"
 
 #include <gtest/gtest.h>
 
@@ -25,9 +26,7 @@ std::string Titles(const CPageTree& xPages) {
 class ProjectLoader : public ::testing::Test {
 protected:
     void SetUp() override {
-        m_Dir =
-            fs::temp_directory_path() /
-            ("quill_loader_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        m_Dir = TestTempPath("quill_loader_");
         fs::remove_all(m_Dir);
         fs::create_directories(m_Dir);
     }

@@ -2,6 +2,7 @@
 #include "projectfixtures.h"
 #include "site/projectfilenames.h"
 #include "site/projectwriter.h"
+#include "tests/common/temppath.h"
 
 #include <gtest/gtest.h>
 
@@ -42,9 +43,7 @@ void WriteFile(const fs::path& xPath, const std::string& xText) {
 class ProjectWriter : public ::testing::Test {
 protected:
     void SetUp() override {
-        m_Dir =
-            fs::temp_directory_path() /
-            ("quill_writer_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        m_Dir = TestTempPath("quill_writer_");
         fs::remove_all(m_Dir);
         fs::create_directories(m_Dir);
         FillProject(m_Project);

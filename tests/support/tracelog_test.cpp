@@ -3,7 +3,7 @@
 #include "support/utltext.h"
 #include "support/whaterror.h"
 
-#include "temppath.h"
+#include "tests/common/temppath.h"
 
 #include <gtest/gtest.h>
 

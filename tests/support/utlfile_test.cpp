@@ -1,6 +1,6 @@
 #include "support/utlfile.h"
 
-#include "temppath.h"
+#include "tests/common/temppath.h"
 
 #include <gtest/gtest.h>
 
