@@ -129,7 +129,10 @@ void CText2HtmlParser::WriteWidthNSpace(State& xState, const Node& xNode, IntCur
                     Indented(xState) << "<td>&nbsp;</td>\n";
                 Indented(xState) << CellStart(header) << "&nbsp;";
                 SubParsePrintNSpace(xState, xNode.GetValue());
-                xCursor.Next();
+                // Past every column up to this one, also the skipped ones: the cursor then
+                // shows the next start, and a blank before a word that stays in this cell is kept.
+                while (!xCursor.AtEnd() && xCursor.Value() <= xPos)
+                    xCursor.Next();
                 opened = true;
             }
             break;
