@@ -13,8 +13,7 @@ void CColorTable::AppendColor(const std::string& xExplanation, const std::string
                               const std::string& xColor) {
     CColorRow row{xExplanation, xConstant, xColor, clBlack, xConstant};
     HTML2Color(xColor, row.SampleColor);
-    m_Rows.push_back(std::move(row));
-    MarkChanged();
+    AppendRow(std::move(row));
 }
 
 bool CColorTable::SetNames(std::size_t xRow, const std::string& xExplanation, const std::string& xConstant) {
@@ -33,21 +32,6 @@ void CColorTable::PickColor(std::size_t xRow, TColor xColor) {
     MarkChanged();
 }
 
-void CColorTable::RemoveColor(std::size_t xRow) {
-    if (xRow >= m_Rows.size()) return;
-    m_Rows.erase(m_Rows.begin() + static_cast<std::ptrdiff_t>(xRow));
-    MarkChanged();
-}
-
-void CColorTable::ClearColors() {
-    m_Rows.clear();
-    MarkChanged();
-}
-
-void CColorTable::Empty() {
-    m_Rows.clear();
-}
-
 void CColorTable::ReadSection(const loom::CLW_Node<char>& xSection) {
     for (auto entry = xSection.FirstChild(); entry != loom::CLW_Node<char>::npos; entry = entry.NextSibling())
         AppendColor(entry.GetAttribute("COMMENT"), entry.GetAttribute("CONSTANT"),
@@ -56,11 +40,9 @@ void CColorTable::ReadSection(const loom::CLW_Node<char>& xSection) {
 
 void CColorTable::WriteSection(std::ostream& xOut) const {
     WriteLine(xOut, "[COLORS]");
-    for (const CColorRow& row : m_Rows) {
-        WriteKey(xOut, "CONSTANT", row.Constant);
-        WriteKey(xOut, "COLOR", row.Color);
-        WriteKey(xOut, "COMMENT", row.Explanation);
-        WriteLine(xOut);
-    }
-    WriteLine(xOut);
+    WriteEntries(xOut, m_Rows, [&](const CColorRow& xRow) {
+        WriteKey(xOut, "CONSTANT", xRow.Constant);
+        WriteKey(xOut, "COLOR", xRow.Color);
+        WriteKey(xOut, "COMMENT", xRow.Explanation);
+    });
 }

@@ -4,12 +4,11 @@
 
 #include "runtime/CLW_Node.h"
 #include "site/Htmlcolorconversions.h"
-#include "site/changeflags.h"
+#include "site/tablerows.h"
 
 #include <cstddef>
 #include <ostream>
 #include <string>
-#include <vector>
 
 /// One colour variable.
 struct CColorRow {
@@ -22,7 +21,7 @@ struct CColorRow {
 
 /// The ordered rows of colour variables. Every change through this interface but Empty
 /// sets both change flags.
-class CColorTable : public CChangeFlags {
+class CColorTable : public CTableRows<CColorRow> {
 public:
     /// Appends a row whose sample shows the constant on the colour value. False, and
     /// nothing changes, when the project file could not read the constant or the colour
@@ -33,16 +32,6 @@ public:
     bool SetNames(std::size_t xRow, const std::string& xExplanation, const std::string& xConstant);
     /// Gives a row a picked colour: its colour value and a sample on that colour.
     void PickColor(std::size_t xRow, TColor xColor);
-    /// Removes a row; an index beyond the table changes nothing.
-    void RemoveColor(std::size_t xRow);
-    /// Removes all rows as a user's command.
-    void ClearColors();
-    /// Removes all rows when a project is closed; sets no flag.
-    void Empty();
-
-    std::size_t Count() const { return m_Rows.size(); }
-    const CColorRow& Row(std::size_t xRow) const { return m_Rows.at(xRow); }
-
     /// Writes the [COLORS] section: three key lines and an empty line per row, then an
     /// empty line.
     void WriteSection(std::ostream& xOut) const;
@@ -53,6 +42,4 @@ private:
     /// Appends a row the project file gave, without the name tests, and sets the flags.
     void AppendColor(const std::string& xExplanation, const std::string& xConstant,
                      const std::string& xColor);
-
-    std::vector<CColorRow> m_Rows;
 };

@@ -5,13 +5,8 @@
 
 bool CFolderTable::AddFolder(const std::string& xName, const std::string& xLocal, const std::string& xWeb) {
     if (!IsIdentifier(xName)) return false;
-    AppendFolder({xName, xLocal, xWeb});
+    AppendRow({xName, xLocal, xWeb});
     return true;
-}
-
-void CFolderTable::AppendFolder(CFolderRow xRow) {
-    m_Rows.push_back(std::move(xRow));
-    MarkChanged();
 }
 
 void CFolderTable::AddDefaultFolders() {
@@ -27,21 +22,6 @@ bool CFolderTable::SetFolder(std::size_t xRow, const std::string& xName, const s
     return true;
 }
 
-void CFolderTable::RemoveFolder(std::size_t xRow) {
-    if (xRow >= m_Rows.size()) return;
-    m_Rows.erase(m_Rows.begin() + static_cast<std::ptrdiff_t>(xRow));
-    MarkChanged();
-}
-
-void CFolderTable::ClearFolders() {
-    m_Rows.clear();
-    MarkChanged();
-}
-
-void CFolderTable::Empty() {
-    m_Rows.clear();
-}
-
 void CFolderTable::RebaseLocalFolders(const std::string& xOldTarget, const std::string& xNewTarget) {
     for (CFolderRow& row : m_Rows)
         row.LocalFolder = GetRelativePath(xNewTarget, GetAbsolutePath(xOldTarget, row.LocalFolder));
@@ -49,17 +29,15 @@ void CFolderTable::RebaseLocalFolders(const std::string& xOldTarget, const std::
 
 void CFolderTable::ReadSection(const loom::CLW_Node<char>& xSection) {
     for (auto entry = xSection.FirstChild(); entry != loom::CLW_Node<char>::npos; entry = entry.NextSibling())
-        AppendFolder({entry.GetAttribute("NAME"), entry.GetAttribute("LOCAL_FOLDER"),
-                      entry.GetAttribute("WEB_FOLDER")});
+        AppendRow({entry.GetAttribute("NAME"), entry.GetAttribute("LOCAL_FOLDER"),
+                   entry.GetAttribute("WEB_FOLDER")});
 }
 
 void CFolderTable::WriteSection(std::ostream& xOut) const {
     WriteLine(xOut, "[FOLDERS]");
-    for (const CFolderRow& row : m_Rows) {
-        WriteKey(xOut, "NAME", row.Name);
-        WriteKey(xOut, "LOCAL_FOLDER", row.LocalFolder);
-        WriteKey(xOut, "WEB_FOLDER", row.WebFolder);
-        WriteLine(xOut);
-    }
-    WriteLine(xOut);
+    WriteEntries(xOut, m_Rows, [&](const CFolderRow& xRow) {
+        WriteKey(xOut, "NAME", xRow.Name);
+        WriteKey(xOut, "LOCAL_FOLDER", xRow.LocalFolder);
+        WriteKey(xOut, "WEB_FOLDER", xRow.WebFolder);
+    });
 }

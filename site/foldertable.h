@@ -3,12 +3,11 @@
 /// computer and the same folder on the web server, and its [FOLDERS] section.
 
 #include "runtime/CLW_Node.h"
-#include "site/changeflags.h"
+#include "site/tablerows.h"
 
 #include <cstddef>
 #include <ostream>
 #include <string>
-#include <vector>
 
 /// One folder variable; referred to as "{" Name "}" in layouts and replacements.
 struct CFolderRow {
@@ -19,7 +18,7 @@ struct CFolderRow {
 
 /// The ordered rows of folder variables. Every change through this interface but Empty
 /// and RebaseLocalFolders sets both change flags.
-class CFolderTable : public CChangeFlags {
+class CFolderTable : public CTableRows<CFolderRow> {
 public:
     /// Appends a row. False, and nothing changes, for a name that is not an identifier
     /// (the project file could not read it back).
@@ -29,19 +28,10 @@ public:
     /// Replaces the texts of a row; false, and nothing changes, for a bad name or index.
     bool SetFolder(std::size_t xRow, const std::string& xName, const std::string& xLocal,
                    const std::string& xWeb);
-    /// Removes a row; an index beyond the table changes nothing.
-    void RemoveFolder(std::size_t xRow);
-    /// Removes all rows as a user's command.
-    void ClearFolders();
-    /// Removes all rows when a project is closed; sets no flag.
-    void Empty();
     /// Keeps every local folder naming the same folder when the site's target folder moves
     /// from xOldTarget to xNewTarget (both absolute); sets no flag. A CWhatError of the path
     /// conversion leaves the rows not yet converted as they were.
     void RebaseLocalFolders(const std::string& xOldTarget, const std::string& xNewTarget);
-
-    std::size_t Count() const { return m_Rows.size(); }
-    const CFolderRow& Row(std::size_t xRow) const { return m_Rows.at(xRow); }
 
     /// Writes the [FOLDERS] section: three key lines and an empty line per row, then an
     /// empty line.
@@ -50,10 +40,4 @@ public:
     void ReadSection(const loom::CLW_Node<char>& xSection);
 
     std::string m_TargetDir; ///< absolute target folder that local folders are relative to
-
-private:
-    /// Appends a row the project file gave, without the name test, and sets the flags.
-    void AppendFolder(CFolderRow xRow);
-
-    std::vector<CFolderRow> m_Rows;
 };

@@ -1,6 +1,7 @@
 #include "site/fonttable.h"
 
 #include "site/projectlines.h"
+#include "site/tablerows.h"
 
 #include <algorithm>
 
@@ -111,16 +112,13 @@ void CFontTable::ReadSection(const loom::CLW_Node<char>& xSection) {
 void CFontTable::WriteSection(std::ostream& xOut) const {
     WriteLine(xOut, "[FONTS]");
     if (m_UseExternalCss) WriteLine(xOut, "USE_EXTERNAL_FONTS_CSS");
-    for (std::size_t i = 0; i < m_Rows.size(); ++i) {
-        const CFontRow& row = m_Rows[i];
-        WriteKey(xOut, "TAG", FontTags[i]);
-        WriteKey(xOut, "NAME", row.FontName);
-        WriteKey(xOut, "SIZE", std::to_string(row.Size));
-        WriteKey(xOut, "BOLD", FlagText(row.Bold));
-        WriteKey(xOut, "ITALIC", FlagText(row.Italic));
-        WriteKey(xOut, "UNDERLINE", FlagText(row.Underline));
-        WriteKey(xOut, "COLOR", row.Color);
-        WriteLine(xOut);
-    }
-    WriteLine(xOut);
+    WriteEntries(xOut, m_Rows, [&](const CFontRow& xRow) {
+        WriteKey(xOut, "TAG", xRow.Tag);
+        WriteKey(xOut, "NAME", xRow.FontName);
+        WriteKey(xOut, "SIZE", std::to_string(xRow.Size));
+        WriteKey(xOut, "BOLD", FlagText(xRow.Bold));
+        WriteKey(xOut, "ITALIC", FlagText(xRow.Italic));
+        WriteKey(xOut, "UNDERLINE", FlagText(xRow.Underline));
+        WriteKey(xOut, "COLOR", xRow.Color);
+    });
 }

@@ -67,21 +67,6 @@ bool CReplacementTable::SetReplacementRow(std::size_t xRow, const std::string& x
     return true;
 }
 
-void CReplacementTable::RemoveReplacement(std::size_t xRow) {
-    if (xRow >= m_Rows.size()) return;
-    m_Rows.erase(m_Rows.begin() + static_cast<std::ptrdiff_t>(xRow));
-    MarkChanged();
-}
-
-void CReplacementTable::ClearReplacements() {
-    m_Rows.clear();
-    MarkChanged();
-}
-
-void CReplacementTable::Empty() {
-    m_Rows.clear();
-}
-
 void CReplacementTable::ReadSection(const loom::CLW_Node<char>& xSection) {
     for (auto entry = xSection.FirstChild(); entry != loom::CLW_Node<char>::npos;
          entry = entry.NextSibling()) {

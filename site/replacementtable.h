@@ -3,12 +3,11 @@
 /// text-to-HTML converter for every plain-text page, and the [REPLACEMENTS] section.
 
 #include "runtime/CLW_Node.h"
-#include "site/changeflags.h"
+#include "site/tablerows.h"
 
 #include <cstddef>
 #include <ostream>
 #include <string>
-#include <vector>
 
 /// One replacement: every occurrence of Search in a page's text becomes Replacement.
 struct CReplacementRow {
@@ -17,7 +16,7 @@ struct CReplacementRow {
 };
 
 /// The rows in the order they were added. Every change but Empty sets both change flags.
-class CReplacementTable : public CChangeFlags {
+class CReplacementTable : public CTableRows<CReplacementRow> {
 public:
     /// Appends a row; false, and nothing changes, when a row's search text equals xSearch
     /// ignoring case, or when xSearch cannot be stored (see IsStorableSearch).
@@ -28,16 +27,6 @@ public:
     /// True for a search text that the section gives back unchanged: the search text is
     /// stored raw, so it must not begin with a blank, a tab or "//", nor hold CR or LF.
     static bool IsStorableSearch(const std::string& xSearch);
-    /// Removes a row; an index beyond the table changes nothing.
-    void RemoveReplacement(std::size_t xRow);
-    /// Removes all rows as a user's command.
-    void ClearReplacements();
-    /// Removes all rows when a project is closed; sets no flag.
-    void Empty();
-
-    std::size_t Count() const { return m_Rows.size(); }
-    const CReplacementRow& Row(std::size_t xRow) const { return m_Rows.at(xRow); }
-
     /// Writes the [REPLACEMENTS] section: "SEARCH_FOR =" with the search text and
     /// "REPLACE_BY =" with the replacement in literal form per row, then an empty line.
     /// A leading blank or "//" of a replacement is written as an octal escape, so that
@@ -47,7 +36,4 @@ public:
     /// replacement's escapes expanded; a duplicate search text is dropped. Throws
     /// CWhatError for an escape whose value exceeds 255.
     void ReadSection(const loom::CLW_Node<char>& xSection);
-
-private:
-    std::vector<CReplacementRow> m_Rows;
 };

@@ -69,9 +69,9 @@ TEST(CColorTable, EmptyingSetsNoFlagButClearingDoes) {
     table.AddColor("", "a", "red");
     table.AddColor("", "b", "red");
     table.m_Modified = table.m_Changed = false;
-    table.RemoveColor(0);
+    table.RemoveRow(0);
     EXPECT_EQ(table.Row(0).Constant, "b");
-    table.ClearColors();
+    table.ClearRows();
     EXPECT_EQ(table.Count(), 0u);
     EXPECT_TRUE(table.m_Modified && table.m_Changed);
 }

@@ -77,14 +77,14 @@ TEST(CFolderTable, UserCommandsSetBothFlags) {
     CFolderTable table;
     table.AddDefaultFolders();
     table.m_Modified = table.m_Changed = false;
-    table.RemoveFolder(7);
+    table.RemoveRow(7);
     EXPECT_FALSE(table.m_Changed);
-    table.RemoveFolder(0);
+    table.RemoveRow(0);
     ASSERT_EQ(table.Count(), 1u);
     EXPECT_EQ(table.Row(0).Name, "css");
     EXPECT_TRUE(table.m_Modified && table.m_Changed);
     table.m_Modified = table.m_Changed = false;
-    table.ClearFolders();
+    table.ClearRows();
     EXPECT_EQ(table.Count(), 0u);
     EXPECT_TRUE(table.m_Modified && table.m_Changed);
 }

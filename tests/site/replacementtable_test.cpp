@@ -73,10 +73,10 @@ TEST(CReplacementTable, ChangesSetBothFlagsButEmptyingDoesNot) {
     EXPECT_FALSE(table.m_Modified || table.m_Changed);
     table.AddReplacement("a", "1");
     table.AddReplacement("b", "2");
-    table.RemoveReplacement(0);
+    table.RemoveRow(0);
     EXPECT_EQ(table.Row(0).Search, "b");
     table.m_Modified = table.m_Changed = false;
-    table.ClearReplacements();
+    table.ClearRows();
     EXPECT_TRUE(table.m_Modified && table.m_Changed);
 }
 
