@@ -170,6 +170,10 @@ TEST(WebSiteParser, ErrorNamesTheProductionAndThePositionInIt) {
         {Replaced(kGolden, "VERSION", "version"), "LWWebSiteVersion", "_VERSION_T1_of_LWWebSiteVersion"},
         {Replaced(kGolden, "CONSTANT = bgcolor", "CONSTANT = bg color"), "LineEnd", "EOL_T1_of_LineEnd"},
         {Replaced(kGolden, "COMMENT = page", "COMMENTS = page"), "Color", "_COMMENT_T4_of_Color"},
+        {Replaced(kGolden, "CONSTANT = bgcolor", "CONSTANT bgcolor"), "Color", "Equal_T1_of_Color"},
+        {Replaced(kGolden, "NAME = css_2", "NAME = -css"), "Folder", "IDENT_T2_of_Folder"},
+        {Replaced(kGolden, "NAME = img", "NAME img"), "Folder", "Equal_T1_of_Folder"},
+        {Replaced(kGolden, "TAG = h2", "TAG = "), "Font", "IDENT_T2_of_Font"},
         {kGolden + "stray\n", "WebSite", ""},
     };
     for (const auto& c : cases) {
