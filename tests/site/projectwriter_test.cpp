@@ -79,6 +79,61 @@ TEST(ProjectText, HeaderSiteAndPagesInTreeOrderWithCrLf) {
         ASSERT_EQ(text[lf - 1], '\r') << "line end without CR at " << lf;
 }
 
+// A site with one main page that has one sub-page starts and ends as the file format's
+// own example; the five table sections stand between.
+TEST(ProjectText, ExampleSiteStartsAndEndsAsTheFormatShows) {
+    CProjectState project;
+    CPageNode& root = project.m_Pages.SetSite(std::make_unique<CWebSite>("Garden notes"));
+    project.m_Pages.GetWebSite()->LayoutFile = "layout.tpl";
+    project.m_Pages.GetWebSite()->TargetDirectory = "html";
+    auto page = [](const char* xTitle, const char* xTextFile) {
+        auto record = std::make_unique<CWebPage>(xTitle);
+        record->TextFile = xTextFile;
+        record->ShowInMenu = record->ShowMenu = true;
+        return record;
+    };
+    CPageNode* start = project.m_Pages.AddPage(root, page("Start", "start.txt"));
+    project.m_Pages.AddPage(*start, page("Roses", "roses.txt"));
+    const std::string head = "Quillmark VERSION = 1.1.2\r\n"
+                             "\r\n"
+                             "[WEB_SITE]\r\n"
+                             "WEBSITE_TITLE = Garden notes\r\n"
+                             "LAYOUT_FILE = layout.tpl\r\n"
+                             "TARGET_DIRECTORY = html\r\n"
+                             "DESCRIPTION = \r\n"
+                             "KEYWORDS = \r\n"
+                             "\r\n"
+                             "[FOLDERS]\r\n";
+    const std::string tail = "[PAGES]\r\n"
+                             "  MAIN_PAGE\r\n"
+                             "  PAGE_TITLE = Start\r\n"
+                             "  TEXT_FILE = start.txt\r\n"
+                             "  IS_HTML = 0\r\n"
+                             "  LOOMWRIGHT = 0\r\n"
+                             "  PROJECT = \r\n"
+                             "  DESCRIPTION = \r\n"
+                             "  KEYWORDS = \r\n"
+                             "  SHOW_IN_MENU = 1\r\n"
+                             "  SHOW_MENU = 1\r\n"
+                             "\r\n"
+                             "    SUB_PAGE\r\n"
+                             "    PAGE_TITLE = Roses\r\n"
+                             "    TEXT_FILE = roses.txt\r\n"
+                             "    IS_HTML = 0\r\n"
+                             "    LOOMWRIGHT = 0\r\n"
+                             "    PROJECT = \r\n"
+                             "    DESCRIPTION = \r\n"
+                             "    KEYWORDS = \r\n"
+                             "    SHOW_IN_MENU = 1\r\n"
+                             "    SHOW_MENU = 1\r\n"
+                             "\r\n";
+    const std::string text = Written(project);
+    ASSERT_GT(text.size(), head.size() + tail.size());
+    EXPECT_EQ(text.substr(0, head.size()), head);
+    EXPECT_EQ(text.substr(text.size() - tail.size()), tail);
+    EXPECT_NE(text.find("\r\n\r\n[REPLACEMENTS]\r\n\r\n[PAGES]\r\n"), std::string::npos);
+}
+
 TEST(ProjectText, SiteWithoutPagesEndsWithThePagesHead) {
     CProjectState project;
     project.m_Pages.SetSite(std::make_unique<CWebSite>("Empty"));
