@@ -4,23 +4,17 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
-
 namespace {
 
 TEST(CColorTable, WritesRowsInKeyOrderConstantColorComment) {
     CColorTable table;
     EXPECT_TRUE(table.AddColor("new constant", "constant", "white"));
-    std::ostringstream out;
-    table.WriteSection(out);
-    EXPECT_EQ(out.str(),
+    EXPECT_EQ(Section(table),
               "[COLORS]\r\nCONSTANT = constant\r\nCOLOR = white\r\nCOMMENT = new constant\r\n\r\n\r\n");
 }
 
 TEST(CColorTable, WritesAnEmptyTableAsHeadAndEmptyLine) {
-    std::ostringstream out;
-    CColorTable().WriteSection(out);
-    EXPECT_EQ(out.str(), "[COLORS]\r\n\r\n");
+    EXPECT_EQ(Section(CColorTable()), "[COLORS]\r\n\r\n");
 }
 
 TEST(CColorTable, AddedRowShowsItsConstantOnItsColour) {
@@ -97,10 +91,8 @@ TEST(CColorTable, WrittenRowsReadBack) {
     CColorTable table;
     table.AddColor("Page background // light", "bg", "#A0B0C0");
     table.AddColor("// undefined", "bg", "white");
-    std::ostringstream out;
-    table.WriteSection(out);
     CColorTable back;
-    back.ReadSection(ParsedSection("[COLORS]", out.str()));
+    back.ReadSection(ParsedSection("[COLORS]", Section(table)));
     ASSERT_EQ(back.Count(), 2u);
     EXPECT_EQ(back.Row(0).Explanation, "Page background // light");
     EXPECT_EQ(back.Row(0).Color, "#A0B0C0");

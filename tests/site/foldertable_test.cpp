@@ -4,15 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
-
 namespace {
-
-std::string Section(const CFolderTable& xTable) {
-    std::ostringstream out;
-    xTable.WriteSection(out);
-    return out.str();
-}
 
 TEST(CFolderTable, WritesTheDefaultRows) {
     CFolderTable table;

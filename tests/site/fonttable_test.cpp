@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
-
 namespace {
 
 const char* const kDefaultSection = "[FONTS]\r\n"
@@ -30,12 +28,6 @@ const char* const kDefaultSection = "[FONTS]\r\n"
                                     "TAG = th\r\nNAME = Arial\r\nSIZE = 9\r\nBOLD = 0\r\nITALIC = "
                                     "0\r\nUNDERLINE = 0\r\nCOLOR = #080000\r\n\r\n"
                                     "\r\n";
-
-std::string Section(const CFontTable& xTable) {
-    std::ostringstream out;
-    xTable.WriteSection(out);
-    return out.str();
-}
 
 TEST(CFontTable, WritesTheDefaultRows) {
     EXPECT_EQ(Section(CFontTable()), kDefaultSection);

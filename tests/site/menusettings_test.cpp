@@ -4,15 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
-
 namespace {
-
-std::string Section(const CMenuSettings& xMenu) {
-    std::ostringstream out;
-    xMenu.WriteSection(out);
-    return out.str();
-}
 
 const char* const kItemBlock =
     "COLOR = white\r\nLEFT = 0\r\nADDITIONAL = \r\nFONT\r\nNAME = MS Sans Serif\r\n"

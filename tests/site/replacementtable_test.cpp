@@ -4,15 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
-
 namespace {
-
-std::string Section(const CReplacementTable& xTable) {
-    std::ostringstream out;
-    xTable.WriteSection(out);
-    return out.str();
-}
 
 TEST(CReplacementTable, WritesRawSearchTextsAndLiteralReplacements) {
     CReplacementTable table;

@@ -13,10 +13,7 @@ namespace {
 template <class Table>
 std::string SectionText(const Table& xTable, const char* xLabel, const std::string& xAsked,
                         const std::string& xText) {
-    if (xAsked == xLabel) return xText;
-    std::ostringstream out;
-    xTable.WriteSection(out);
-    return out.str();
+    return xAsked == xLabel ? xText : Section(xTable);
 }
 
 } // namespace

@@ -4,12 +4,20 @@
 
 #include "runtime/CLW_Node.h"
 
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
 using Node = loom::CLW_Node<char>;
 using Attributes = std::vector<std::pair<std::string, std::string>>;
+
+/// The section that xTable writes.
+template <class Table> std::string Section(const Table& xTable) {
+    std::ostringstream out;
+    xTable.WriteSection(out);
+    return out.str();
+}
 
 /// A new last child of xParent with the given label and attributes.
 Node AddNode(Node xParent, const std::string& xLabel, const Attributes& xAttributes = {});
