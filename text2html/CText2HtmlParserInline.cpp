@@ -34,7 +34,8 @@ void CText2HtmlParser::SubParsePrintNSpace(State& xState, const std::string& xTe
             break;
         xState.out().write(stop, unrecognized - stop + 1);
         begin = unrecognized + 1;
-    } while (begin != end);
+        // Blanks alone after it are dropped like any blanks at the end, without a parse of nothing.
+    } while (SkipBlanks(begin, end) != end);
 }
 
 void CText2HtmlParser::PrintNSpace(State& xState, int xEnd, int xSkip, int xMode) {
