@@ -1,30 +1,13 @@
 #include "site/replacementtable.h"
 
+#include "runtime/Cp1252Regex.h"
 #include "site/projectlines.h"
 #include "support/utltext.h"
 
 #include <algorithm>
+#include <locale>
 
 namespace {
-
-// Windows-1252 case folding of the letters, so that "\xC4" and "\xE4" count as one letter
-// as the locale-aware comparison of the search texts takes them.
-unsigned char FoldCase(unsigned char xChar) {
-    if (xChar >= 'A' && xChar <= 'Z') return xChar + 32;
-    if (xChar >= 0xC0 && xChar <= 0xDE && xChar != 0xD7) return xChar + 32;
-    switch (xChar) {
-    case 0x8A:
-        return 0x9A; // S with caron
-    case 0x8C:
-        return 0x9C; // OE
-    case 0x8E:
-        return 0x9E; // Z with caron
-    case 0x9F:
-        return 0xFF; // Y with diaeresis
-    default:
-        return xChar;
-    }
-}
 
 // The replacement in literal form, its first character escaped where the project reader
 // would skip a blank or take "//" for the start of a comment.
@@ -35,10 +18,12 @@ std::string StoredReplacement(const std::string& xReplacement) {
     return literal;
 }
 
+// Letters of Windows-1252 in either case count as one ("\xC4" and "\xE4"), as the
+// locale-aware comparison of the search texts takes them.
 bool EqualIgnoringCase(const std::string& xA, const std::string& xB) {
-    return std::equal(xA.begin(), xA.end(), xB.begin(), xB.end(), [](char a, char b) {
-        return FoldCase(static_cast<unsigned char>(a)) == FoldCase(static_cast<unsigned char>(b));
-    });
+    const auto& ctype = std::use_facet<std::ctype<char>>(loom::Cp1252Locale());
+    return std::equal(xA.begin(), xA.end(), xB.begin(), xB.end(),
+                      [&](char a, char b) { return ctype.tolower(a) == ctype.tolower(b); });
 }
 
 } // namespace

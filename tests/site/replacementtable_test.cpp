@@ -36,8 +36,16 @@ TEST(CReplacementTable, RefusesSearchTextsEqualIgnoringCase) {
     EXPECT_FALSE(table.AddReplacement("HOME", "second"));
     EXPECT_TRUE(table.AddReplacement("\xC4rger", "x"));
     EXPECT_FALSE(table.AddReplacement("\xE4RGER", "y"));
+    EXPECT_TRUE(table.AddReplacement("\x8Akoda \x9F", "s"));
+    EXPECT_FALSE(table.AddReplacement("\x9AKODA \xFF", "t"));
+    EXPECT_TRUE(table.AddReplacement("2\xD7"
+                                     "3",
+                                     "times"));
+    EXPECT_TRUE(table.AddReplacement("2\xF7"
+                                     "3",
+                                     "divided"));
     EXPECT_TRUE(table.AddReplacement("", ""));
-    ASSERT_EQ(table.Count(), 3u);
+    ASSERT_EQ(table.Count(), 6u);
     EXPECT_EQ(table.Row(0).Replacement, "first");
 }
 
