@@ -3,7 +3,7 @@
 /// holds no editor texts and opens nothing.
 
 #include "engine/Notifier.h"
-#include "site/sitegenerator.h"
+#include "site/generation/sitegenerator.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
 #include "LargeSiteProject.h"
 
 #include "Text2HtmlSampleText.h"
-#include "site/projectwriter.h"
+#include "site/projectfile/projectwriter.h"
 
 #include <filesystem>
 #include <fstream>

@@ -2,7 +2,7 @@
 /// A large generated website project for timing the site generation: a layout using every
 /// placeholder, folder and colour variables, replacements, and pages of generated text.
 
-#include "site/projectstate.h"
+#include "site/model/projectstate.h"
 
 #include <cstddef>
 #include <string>

@@ -1,9 +1,9 @@
 // Google Benchmark: the project-file reader and writer over projects of 10, 100 and 1000
 // main pages, each with two sub-pages.
 
-#include "site/projectstate.h"
-#include "site/projectwriter.h"
-#include "site/websiteparser.h"
+#include "site/model/projectstate.h"
+#include "site/projectfile/projectwriter.h"
+#include "site/projectfile/websiteparser.h"
 
 #include <benchmark/benchmark.h>
 

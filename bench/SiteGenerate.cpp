@@ -2,7 +2,7 @@
 // and timed from the command line: site_generate PROJECT.wst
 
 #include "HeadlessHost.h"
-#include "site/projectloader.h"
+#include "site/projectfile/projectloader.h"
 
 #include <chrono>
 #include <iostream>

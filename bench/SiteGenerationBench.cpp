@@ -3,7 +3,7 @@
 
 #include "HeadlessHost.h"
 #include "LargeSiteProject.h"
-#include "site/projectloader.h"
+#include "site/projectfile/projectloader.h"
 
 #include <benchmark/benchmark.h>
 

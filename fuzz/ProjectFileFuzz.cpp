@@ -2,8 +2,8 @@
 // taken, into a project state without a crash, a leak or undefined behaviour; the reader's
 // messages and the utilities' errors are acceptable ends.
 
-#include "site/projectstate.h"
-#include "site/websiteparser.h"
+#include "site/model/projectstate.h"
+#include "site/projectfile/websiteparser.h"
 
 #include "runtime/CLW_Message.h"
 

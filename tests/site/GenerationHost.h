@@ -4,10 +4,10 @@
 
 #include "engine/EventPump.h"
 #include "engine/Notifier.h"
-#include "site/editortexts.h"
-#include "site/generationview.h"
-#include "site/sitegenerator.h"
-#include "site/userdialogs.h"
+#include "site/generation/editortexts.h"
+#include "site/generation/generationview.h"
+#include "site/generation/sitegenerator.h"
+#include "site/program/userdialogs.h"
 
 #include <functional>
 #include <string>

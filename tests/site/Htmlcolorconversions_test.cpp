@@ -1,4 +1,4 @@
-#include "site/Htmlcolorconversions.h"
+#include "site/model/Htmlcolorconversions.h"
 
 #include <gtest/gtest.h>
 

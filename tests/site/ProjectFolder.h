@@ -2,7 +2,7 @@
 // A project in a temporary folder for the generation tests: files are written there, and the
 // folder goes with the fixture.
 
-#include "site/projectstate.h"
+#include "site/model/projectstate.h"
 
 #include <boost/filesystem.hpp>
 

@@ -1,4 +1,4 @@
-#include "site/colortable.h"
+#include "site/model/colortable.h"
 
 #include "sectiontrees.h"
 

@@ -1,4 +1,4 @@
-#include "site/crlffile.h"
+#include "site/generation/crlffile.h"
 
 #include "ProjectFolder.h"
 

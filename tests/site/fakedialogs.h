@@ -2,7 +2,7 @@
 // A stand-in for the main window's message boxes: it records what was shown or asked and
 // answers questions from a script.
 
-#include "site/userdialogs.h"
+#include "site/program/userdialogs.h"
 
 #include <deque>
 #include <string>

@@ -1,4 +1,4 @@
-#include "site/fileidentity.h"
+#include "site/generation/fileidentity.h"
 
 #include "ProjectFolder.h"
 

@@ -1,4 +1,4 @@
-#include "site/foldertable.h"
+#include "site/model/foldertable.h"
 
 #include "sectiontrees.h"
 

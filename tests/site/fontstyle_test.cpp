@@ -1,4 +1,4 @@
-#include "site/fontstyle.h"
+#include "site/model/fontstyle.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "site/fonttable.h"
+#include "site/model/fonttable.h"
 
 #include "sectiontrees.h"
 

@@ -1,4 +1,4 @@
-#include "site/htmllayoutparser.h"
+#include "site/pages/htmllayoutparser.h"
 
 #include "runtime/CLW_Message.h"
 

@@ -1,5 +1,5 @@
-#include "site/menuhtml.h"
-#include "site/menupieces.h"
+#include "site/pages/menuhtml.h"
+#include "site/pages/menupieces.h"
 
 #include <gtest/gtest.h>
 

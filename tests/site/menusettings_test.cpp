@@ -1,4 +1,4 @@
-#include "site/menusettings.h"
+#include "site/model/menusettings.h"
 
 #include "sectiontrees.h"
 

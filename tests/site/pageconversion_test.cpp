@@ -1,4 +1,4 @@
-#include "site/pageconversion.h"
+#include "site/generation/pageconversion.h"
 
 #include "GenerationHost.h"
 #include "ProjectFolder.h"

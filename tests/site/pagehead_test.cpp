@@ -1,4 +1,4 @@
-#include "site/pagehead.h"
+#include "site/pages/pagehead.h"
 
 #include <gtest/gtest.h>
 

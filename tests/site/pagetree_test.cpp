@@ -1,4 +1,4 @@
-#include "site/pagetree.h"
+#include "site/model/pagetree.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "site/pagewriter.h"
+#include "site/pages/pagewriter.h"
 
 #include "GenerationHost.h"
 #include "ProjectFolder.h"

@@ -1,6 +1,6 @@
 #include "fakedialogs.h"
 #include "projectfixtures.h"
-#include "site/projectcommands.h"
+#include "site/projectfile/projectcommands.h"
 #include "tests/common/temppath.h"
 
 #include <gtest/gtest.h>

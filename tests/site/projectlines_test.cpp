@@ -1,4 +1,4 @@
-#include "site/projectlines.h"
+#include "site/projectfile/projectlines.h"
 
 #include <gtest/gtest.h>
 

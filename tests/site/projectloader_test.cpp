@@ -1,8 +1,8 @@
 #include "fakedialogs.h"
 #include "projectfixtures.h"
-#include "site/projectcommands.h"
-#include "site/projectloader.h"
-#include "site/projectwriter.h"
+#include "site/projectfile/projectcommands.h"
+#include "site/projectfile/projectloader.h"
+#include "site/projectfile/projectwriter.h"
 #include "tests/common/temppath.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "site/projectstate.h"
+#include "site/model/projectstate.h"
 
 #include "fakedialogs.h"
 

@@ -1,7 +1,7 @@
 #include "fakedialogs.h"
 #include "projectfixtures.h"
-#include "site/projectfilenames.h"
-#include "site/projectwriter.h"
+#include "site/projectfile/projectfilenames.h"
+#include "site/projectfile/projectwriter.h"
 #include "tests/common/temppath.h"
 
 #include <gtest/gtest.h>

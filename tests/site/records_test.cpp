@@ -1,5 +1,5 @@
-#include "site/webpage.h"
-#include "site/website.h"
+#include "site/model/webpage.h"
+#include "site/model/website.h"
 
 #include "sectiontrees.h"
 

@@ -1,4 +1,4 @@
-#include "site/replacementtable.h"
+#include "site/model/replacementtable.h"
 
 #include "sectiontrees.h"
 

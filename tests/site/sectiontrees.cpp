@@ -1,8 +1,8 @@
 #include "sectiontrees.h"
 
-#include "site/sitetables.h"
-#include "site/website.h"
-#include "site/websiteparser.h"
+#include "site/model/sitetables.h"
+#include "site/model/website.h"
+#include "site/projectfile/websiteparser.h"
 #include "support/utltext.h"
 
 #include <sstream>

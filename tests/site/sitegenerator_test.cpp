@@ -1,4 +1,4 @@
-#include "site/sitegenerator.h"
+#include "site/generation/sitegenerator.h"
 
 #include "GenerationHost.h"
 #include "ProjectFolder.h"

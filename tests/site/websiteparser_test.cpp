@@ -1,5 +1,5 @@
 #include "projectfixtures.h"
-#include "site/websiteparser.h"
+#include "site/projectfile/websiteparser.h"
 
 #include "runtime/CLW_Message.h"
 

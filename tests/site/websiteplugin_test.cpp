@@ -1,4 +1,4 @@
-#include "site/websiteplugin.h"
+#include "site/projectfile/websiteplugin.h"
 
 #include "runtime/CLW_Message.h"
 

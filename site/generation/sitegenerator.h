@@ -1,0 +1,77 @@
+#pragma once
+/// The generation of the site from the open project: the whole-site run that writes one page
+/// per page into the target folder and opens the first page, and the previews of a page and
+/// of the layout, which write nothing to disk.
+
+#include "engine/EventPump.h"
+#include "engine/Stringweaver.h"
+#include "site/generation/editortexts.h"
+#include "site/generation/generationview.h"
+#include "site/generation/pageconversion.h"
+#include "site/model/projectstate.h"
+#include "site/program/userdialogs.h"
+
+#include <set>
+#include <string>
+
+/// The parts of the main window a run works with.
+struct CGenerationHost {
+    CUserDialogsAbs& Dialogs; ///< messages and questions
+    CEditorTextsAbs& Editors; ///< the editors' texts and the previews' targets
+    CGenerationViewAbs& View; ///< the page tree, the property tabs and the shell
+    CEventPumpAbs& Pump;      ///< pending events and Escape, between pages
+};
+
+/// Generates the open project's pages. One run at a time: while a run lets pending events
+/// run (IsRunning), a second run or preview is refused, and the window refuses the commands
+/// that would change the project under it.
+class CSiteGenerator {
+public:
+    CSiteGenerator(CProjectState& xProject, const CGenerationHost& xHost, TStringWeaver& xWeaver);
+
+    /// The whole-site run. True after every page was handled and the first page opened;
+    /// false when it was refused, stopped by Escape, or ended by a failure it reported.
+    bool CreateWebSite();
+    /// The HTML of the page of xSelected into the page HTML editor or, for the viewer, kept
+    /// for it; nothing for the root or no selection.
+    void PreviewPage(const CPageNode* xSelected, bool xForViewer);
+    /// The HTML of the layout around an empty body, with the first main page's texts.
+    void PreviewLayout(bool xForViewer);
+
+    /// True when the project may be generated; otherwise reports text 123 or 124.
+    bool ValidateWebSite();
+    /// The layout template: the layout editor's text when it holds the site's layout file,
+    /// else the file's; false after reporting text 120.
+    bool GetLayoutText(std::string& xText);
+    /// Lets pending events run; false when Escape was pressed.
+    bool ContinueCreation();
+    /// True while a run or preview is under way.
+    bool IsRunning() const { return m_Running; }
+
+private:
+    enum class EPageResult { Written, Skipped, Failed };
+
+    /// Converts, checks and writes one page of a run.
+    EPageResult WritePage(const CPageNode& xNode, const std::string& xLayout);
+    /// The main pages with their sub-pages, in tree order; false when the run must end.
+    /// xFirstWritten tells whether the first main page was written.
+    bool WriteAllPages(const std::string& xLayout, bool& xFirstWritten);
+    /// The whole page into an in-memory text, for the previews.
+    std::string PageHtml(const CPageNode& xNode, const std::string& xLayout, const std::string& xBody,
+                         bool xForViewer);
+    /// The absolute path xNode's page is written to.
+    std::string OutputPath(const CPageNode& xNode) const;
+    /// Notes the files of the project that no page may overwrite.
+    void RememberSourceFiles();
+    /// True when xPath is a page's text file or the layout file, which a page must not overwrite.
+    bool IsSourceFile(const std::string& xPath) const;
+    /// Selects xNode in the tree; a page becomes the current page.
+    void Select(CPageNode* xNode);
+    void ShowError(const std::string& xText);
+
+    CProjectState& m_Project;
+    CGenerationHost m_Host;
+    CPageConverter m_Converter;
+    std::set<std::string> m_SourceFiles; ///< FileIdentity of the texts and the layout of a run
+    bool m_Running = false;
+};

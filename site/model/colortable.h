@@ -1,0 +1,45 @@
+#pragma once
+/// The colour table: site-wide colour variables that layouts use as placeholders, and its
+/// [COLORS] section.
+
+#include "runtime/CLW_Node.h"
+#include "site/model/Htmlcolorconversions.h"
+#include "site/model/tablerows.h"
+
+#include <cstddef>
+#include <ostream>
+#include <string>
+
+/// One colour variable.
+struct CColorRow {
+    std::string Explanation;      ///< free text for the user
+    std::string Constant;         ///< the variable's name, letters, digits and underscores
+    std::string Color;            ///< an HTML colour: a colour name or "#" and six hex digits
+    TColor SampleColor = clBlack; ///< background of the row's sample
+    std::string SampleText;       ///< text of the row's sample
+};
+
+/// The ordered rows of colour variables. Every change through this interface but Empty
+/// sets both change flags.
+class CColorTable : public CTableRows<CColorRow> {
+public:
+    /// Appends a row whose sample shows the constant on the colour value. False, and
+    /// nothing changes, when the project file could not read the constant or the colour
+    /// value back.
+    bool AddColor(const std::string& xExplanation, const std::string& xConstant, const std::string& xColor);
+    /// Replaces explanation and constant of a row; the sample stays. False for a bad
+    /// constant or index.
+    bool SetNames(std::size_t xRow, const std::string& xExplanation, const std::string& xConstant);
+    /// Gives a row a picked colour: its colour value and a sample on that colour.
+    void PickColor(std::size_t xRow, TColor xColor);
+    /// Writes the [COLORS] section: three key lines and an empty line per row, then an
+    /// empty line.
+    void WriteSection(std::ostream& xOut) const;
+    /// Appends a row for each "COLOR" child of the parsed [COLORS] section (npos: none).
+    void ReadSection(const loom::CLW_Node<char>& xSection);
+
+private:
+    /// Appends a row the project file gave, without the name tests, and sets the flags.
+    void AppendColor(const std::string& xExplanation, const std::string& xConstant,
+                     const std::string& xColor);
+};

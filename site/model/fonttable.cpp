@@ -1,0 +1,124 @@
+#include "site/model/fonttable.h"
+
+#include "site/projectfile/projectlines.h"
+#include "site/model/tablerows.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kStandardRowHeight = 32;
+constexpr std::size_t kParagraphRow = 6;         // the row of "p" in FontTags
+constexpr const char* kDefaultColor = "#080000"; // the window-text colour by its low bytes
+
+struct SDefaultRow {
+    const char* SampleText;
+    int Size;
+};
+
+// Sample texts show how each tag is written in a page's plain text.
+constexpr std::array<SDefaultRow, 10> s_DefaultRows{{
+    {"-----<br>Title<br>-----", 24},
+    {"Title<br>*****", 16},
+    {"Title<br>=====", 13},
+    {"Title<br>-----", 12},
+    {"TITLE", 11},
+    {"Simple title", 10},
+    {"Normal", 10},
+    {"list", 9},
+    {"table data", 9},
+    {"table header", 9},
+}};
+
+} // namespace
+
+std::string MakeSampleHtml(const std::string& xName, int xSize, bool xBold, bool xItalic, bool xUnderline,
+                           const std::string& xColor, const std::string& xText) {
+    std::string html;
+    if (xBold) html += "<b>";
+    if (xItalic) html += "<i>";
+    if (xUnderline) html += "<u>";
+    html += "<font name=\"" + xName + "\" size=\"" + std::to_string(xSize) + "\" color=\"" + xColor + "\">" +
+            xText + "</font>";
+    if (xUnderline) html += "</u>";
+    if (xItalic) html += "</i>";
+    if (xBold) html += "</b>";
+    return html;
+}
+
+int CFontRow::RowHeight() const {
+    return std::max(2 * Size, kStandardRowHeight);
+}
+
+CFontTable::CFontTable() {
+    for (std::size_t i = 0; i < m_Rows.size(); ++i) {
+        m_Rows[i].Tag = FontTags[i];
+        m_Rows[i].Sample =
+            MakeSampleHtml("Courier New", 8, false, false, false, kDefaultColor, s_DefaultRows[i].SampleText);
+        SetFontRow(i, "Arial", s_DefaultRows[i].Size, false, false, false, kDefaultColor);
+    }
+}
+
+bool CFontTable::SetFontRow(std::size_t xRow, const std::string& xName, int xSize, bool xBold, bool xItalic,
+                            bool xUnderline, const std::string& xColor) {
+    if (xSize < 0 || !IsColorValue(xColor)) return false;
+    CFontRow& row = m_Rows.at(xRow);
+    row.FontName = xName;
+    row.Size = xSize;
+    row.Bold = xBold;
+    row.Italic = xItalic;
+    row.Underline = xUnderline;
+    row.Color = xColor;
+    row.Example = MakeSampleHtml(xName, xSize, xBold, xItalic, xUnderline, xColor, "test string");
+    MarkChanged();
+    return true;
+}
+
+bool CFontTable::SetTagFont(const std::string& xTag, const std::string& xName, int xSize, bool xBold,
+                            bool xItalic, bool xUnderline, const std::string& xColor) {
+    const auto found = std::find(FontTags.begin(), FontTags.end(), xTag);
+    if (found == FontTags.end()) return false;
+    return SetFontRow(static_cast<std::size_t>(found - FontTags.begin()), xName, xSize, xBold, xItalic,
+                      xUnderline, xColor);
+}
+
+void CFontTable::EditRow(std::size_t xRow, const std::string& xName, bool xBold, bool xItalic,
+                         bool xUnderline) {
+    CFontRow& row = m_Rows.at(xRow);
+    row.FontName = xName;
+    row.Bold = xBold;
+    row.Italic = xItalic;
+    row.Underline = xUnderline;
+    MarkChanged();
+}
+
+void CFontTable::TakeDefaultFont() {
+    const CFontRow& p = m_Rows[kParagraphRow];
+    SetFontFrom(m_DefaultFont, p.FontName, p.Size, p.Bold, p.Italic, p.Underline, p.Color);
+}
+
+void CFontTable::ReadSection(const loom::CLW_Node<char>& xSection) {
+    m_UseExternalCss = !xSection.GetAttribute("USE_EXTERNAL_FONTS_CSS").empty();
+    auto entry = xSection.FirstChild();
+    for (std::size_t i = 0; entry != loom::CLW_Node<char>::npos && i < m_Rows.size();
+         ++i, entry = entry.NextSibling()) {
+        SetFontRow(i, entry.GetAttribute("NAME"), ReadNumber(entry.GetAttribute("SIZE")),
+                   ReadFlag(entry.GetAttribute("BOLD")), ReadFlag(entry.GetAttribute("ITALIC")),
+                   ReadFlag(entry.GetAttribute("UNDERLINE")), entry.GetAttribute("COLOR"));
+        if (i == kParagraphRow) TakeDefaultFont();
+    }
+}
+
+void CFontTable::WriteSection(std::ostream& xOut) const {
+    WriteLine(xOut, "[FONTS]");
+    if (m_UseExternalCss) WriteLine(xOut, "USE_EXTERNAL_FONTS_CSS");
+    WriteEntries(xOut, m_Rows, [&](const CFontRow& xRow) {
+        WriteKey(xOut, "TAG", xRow.Tag);
+        WriteKey(xOut, "NAME", xRow.FontName);
+        WriteKey(xOut, "SIZE", std::to_string(xRow.Size));
+        WriteKey(xOut, "BOLD", FlagText(xRow.Bold));
+        WriteKey(xOut, "ITALIC", FlagText(xRow.Italic));
+        WriteKey(xOut, "UNDERLINE", FlagText(xRow.Underline));
+        WriteKey(xOut, "COLOR", xRow.Color);
+    });
+}

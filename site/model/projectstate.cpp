@@ -1,0 +1,42 @@
+#include "site/model/projectstate.h"
+
+#include "site/program/programtexts.h"
+#include "support/utlfilesystem.h"
+#include "support/whaterror.h"
+
+void CProjectState::ClearWebSite() {
+    m_Pages.Clear();
+    m_Tables.EmptyProjectTables();
+    m_ProjectFile.clear();
+    m_AbsBaseDir.clear();
+    m_RelBaseDir.clear();
+    ResetModified();
+}
+
+void CProjectState::SetModified() {
+    m_Modified = m_Changed = true;
+}
+
+void CProjectState::ResetModified() {
+    m_Modified = m_Changed = false;
+    m_Tables.ResetModified();
+}
+
+void CProjectState::ApplyDialogFlags(CChangeFlags& xTable) {
+    m_Modified = m_Modified || xTable.m_Modified;
+    m_Changed = m_Changed || xTable.m_Changed;
+    xTable.m_Changed = false;
+}
+
+std::string CProjectState::ToRelativePath(const std::string& xPath, CUserDialogsAbs& xDialogs) const {
+    try {
+        return GetRelativePath(m_RelBaseDir, xPath);
+    } catch (const CWhatError& error) {
+        xDialogs.ShowMessage(error.what(), ProgramText(txtError));
+        return xPath;
+    }
+}
+
+std::string CProjectState::ToAbsolutePath(const std::string& xPath) const {
+    return GetAbsolutePath(m_AbsBaseDir, xPath);
+}

@@ -1,0 +1,53 @@
+#pragma once
+/// What the site-wide tables share: the ordered rows with their change flags, and the
+/// entries of their project-file sections.
+
+#include "site/model/changeflags.h"
+#include "site/projectfile/projectlines.h"
+
+#include <cstddef>
+#include <ostream>
+#include <utility>
+#include <vector>
+
+/// Rows in the order of display and of the section. Every change but Empty sets both
+/// change flags.
+template <class TRow> class CTableRows : public CChangeFlags {
+public:
+    std::size_t Count() const { return m_Rows.size(); }
+    const TRow& Row(std::size_t xRow) const { return m_Rows.at(xRow); }
+
+    /// Removes a row; an index beyond the table changes nothing.
+    void RemoveRow(std::size_t xRow) {
+        if (xRow >= m_Rows.size()) return;
+        m_Rows.erase(m_Rows.begin() + static_cast<std::ptrdiff_t>(xRow));
+        MarkChanged();
+    }
+    /// Removes all rows as a user's command.
+    void ClearRows() {
+        m_Rows.clear();
+        MarkChanged();
+    }
+    /// Removes all rows when a project is closed; sets no flag.
+    void Empty() { m_Rows.clear(); }
+
+protected:
+    /// Appends a row and sets both flags.
+    void AppendRow(TRow xRow) {
+        m_Rows.push_back(std::move(xRow));
+        MarkChanged();
+    }
+
+    std::vector<TRow> m_Rows;
+};
+
+/// Writes the entries of a section: each row's key lines (written by xWriteKeys) followed
+/// by an empty line, and one more empty line after the last.
+template <class TRows, class TWriteKeys>
+void WriteEntries(std::ostream& xOut, const TRows& xRows, TWriteKeys xWriteKeys) {
+    for (const auto& row : xRows) {
+        xWriteKeys(row);
+        WriteLine(xOut);
+    }
+    WriteLine(xOut);
+}

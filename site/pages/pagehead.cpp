@@ -1,0 +1,56 @@
+#include "site/pages/pagehead.h"
+
+namespace {
+
+// Where a path's last component begins: behind the last "/", "\" or ":".
+std::string::size_type NameStart(const std::string& xPath) {
+    const std::string::size_type sep = xPath.find_last_of("/\\:");
+    return sep == std::string::npos ? 0 : sep + 1;
+}
+
+// The path with the extension of its last component replaced by ".html", or ".html" appended.
+std::string WithHtmlExtension(const std::string& xPath) {
+    const std::string::size_type dot = xPath.rfind('.');
+    if (dot == std::string::npos || dot < NameStart(xPath)) return xPath + ".html";
+    return xPath.substr(0, dot) + ".html";
+}
+
+std::string MetaTag(const char* xName, const std::string& xContent) {
+    return std::string("<meta name=\"") + xName + "\" content=\"" + xContent + "\" />";
+}
+
+std::string FontRule(const char* xTag, const CFontRow& xRow) {
+    std::string rule = std::string(xTag) + " { font-family:'" + xRow.FontName +
+                       "';font-size:" + std::to_string(xRow.Size) + "pt; color:" + xRow.Color + ";";
+    if (xRow.Bold) rule += "font-weight:bold;";
+    if (xRow.Italic) rule += "font-style:italic;";
+    if (xRow.Underline) rule += "text-decoration:underline;";
+    return rule + "}\n";
+}
+
+} // namespace
+
+std::string GetKeywordsMeta(const std::string& xKeywords) {
+    return MetaTag("keywords", xKeywords);
+}
+
+std::string GetDescriptionMeta(const std::string& xDescription) {
+    return MetaTag("description", xDescription);
+}
+
+std::string GetFontsCss(const CFontTable& xFonts) {
+    if (xFonts.m_UseExternalCss) return "<!-- use external css for fonts -->";
+    std::string css;
+    for (std::size_t i = 0; i < xFonts.Count(); ++i)
+        css += FontRule(FontTags[i], xFonts.Row(i));
+    return css;
+}
+
+std::string HtmlFileName(const std::string& xTextFile) {
+    return WithHtmlExtension(xTextFile.substr(NameStart(xTextFile)));
+}
+
+std::string OutputFileName(const std::string& xTextFile, const std::string& xTargetDir) {
+    if (xTargetDir.empty()) return WithHtmlExtension(xTextFile);
+    return xTargetDir + "\\" + HtmlFileName(xTextFile);
+}

@@ -1,0 +1,21 @@
+#pragma once
+/// Writing one page: the layout template with its placeholders filled from the project (titles,
+/// meta tags, font styles, menu, body) and its folder and colour variables, and the offer to
+/// add the colour names the layout uses without defining them.
+
+#include "site/model/pagetree.h"
+#include "site/model/projectstate.h"
+#include "site/program/userdialogs.h"
+
+#include <ostream>
+#include <string>
+
+/// Writes the page of xNode through the layout xLayout into xOut, with the body xBody and the
+/// font styles xFonts. Folder variables become the web folders, or for the viewer
+/// (xForViewer) the local folders made absolute, each followed by "/"; variables without a
+/// name are passed over. After the page, undefined colour names may be added to the colour
+/// table (text 132). False, after the notice "internal error", when xNode holds no page. A
+/// parse error of the layout leaves as the thrown CLW_Message, the page written so far.
+bool WriteLayoutPage(CProjectState& xProject, CUserDialogsAbs& xDialogs, const CPageNode& xNode,
+                     const std::string& xLayout, bool xForViewer, std::ostream& xOut,
+                     const std::string& xBody, const std::string& xFonts);

@@ -1,6 +1,0 @@
-#include "site/programversion.h"
-
-std::string VersionText() {
-    return std::to_string(kVersionMajor) + "." + std::to_string(kVersionMinor) + "." +
-           std::to_string(kVersionRelease);
-}

@@ -1,0 +1,31 @@
+#pragma once
+/// The open, save and save-as commands of the main window, from the point where the window
+/// has asked whether to give up the present project or has let the user choose a file.
+
+#include "site/model/projectstate.h"
+#include "site/program/userdialogs.h"
+
+#include <string>
+
+/// Opens the project file xPath; a file that cannot be read is reported as text 120 with
+/// the path.
+void OpenWebSite(CProjectState& xProject, CUserDialogsAbs& xDialogs, const std::string& xPath);
+
+/// Saves the project under its file name, or, for a project that has none yet, as a new
+/// file. Whether it was saved shows in the change flags.
+void SaveWebSite(CProjectState& xProject, CUserDialogsAbs& xDialogs);
+
+/// Lets the user choose a file and saves the project under it.
+void SaveWebSiteAs(CProjectState& xProject, CUserDialogsAbs& xDialogs);
+
+/// Saves the project under the chosen file xPath. When xPath lies in another folder than the
+/// one relative paths are based on, the user is asked (text 122) whether to re-base them:
+/// Yes re-bases them onto the new folder, No keeps them, Cancel saves nothing. Unless
+/// cancelled, the project is tied to xPath afterwards, also when the save was declined.
+void SaveWebSiteAs(CProjectState& xProject, CUserDialogsAbs& xDialogs, const std::string& xPath);
+
+/// Re-bases every stored path (layout, target folder, text files, converter projects) from
+/// m_AbsBaseDir onto m_RelBaseDir: each is made absolute against the old folder, then
+/// relative to the new one. Empty paths stay empty; a path that cannot be made relative is
+/// reported through xDialogs and kept.
+void RecalcRelativePaths(CProjectState& xProject, CUserDialogsAbs& xDialogs);

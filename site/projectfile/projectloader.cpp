@@ -1,0 +1,88 @@
+#include "site/projectfile/projectloader.h"
+
+#include "site/program/programtexts.h"
+#include "site/projectfile/projectfilenames.h"
+#include "site/projectfile/websiteparser.h"
+
+#include "runtime/CLW_Message.h"
+#include "support/utlfile.h"
+
+#include <exception>
+#include <memory>
+
+namespace {
+
+using Node = loom::CLW_Node<char>;
+
+std::unique_ptr<CWebSite> ReadSite(const Node& xRoot) {
+    auto site = std::make_unique<CWebSite>(xRoot.GetAttribute("WEBSITE_TITLE"));
+    site->LayoutFile = xRoot.GetAttribute("LAYOUT_FILE");
+    site->TargetDirectory = xRoot.GetAttribute("TARGET_DIRECTORY");
+    site->Description = xRoot.GetAttribute("DESCRIPTION");
+    site->Keywords = xRoot.GetAttribute("KEYWORDS");
+    site->Modified = true;
+    return site;
+}
+
+std::unique_ptr<CWebPage> ReadPage(const Node& xNode) {
+    auto page = std::make_unique<CWebPage>(xNode.GetAttribute("PAGE_TITLE"));
+    page->ReadKeys(xNode);
+    page->Modified = true;
+    return page;
+}
+
+void ReadTables(CSiteTables& xTables, const Node& xRoot) {
+    xTables.m_Folders.Empty();
+    xTables.m_Folders.ReadSection(xRoot.FindLabel("[FOLDERS]"));
+    if (xTables.m_Folders.Count() == 0) xTables.m_Folders.AddDefaultFolders();
+    xTables.m_Menu.ReadSection(xRoot.FindLabel("[MENU]"));
+    xTables.m_Colors.ReadSection(xRoot.FindLabel("[COLORS]"));
+    xTables.m_Fonts.ReadSection(xRoot.FindLabel("[FONTS]"));
+    xTables.m_Replacements.ReadSection(xRoot.FindLabel("[REPLACEMENTS]"));
+}
+
+void ReadPages(CPageTree& xPages, const Node& xRoot) {
+    CPageNode& site = *xPages.Root();
+    for (Node main = xRoot.FindLabel("[PAGES]").FirstChild(); main != Node::npos; main = main.NextSibling()) {
+        CPageNode* mainNode = xPages.AddPage(site, ReadPage(main));
+        for (Node sub = main.FirstChild(); sub != Node::npos; sub = sub.NextSibling())
+            xPages.AddPage(*mainNode, ReadPage(sub));
+    }
+}
+
+// Parses the text and fills the project; false when the tree holds nothing below its root.
+bool ReadProject(CProjectState& xProject, const std::string& xText) {
+    CLW_Plugin_WebSite plugin;
+    loom::CWebSiteParser parser;
+    parser.ParseWebSite(xText.data(), xText.data() + xText.size(), &plugin);
+    const Node root = plugin.GetRoot();
+    xProject.m_Pages.SetSite(ReadSite(root));
+    if (!root.HasChildren()) return false;
+    ReadTables(xProject.m_Tables, root);
+    xProject.ResetModified();
+    ReadPages(xProject.m_Pages, root);
+    return true;
+}
+
+} // namespace
+
+bool LoadWebSite(CProjectState& xProject, CUserDialogsAbs& xDialogs, const std::string& xPath) {
+    std::string text;
+    if (!FileToString(text, xPath)) return false;
+    xProject.ClearWebSite();
+    xProject.m_ProjectFile = xPath;
+    xProject.m_AbsBaseDir = xProject.m_RelBaseDir = ExtractFileDir(xPath);
+    std::string error;
+    try {
+        if (ReadProject(xProject, text)) return true;
+        xProject.ClearWebSite();
+        return false;
+    } catch (const loom::CLW_Message& e) {
+        error = e.GetText();
+    } catch (const std::exception& e) {
+        error = e.what();
+    }
+    xProject.ClearWebSite();
+    xDialogs.ShowMessage(ProgramText(txtCouldNotParse) + xPath + "\"\r\n" + error, ProgramText(txtError));
+    return true;
+}

@@ -1,0 +1,15 @@
+#pragma once
+/// Opening a project file: its text is parsed by the project-file reader and the parse tree
+/// fills the project state (site record, page tree, site-wide tables, file name and folders).
+
+#include "site/model/projectstate.h"
+#include "site/program/userdialogs.h"
+
+#include <string>
+
+/// Reads the project file xPath into xProject. False, with the project unchanged, when the
+/// file cannot be read. A file that cannot be parsed or read into the tables is reported
+/// (text 121, the path, the error) and leaves the project empty and tied to no file, so
+/// that no fragment can be saved over the original; true then, as the report is made.
+/// After a load the project counts as unchanged while every record is marked modified.
+bool LoadWebSite(CProjectState& xProject, CUserDialogsAbs& xDialogs, const std::string& xPath);

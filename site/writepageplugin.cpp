@@ -1,6 +1,0 @@
-#include "site/writepageplugin.h"
-
-CLW_Plugin_WritePage::CLW_Plugin_WritePage(std::ostream* xStream)
-    : loom::CLW_ParseStatePlugin<char>(xStream) {}
-
-CLW_Plugin_WritePage::~CLW_Plugin_WritePage() = default;
