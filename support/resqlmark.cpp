@@ -177,6 +177,8 @@ const char* const s_English[] = {
     /* 165 */ "Dont't use the menu settings (use external css)",
     /* 166 */ "Dont't use the font settings (use external css)",
     /* 167 */ "Optional text after the image",
+    /* 168 */ "The website is being created. Please wait until it is finished, or press Escape to stop it.",
+    /* 169 */ "A text that begins with a blank, a tab or \"//\" is not read back from the project file.",
 };
 
 const char* const s_German[] = {
@@ -348,6 +350,8 @@ const char* const s_German[] = {
     /* 165 */ "Men\xFC-Einstellungen nicht verwenden (externes CSS verwenden)",
     /* 166 */ "Schrift-Einstellungen nicht verwenden (externes CSS verwenden)",
     /* 167 */ "Optionaler Text nach dem Bild",
+    /* 168 */ "Die Homepage wird gerade erstellt. Bitte warten Sie, bis sie fertig ist, oder dr\xFC" "cken Sie Escape, um abzubrechen.",
+    /* 169 */ "Ein Text, der mit einem Leerzeichen, einem Tabulator oder \"//\" beginnt, wird aus der Projektdatei nicht zur\xFC" "ckgelesen.",
 };
 // clang-format on
 

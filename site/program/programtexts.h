@@ -15,6 +15,19 @@ enum EProgramText : int {
     txtIsSourceFile = 130,     ///< " could not be created, as it's the source file!"
     txtConversionError = 131,  ///< "Error on conversion to HTML for file:" LF "  "
     txtUndefinedColors = 132,  ///< "There are undefined color constants in the layout file!" ...
+    txtWarning = 127,          ///< "Warning", the caption of the remove-page question
+    txtRemovePage = 128,       ///< "Do you really want to remove the actual page?"
+    txtCouldNotCreate = 129,   ///< "Sorry, could not create the file!"
+    txtNoWebSite = 134,        ///< "You first have to open an existing website or to create a new one!"
+    txtNoLayout = 135,         ///< "You first have to select a layout!"
+    txtNoPage = 136,           ///< "You first have to insert a page!"
+    txtSaveWebSite = 137,      ///< "Do you want to save the changes of the website?"
+    txtNeedsLoomwright = 139,  ///< "Sorry, you have to use Loomwright to create a project file"
+    txtNewPage = 146,          ///< "new page"
+    txtNewWebSite = 147,       ///< "new website"
+    txtParentNotInMenu = 159,  ///< "This page cannot be shown in the menu, as its parent page is not shown there!"
+    txtGenerationRunning = 168, ///< "The website is being created. Please wait ..."
+    txtNotReadBack = 169,      ///< "A text that begins with a blank, a tab or "//" is not read back ..."
 };
 
 /// The product name, the caption of notices and of the other questions.

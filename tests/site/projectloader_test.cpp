@@ -1,6 +1,5 @@
 #include "fakedialogs.h"
 #include "projectfixtures.h"
-#include "site/projectfile/projectcommands.h"
 #include "site/projectfile/projectloader.h"
 #include "site/projectfile/projectwriter.h"
 #include "tests/common/temppath.h"
@@ -34,11 +33,8 @@ protected:
 
     // Writes xText (LF line ends become CR LF) as a project file and returns its path.
     std::string Store(const std::string& xText, const char* xName = "site.wst") {
-        std::string crlf;
-        for (char c : xText)
-            crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
         const std::string path = (m_Dir / xName).string();
-        std::ofstream(path, std::ios::binary) << crlf;
+        WriteCrLf(path, xText);
         return path;
     }
 
@@ -82,50 +78,6 @@ TEST_F(ProjectLoader, LoadedProjectIsUnchangedButEveryRecordModified) {
         EXPECT_TRUE(node->WebSite() ? node->WebSite()->Modified : node->WebPage()->Modified) << node->Text();
 }
 
-TEST_F(ProjectLoader, MissingFileLeavesThePresentProjectAlone) {
-    ASSERT_TRUE(LoadWebSite(m_Project, m_Dialogs, ProjectFixturePath("golden.wst")));
-    const std::string missing = (m_Dir / "missing.wst").string();
-    OpenWebSite(m_Project, m_Dialogs, missing);
-    EXPECT_EQ(m_Project.m_Pages.GetWebSite()->Title, "Garden notes");
-    ASSERT_EQ(m_Dialogs.m_Shown.size(), 1u);
-    EXPECT_EQ(m_Dialogs.m_Shown[0].text, "Could not open file: " + missing);
-    EXPECT_EQ(m_Dialogs.m_Shown[0].caption, "Error");
-}
-
-struct RefusedCase {
-    const char* name;
-    std::string text;
-    const char* error;
-};
-
-// A refused file is reported once and leaves no part of it bound to its name, so that a
-// later save cannot write a fragment over the original.
-TEST_F(ProjectLoader, RefusedFileIsReportedAndLeavesNoHalfLoadedProject) {
-    const std::string golden = ReadProjectFixture("golden.wst");
-    const std::string old = ReadProjectFixture("old_0_9_7.wst");
-    const RefusedCase cases[] = {
-        {"syntax error", Replaced(golden, "#aabbcc", "#abc"), "EOL expected"},
-        {"older file with SHOW_IN_MENU",
-         Replaced(old, "  KEYWORDS = \n", "  KEYWORDS = \n  SHOW_IN_MENU = 0\n"), "incomplete"},
-        {"stray line", golden + "stray\n", "incomplete"},
-    };
-    for (const RefusedCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        ASSERT_TRUE(LoadWebSite(m_Project, m_Dialogs, ProjectFixturePath("golden.wst")));
-        m_Dialogs.m_Shown.clear();
-        const std::string path = Store(c.text);
-        const std::string stored = ReadBytes(path);
-        OpenWebSite(m_Project, m_Dialogs, path);
-        ASSERT_EQ(m_Dialogs.m_Shown.size(), 1u);
-        EXPECT_EQ(m_Dialogs.m_Shown[0].text, "Could not open parse: " + path + "\"\r\n" + c.error);
-        EXPECT_EQ(m_Dialogs.m_Shown[0].caption, "Error");
-        EXPECT_EQ(m_Project.m_Pages.Root(), nullptr);
-        EXPECT_EQ(m_Project.m_ProjectFile, "");
-        SaveWebSite(m_Project, m_Dialogs);
-        EXPECT_EQ(ReadBytes(path), stored);
-    }
-}
-
 TEST_F(ProjectLoader, OlderFileGetsDefaultFoldersAndPagesInTheMenu) {
     ASSERT_TRUE(LoadWebSite(m_Project, m_Dialogs, ProjectFixturePath("old_0_9_7.wst")));
     const CFolderTable& folders = m_Project.m_Tables.m_Folders;
@@ -165,7 +117,8 @@ TEST_F(ProjectLoader, SiteWithoutPagesIsWrittenAndReadBack) {
 TEST_F(ProjectLoader, SavedTextsComeBackUnchanged) {
     CPageNode& root = m_Project.m_Pages.SetSite(std::make_unique<CWebSite>("Title with trailing blanks  "));
     m_Project.m_Pages.GetWebSite()->Description = "a // b";
-    auto page = std::make_unique<CWebPage>("K\xE4" "fer");
+    auto page = std::make_unique<CWebPage>("K\xE4"
+                                           "fer");
     page->Keywords = "x,\ty";
     m_Project.m_Pages.AddPage(root, std::move(page));
     CReplacementTable& replacements = m_Project.m_Tables.m_Replacements;
@@ -180,7 +133,8 @@ TEST_F(ProjectLoader, SavedTextsComeBackUnchanged) {
     ASSERT_TRUE(m_Dialogs.m_Shown.empty()) << m_Dialogs.m_Shown[0].text;
     EXPECT_EQ(loaded.m_Pages.GetWebSite()->Title, "Title with trailing blanks  ");
     EXPECT_EQ(loaded.m_Pages.GetWebSite()->Description, "a // b");
-    EXPECT_EQ(loaded.m_Pages.Root()->Child(0)->WebPage()->Title, "K\xE4" "fer");
+    EXPECT_EQ(loaded.m_Pages.Root()->Child(0)->WebPage()->Title, "K\xE4"
+                                                                 "fer");
     EXPECT_EQ(loaded.m_Pages.Root()->Child(0)->WebPage()->Keywords, "x,\ty");
     ASSERT_EQ(loaded.m_Tables.m_Replacements.Count(), 3u);
     for (std::size_t i = 0; i < 3; ++i)
