@@ -1,6 +1,7 @@
 #include "openprojectfixture.h"
 #include "site/projectfile/projectloader.h"
 #include "tests/common/temppath.h"
+#include "tests/site/ProjectFolder.h"
 #include "tests/site/fakedialogs.h"
 #include "tests/site/projectfixtures.h"
 #include "workspace/project/projectcommands.h"
@@ -44,28 +45,21 @@ protected:
 // Opening project files from a scratch folder.
 class OpenCommand : public ::testing::Test {
 protected:
-    void SetUp() override {
-        m_Dir = TestTempPath("quill_open_");
-        fs::remove_all(m_Dir);
-        fs::create_directories(m_Dir);
-    }
-    void TearDown() override { fs::remove_all(m_Dir); }
-
     // Writes xText (LF line ends become CR LF) as a project file and returns its path.
     std::string Store(const std::string& xText) {
-        const std::string path = (m_Dir / "site.wst").string();
+        const std::string path = m_Folder.Path("site.wst");
         WriteCrLf(path, xText);
         return path;
     }
 
-    fs::path m_Dir;
+    TempFolder m_Folder;
     CProjectState m_Project;
     CFakeDialogs m_Dialogs;
 };
 
 TEST_F(OpenCommand, MissingFileLeavesThePresentProjectAlone) {
     ASSERT_TRUE(LoadWebSite(m_Project, m_Dialogs, ProjectFixturePath("golden.wst")));
-    const std::string missing = (m_Dir / "missing.wst").string();
+    const std::string missing = m_Folder.Path("missing.wst");
     OpenWebSite(m_Project, m_Dialogs, missing);
     EXPECT_EQ(m_Project.m_Pages.GetWebSite()->Title, "Garden notes");
     ASSERT_EQ(m_Dialogs.m_Shown.size(), 1u);
