@@ -15,6 +15,7 @@ enum EProgramText : int {
     txtIsSourceFile = 130,     ///< " could not be created, as it's the source file!"
     txtConversionError = 131,  ///< "Error on conversion to HTML for file:" LF "  "
     txtUndefinedColors = 132,  ///< "There are undefined color constants in the layout file!" ...
+    txtNotStorable = 168,      ///< "The text holds a character that Quillmark cannot store: " (+ its code point)
 };
 
 /// The product name, the caption of notices and of the other questions.
