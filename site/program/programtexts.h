@@ -17,6 +17,7 @@ enum EProgramText : int {
     txtUndefinedColors = 132,  ///< "There are undefined color constants in the layout file!" ...
     txtRecordExists = 133,     ///< "At least one record could not be insertet, as it already exists!"
     txtNameRule = 144,         ///< "The names for constants may contain alphanumic characters or ..."
+    txtNotStorable = 168,      ///< "The text holds a character that Quillmark cannot store: " (+ its code point)
 };
 
 /// The product name, the caption of notices and of the other questions.
