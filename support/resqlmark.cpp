@@ -177,6 +177,12 @@ const char* const s_English[] = {
     /* 165 */ "Dont't use the menu settings (use external css)",
     /* 166 */ "Dont't use the font settings (use external css)",
     /* 167 */ "Optional text after the image",
+    /* 168 */ "Could not write file: ",
+    /* 169 */ "Could not replace file: ",
+    /* 170 */ " could not be created, as another page was already written to it!",
+    /* 171 */ "The version number is too large",
+    /* 172 */ "Error on creating the website:\n",
+    /* 173 */ "Error on creating the preview:\n",
 };
 
 const char* const s_German[] = {
@@ -348,6 +354,12 @@ const char* const s_German[] = {
     /* 165 */ "Men\xFC-Einstellungen nicht verwenden (externes CSS verwenden)",
     /* 166 */ "Schrift-Einstellungen nicht verwenden (externes CSS verwenden)",
     /* 167 */ "Optionaler Text nach dem Bild",
+    /* 168 */ "Die Datei konnte nicht geschrieben werden: ",
+    /* 169 */ "Die Datei konnte nicht ersetzt werden: ",
+    /* 170 */ " konnte nicht erzeugt werden, da bereits eine andere Seite in sie geschrieben wurde!",
+    /* 171 */ "Die Versionsnummer ist zu gro\xDF",
+    /* 172 */ "Fehler beim Erstellen der Homepage:\n",
+    /* 173 */ "Fehler beim Erstellen der Vorschau:\n",
 };
 // clang-format on
 

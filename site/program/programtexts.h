@@ -5,16 +5,22 @@
 
 /// Text numbers of the program's text set.
 enum EProgramText : int {
-    txtCouldNotOpenFile = 120, ///< "Could not open file: "
-    txtCouldNotParse = 121,    ///< "Could not open parse: "
-    txtRecalcRelative = 122,   ///< "Recalculate relative paths (recommended yes)?"
-    txtSiteIncomplete = 123,   ///< "The website must have a title a layout file and a target directory!"
-    txtPageIncomplete = 124,   ///< "All pages must have a title and a text file!"
-    txtBackupFailed = 125,     ///< "Could not make a backup!" CR LF "Save file anyhow?"
-    txtError = 126,            ///< "Error", the caption of error reports
-    txtIsSourceFile = 130,     ///< " could not be created, as it's the source file!"
-    txtConversionError = 131,  ///< "Error on conversion to HTML for file:" LF "  "
-    txtUndefinedColors = 132,  ///< "There are undefined color constants in the layout file!" ...
+    txtCouldNotOpenFile = 120,    ///< "Could not open file: "
+    txtCouldNotParse = 121,       ///< "Could not open parse: "
+    txtRecalcRelative = 122,      ///< "Recalculate relative paths (recommended yes)?"
+    txtSiteIncomplete = 123,      ///< "The website must have a title a layout file and a target directory!"
+    txtPageIncomplete = 124,      ///< "All pages must have a title and a text file!"
+    txtBackupFailed = 125,        ///< "Could not make a backup!" CR LF "Save file anyhow?"
+    txtError = 126,               ///< "Error", the caption of error reports
+    txtIsSourceFile = 130,        ///< " could not be created, as it's the source file!"
+    txtConversionError = 131,     ///< "Error on conversion to HTML for file:" LF "  "
+    txtUndefinedColors = 132,     ///< "There are undefined color constants in the layout file!" ...
+    txtCouldNotWriteFile = 168,   ///< "Could not write file: "
+    txtCouldNotReplaceFile = 169, ///< "Could not replace file: "
+    txtSameOutputFile = 170,      ///< " could not be created, as another page was already written to it!"
+    txtVersionTooLarge = 171,     ///< "The version number is too large"
+    txtWebSiteFailed = 172,       ///< "Error on creating the website:" LF
+    txtPreviewFailed = 173,       ///< "Error on creating the preview:" LF
 };
 
 /// The product name, the caption of notices and of the other questions.
