@@ -178,6 +178,12 @@ const char* const s_English[] = {
     /* 166 */ "Dont't use the font settings (use external css)",
     /* 167 */ "Optional text after the image",
     /* 168 */ "The text holds a character that Quillmark cannot store: ",
+    /* 169 */ "Could not write file: ",
+    /* 170 */ "Could not replace file: ",
+    /* 171 */ " could not be created, as another page was already written to it!",
+    /* 172 */ "The version number is too large",
+    /* 173 */ "Error on creating the website:\n",
+    /* 174 */ "Error on creating the preview:\n",
 };
 
 const char* const s_German[] = {
@@ -350,6 +356,12 @@ const char* const s_German[] = {
     /* 166 */ "Schrift-Einstellungen nicht verwenden (externes CSS verwenden)",
     /* 167 */ "Optionaler Text nach dem Bild",
     /* 168 */ "Der Text enth\xE4lt ein Zeichen, das Quillmark nicht speichern kann: ",
+    /* 169 */ "Die Datei konnte nicht geschrieben werden: ",
+    /* 170 */ "Die Datei konnte nicht ersetzt werden: ",
+    /* 171 */ " konnte nicht erzeugt werden, da bereits eine andere Seite in sie geschrieben wurde!",
+    /* 172 */ "Die Versionsnummer ist zu gro\xDF",
+    /* 173 */ "Fehler beim Erstellen der Homepage:\n",
+    /* 174 */ "Fehler beim Erstellen der Vorschau:\n",
 };
 // clang-format on
 
