@@ -15,6 +15,8 @@ enum EProgramText : int {
     txtIsSourceFile = 130,     ///< " could not be created, as it's the source file!"
     txtConversionError = 131,  ///< "Error on conversion to HTML for file:" LF "  "
     txtUndefinedColors = 132,  ///< "There are undefined color constants in the layout file!" ...
+    txtRecordExists = 133,     ///< "At least one record could not be insertet, as it already exists!"
+    txtNameRule = 144,         ///< "The names for constants may contain alphanumic characters or ..."
 };
 
 /// The product name, the caption of notices and of the other questions.
