@@ -177,6 +177,7 @@ const char* const s_English[] = {
     /* 165 */ "Dont't use the menu settings (use external css)",
     /* 166 */ "Dont't use the font settings (use external css)",
     /* 167 */ "Optional text after the image",
+    /* 168 */ "Only a whole number of at most 9 digits can be entered here.",
 };
 
 const char* const s_German[] = {
@@ -348,6 +349,7 @@ const char* const s_German[] = {
     /* 165 */ "Men\xFC-Einstellungen nicht verwenden (externes CSS verwenden)",
     /* 166 */ "Schrift-Einstellungen nicht verwenden (externes CSS verwenden)",
     /* 167 */ "Optionaler Text nach dem Bild",
+    /* 168 */ "Hier kann nur eine ganze Zahl mit h\xF6" "chstens 9 Ziffern eingegeben werden.",
 };
 // clang-format on
 
