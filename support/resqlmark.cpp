@@ -184,6 +184,7 @@ const char* const s_English[] = {
     /* 172 */ "The version number is too large",
     /* 173 */ "Error on creating the website:\n",
     /* 174 */ "Error on creating the preview:\n",
+    /* 175 */ "Only a whole number of at most 9 digits can be entered here.",
 };
 
 const char* const s_German[] = {
@@ -362,6 +363,7 @@ const char* const s_German[] = {
     /* 172 */ "Die Versionsnummer ist zu gro\xDF",
     /* 173 */ "Fehler beim Erstellen der Homepage:\n",
     /* 174 */ "Fehler beim Erstellen der Vorschau:\n",
+    /* 175 */ "Hier kann nur eine ganze Zahl mit h\xF6" "chstens 9 Ziffern eingegeben werden.",
 };
 // clang-format on
 

@@ -24,6 +24,7 @@ enum EProgramText : int {
     txtVersionTooLarge = 172,     ///< "The version number is too large"
     txtWebSiteFailed = 173,       ///< "Error on creating the website:" LF
     txtPreviewFailed = 174,       ///< "Error on creating the preview:" LF
+    txtWholeNumberOnly = 175,     ///< "Only a whole number of at most 9 digits can be entered here."
 };
 
 /// The product name, the caption of notices and of the other questions.
