@@ -1,7 +1,9 @@
 #include "site/generation/crlffile.h"
 
+#include "support/utlfilename.h"
+
 CCrLfFileBuf::CCrLfFileBuf(const std::string& xPath) {
-    m_File.open(xPath, std::ios::out | std::ios::trunc | std::ios::binary);
+    m_File.open(FileSystemName(xPath), std::ios::out | std::ios::trunc | std::ios::binary);
 }
 
 CCrLfFileBuf::int_type CCrLfFileBuf::overflow(int_type xChar) {

@@ -1,6 +1,7 @@
 #include "site/projectfile/projectbackup.h"
 
 #include "site/projectfile/projectfilenames.h"
+#include "support/utlfilename.h"
 
 #include <filesystem>
 #include <system_error>
@@ -9,15 +10,16 @@ namespace fs = std::filesystem;
 
 bool BackupProjectFile(const std::string& xPath) {
     std::error_code error;
-    if (!fs::exists(xPath, error)) return true;
-    const std::string backup = BackupFileName(xPath);
+    const std::string path = FileSystemName(xPath);
+    if (!fs::exists(path, error)) return true;
+    const std::string backup = FileSystemName(BackupFileName(xPath));
     if (fs::exists(backup, error) && !fs::remove(backup, error)) return false;
-    fs::rename(xPath, backup, error);
+    fs::rename(path, backup, error);
     return !error;
 }
 
 bool RestoreProjectBackup(const std::string& xPath) {
     std::error_code error;
-    fs::rename(BackupFileName(xPath), xPath, error);
+    fs::rename(FileSystemName(BackupFileName(xPath)), FileSystemName(xPath), error);
     return !error;
 }

@@ -4,6 +4,7 @@
 #include "site/program/programversion.h"
 #include "site/projectfile/projectbackup.h"
 #include "site/projectfile/projectlines.h"
+#include "support/utlfilename.h"
 
 #include <filesystem>
 #include <fstream>
@@ -28,7 +29,7 @@ void WritePages(const CPageNode& xRoot, std::ostream& xOut) {
 void UndoFailedSave(CUserDialogsAbs& xDialogs, const std::string& xPath, bool xBackedUp) {
     if (xBackedUp) {
         std::error_code error;
-        std::filesystem::remove(xPath, error);
+        std::filesystem::remove(FileSystemName(xPath), error);
         RestoreProjectBackup(xPath);
     }
     xDialogs.ShowMessage(ProgramText(txtCouldNotOpenFile) + xPath, ProgramText(txtError));
@@ -52,11 +53,11 @@ void WriteProject(const CProjectState& xProject, std::ostream& xOut) {
 bool WriteWebSite(CProjectState& xProject, CUserDialogsAbs& xDialogs, const std::string& xPath) {
     if (!xProject.m_Pages.GetWebSite()) return false;
     std::error_code error;
-    const bool hadFile = std::filesystem::exists(xPath, error);
+    const bool hadFile = std::filesystem::exists(FileSystemName(xPath), error);
     const bool backedUp = BackupProjectFile(xPath);
     if (!backedUp && !xDialogs.AskYesNo(ProgramText(txtBackupFailed), ProgramText(txtError))) return false;
     // Binary: the line ends are written as CR LF already.
-    std::ofstream out(xPath, std::ios::binary | std::ios::trunc);
+    std::ofstream out(FileSystemName(xPath), std::ios::binary | std::ios::trunc);
     if (out) WriteProject(xProject, out);
     out.close();
     if (!out) {
