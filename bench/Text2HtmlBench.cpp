@@ -25,7 +25,12 @@ void Convert(benchmark::State& xState, const std::string& text) {
         loom::CText2HtmlParser parser;
         parser.AddReplacement(quill::bench::kSampleReplacement, "<b>Quillmark</b>");
         loom::CLW_ParseStatePlugin<char> plugin(&out);
-        parser.ParseContent(text.data(), text.data() + text.size(), true, &plugin);
+        try {
+            parser.ParseContent(text.data(), text.data() + text.size(), true, &plugin);
+        } catch (const loom::CLW_Message& message) {
+            xState.SkipWithError(message.GetText());
+            break;
+        }
     }
     xState.SetBytesProcessed(static_cast<int64_t>(xState.iterations()) * static_cast<int64_t>(text.size()));
 }

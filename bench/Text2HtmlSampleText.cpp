@@ -98,8 +98,8 @@ std::string SampleText(std::size_t xBytes) {
 }
 
 std::string LicenseText(std::size_t xBytes) {
-    const char* const names[] = {"GPL-3",   "LGPL-2.1", "Apache-2.0", "GPL-2",   "LGPL-3",
-                                 "MPL-2.0", "GFDL-1.3", "Artistic",   "CC0-1.0", "BSD"};
+    const char* const names[] = {"GPL-3",    "Apache-2.0", "GPL-2",   "LGPL-3", "MPL-2.0",
+                                 "GFDL-1.3", "Artistic",   "CC0-1.0", "BSD"};
     std::string licenses;
     for (const char* name : names) {
         std::ifstream file(std::filesystem::path("/usr/share/common-licenses") / name, std::ios::binary);
