@@ -1,6 +1,7 @@
 #include "workspace/project/chosenfiles.h"
 
 #include "site/program/programtexts.h"
+#include "support/utlfilename.h"
 #include "support/whaterror.h"
 #include "workspace/project/pageboxes.h"
 
@@ -9,9 +10,13 @@
 
 namespace {
 
+bool Exists(const std::string& xPath) {
+    return std::filesystem::exists(FileSystemName(xPath));
+}
+
 // True when xPath exists or could be created empty; otherwise reports text 129.
 bool ExistsOrCreated(const std::string& xPath, CUserDialogsAbs& xDialogs) {
-    if (std::filesystem::exists(xPath) || std::ofstream(xPath, std::ios::binary)) return true;
+    if (Exists(xPath) || std::ofstream(FileSystemName(xPath), std::ios::binary)) return true;
     xDialogs.ShowMessage(ProgramText(txtCouldNotCreate), kProductName);
     return false;
 }
@@ -43,7 +48,7 @@ bool TakeTextFile(COpenProject& xOpen, const std::string& xPath, CUserDialogsAbs
 bool TakeConverterProject(COpenProject& xOpen, const std::string& xPath, CUserDialogsAbs& xDialogs) {
     CWebPage* page = xOpen.SelectedPage();
     if (!page || xOpen.RefuseWhileRunning(xDialogs)) return false;
-    if (!std::filesystem::exists(xPath)) {
+    if (!Exists(xPath)) {
         xDialogs.ShowMessage(ProgramText(txtNeedsLoomwright), kProductName);
         return false;
     }

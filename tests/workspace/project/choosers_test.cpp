@@ -92,6 +92,20 @@ TEST_F(Choosers, LayoutFileIsCreatedAndStoredRelative) {
     EXPECT_TRUE(Modified());
 }
 
+// The project holds paths as Windows-1252 text; the file system names them in UTF-8.
+TEST_F(Choosers, TextFileWithAnUmlautIsCreatedUnderItsFileSystemName) {
+    m_Folder.Write("project/other.txt", "");
+    m_Open.Select(&Node("B"));
+    ASSERT_TRUE(TakeTextFile(m_Open,
+                             Path("project/K\xE4"
+                                  "fer.txt"),
+                             m_Dialogs));
+    EXPECT_EQ(Page("B").TextFile, "K\xE4"
+                                  "fer.txt");
+    EXPECT_TRUE(m_Folder.Exists("project/K\xC3\xA4"
+                                "fer.txt"));
+}
+
 TEST_F(Choosers, FileThatCannotBeCreatedIsReported) {
     EXPECT_FALSE(TakeLayoutFile(m_Open, Path("missing/folder/new.tpl"), m_Dialogs));
     EXPECT_EQ(Shown(), "message: Sorry, could not create the file!");

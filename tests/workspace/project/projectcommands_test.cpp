@@ -83,6 +83,8 @@ TEST_F(OpenCommand, RefusedFileIsReportedAndLeavesNoHalfLoadedProject) {
         {"older file with SHOW_IN_MENU",
          Replaced(old, "  KEYWORDS = \n", "  KEYWORDS = \n  SHOW_IN_MENU = 0\n"), "incomplete"},
         {"stray line", golden + "stray\n", "incomplete"},
+        {"version beyond the int range", Replaced(golden, "1.1.2", "99999999999.1.2"),
+         "The version number is too large"},
     };
     for (const RefusedCase& c : cases) {
         SCOPED_TRACE(c.name);
