@@ -178,6 +178,8 @@ const char* const s_English[] = {
     /* 166 */ "Dont't use the font settings (use external css)",
     /* 167 */ "Optional text after the image",
     /* 168 */ "The text holds a character that Quillmark cannot store: ",
+    /* 169 */ "Builds a small static website from plain text files.",
+    /* 170 */ "Replace this occurrence of \"%s\"?",
 };
 
 const char* const s_German[] = {
@@ -350,6 +352,8 @@ const char* const s_German[] = {
     /* 166 */ "Schrift-Einstellungen nicht verwenden (externes CSS verwenden)",
     /* 167 */ "Optionaler Text nach dem Bild",
     /* 168 */ "Der Text enth\xE4lt ein Zeichen, das Quillmark nicht speichern kann: ",
+    /* 169 */ "Erstellt aus einfachen Textdateien eine kleine statische Website.",
+    /* 170 */ "Dieses Vorkommen von \"%s\" ersetzen?",
 };
 // clang-format on
 

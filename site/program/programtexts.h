@@ -16,6 +16,8 @@ enum EProgramText : int {
     txtConversionError = 131,  ///< "Error on conversion to HTML for file:" LF "  "
     txtUndefinedColors = 132,  ///< "There are undefined color constants in the layout file!" ...
     txtNotStorable = 168,      ///< "The text holds a character that Quillmark cannot store: " (+ its code point)
+    txtProgramPurpose = 169,   ///< "Builds a small static website from plain text files." (the about box)
+    txtReplaceThis = 170,      ///< "Replace this occurrence of \"%s\"?" (the replace prompt)
 };
 
 /// The product name, the caption of notices and of the other questions.
