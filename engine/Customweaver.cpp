@@ -1,5 +1,7 @@
 #include "engine/Customweaver.h"
 
+#include "support/utlfilename.h"
+
 #include <algorithm>
 #include <stdexcept>
 #include <utility>
@@ -44,7 +46,7 @@ const std::string& TCustomLoomwright::SourceRoot() const {
 }
 
 void TCustomLoomwright::SetSourceRoot(const std::string& xRoot) {
-    ChangeSetting(m_SourceRoot, xRoot, &TLoomEntryPoints::_SetSourceRoot);
+    ChangeSetting(m_SourceRoot, xRoot, &TLoomEntryPoints::_SetSourceRoot, true);
 }
 
 const std::string& TCustomLoomwright::TargetRoot() const {
@@ -52,7 +54,7 @@ const std::string& TCustomLoomwright::TargetRoot() const {
 }
 
 void TCustomLoomwright::SetTargetRoot(const std::string& xRoot) {
-    ChangeSetting(m_TargetRoot, xRoot, &TLoomEntryPoints::_SetTargetRoot);
+    ChangeSetting(m_TargetRoot, xRoot, &TLoomEntryPoints::_SetTargetRoot, true);
 }
 
 const std::string& TCustomLoomwright::ConfigParam() const {
@@ -60,16 +62,16 @@ const std::string& TCustomLoomwright::ConfigParam() const {
 }
 
 void TCustomLoomwright::SetConfigParam(const std::string& xParam) {
-    ChangeSetting(m_ConfigParam, xParam, &TLoomEntryPoints::_SetConfigParam);
+    ChangeSetting(m_ConfigParam, xParam, &TLoomEntryPoints::_SetConfigParam, false);
 }
 
 void TCustomLoomwright::ChangeSetting(std::string& xField, const std::string& xValue,
-                                      TLoom_SetSourceRoot* TLoomEntryPoints::*xPass) {
+                                      TLoom_SetSourceRoot* TLoomEntryPoints::*xPass, bool xIsPath) {
     if (xValue != xField) {
         SetModified(true);
         xField = xValue;
     }
-    if (GetActive()) (m_Engine.Entry().*xPass)(xField.c_str());
+    if (GetActive()) (m_Engine.Entry().*xPass)((xIsPath ? FileSystemName(xField) : xField).c_str());
 }
 
 bool TCustomLoomwright::EnableActions() const {
@@ -131,7 +133,7 @@ bool TCustomLoomwright::LoadProject() {
     if (!LoadEngine()) return false;
     CurrentLoomwright = this;
     if (IsCompiled()) return true;
-    if (m_Engine.Entry()._LoadProject(m_Project.c_str()) != 0) return true;
+    if (m_Engine.Entry()._LoadProject(FileSystemName(m_Project).c_str()) != 0) return true;
     AddMessage(std::make_unique<TLoomError>("could not load project \"" + m_Project + "\""));
     return false;
 }

@@ -147,8 +147,9 @@ private:
     bool AskContinue();
     bool DefaultContinue();
     bool TransformOneFile(const std::string& xSource, const std::string& xTarget, const std::string& xParam);
+    /// Sets xField and tells an active engine; a path (xIsPath) in the file system's encoding.
     void ChangeSetting(std::string& xField, const std::string& xValue,
-                       TLoom_SetSourceRoot* TLoomEntryPoints::*xPass);
+                       TLoom_SetSourceRoot* TLoomEntryPoints::*xPass, bool xIsPath);
     static void ForgetCompiled();
 
     // One engine, so what it holds is shared by all components.

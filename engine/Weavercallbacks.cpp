@@ -1,6 +1,8 @@
 // The engine's callbacks: each goes to the current component, runs its hook and fires its event.
 #include "engine/Customweaver.h"
 
+#include "support/utlfilename.h"
+
 #include <exception>
 
 /// The functions registered with the engine. The engine calls them inside one of its entry
@@ -8,6 +10,12 @@
 /// the transformation.
 struct TLoomCallbacks {
     static std::string Text(const char* xText) { return xText != nullptr ? xText : ""; }
+    // A file name from the engine as the program holds paths; as it came when it has no such form.
+    static std::string PathText(const char* xName) {
+        std::string path = Text(xName);
+        PathFromFileSystem(path, path);
+        return path;
+    }
 
     template <class Action> static void Dispatch(Action xAction) {
         TCustomLoomwright* weaver = TCustomLoomwright::CurrentLoomwright;
@@ -104,9 +112,10 @@ struct TLoomCallbacks {
 
     static void FileErrorCallback(const char* xSourceFile, const char* xTargetFile, const char* xMessage) {
         Dispatch([&](TCustomLoomwright& w) {
-            if (w.OnFileError) w.OnFileError(&w, Text(xSourceFile), Text(xTargetFile), Text(xMessage));
-            w.AddMessage(std::make_unique<TLoomFileMessage>(Text(xMessage), Text(xSourceFile),
-                                                            Text(xTargetFile), true));
+            const std::string source = PathText(xSourceFile);
+            const std::string target = PathText(xTargetFile);
+            if (w.OnFileError) w.OnFileError(&w, source, target, Text(xMessage));
+            w.AddMessage(std::make_unique<TLoomFileMessage>(Text(xMessage), source, target, true));
         });
     }
 
@@ -133,8 +142,8 @@ void TCustomLoomwright::SetEventHandler() {
     engine._SetOnParserMessage(&TLoomCallbacks::ParserMessageCallback);
     engine._SetOnFileError(
         &TLoomCallbacks::FileErrorCallback); // a second time, as the engine has always been told
-    engine._SetSourceRoot(m_SourceRoot.c_str());
-    engine._SetTargetRoot(m_TargetRoot.c_str());
+    engine._SetSourceRoot(FileSystemName(m_SourceRoot).c_str());
+    engine._SetTargetRoot(FileSystemName(m_TargetRoot).c_str());
     engine._SetConfigParam(m_ConfigParam.c_str());
 }
 

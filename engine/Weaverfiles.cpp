@@ -1,6 +1,8 @@
 // The file transformations of the engine component.
 #include "engine/Customweaver.h"
 
+#include "support/utlfilename.h"
+
 #include <cctype>
 #include <filesystem>
 
@@ -8,7 +10,7 @@ namespace {
 
 bool FileExists(const std::string& xPath) {
     std::error_code error;
-    return std::filesystem::exists(xPath, error);
+    return std::filesystem::exists(FileSystemName(xPath), error);
 }
 
 bool HasDrivePart(const std::string& xFileName) {
@@ -43,7 +45,7 @@ bool TCustomLoomwright::TransformOneFile(const std::string& xSource, const std::
         return false;
     }
     // The engine's own result says nothing; its reports through the callbacks do.
-    m_Engine.TransformToFileOne2One(source, xTarget, xParam);
+    m_Engine.TransformToFileOne2One(FileSystemName(source), FileSystemName(xTarget), xParam);
     return !HasError();
 }
 
@@ -55,7 +57,8 @@ bool TCustomLoomwright::TransformToFile(const std::vector<std::string>& xSources
     for (size_t i = 0; i < xSources.size(); ++i) {
         const std::string source = ExpandFileName(xSources[i]);
         if (FileExists(source)) {
-            result = m_Engine.TransformToFileN2One(source, xTarget, i == 0, i + 1 == xSources.size(), xParam);
+            result = m_Engine.TransformToFileN2One(FileSystemName(source), FileSystemName(xTarget), i == 0,
+                                                   i + 1 == xSources.size(), xParam);
             FileDone(source, xTarget, source + " transformed to " + xTarget, result);
         } else {
             result = false;

@@ -1,5 +1,7 @@
 #include "runtime/CLW_ParseStatePlugin.h"
 
+#include "support/utlfilename.h"
+
 #include <algorithm>
 #include <iostream>
 
@@ -141,7 +143,7 @@ void CLW_ParseStatePlugin<char>::RedirectOutputBinary(const std::string& xFile, 
 void CLW_ParseStatePlugin<char>::OpenRedirection(const std::string& xFile, bool xAppend,
                                                  std::ios_base::openmode xMode) {
     RedirectOutput();
-    m_File.open(xFile, xMode | (xAppend ? std::ios_base::app : std::ios_base::trunc));
+    m_File.open(FileSystemName(xFile), xMode | (xAppend ? std::ios_base::app : std::ios_base::trunc));
     if (!m_File.is_open()) {
         m_File.clear();
         throw CLW_Message("cannot open file", 6);

@@ -178,8 +178,15 @@ const char* const s_English[] = {
     /* 166 */ "Dont't use the font settings (use external css)",
     /* 167 */ "Optional text after the image",
     /* 168 */ "The text holds a character that Quillmark cannot store: ",
-    /* 169 */ "Builds a small static website from plain text files.",
-    /* 170 */ "Replace this occurrence of \"%s\"?",
+    /* 169 */ "Could not write file: ",
+    /* 170 */ "Could not replace file: ",
+    /* 171 */ " could not be created, as another page was already written to it!",
+    /* 172 */ "The version number is too large",
+    /* 173 */ "Error on creating the website:\n",
+    /* 174 */ "Error on creating the preview:\n",
+    /* 175 */ "Only a whole number of at most 9 digits can be entered here.",
+    /* 176 */ "Builds a small static website from plain text files.",
+    /* 177 */ "Replace this occurrence of \"%s\"?",
 };
 
 const char* const s_German[] = {
@@ -352,8 +359,15 @@ const char* const s_German[] = {
     /* 166 */ "Schrift-Einstellungen nicht verwenden (externes CSS verwenden)",
     /* 167 */ "Optionaler Text nach dem Bild",
     /* 168 */ "Der Text enth\xE4lt ein Zeichen, das Quillmark nicht speichern kann: ",
-    /* 169 */ "Erstellt aus einfachen Textdateien eine kleine statische Website.",
-    /* 170 */ "Dieses Vorkommen von \"%s\" ersetzen?",
+    /* 169 */ "Die Datei konnte nicht geschrieben werden: ",
+    /* 170 */ "Die Datei konnte nicht ersetzt werden: ",
+    /* 171 */ " konnte nicht erzeugt werden, da bereits eine andere Seite in sie geschrieben wurde!",
+    /* 172 */ "Die Versionsnummer ist zu gro\xDF",
+    /* 173 */ "Fehler beim Erstellen der Homepage:\n",
+    /* 174 */ "Fehler beim Erstellen der Vorschau:\n",
+    /* 175 */ "Hier kann nur eine ganze Zahl mit h\xF6" "chstens 9 Ziffern eingegeben werden.",
+    /* 176 */ "Erstellt aus einfachen Textdateien eine kleine statische Website.",
+    /* 177 */ "Dieses Vorkommen von \"%s\" ersetzen?",
 };
 // clang-format on
 

@@ -1,5 +1,7 @@
 #include "tracelog.h"
 
+#include "utlfilename.h"
+
 #include <algorithm>
 #include <ctime>
 #include <cxxabi.h>
@@ -38,7 +40,7 @@ std::string DemangledName(const std::type_info* xType) {
 void Deliver(CTraceLog& xLog, const std::string& xLine) {
     bool withHeader = xLog.m_HeaderPending && !xLog.m_Header.empty();
     if (xLog.m_FileLogging) {
-        std::ofstream file(xLog.m_FileName, std::ios::app);
+        std::ofstream file(FileSystemName(xLog.m_FileName), std::ios::app);
         if (!file) return; // a log that cannot be written must not disturb the program
         if (withHeader) file << xLog.m_Header << '\n';
         file << xLine;

@@ -15,9 +15,18 @@ enum EProgramText : int {
     txtIsSourceFile = 130,     ///< " could not be created, as it's the source file!"
     txtConversionError = 131,  ///< "Error on conversion to HTML for file:" LF "  "
     txtUndefinedColors = 132,  ///< "There are undefined color constants in the layout file!" ...
-    txtNotStorable = 168,      ///< "The text holds a character that Quillmark cannot store: " (+ its code point)
-    txtProgramPurpose = 169,   ///< "Builds a small static website from plain text files." (the about box)
-    txtReplaceThis = 170,      ///< "Replace this occurrence of \"%s\"?" (the replace prompt)
+    txtRecordExists = 133,     ///< "At least one record could not be insertet, as it already exists!"
+    txtNameRule = 144,         ///< "The names for constants may contain alphanumic characters or ..."
+    txtNotStorable = 168, ///< "The text holds a character that Quillmark cannot store: " (+ its code point)
+    txtCouldNotWriteFile = 169,   ///< "Could not write file: "
+    txtCouldNotReplaceFile = 170, ///< "Could not replace file: "
+    txtSameOutputFile = 171,      ///< " could not be created, as another page was already written to it!"
+    txtVersionTooLarge = 172,     ///< "The version number is too large"
+    txtWebSiteFailed = 173,       ///< "Error on creating the website:" LF
+    txtPreviewFailed = 174,       ///< "Error on creating the preview:" LF
+    txtWholeNumberOnly = 175,     ///< "Only a whole number of at most 9 digits can be entered here."
+    txtProgramPurpose = 176,      ///< "Builds a small static website from plain text files." (the about box)
+    txtReplaceThis = 177,         ///< "Replace this occurrence of \"%s\"?" (the replace prompt)
 };
 
 /// The product name, the caption of notices and of the other questions.

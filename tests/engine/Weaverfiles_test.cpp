@@ -1,6 +1,6 @@
 #include "engine/Customweaver.h"
-#include "tests/engine/EngineFixture.h"
 #include "tests/common/temppath.h"
+#include "tests/engine/EngineFixture.h"
 
 #include <filesystem>
 #include <fstream>
@@ -57,6 +57,19 @@ TEST_F(WeaverfilesTest, TransformFileWritesTheTarget) {
     EXPECT_TRUE(weaver.TransformFile("a.txt", Path("a.out"), "p"));
     EXPECT_EQ(Read("a.out"), "</p/a.lwp|p>\nALPHA\n");
     EXPECT_TRUE(done.empty());
+}
+
+TEST_F(WeaverfilesTest, TransformFileNamesFilesInTheFileSystemsEncoding) {
+    Write("caf\xC3\xA9.txt", "gamma"); // "café.txt" as the file system names it
+    EXPECT_TRUE(weaver.TransformFile("caf\xE9.txt", Path("\xDC.out"), ""));
+    EXPECT_EQ(Read("\xC3\x9C.out"), "</p/a.lwp|>\nGAMMA\n");
+}
+
+TEST_F(WeaverfilesTest, EngineFileErrorNamesTheFilesAsTheProgramHoldsThem) {
+    EXPECT_FALSE(weaver.TransformFile("a.txt", Path("no/\xDC/a.out"), ""));
+    const auto* message = dynamic_cast<const TLoomFileMessage*>(weaver.GetLastMessage());
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(message->TargetFile(), Path("no/\xDC/a.out"));
 }
 
 TEST_F(WeaverfilesTest, TransformFileOfAMissingSourceFails) {

@@ -1,0 +1,82 @@
+#include "utlfilename.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+// The characters of the bytes 0x80 to 0x9F; the rest of the upper half is Latin-1.
+constexpr std::array<char32_t, 32> kUpperControls = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+char32_t CharacterOf(unsigned char xByte) {
+    return xByte >= 0x80 && xByte < 0xA0 ? kUpperControls[xByte - 0x80] : xByte;
+}
+
+void AppendUtf8(std::string& xText, char32_t xChar) {
+    if (xChar < 0x80) {
+        xText += static_cast<char>(xChar);
+    } else if (xChar < 0x800) {
+        xText += static_cast<char>(0xC0 | (xChar >> 6));
+        xText += static_cast<char>(0x80 | (xChar & 0x3F));
+    } else {
+        xText += static_cast<char>(0xE0 | (xChar >> 12));
+        xText += static_cast<char>(0x80 | ((xChar >> 6) & 0x3F));
+        xText += static_cast<char>(0x80 | (xChar & 0x3F));
+    }
+}
+
+// The byte of xChar in Windows-1252; false when it has none.
+bool ByteOf(char32_t xChar, char& xByte) {
+    if (xChar < 0x80 || (xChar >= 0xA0 && xChar <= 0xFF)) {
+        xByte = static_cast<char>(xChar);
+        return true;
+    }
+    const auto found = std::find(kUpperControls.begin(), kUpperControls.end(), xChar);
+    if (found == kUpperControls.end()) return false;
+    xByte = static_cast<char>(0x80 + (found - kUpperControls.begin()));
+    return true;
+}
+
+// Reads one UTF-8 character at xPos (advanced past it); false for a malformed sequence. Only
+// characters up to U+FFFF matter: longer ones have no Windows-1252 byte anyway.
+bool ReadUtf8(const std::string& xText, std::size_t& xPos, char32_t& xChar) {
+    const auto lead = static_cast<unsigned char>(xText[xPos++]);
+    if (lead < 0x80) {
+        xChar = lead;
+        return true;
+    }
+    const int trail = lead >= 0xE0 && lead < 0xF0 ? 2 : lead >= 0xC2 && lead < 0xE0 ? 1 : -1;
+    if (trail < 0 || xPos + trail > xText.size()) return false;
+    xChar = lead & (trail == 1 ? 0x1F : 0x0F);
+    for (int i = 0; i < trail; ++i) {
+        const auto next = static_cast<unsigned char>(xText[xPos++]);
+        if ((next & 0xC0) != 0x80) return false;
+        xChar = (xChar << 6) | (next & 0x3F);
+    }
+    return xChar >= (trail == 1 ? 0x80u : 0x800u);
+}
+
+} // namespace
+
+std::string FileSystemName(const std::string& xPath) {
+    std::string name;
+    name.reserve(xPath.size());
+    for (const char c : xPath)
+        AppendUtf8(name, CharacterOf(static_cast<unsigned char>(c)));
+    return name;
+}
+
+bool PathFromFileSystem(const std::string& xName, std::string& xPath) {
+    std::string path;
+    for (std::size_t pos = 0; pos < xName.size();) {
+        char32_t character = 0;
+        char byte = 0;
+        if (!ReadUtf8(xName, pos, character) || !ByteOf(character, byte)) return false;
+        path += byte;
+    }
+    xPath = path;
+    return true;
+}

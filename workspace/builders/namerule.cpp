@@ -1,0 +1,10 @@
+#include "workspace/builders/namerule.h"
+
+#include "site/program/programtexts.h"
+#include "site/projectfile/projectlines.h"
+
+bool CheckName(const std::string& xName, CUserDialogsAbs& xDialogs) {
+    if (IsIdentifier(xName)) return true;
+    xDialogs.ShowMessage(ProgramText(txtNameRule), kProductName);
+    return false;
+}
