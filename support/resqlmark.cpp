@@ -177,6 +177,7 @@ const char* const s_English[] = {
     /* 165 */ "Dont't use the menu settings (use external css)",
     /* 166 */ "Dont't use the font settings (use external css)",
     /* 167 */ "Optional text after the image",
+    /* 168 */ "This text cannot be stored in the project file: it must not begin with a blank, a tab or \"//\"!",
 };
 
 const char* const s_German[] = {
@@ -348,6 +349,7 @@ const char* const s_German[] = {
     /* 165 */ "Men\xFC-Einstellungen nicht verwenden (externes CSS verwenden)",
     /* 166 */ "Schrift-Einstellungen nicht verwenden (externes CSS verwenden)",
     /* 167 */ "Optionaler Text nach dem Bild",
+    /* 168 */ "Dieser Text kann nicht in der Projektdatei gespeichert werden: Er darf nicht mit einem Leerzeichen, einem Tabulator oder \"//\" beginnen!",
 };
 // clang-format on
 

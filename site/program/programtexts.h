@@ -17,6 +17,7 @@ enum EProgramText : int {
     txtUndefinedColors = 132,  ///< "There are undefined color constants in the layout file!" ...
     txtRecordExists = 133,     ///< "At least one record could not be insertet, as it already exists!"
     txtNameRule = 144,         ///< "The names for constants may contain alphanumic characters or ..."
+    txtNotReadBack = 168,      ///< "This text cannot be stored in the project file: ..."
 };
 
 /// The product name, the caption of notices and of the other questions.

@@ -173,7 +173,7 @@ TEST_F(ResTextsTest, GermanTablesAreCompleteAndMatchEnglishInShape) {
 }
 
 TEST_F(ResTextsTest, MissingTexts) {
-    EXPECT_EQ(GetResTexts<ROrovidivi>()->GetString(168), nullptr);
+    EXPECT_EQ(GetResTexts<ROrovidivi>()->GetString(ROrovidivi::Count), nullptr);
     EXPECT_EQ(FindResString<ROrovidivi>(-1), nullptr);
     EXPECT_EQ(GetResString<CUtlres>(23), " [MISSING RESOURCE TEXT] ");
     EXPECT_EQ(GetResString<CUtlres>(0), "Unknown error");
