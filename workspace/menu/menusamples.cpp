@@ -14,10 +14,18 @@ std::string SampleItem(const CMenuSettings& xMenu, int xKind, bool xNoBackground
     return GetItemHtml(xMenu, xKind, xNoBackground, "index.html", SampleTitles.at(xKind));
 }
 
-// The attribute texts of the four items' list entries and table rows, by item kind.
-std::array<std::string, 4> ItemAttributes(const CMenuSettings& xMenu) {
-    return {GetMainItemAttributes(xMenu), GetSelMainItemAttributes(xMenu), GetSubItemAttributes(xMenu),
-            GetSelSubItemAttributes(xMenu)};
+// The four items without background, each in an element of its own: xOpen (xBetween after the
+// first), the item kind's attribute text, xAfterName, the item.
+std::string ItemElements(const CMenuSettings& xMenu, const char* xOpen, const char* xBetween,
+                         const char* xAfterName) {
+    const std::array<std::string, 4> attributes = {
+        GetMainItemAttributes(xMenu), GetSelMainItemAttributes(xMenu), GetSubItemAttributes(xMenu),
+        GetSelSubItemAttributes(xMenu)};
+    std::string html;
+    for (int kind = eMainMenu; kind <= eSelSubMenu; ++kind)
+        html += (kind == eMainMenu ? xOpen : xBetween) + attributes.at(kind) + xAfterName +
+                SampleItem(xMenu, kind, true);
+    return html;
 }
 
 // The sample inside a table with the menu's attributes when the menu has a width.
@@ -36,21 +44,13 @@ std::string GetLineBreakSample(const CMenuSettings& xMenu) {
 }
 
 std::string GetListSample(const CMenuSettings& xMenu) {
-    const std::array<std::string, 4> attributes = ItemAttributes(xMenu);
-    std::string list = "<ul" + GetSubMenuAttributes(xMenu) + ">\n";
-    for (int kind = eMainMenu; kind <= eSelSubMenu; ++kind)
-        list += (kind == eMainMenu ? "<li" : "</li><li") + attributes.at(kind) + ">\n" +
-                SampleItem(xMenu, kind, true);
-    return InWidthTable(xMenu, list + "</li>\n</ul>\n");
+    return InWidthTable(xMenu, "<ul" + GetSubMenuAttributes(xMenu) + ">\n" +
+                                   ItemElements(xMenu, "<li", "</li><li", ">\n") + "</li>\n</ul>\n");
 }
 
 std::string GetTableSample(const CMenuSettings& xMenu) {
-    const std::array<std::string, 4> attributes = ItemAttributes(xMenu);
-    std::string table = "<table" + GetMenuAttributes(xMenu) + ">\n";
-    for (int kind = eMainMenu; kind <= eSelSubMenu; ++kind)
-        table += (kind == eMainMenu ? "<tr" : "</td></tr><tr") + attributes.at(kind) + "><td>\n" +
-                 SampleItem(xMenu, kind, true);
-    return table + "</td></tr>\n</table>\n";
+    return "<table" + GetMenuAttributes(xMenu) + ">\n" +
+           ItemElements(xMenu, "<tr", "</td></tr><tr", "><td>\n") + "</td></tr>\n</table>\n";
 }
 
 std::string GetMenuSample(const CMenuSettings& xMenu) {

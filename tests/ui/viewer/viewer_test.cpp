@@ -1,0 +1,94 @@
+#include "tests/ui/common/screenshot.h"
+#include "tests/ui/viewer/webpagewait.h"
+#include "ui/viewer/previewscheme.h"
+#include "ui/viewer/viewer.h"
+
+#include <QFile>
+#include <QImage>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The scheme must be known before Qt WebEngine starts.
+const bool SchemeRegistered = (RegisterPreviewScheme(), true);
+
+// A target folder with an image and a style sheet beside the page, and a page to link to.
+class Viewer : public testing::Test {
+protected:
+    Viewer() {
+        QImage image(40, 20, QImage::Format_RGB32);
+        image.fill(Qt::darkCyan);
+        image.save(m_Target.filePath("logo.png"));
+        WriteFile("site.css", "h1 { color: rgb(0, 128, 0); }");
+        WriteFile("other.html", "<html><body><h1>Other</h1></body></html>");
+    }
+
+    void WriteFile(const QString& xName, const QByteArray& xContent) {
+        QFile file(m_Target.filePath(xName));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(xContent);
+    }
+
+    bool Show(const std::string& xHtml) {
+        return LoadsWith(*m_Viewer.View().page(),
+                         [&] { m_Viewer.Show(xHtml, m_Target.path().toStdString()); });
+    }
+
+    QVariant Script(const QString& xScript) { return RunScript(*m_Viewer.View().page(), xScript); }
+
+    QTemporaryDir m_Target;
+    CViewer m_Viewer;
+};
+
+const std::string Page = "<html><head><link rel=\"stylesheet\" href=\"site.css\"></head><body>"
+                         "<h1>Gr\xFC\xDF"
+                         "e \x80 5</h1><img id=\"logo\" src=\"logo.png\">"
+                         "<p><a id=\"link\" href=\"other.html\">Other page</a></p></body></html>";
+
+TEST_F(Viewer, ShowsThePageWithItsTextImagesAndStyleSheet) {
+    ASSERT_TRUE(Show(Page));
+    EXPECT_TRUE(m_Viewer.isVisible());
+    EXPECT_TRUE(m_Viewer.isMaximized());
+    EXPECT_EQ(Script("document.querySelector('h1').textContent").toString(), QStringLiteral(u"Gr\u00FC\u00DFe \u20AC 5"));
+    EXPECT_EQ(Script("document.getElementById('logo').naturalWidth").toInt(), 40);
+    EXPECT_EQ(Script("getComputedStyle(document.querySelector('h1')).color").toString(), "rgb(0, 128, 0)");
+    SaveScreenshot(m_Viewer, "viewer");
+}
+
+TEST_F(Viewer, AClickedLinkIsNotFollowed) {
+    ASSERT_TRUE(Show(Page));
+    const QUrl shown = m_Viewer.View().url();
+    QSignalSpy started(m_Viewer.View().page(), &QWebEnginePage::loadStarted);
+    Script("document.getElementById('link').click()");
+    EXPECT_FALSE(started.wait(1500));
+    EXPECT_EQ(m_Viewer.View().url(), shown);
+    EXPECT_EQ(Script("document.querySelector('h1').textContent").toString(), QStringLiteral(u"Gr\u00FC\u00DFe \u20AC 5"));
+}
+
+TEST_F(Viewer, APageOfThreeMegabytesShows) {
+    std::string html = "<html><body>";
+    while (html.size() < 3 * 1024 * 1024)
+        html += "<p>Menu item \xFC and a paragraph of ordinary words.</p>\n";
+    html += "<p id=\"last\">The end</p></body></html>";
+    ASSERT_TRUE(Show(html));
+    EXPECT_EQ(Script("document.getElementById('last').textContent").toString(), "The end");
+}
+
+TEST_F(Viewer, ShowingAgainReplacesTheDocument) {
+    ASSERT_TRUE(Show(Page));
+    ASSERT_TRUE(Show("<html><body><h1>Second</h1></body></html>"));
+    EXPECT_EQ(Script("document.querySelector('h1').textContent").toString(), "Second");
+}
+
+TEST_F(Viewer, CloseClosesTheWindow) {
+    ASSERT_TRUE(Show(Page));
+    QPushButton* close = m_Viewer.findChild<QPushButton*>("btn_Close");
+    ASSERT_NE(close, nullptr);
+    EXPECT_EQ(close->text(), "&Close");
+    close->click();
+    EXPECT_FALSE(m_Viewer.isVisible());
+}
+
+} // namespace

@@ -1,0 +1,71 @@
+#include "ui/viewer/previewscheme.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QMimeDatabase>
+#include <QUrlQuery>
+#include <QWebEngineProfile>
+#include <QWebEngineUrlRequestJob>
+#include <QWebEngineUrlScheme>
+
+namespace {
+
+const QByteArray SchemeName = "quillview";
+// A host is needed so that the browser resolves relative addresses against the document.
+const QString SchemeHost = "local";
+
+void Reply(QWebEngineUrlRequestJob* xJob, const QByteArray& xType, const QByteArray& xContent) {
+    auto* buffer = new QBuffer(xJob);
+    buffer->setData(xContent);
+    xJob->reply(xType, buffer);
+}
+
+} // namespace
+
+void RegisterPreviewScheme() {
+    QWebEngineUrlScheme scheme(SchemeName);
+    scheme.setSyntax(QWebEngineUrlScheme::Syntax::Host);
+    // Pages refer to images and style sheets by local paths, as they do in the target folder.
+    scheme.setFlags(QWebEngineUrlScheme::LocalScheme | QWebEngineUrlScheme::LocalAccessAllowed);
+    QWebEngineUrlScheme::registerScheme(scheme);
+}
+
+CPreviewSchemeHandler& CPreviewSchemeHandler::Instance() {
+    static CPreviewSchemeHandler* handler = [] {
+        auto* created = new CPreviewSchemeHandler;
+        QWebEngineProfile* profile = QWebEngineProfile::defaultProfile();
+        created->setParent(profile);
+        profile->installUrlSchemeHandler(SchemeName, created);
+        return created;
+    }();
+    return *handler;
+}
+
+QUrl CPreviewSchemeHandler::Hold(const QByteArray& xHtml, const QString& xBaseFolder) {
+    QUrl url;
+    url.setScheme(SchemeName);
+    url.setHost(SchemeHost);
+    url.setPath(xBaseFolder.endsWith('/') ? xBaseFolder : xBaseFolder + '/');
+    // Each document its own address, so that showing a new one is always a new load.
+    url.setQuery(QUrlQuery{{"document", QString::number(++m_LastDocument)}});
+    m_Documents.insert(url, xHtml);
+    return url;
+}
+
+void CPreviewSchemeHandler::Release(const QUrl& xUrl) {
+    m_Documents.remove(xUrl);
+}
+
+void CPreviewSchemeHandler::requestStarted(QWebEngineUrlRequestJob* xJob) {
+    const auto document = m_Documents.constFind(xJob->requestUrl());
+    if (document != m_Documents.constEnd()) {
+        Reply(xJob, "text/html;charset=windows-1252", *document);
+        return;
+    }
+    QFile file(xJob->requestUrl().path());
+    if (!file.open(QIODevice::ReadOnly)) {
+        xJob->fail(QWebEngineUrlRequestJob::UrlNotFound);
+        return;
+    }
+    Reply(xJob, QMimeDatabase().mimeTypeForFile(file.fileName()).name().toUtf8(), file.readAll());
+}
