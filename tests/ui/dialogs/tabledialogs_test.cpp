@@ -234,6 +234,18 @@ TEST_F(TableDialogsTest, ClosingADialogHandsItsFlagsToTheProject) {
     EXPECT_FALSE(m_Project.m_Tables.m_Colors.m_Changed);
 }
 
+TEST_F(TableDialogsTest, ADialogShowsRowsAddedWhileItWasHidden) {
+    CColorDialog& dialog = m_Tables->Colors();
+    dialog.show();
+    dialog.hide();
+    m_Project.m_Tables.m_Colors.AddColor("// undefined", "darkcolor", "white"); // as the page writer does
+    WhenShown([&] {
+        EXPECT_EQ(dialog.View()->verticalHeader()->count(), 4); // the rows the grid shows
+        dialog.accept();
+    });
+    m_Tables->ShowColors();
+}
+
 TEST_F(TableDialogsTest, ReplacementDialogBuildsRowsWithItsInputDialogs) {
     CReplacementDialog& dialog = m_Tables->Replacements();
     CReplacementTable& replacements = m_Project.m_Tables.m_Replacements;
