@@ -22,6 +22,9 @@ int main(int argc, char** argv) {
     const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
     for (const std::string& message : host.m_Messages)
         std::cerr << message << "\n";
+    if (generator.PagesNotWritten() > 0)
+        std::cerr << generator.PagesNotWritten() << " of " << project.m_Pages.TreeOrder().size() - 1
+                  << " pages failed\n";
     if (!generated) return 1;
     const std::size_t pages = project.m_Pages.TreeOrder().size() - 1;
     std::cout << pages << " pages in " << seconds.count() << " s\n";

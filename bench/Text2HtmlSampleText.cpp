@@ -1,12 +1,15 @@
 #include "Text2HtmlSampleText.h"
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <random>
 #include <vector>
 
 namespace quill::bench {
 namespace {
 
-const std::vector<std::string> s_Words = {"garden", "river",  "stone", "window", "letter", "summer",
+const std::vector<std::string> s_Words = {"garden", "river",  "stone", "window", "letter",  "summer",
                                           "bridge", "market", "paper", "silver", "harbour", "candle"};
 
 class Sampler {
@@ -33,7 +36,8 @@ public:
         case 3:
             return "- " + Words(3) + "\n  " + Words(2) + "\n- " + Words(4) + "\n1. " + Words(2) + "\n\n";
         case 4:
-            return Word() + "\t" + Word() + "\n---\n" + Word() + "\t" + Word() + "\n" + Word() + "\t" + Word() + "\n\n";
+            return Word() + "\t" + Word() + "\n---\n" + Word() + "\t" + Word() + "\n" + Word() + "\t" +
+                   Word() + "\n\n";
         case 5:
             return "  " + Word() + "  " + Word() + "  " + Word() + "\n  " + Word() + "\t" + Word() + "\n\n";
         case 6:
@@ -58,7 +62,8 @@ private:
     std::string Inline() {
         switch (Pick(7)) {
         case 0:
-            return "Tom & Jerry <b> \"quoted\" Stra\xDF" "e";
+            return "Tom & Jerry <b> \"quoted\" Stra\xDF"
+                   "e";
         case 1:
             return "see W i c h t i g: now";
         case 2:
@@ -74,7 +79,9 @@ private:
         }
     }
 
-    std::size_t Pick(std::size_t xCount) { return std::uniform_int_distribution<std::size_t>(0, xCount - 1)(m_Random); }
+    std::size_t Pick(std::size_t xCount) {
+        return std::uniform_int_distribution<std::size_t>(0, xCount - 1)(m_Random);
+    }
 
     std::mt19937 m_Random;
 };
@@ -87,6 +94,24 @@ std::string SampleText(std::size_t xBytes) {
     text.reserve(xBytes + 256);
     while (text.size() < xBytes)
         text += sampler.Block();
+    return text;
+}
+
+std::string LicenseText(std::size_t xBytes) {
+    const char* const names[] = {"GPL-3",    "Apache-2.0", "GPL-2",   "LGPL-3", "MPL-2.0",
+                                 "GFDL-1.3", "Artistic",   "CC0-1.0", "BSD"};
+    std::string licenses;
+    for (const char* name : names) {
+        std::ifstream file(std::filesystem::path("/usr/share/common-licenses") / name, std::ios::binary);
+        licenses.append(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+        licenses += "\n";
+    }
+    if (licenses.size() < 1000) return SampleText(xBytes);
+    std::string text;
+    text.reserve(xBytes + licenses.size());
+    while (text.size() < xBytes)
+        text += licenses;
+    text.resize(xBytes);
     return text;
 }
 

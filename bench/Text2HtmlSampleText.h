@@ -11,6 +11,12 @@ namespace quill::bench {
 /// fixed seed so that every run converts the same text.
 std::string SampleText(std::size_t xBytes);
 
+/// About xBytes of real text: the license texts the system ships (GPL, LGPL, Apache and
+/// others under /usr/share/common-licenses) one after another, repeated; the generated
+/// sample when none can be read. LGPL-2.1 is left out: its form feeds end a conversion
+/// as incomplete.
+std::string LicenseText(std::size_t xBytes);
+
 /// The search text that the sample uses as a replacement.
 inline constexpr const char* kSampleReplacement = "Quillmark";
 

@@ -177,7 +177,14 @@ const char* const s_English[] = {
     /* 165 */ "Dont't use the menu settings (use external css)",
     /* 166 */ "Dont't use the font settings (use external css)",
     /* 167 */ "Optional text after the image",
-    /* 168 */ "Only a whole number of at most 9 digits can be entered here.",
+    /* 168 */ "The text holds a character that Quillmark cannot store: ",
+    /* 169 */ "Could not write file: ",
+    /* 170 */ "Could not replace file: ",
+    /* 171 */ " could not be created, as another page was already written to it!",
+    /* 172 */ "The version number is too large",
+    /* 173 */ "Error on creating the website:\n",
+    /* 174 */ "Error on creating the preview:\n",
+    /* 175 */ "Only a whole number of at most 9 digits can be entered here.",
 };
 
 const char* const s_German[] = {
@@ -349,7 +356,14 @@ const char* const s_German[] = {
     /* 165 */ "Men\xFC-Einstellungen nicht verwenden (externes CSS verwenden)",
     /* 166 */ "Schrift-Einstellungen nicht verwenden (externes CSS verwenden)",
     /* 167 */ "Optionaler Text nach dem Bild",
-    /* 168 */ "Hier kann nur eine ganze Zahl mit h\xF6" "chstens 9 Ziffern eingegeben werden.",
+    /* 168 */ "Der Text enth\xE4lt ein Zeichen, das Quillmark nicht speichern kann: ",
+    /* 169 */ "Die Datei konnte nicht geschrieben werden: ",
+    /* 170 */ "Die Datei konnte nicht ersetzt werden: ",
+    /* 171 */ " konnte nicht erzeugt werden, da bereits eine andere Seite in sie geschrieben wurde!",
+    /* 172 */ "Die Versionsnummer ist zu gro\xDF",
+    /* 173 */ "Fehler beim Erstellen der Homepage:\n",
+    /* 174 */ "Fehler beim Erstellen der Vorschau:\n",
+    /* 175 */ "Hier kann nur eine ganze Zahl mit h\xF6" "chstens 9 Ziffern eingegeben werden.",
 };
 // clang-format on
 

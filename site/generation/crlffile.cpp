@@ -1,10 +1,6 @@
 #include "site/generation/crlffile.h"
 
-#include "support/utlfilename.h"
-
-CCrLfFileBuf::CCrLfFileBuf(const std::string& xPath) {
-    m_File.open(FileSystemName(xPath), std::ios::out | std::ios::trunc | std::ios::binary);
-}
+CCrLfFileBuf::CCrLfFileBuf(const std::string& xPath) : m_File(xPath) {}
 
 CCrLfFileBuf::int_type CCrLfFileBuf::overflow(int_type xChar) {
     if (traits_type::eq_int_type(xChar, traits_type::eof())) return traits_type::not_eof(xChar);
@@ -18,22 +14,18 @@ std::streamsize CCrLfFileBuf::xsputn(const char* xText, std::streamsize xCount) 
         std::streamsize run = 0;
         while (done + run < xCount && xText[done + run] != '\n')
             ++run;
-        if (m_File.sputn(xText + done, run) != run) return done;
+        if (!m_File.Write(xText + done, static_cast<std::size_t>(run))) return done;
         done += run;
         if (done == xCount) break;
-        if (m_File.sputn("\r\n", 2) != 2) return done;
+        if (!m_File.Write("\r\n", 2)) return done;
         ++done;
     }
     return done;
 }
 
-int CCrLfFileBuf::sync() {
-    return m_File.pubsync();
-}
-
 CCrLfOfstream::CCrLfOfstream(const std::string& xPath) : std::ostream(nullptr), m_Buffer(xPath) {
     rdbuf(&m_Buffer);
-    if (!m_Buffer.is_open()) setstate(std::ios::badbit);
+    if (m_Buffer.File().FailedStep() != EFileStep::None) setstate(std::ios::badbit);
 }
 
 bool CCrLfOfstream::Close() {

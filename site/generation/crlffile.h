@@ -1,36 +1,41 @@
 #pragma once
 /// An output file in text mode as the generated pages need it: each line feed written to it
-/// becomes CR LF in the file.
+/// becomes CR LF in the file. The file is written whole or not at all: it takes the place of
+/// an older file of its name only when Close succeeds.
 
-#include <fstream>
+#include "support/utlreplacefile.h"
+
 #include <ostream>
 #include <streambuf>
 #include <string>
 
-/// A stream buffer that writes into a file, putting a CR before each LF.
+/// A stream buffer that writes into a replacement file, putting a CR before each LF.
 class CCrLfFileBuf : public std::streambuf {
 public:
-    /// Creates or truncates xPath; is_open tells whether that worked.
+    /// Starts the new content of xPath (Windows-1252).
     explicit CCrLfFileBuf(const std::string& xPath);
-    bool is_open() const { return m_File.is_open(); }
-    /// Writes out the rest and closes the file; false when that failed.
-    bool Close() { return m_File.close() != nullptr; }
+    /// Puts the file in its place; false when that or any write failed.
+    bool Close() { return m_File.Commit(); }
+    /// The replacement file, which tells what failed.
+    const CReplacementFile& File() const { return m_File; }
 
 protected:
     int_type overflow(int_type xChar) override;
     std::streamsize xsputn(const char* xText, std::streamsize xCount) override;
-    int sync() override;
 
 private:
-    std::filebuf m_File;
+    CReplacementFile m_File;
 };
 
-/// An output stream on a CCrLfFileBuf. A stream that failed to open, or to write, is bad.
+/// An output stream on a CCrLfFileBuf. A stream that failed to open, or to write, is bad; a
+/// stream destroyed without Close leaves the older file as it was.
 class CCrLfOfstream : public std::ostream {
 public:
     explicit CCrLfOfstream(const std::string& xPath);
-    /// Writes out what is buffered and closes the file; false when any write failed.
+    /// Writes out what is buffered and puts the file in its place; false when any step failed.
     bool Close();
+    /// The replacement file, which tells what failed.
+    const CReplacementFile& File() const { return m_Buffer.File(); }
 
 private:
     CCrLfFileBuf m_Buffer;

@@ -68,7 +68,8 @@ bool CPageConverter::ExtractHtmlBody(const CWebPage& xPage, std::ostream& xBody)
             boost::regex_search(start[0].second, text.cend(), end, BodyEnd()) ? end[0].first : text.cend();
         xBody << std::string(start[0].second, bodyEnd);
     } catch (const std::exception& e) {
-        ShowError(e.what());
+        ShowConversionError(xPage, e.what());
+        return false;
     }
     return true;
 }
@@ -81,11 +82,11 @@ bool CPageConverter::ConvertWithEngine(const CWebPage& xPage, std::ostream& xBod
         m_Weaver.SetProject(m_Project.ToAbsolutePath(xPage.LoomProject));
         xBody << CrLfToLf(m_Weaver.TransformString(text, ""));
     } catch (const std::exception& e) {
-        ShowError(e.what());
-        return true;
+        ShowConversionError(xPage, e.what());
+        return false;
     }
     if (!m_Weaver.HasError()) return true;
-    ShowError(ProgramText(txtConversionError) + xPage.TextFile + "\n" + EngineError(m_Weaver));
+    ShowConversionError(xPage, EngineError(m_Weaver));
     return false;
 }
 
@@ -103,4 +104,8 @@ bool CPageConverter::ReadSource(const CWebPage& xPage, std::string& xText, bool&
 
 void CPageConverter::ShowError(const std::string& xText) {
     m_Dialogs.ShowMessage(xText, ProgramText(txtError));
+}
+
+void CPageConverter::ShowConversionError(const CWebPage& xPage, const std::string& xError) {
+    ShowError(ProgramText(txtConversionError) + xPage.TextFile + "\n" + xError);
 }

@@ -33,11 +33,13 @@ public:
     std::string ExpandFolderVariables(const std::string& xValue, bool xForViewer) const;
 
     /// The part of an HTML page between its body tags (found regardless of case and
-    /// attributes); the whole text when it has no body start tag.
+    /// attributes); the whole text when it has no body start tag. False, after a report,
+    /// when the text cannot be read or searched.
     bool ExtractHtmlBody(const CWebPage& xPage, std::ostream& xBody);
 
     /// The engine's conversion with the page's converter project. A conversion that the
-    /// engine reports as failed is reported here with the text file and the engine's error.
+    /// engine reports as failed, or that throws, is reported here with the text file and the
+    /// error; false then.
     bool ConvertWithEngine(const CWebPage& xPage, std::ostream& xBody);
 
 private:
@@ -46,6 +48,8 @@ private:
     bool ReadSource(const CWebPage& xPage, std::string& xText, bool& xFromEditor);
     /// A message box with xText and the caption "Error".
     void ShowError(const std::string& xText);
+    /// Reports that xPage's text could not be converted, and why (text 131).
+    void ShowConversionError(const CWebPage& xPage, const std::string& xError);
 
     const CProjectState& m_Project;
     CUserDialogsAbs& m_Dialogs;

@@ -46,13 +46,13 @@ bool CPageConverter::ConvertTextToHtml(const CWebPage& xPage, std::ostream& xBod
         converter.ParseContent(text.data(), text.data() + text.size(), true, &plugin);
         return true;
     } catch (const loom::CLW_Message& e) {
-        ShowError(ProgramText(txtConversionError) + xPage.TextFile + "\n" + e.GetText());
+        ShowConversionError(xPage, e.GetText());
         if (fromEditor) {
             const int start = EditorOffset(source, e.GetStartPos());
             m_Editors.SelectTextError(start, EditorOffset(source, e.GetEndPos()) - start);
         }
     } catch (const std::exception& e) {
-        ShowError("error on conversion to HTML for file:\n  " + xPage.TextFile + "\n" + e.what());
+        ShowConversionError(xPage, e.what());
     }
     return false;
 }

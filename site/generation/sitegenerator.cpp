@@ -5,6 +5,7 @@
 #include "site/generation/fileidentity.h"
 #include "site/pages/pagehead.h"
 #include "site/pages/pagewriter.h"
+#include "site/program/fileerrortext.h"
 #include "site/program/programtexts.h"
 #include "support/utlfile.h"
 
@@ -79,6 +80,7 @@ bool CSiteGenerator::CreateWebSite() {
     std::string layout;
     if (!GetLayoutText(layout)) return false;
     Select(tree.Root());
+    m_PagesNotWritten = 0;
     try {
         bool firstWritten = false;
         if (!WriteAllPages(layout, firstWritten)) return false;
@@ -86,11 +88,11 @@ bool CSiteGenerator::CreateWebSite() {
         if (firstWritten) m_Host.View.OpenDocument(OutputPath(*tree.Root()->Child(0)));
         Select(tree.Root());
         tree.SetCurrentPageNode(remembered);
-        return true;
+        return m_PagesNotWritten == 0;
     } catch (const loom::CLW_Message& e) {
         ShowError(e.GetText());
     } catch (const std::exception& e) {
-        ShowError(e.what());
+        ShowError(ProgramText(txtWebSiteFailed) + e.what());
     }
     tree.SetCurrentPageNode(remembered);
     return false;
@@ -98,6 +100,8 @@ bool CSiteGenerator::CreateWebSite() {
 
 void CSiteGenerator::RememberSourceFiles() {
     m_SourceFiles.clear();
+    m_WrittenFiles.clear();
+    if (!m_Project.m_ProjectFile.empty()) m_SourceFiles.insert(FileIdentity(m_Project.m_ProjectFile));
     m_SourceFiles.insert(FileIdentity(m_Project.ToAbsolutePath(m_Project.m_Pages.GetWebSite()->LayoutFile)));
     for (const CPageNode* node : m_Project.m_Pages.TreeOrder())
         if (node->WebPage())
@@ -113,8 +117,11 @@ bool CSiteGenerator::WriteAllPages(const std::string& xLayout, bool& xFirstWritt
         if (!ContinueCreation()) return false;
         const EPageResult result = WritePage(*main, xLayout);
         if (result == EPageResult::Failed) return false;
-        if (result == EPageResult::Skipped) continue;
-        if (i == 0) xFirstWritten = true;
+        if (result == EPageResult::Skipped) {
+            m_PagesNotWritten += static_cast<int>(main->ChildCount());
+            continue;
+        }
+        if (i == 0) xFirstWritten = result == EPageResult::Written;
         if (main->ChildCount() > 0 && !ContinueCreation()) return false;
         for (std::size_t k = 0; k < main->ChildCount(); ++k) {
             Select(main->Child(k));
@@ -126,19 +133,34 @@ bool CSiteGenerator::WriteAllPages(const std::string& xLayout, bool& xFirstWritt
 
 CSiteGenerator::EPageResult CSiteGenerator::WritePage(const CPageNode& xNode, const std::string& xLayout) {
     std::ostringstream body;
-    m_Converter.ConvertBody(*xNode.WebPage(), body, false);
+    // A body that could not be made (reported already) must not replace a complete page.
+    if (!m_Converter.ConvertBody(*xNode.WebPage(), body, false))
+        return PageNotWritten(EPageResult::NotWritten);
     const std::string output = OutputPath(xNode);
     if (IsSourceFile(output)) {
         m_Host.Dialogs.ShowMessage(output + ProgramText(txtIsSourceFile), kProductName);
-        return EPageResult::Skipped;
+        return PageNotWritten(EPageResult::Skipped);
     }
-    CCrLfOfstream file(output);
+    if (m_WrittenFiles.contains(FileIdentity(output))) {
+        m_Host.Dialogs.ShowMessage(output + ProgramText(txtSameOutputFile), kProductName);
+        return PageNotWritten(EPageResult::NotWritten);
+    }
+    return WritePageFile(xNode, xLayout, body.str(), output);
+}
+
+CSiteGenerator::EPageResult CSiteGenerator::WritePageFile(const CPageNode& xNode, const std::string& xLayout,
+                                                          const std::string& xBody,
+                                                          const std::string& xOutput) {
+    CCrLfOfstream file(xOutput);
     if (file.good())
-        WriteLayoutPage(m_Project, m_Host.Dialogs, xNode, xLayout, false, file, body.str(),
+        WriteLayoutPage(m_Project, m_Host.Dialogs, xNode, xLayout, false, file, xBody,
                         GetFontsCss(m_Project.m_Tables.m_Fonts));
-    if (file.Close()) return EPageResult::Written;
-    ShowError(ProgramText(txtCouldNotOpenFile) + output);
-    return EPageResult::Failed;
+    if (!file.Close()) {
+        ShowError(FileErrorText(file.File(), xOutput));
+        return PageNotWritten(EPageResult::Failed);
+    }
+    m_WrittenFiles.insert(FileIdentity(xOutput));
+    return EPageResult::Written;
 }
 
 void CSiteGenerator::PreviewPage(const CPageNode* xSelected, bool xForViewer) {
@@ -153,7 +175,7 @@ void CSiteGenerator::PreviewPage(const CPageNode* xSelected, bool xForViewer) {
     } catch (const loom::CLW_Message& e) {
         ShowError(e.GetText());
     } catch (const std::exception& e) {
-        ShowError(e.what());
+        ShowError(ProgramText(txtPreviewFailed) + e.what());
     }
 }
 
@@ -168,7 +190,7 @@ void CSiteGenerator::PreviewLayout(bool xForViewer) {
     } catch (const loom::CLW_Message& e) {
         ShowError(e.GetText());
     } catch (const std::exception& e) {
-        ShowError(e.what());
+        ShowError(ProgramText(txtPreviewFailed) + e.what());
     }
 }
 
@@ -187,6 +209,11 @@ std::string CSiteGenerator::OutputPath(const CPageNode& xNode) const {
 
 bool CSiteGenerator::IsSourceFile(const std::string& xPath) const {
     return m_SourceFiles.contains(FileIdentity(xPath));
+}
+
+CSiteGenerator::EPageResult CSiteGenerator::PageNotWritten(EPageResult xResult) {
+    ++m_PagesNotWritten;
+    return xResult;
 }
 
 void CSiteGenerator::Select(CPageNode* xNode) {

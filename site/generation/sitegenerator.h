@@ -29,9 +29,13 @@ class CSiteGenerator {
 public:
     CSiteGenerator(CProjectState& xProject, const CGenerationHost& xHost, TStringWeaver& xWeaver);
 
-    /// The whole-site run. True after every page was handled and the first page opened;
-    /// false when it was refused, stopped by Escape, or ended by a failure it reported.
+    /// The whole-site run. True after every page was written and the first page opened;
+    /// false when it was refused, stopped by Escape, ended by a failure it reported, or when
+    /// a page was not written (its body failed, it would have overwritten a source file or a
+    /// page written before it); such pages are reported and counted, and the run goes on.
     bool CreateWebSite();
+    /// The number of pages the last run did not write.
+    int PagesNotWritten() const { return m_PagesNotWritten; }
     /// The HTML of the page of xSelected into the page HTML editor or, for the viewer, kept
     /// for it; nothing for the root or no selection.
     void PreviewPage(const CPageNode* xSelected, bool xForViewer);
@@ -49,10 +53,16 @@ public:
     bool IsRunning() const { return m_Running; }
 
 private:
-    enum class EPageResult { Written, Skipped, Failed };
+    /// Written; Skipped with its sub-pages; NotWritten alone; Failed, which ends the run.
+    enum class EPageResult { Written, Skipped, NotWritten, Failed };
 
     /// Converts, checks and writes one page of a run.
     EPageResult WritePage(const CPageNode& xNode, const std::string& xLayout);
+    /// Writes the page through the layout into its output file, which it replaces whole.
+    EPageResult WritePageFile(const CPageNode& xNode, const std::string& xLayout, const std::string& xBody,
+                              const std::string& xOutput);
+    /// Counts a page that was not written.
+    EPageResult PageNotWritten(EPageResult xResult);
     /// The main pages with their sub-pages, in tree order; false when the run must end.
     /// xFirstWritten tells whether the first main page was written.
     bool WriteAllPages(const std::string& xLayout, bool& xFirstWritten);
@@ -63,7 +73,8 @@ private:
     std::string OutputPath(const CPageNode& xNode) const;
     /// Notes the files of the project that no page may overwrite.
     void RememberSourceFiles();
-    /// True when xPath is a page's text file or the layout file, which a page must not overwrite.
+    /// True when xPath is the project file, a page's text file or the layout file, which a page
+    /// must not overwrite.
     bool IsSourceFile(const std::string& xPath) const;
     /// Selects xNode in the tree; a page becomes the current page.
     void Select(CPageNode* xNode);
@@ -72,6 +83,8 @@ private:
     CProjectState& m_Project;
     CGenerationHost m_Host;
     CPageConverter m_Converter;
-    std::set<std::string> m_SourceFiles; ///< FileIdentity of the texts and the layout of a run
+    std::set<std::string> m_SourceFiles;  ///< FileIdentity of the project, texts and layout of a run
+    std::set<std::string> m_WrittenFiles; ///< FileIdentity of the pages a run wrote
+    int m_PagesNotWritten = 0;
     bool m_Running = false;
 };

@@ -17,7 +17,14 @@ enum EProgramText : int {
     txtUndefinedColors = 132,  ///< "There are undefined color constants in the layout file!" ...
     txtRecordExists = 133,     ///< "At least one record could not be insertet, as it already exists!"
     txtNameRule = 144,         ///< "The names for constants may contain alphanumic characters or ..."
-    txtWholeNumberOnly = 168,  ///< "Only a whole number of at most 9 digits can be entered here."
+    txtNotStorable = 168, ///< "The text holds a character that Quillmark cannot store: " (+ its code point)
+    txtCouldNotWriteFile = 169,   ///< "Could not write file: "
+    txtCouldNotReplaceFile = 170, ///< "Could not replace file: "
+    txtSameOutputFile = 171,      ///< " could not be created, as another page was already written to it!"
+    txtVersionTooLarge = 172,     ///< "The version number is too large"
+    txtWebSiteFailed = 173,       ///< "Error on creating the website:" LF
+    txtPreviewFailed = 174,       ///< "Error on creating the preview:" LF
+    txtWholeNumberOnly = 175,     ///< "Only a whole number of at most 9 digits can be entered here."
 };
 
 /// The product name, the caption of notices and of the other questions.

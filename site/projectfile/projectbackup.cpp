@@ -6,20 +6,33 @@
 #include <filesystem>
 #include <system_error>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace fs = std::filesystem;
 
-bool BackupProjectFile(const std::string& xPath) {
-    std::error_code error;
+CProjectBackup::CProjectBackup(const std::string& xPath) : m_Backup(FileSystemName(BackupFileName(xPath))) {
     const std::string path = FileSystemName(xPath);
-    if (!fs::exists(path, error)) return true;
-    const std::string backup = FileSystemName(BackupFileName(xPath));
-    if (fs::exists(backup, error) && !fs::remove(backup, error)) return false;
-    fs::rename(path, backup, error);
-    return !error;
+    std::error_code error;
+    if (!fs::exists(path, error)) return;
+    const std::string kept = m_Backup + "." + std::to_string(::getpid()) + ".tmp";
+    fs::remove(kept, error);
+    // A second link costs nothing and cannot fail on a full disk; file systems without links get a copy.
+    m_Kept = kept;
+    const bool isKept = ::linkat(AT_FDCWD, path.c_str(), AT_FDCWD, kept.c_str(), AT_SYMLINK_FOLLOW) == 0 ||
+                        fs::copy_file(path, kept, error);
+    // A folder in the backup's place could not be replaced by the rename that completes the backup.
+    m_Ready = isKept && !fs::is_directory(m_Backup, error);
 }
 
-bool RestoreProjectBackup(const std::string& xPath) {
+CProjectBackup::~CProjectBackup() {
     std::error_code error;
-    fs::rename(FileSystemName(BackupFileName(xPath)), FileSystemName(xPath), error);
-    return !error;
+    if (!m_Kept.empty()) fs::remove(m_Kept, error);
+}
+
+void CProjectBackup::Complete() {
+    if (!m_Ready || m_Kept.empty()) return;
+    std::error_code error;
+    fs::rename(m_Kept, m_Backup, error);
+    if (!error) m_Kept.clear();
 }

@@ -1,13 +1,13 @@
 #include "site/projectfile/projectwriter.h"
 
+#include "site/program/fileerrortext.h"
 #include "site/program/programtexts.h"
 #include "site/program/programversion.h"
 #include "site/projectfile/projectbackup.h"
 #include "site/projectfile/projectlines.h"
-#include "support/utlfilename.h"
+#include "support/utlreplacefile.h"
 
-#include <filesystem>
-#include <fstream>
+#include <sstream>
 
 namespace {
 
@@ -22,17 +22,6 @@ void WritePages(const CPageNode& xRoot, std::ostream& xOut) {
             main.Child(j)->WebPage()->WriteKeys(xOut, "    ");
         }
     }
-}
-
-// A save that failed after the backup was made puts the previous file back, so that the
-// project file never stays behind as a fragment.
-void UndoFailedSave(CUserDialogsAbs& xDialogs, const std::string& xPath, bool xBackedUp) {
-    if (xBackedUp) {
-        std::error_code error;
-        std::filesystem::remove(FileSystemName(xPath), error);
-        RestoreProjectBackup(xPath);
-    }
-    xDialogs.ShowMessage(ProgramText(txtCouldNotOpenFile) + xPath, ProgramText(txtError));
 }
 
 } // namespace
@@ -52,18 +41,18 @@ void WriteProject(const CProjectState& xProject, std::ostream& xOut) {
 
 bool WriteWebSite(CProjectState& xProject, CUserDialogsAbs& xDialogs, const std::string& xPath) {
     if (!xProject.m_Pages.GetWebSite()) return false;
-    std::error_code error;
-    const bool hadFile = std::filesystem::exists(FileSystemName(xPath), error);
-    const bool backedUp = BackupProjectFile(xPath);
-    if (!backedUp && !xDialogs.AskYesNo(ProgramText(txtBackupFailed), ProgramText(txtError))) return false;
-    // Binary: the line ends are written as CR LF already.
-    std::ofstream out(FileSystemName(xPath), std::ios::binary | std::ios::trunc);
-    if (out) WriteProject(xProject, out);
-    out.close();
-    if (!out) {
-        UndoFailedSave(xDialogs, xPath, hadFile && backedUp);
+    CProjectBackup backup(xPath);
+    if (!backup.IsReady() && !xDialogs.AskYesNo(ProgramText(txtBackupFailed), ProgramText(txtError)))
+        return false;
+    std::ostringstream text;
+    WriteProject(xProject, text);
+    const std::string bytes = text.str();
+    CReplacementFile file(xPath);
+    if (!file.Write(bytes.data(), bytes.size()) || !file.Commit()) {
+        xDialogs.ShowMessage(FileErrorText(file, xPath), ProgramText(txtError));
         return false;
     }
+    backup.Complete();
     xProject.ResetModified();
     return true;
 }

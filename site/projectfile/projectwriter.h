@@ -11,9 +11,11 @@
 /// Writes the whole project file into xOut. The project must have a site.
 void WriteProject(const CProjectState& xProject, std::ostream& xOut);
 
-/// Saves the project into xPath after moving the previous file to its backup. When the
-/// backup fails the user is asked whether to save anyway (text 125). True when the file was
-/// written; then the project counts as saved. False, with the change flags left as they are,
-/// for a project without a site (the file is not touched), a declined save, or a file that
-/// cannot be written (reported as text 120 with the path; the backup is moved back).
+/// Saves the project into xPath: the text goes to a new file beside it, which replaces the
+/// previous file only when it is complete on disk; the previous file then becomes the backup.
+/// When no backup can be made the user is asked whether to save anyway (text 125). True when
+/// the file was written; then the project counts as saved. False, with the change flags, the
+/// project file and its backup left as they were, for a project without a site, a declined
+/// save, or a file that could not be written (reported with the failed step, the path and the
+/// system's reason).
 bool WriteWebSite(CProjectState& xProject, CUserDialogsAbs& xDialogs, const std::string& xPath);

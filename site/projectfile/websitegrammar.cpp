@@ -2,7 +2,11 @@
 // may-end flag its caller passes and names every accepted token for its error messages.
 
 #include "site/projectfile/websiteparser.h"
+
+#include "site/program/programtexts.h"
 #include "site/projectfile/websitesymbols.h"
+
+#include <boost/lexical_cast.hpp>
 
 namespace loom {
 
@@ -146,6 +150,16 @@ void CWebSiteParser::Accept(State& xState, int xId, int xNext, bool xMayEnd, con
     Match(xState, xId, xNext, kNoSkip, Mode(xMayEnd), xProduction, xPosition);
 }
 
+int CWebSiteParser::VersionNumber(State& xState) {
+    try {
+        return xState.TokenTextToInt();
+    } catch (const boost::bad_lexical_cast&) {
+        // Only digits reach here: the number is beyond the integer range.
+        AddParseError(xState, ProgramText(txtVersionTooLarge));
+    }
+    return 0;
+}
+
 void CWebSiteParser::WebSite(State& xState, int xFollow, int xSkip, bool xMayEnd) {
     auto guard = OpenGuard(xState, xFollow, xSkip, Mode(xMayEnd), pWebSite, "WebSite");
     OptionalLineEnds(xState, sLineEndOrVersion, false, "WebSite");
@@ -170,12 +184,12 @@ void CWebSiteParser::LWWebSiteVersion(State& xState, int xFollow, int xSkip, boo
     Accept(xState, wstVersion, sEqual, false, name, "_VERSION_T1_of_LWWebSiteVersion");
     Accept(xState, wstEqual, sNumber, false, name, "Equal_T2_of_LWWebSiteVersion");
     Accept(xState, wstNumber, sPoint, false, name, "NUMBER_T3_of_LWWebSiteVersion");
-    if (xState.TokenTextToInt() > 0) m_VersionFlag = 1;
+    if (VersionNumber(xState) > 0) m_VersionFlag = 1;
     Accept(xState, wstPoint, sNumber, false, name, "Point_T4_of_LWWebSiteVersion");
     Accept(xState, wstNumber, sPoint, false, name, "NUMBER_T5_of_LWWebSiteVersion");
     Accept(xState, wstPoint, sNumber, false, name, "Point_T6_of_LWWebSiteVersion");
     Accept(xState, wstNumber, sLineEnd, false, name, "NUMBER_T7_of_LWWebSiteVersion");
-    if (xState.TokenTextToInt() > 7) m_VersionFlag = 1;
+    if (VersionNumber(xState) > 7) m_VersionFlag = 1;
     LineEnds(xState, sLineEnd, true, name);
 }
 

@@ -88,6 +88,8 @@ private:
     /// A key line "KEY = value" on xNode: the keyword, then Value or NumberValue.
     void KeyValue(State& xState, int xFollow, bool xMayEnd, Node xNode, int xKeyId, const char* xKey,
                   int xProduction, const char* xPosition, bool xNumber);
+    /// The current NUMBER token's value; a parse error at the token when it is beyond the int range.
+    int VersionNumber(State& xState);
     /// The keys shared by main pages and sub-pages, PAGE_TITLE to KEYWORDS.
     void PageKeys(State& xState, int xKeywordsFollow, Node xNode);
     /// SHOW_IN_MENU and SHOW_MENU, when the block has them and the version takes them.

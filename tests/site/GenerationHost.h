@@ -10,6 +10,7 @@
 #include "site/program/userdialogs.h"
 
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@ public:
     }
     bool AskYesNo(const std::string& xText, const std::string& xCaption) override {
         m_Asked.push_back(xCaption + ": " + xText);
+        if (!m_ThrowOnQuestion.empty()) throw std::runtime_error(m_ThrowOnQuestion);
         return m_Yes;
     }
     EAnswer AskYesNoCancel(const std::string& xText, const std::string& xCaption) override {
@@ -31,6 +33,7 @@ public:
     std::vector<std::string> m_Shown; ///< "caption: text" of each message
     std::vector<std::string> m_Asked; ///< "caption: text" of each question
     bool m_Yes = false;
+    std::string m_ThrowOnQuestion; ///< when set, a question throws a foreign error with this text
 };
 
 /// Editors that hold what the test puts into them.

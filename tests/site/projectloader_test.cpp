@@ -108,6 +108,8 @@ TEST_F(ProjectLoader, RefusedFileIsReportedAndLeavesNoHalfLoadedProject) {
         {"older file with SHOW_IN_MENU",
          Replaced(old, "  KEYWORDS = \n", "  KEYWORDS = \n  SHOW_IN_MENU = 0\n"), "incomplete"},
         {"stray line", golden + "stray\n", "incomplete"},
+        {"version beyond the int range", Replaced(golden, "1.1.2", "99999999999.1.2"),
+         "The version number is too large"},
     };
     for (const RefusedCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -165,7 +167,8 @@ TEST_F(ProjectLoader, SiteWithoutPagesIsWrittenAndReadBack) {
 TEST_F(ProjectLoader, SavedTextsComeBackUnchanged) {
     CPageNode& root = m_Project.m_Pages.SetSite(std::make_unique<CWebSite>("Title with trailing blanks  "));
     m_Project.m_Pages.GetWebSite()->Description = "a // b";
-    auto page = std::make_unique<CWebPage>("K\xE4" "fer");
+    auto page = std::make_unique<CWebPage>("K\xE4"
+                                           "fer");
     page->Keywords = "x,\ty";
     m_Project.m_Pages.AddPage(root, std::move(page));
     CReplacementTable& replacements = m_Project.m_Tables.m_Replacements;
@@ -180,7 +183,8 @@ TEST_F(ProjectLoader, SavedTextsComeBackUnchanged) {
     ASSERT_TRUE(m_Dialogs.m_Shown.empty()) << m_Dialogs.m_Shown[0].text;
     EXPECT_EQ(loaded.m_Pages.GetWebSite()->Title, "Title with trailing blanks  ");
     EXPECT_EQ(loaded.m_Pages.GetWebSite()->Description, "a // b");
-    EXPECT_EQ(loaded.m_Pages.Root()->Child(0)->WebPage()->Title, "K\xE4" "fer");
+    EXPECT_EQ(loaded.m_Pages.Root()->Child(0)->WebPage()->Title, "K\xE4"
+                                                                 "fer");
     EXPECT_EQ(loaded.m_Pages.Root()->Child(0)->WebPage()->Keywords, "x,\ty");
     ASSERT_EQ(loaded.m_Tables.m_Replacements.Count(), 3u);
     for (std::size_t i = 0; i < 3; ++i)

@@ -2,13 +2,10 @@
 #include "projectfixtures.h"
 #include "site/projectfile/projectfilenames.h"
 #include "site/projectfile/projectwriter.h"
+#include "tests/common/filesizelimit.h"
 #include "tests/common/temppath.h"
 
 #include <gtest/gtest.h>
-
-#include <sys/resource.h>
-
-#include <csignal>
 
 #include <filesystem>
 #include <fstream>
@@ -202,32 +199,60 @@ TEST_F(ProjectWriter, UnwritableFileIsReportedAndLeavesTheProjectUnsaved) {
     const std::string path = Path("missing/site.wst");
     EXPECT_FALSE(WriteWebSite(m_Project, m_Dialogs, path));
     ASSERT_EQ(m_Dialogs.m_Shown.size(), 1u);
-    EXPECT_EQ(m_Dialogs.m_Shown[0].text, "Could not open file: " + path);
+    EXPECT_EQ(m_Dialogs.m_Shown[0].text, "Could not open file: " + path + "\nNo such file or directory");
     EXPECT_EQ(m_Dialogs.m_Shown[0].caption, "Error");
     EXPECT_TRUE(m_Project.m_Modified);
 }
 
-// A file-size limit makes the write fail at its end, as a full disk does.
-TEST_F(ProjectWriter, FailedWriteIsReportedAndThePreviousFileComesBack) {
+// A file-size limit makes the write fail, as a full disk does.
+TEST_F(ProjectWriter, FailedWriteLeavesTheProjectAndItsBackupAsTheyWere) {
     const std::string path = Path("site.wst");
     WriteFile(path, "previous");
-    rlimit old{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
-    rlimit small = old;
-    small.rlim_cur = 64;
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const bool saved = WriteWebSite(m_Project, m_Dialogs, path);
-    setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, oldHandler);
-
+    WriteFile(Path("site.bak"), "older");
+    bool saved = true;
+    {
+        const FileSizeLimit limit(64);
+        saved = WriteWebSite(m_Project, m_Dialogs, path);
+    }
     EXPECT_FALSE(saved);
     EXPECT_EQ(ReadBytes(path), "previous");
-    EXPECT_FALSE(fs::exists(Path("site.bak")));
+    EXPECT_EQ(ReadBytes(Path("site.bak")), "older");
+    EXPECT_EQ(std::distance(fs::directory_iterator(m_Dir), fs::directory_iterator()), 2)
+        << "nothing else left";
     ASSERT_EQ(m_Dialogs.m_Shown.size(), 1u);
-    EXPECT_EQ(m_Dialogs.m_Shown[0].text, "Could not open file: " + path);
+    EXPECT_EQ(m_Dialogs.m_Shown[0].text, "Could not write file: " + path + "\nFile too large");
     EXPECT_EQ(m_Dialogs.m_Shown[0].caption, "Error");
     EXPECT_TRUE(m_Project.m_Modified);
+}
+
+TEST_F(ProjectWriter, SaveWithoutBackupOnAFullDiskLeavesTheProjectWhole) {
+    const std::string path = Path("site.wst");
+    WriteFile(path, "previous");
+    fs::create_directories(m_Dir / "site.bak" / "blocker");
+    m_Dialogs.m_Answers = {EAnswer::Yes};
+    bool saved = true;
+    {
+        const FileSizeLimit limit(64);
+        saved = WriteWebSite(m_Project, m_Dialogs, path);
+    }
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(ReadBytes(path), "previous");
+    EXPECT_TRUE(fs::is_directory(m_Dir / "site.bak" / "blocker"));
+    ASSERT_EQ(m_Dialogs.m_Shown.size(), 2u);
+    EXPECT_EQ(m_Dialogs.m_Shown[1].text, "Could not write file: " + path + "\nFile too large");
+    EXPECT_TRUE(m_Project.m_Modified);
+}
+
+TEST_F(ProjectWriter, SaveKeepsThePermissionsAndTheLinkOfTheProjectFile) {
+    WriteFile(Path("real.wst"), "previous");
+    fs::permissions(Path("real.wst"), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    fs::create_symlink("real.wst", Path("site.wst"));
+    ASSERT_TRUE(WriteWebSite(m_Project, m_Dialogs, Path("site.wst")));
+    EXPECT_TRUE(fs::is_symlink(Path("site.wst")));
+    EXPECT_EQ(ReadBytes(Path("real.wst")).rfind("Quillmark VERSION", 0), 0u);
+    EXPECT_EQ(fs::status(Path("real.wst")).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_EQ(ReadBytes(Path("site.bak")), "previous");
 }
 
 TEST_F(ProjectWriter, ProjectNamedLikeABackupIsNotDeletedAsItsOwnBackup) {

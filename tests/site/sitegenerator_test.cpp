@@ -2,6 +2,7 @@
 
 #include "GenerationHost.h"
 #include "ProjectFolder.h"
+#include "tests/common/filesizelimit.h"
 
 #include <gtest/gtest.h>
 
@@ -94,7 +95,8 @@ TEST_F(SiteGenerator, UnsavedEditsCanceledEndTheRun) {
 TEST_F(SiteGenerator, PageThatWouldOverwriteItsTextIsSkippedWithItsSubPages) {
     m_Folder.Write("out/about.html", "<body>mine</body>");
     m_About->WebPage()->TextFile = "out/../out/./about.html"; // another spelling of its output
-    ASSERT_TRUE(m_Generator.CreateWebSite());
+    EXPECT_FALSE(m_Generator.CreateWebSite());
+    EXPECT_EQ(m_Generator.PagesNotWritten(), 3);
     EXPECT_EQ(m_Host.m_Dialogs.m_Shown,
               std::vector<std::string>{"Quillmark: " + m_Folder.Path("out/about.html") +
                                        " could not be created, as it's the source file!"});
@@ -106,7 +108,7 @@ TEST_F(SiteGenerator, PageThatWouldOverwriteItsTextIsSkippedWithItsSubPages) {
 TEST_F(SiteGenerator, PageNeverOverwritesAnotherPagesText) {
     m_Folder.Write("out/contact.html", "<body>contact source</body>");
     m_Team->WebPage()->TextFile = "out/contact.html"; // Contact's output is Team's text
-    ASSERT_TRUE(m_Generator.CreateWebSite());
+    EXPECT_FALSE(m_Generator.CreateWebSite());
     EXPECT_EQ(m_Folder.Read("out/contact.html"), "<body>contact source</body>");
     EXPECT_EQ(m_Host.m_Dialogs.m_Shown.size(), 2u); // Team and Contact
 }
@@ -114,7 +116,7 @@ TEST_F(SiteGenerator, PageNeverOverwritesAnotherPagesText) {
 TEST_F(SiteGenerator, FirstPageNotWrittenIsNotOpened) {
     m_Folder.Write("out/index.html", "<body>own</body>");
     m_Home->WebPage()->TextFile = "out/index.html";
-    EXPECT_TRUE(m_Generator.CreateWebSite());
+    EXPECT_FALSE(m_Generator.CreateWebSite());
     EXPECT_TRUE(m_Host.m_View.m_Opened.empty());
 }
 
@@ -126,7 +128,7 @@ TEST_F(SiteGenerator, LayoutErrorEndsTheRunWithItsMessage) {
     ASSERT_EQ(m_Host.m_Dialogs.m_Shown.size(), 1u);
     EXPECT_EQ(m_Host.m_Dialogs.m_Shown[0].substr(0, 7), "Error: ");
     EXPECT_NE(m_Host.m_Dialogs.m_Shown[0].find("} expected"), std::string::npos);
-    EXPECT_EQ(PagesWritten(), 1);
+    EXPECT_EQ(PagesWritten(), 0) << "the page cut off by the error is not left behind";
     EXPECT_TRUE(m_Host.m_View.m_Opened.empty());
     EXPECT_EQ(m_Project.m_Pages.GetCurrentPageNode(), m_Contact);
 }
@@ -145,17 +147,78 @@ TEST_F(SiteGenerator, MissingTargetFolderIsReported) {
     m_Project.m_Pages.GetWebSite()->TargetDirectory = "missing";
     EXPECT_FALSE(m_Generator.CreateWebSite());
     EXPECT_EQ(m_Host.m_Dialogs.m_Shown,
-              std::vector<std::string>{Error("Could not open file: " + m_Folder.Path("missing/index.html"))});
+              std::vector<std::string>{Error("Could not open file: " + m_Folder.Path("missing/index.html") +
+                                             "\nNo such file or directory")});
     EXPECT_TRUE(m_Host.m_View.m_Opened.empty());
 }
 
-TEST_F(SiteGenerator, FailedWriteIsReportedAndNothingOpened) {
-    boost::filesystem::create_symlink("/dev/full", m_Folder.Path("out/index.html"));
+// A file-size limit makes the write fail as a full disk does.
+TEST_F(SiteGenerator, FailedWriteIsReportedAndLeavesThePreviousPageWhole) {
+    m_Folder.Write("out/index.html", "previous page");
     m_Folder.Write("texts/index.htm", std::string(100000, 'x'));
+    {
+        const FileSizeLimit limit(50000);
+        EXPECT_FALSE(m_Generator.CreateWebSite());
+    }
+    EXPECT_EQ(m_Host.m_Dialogs.m_Shown,
+              std::vector<std::string>{
+                  Error("Could not write file: " + m_Folder.Path("out/index.html") + "\nFile too large")});
+    EXPECT_EQ(m_Folder.Read("out/index.html"), "previous page");
+    EXPECT_EQ(std::distance(boost::filesystem::directory_iterator(m_Folder.Path("out")),
+                            boost::filesystem::directory_iterator()),
+              1)
+        << "no unfinished file stays behind";
+    EXPECT_TRUE(m_Host.m_View.m_Opened.empty());
+}
+
+TEST_F(SiteGenerator, ProjectFileIsNeverOverwritten) {
+    m_Project.m_ProjectFile = m_Folder.Path("out/contact.html");
+    m_Folder.Write("out/contact.html", "the project");
     EXPECT_FALSE(m_Generator.CreateWebSite());
     EXPECT_EQ(m_Host.m_Dialogs.m_Shown,
-              std::vector<std::string>{Error("Could not open file: " + m_Folder.Path("out/index.html"))});
-    EXPECT_TRUE(m_Host.m_View.m_Opened.empty());
+              std::vector<std::string>{"Quillmark: " + m_Folder.Path("out/contact.html") +
+                                       " could not be created, as it's the source file!"});
+    EXPECT_EQ(m_Folder.Read("out/contact.html"), "the project");
+    EXPECT_EQ(PagesWritten(), 5) << "the others are written";
+}
+
+TEST_F(SiteGenerator, SecondPageOfTheSameOutputNameIsNotWrittenOverTheFirst) {
+    m_Folder.Write("texts/other/index.htm", "<body>other</body>");
+    m_Contact->WebPage()->TextFile = "texts/other/index.htm";
+    EXPECT_FALSE(m_Generator.CreateWebSite());
+    EXPECT_EQ(m_Host.m_Dialogs.m_Shown,
+              std::vector<std::string>{"Quillmark: " + m_Folder.Path("out/index.html") +
+                                       " could not be created, as another page was already written to it!"});
+    EXPECT_NE(Page("index").find("<title>Home</title>"), std::string::npos);
+    EXPECT_EQ(m_Generator.PagesNotWritten(), 1);
+    EXPECT_EQ(m_Host.m_View.m_Opened.size(), 1u) << "the first page was written";
+}
+
+TEST_F(SiteGenerator, PageThatFailedToConvertKeepsItsPreviousFileAndFailsTheRun) {
+    m_Folder.Write("out/about.html", "previous page");
+    m_Folder.Write("texts/about.txt", "Intro.\n\nFirst.\n%second\n");
+    m_About->WebPage()->TextFile = "texts/about.txt";
+    m_About->WebPage()->HTML = false;
+    EXPECT_FALSE(m_Generator.CreateWebSite());
+    ASSERT_EQ(m_Host.m_Dialogs.m_Shown.size(), 1u);
+    EXPECT_EQ(m_Host.m_Dialogs.m_Shown[0].rfind(
+                  Error("Error on conversion to HTML for file:\n  texts/about.txt"), 0),
+              0u);
+    EXPECT_EQ(m_Folder.Read("out/about.html"), "previous page");
+    EXPECT_EQ(m_Generator.PagesNotWritten(), 1);
+    EXPECT_FALSE(Page("team").empty()) << "the run goes on";
+}
+
+TEST_F(SiteGenerator, ForeignErrorsAreReportedInTheProgramsWords) {
+    m_Folder.Write("layout.tpl",
+                   "<body bgcolor=\"<!-- ### undefined_color ### -->\"><!-- ### CONTENT ### -->");
+    m_Host.m_Dialogs.m_ThrowOnQuestion = "bad thing";
+    EXPECT_FALSE(m_Generator.CreateWebSite());
+    EXPECT_EQ(PagesWritten(), 0) << "the page cut off by the error is not left behind";
+    m_Generator.PreviewPage(m_Home, false);
+    EXPECT_EQ(m_Host.m_Dialogs.m_Shown,
+              (std::vector<std::string>{Error("Error on creating the website:\nbad thing"),
+                                        Error("Error on creating the preview:\nbad thing")}));
 }
 
 TEST_F(SiteGenerator, MissingLayoutIsReported) {

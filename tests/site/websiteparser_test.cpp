@@ -128,6 +128,8 @@ TEST(WebSiteParser, AlteredFilesAreTakenOrRefusedWithTheRuntimesError) {
         {"no final line end", noFinalLineEnd, "EOF found; EOL expected"},
         {"byte-order mark", "\xEF\xBB\xBF" + kGolden, "_Quillmark expected"},
         {"VERSION in lower case", Replaced(kGolden, "VERSION", "version"), "_VERSION expected"},
+        {"version beyond the int range", Replaced(kGolden, "1.1.2", "2147483648.1.2"),
+         "The version number is too large"},
         {"blanks in the header",
          Replaced(kGolden, "Quillmark VERSION = 1.1.2", " Quillmark VERSION=1 . 1 . 2"), ""},
         {"comment lines before the header", "// a\n\n// b\n" + kGolden, ""},
@@ -183,6 +185,24 @@ TEST(WebSiteParser, ErrorNamesTheProductionAndThePositionInIt) {
         } catch (const loom::CLW_Message& e) {
             EXPECT_STREQ(e.GetProductionName(), c.production) << c.symbol;
             EXPECT_STREQ(e.GetSymbolName(), c.symbol) << c.production;
+        }
+    }
+}
+
+// The first and the last part of the version are read as numbers.
+TEST(WebSiteParser, VersionBeyondTheIntRangeIsAnErrorAtTheNumber) {
+    for (const char* version : {"99999999999.1.2", "1.1.99999999999"}) {
+        const std::string text = Replaced(kGolden, "1.1.2", version);
+        const int start = static_cast<int>(text.find("99999999999"));
+        try {
+            Parse(text);
+            ADD_FAILURE() << version << ": no error";
+        } catch (const loom::CLW_Message& e) {
+            EXPECT_STREQ(e.GetText(), "The version number is too large");
+            EXPECT_EQ(e.GetKind(), 5) << version;
+            EXPECT_EQ(e.GetStartPos(), start) << version;
+            EXPECT_EQ(e.GetEndPos(), start + 11) << version;
+            EXPECT_STREQ(e.GetProductionName(), "LWWebSiteVersion") << version;
         }
     }
 }

@@ -1,0 +1,11 @@
+#include "site/program/fileerrortext.h"
+
+#include "site/program/programtexts.h"
+
+std::string FileErrorText(const CReplacementFile& xFile, const std::string& xPath) {
+    const EFileStep step = xFile.FailedStep();
+    const int text = step == EFileStep::Open    ? txtCouldNotOpenFile
+                     : step == EFileStep::Write ? txtCouldNotWriteFile
+                                                : txtCouldNotReplaceFile;
+    return ProgramText(text) + xPath + "\n" + xFile.FailureReason();
+}

@@ -1,0 +1,43 @@
+#pragma once
+/// A file written whole or not at all: the new content goes to a new file beside the old one,
+/// is synced to the disk and only then renamed over it, so the path always names either the
+/// complete old file or the complete new one.
+
+#include <cstddef>
+#include <string>
+
+/// The step of a replacement that failed.
+enum class EFileStep { None, Open, Write, Replace };
+
+/// The new content of one file, taking the file's place on Commit.
+class CReplacementFile {
+public:
+    /// Creates the new, empty file in the folder of the Windows-1252 path `xPath`.
+    explicit CReplacementFile(const std::string& xPath);
+    /// Removes the new file unless it took the old one's place.
+    ~CReplacementFile();
+    CReplacementFile(const CReplacementFile&) = delete;
+    CReplacementFile& operator=(const CReplacementFile&) = delete;
+
+    /// Appends `xCount` bytes; false once any step failed.
+    bool Write(const char* xText, std::size_t xCount);
+    /// Writes out the rest, syncs it and renames it over the path, keeping an old file's
+    /// permissions. False when any step failed; the path then names what it named before.
+    bool Commit();
+    /// The step that failed, None while all went well.
+    EFileStep FailedStep() const { return m_FailedStep; }
+    /// The system's description of the failure; empty while all went well.
+    std::string FailureReason() const;
+
+private:
+    bool Fail(EFileStep xStep, int xError);
+    bool WriteOut();
+    void Discard();
+
+    std::string m_Name;    ///< the file system's name of the path
+    std::string m_NewName; ///< the new file beside it
+    int m_File = -1;       ///< the new file while it is open
+    std::string m_Pending; ///< bytes not yet handed to the system
+    EFileStep m_FailedStep = EFileStep::None;
+    int m_Error = 0; ///< errno of the failure
+};

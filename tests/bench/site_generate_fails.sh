@@ -1,0 +1,14 @@
+#!/bin/sh
+# site_generate over a copy of the example project in which one page's text cannot be converted:
+# the run exits with 1 and says how many pages failed.
+set -u
+generate=$1
+example=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cp -r "$example" "$work/website"
+printf 'Intro.\n\nFirst.\n%%second\n' >"$work/website/texts/about.txt"
+output=$("$generate" "$work/website/example.wst" 2>&1)
+status=$?
+echo "$output"
+[ "$status" -eq 1 ] && echo "$output" | grep -qx "1 of 6 pages failed"

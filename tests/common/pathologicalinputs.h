@@ -1,0 +1,51 @@
+#pragma once
+/// Inputs that drove the old backtracking scanners into quadratic time or out of stack space:
+/// shared by the tests (each must convert or fail with the grammar's own error) and the
+/// benchmarks (each at n and 4n, to show how the time grows).
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace quill::pathological {
+
+/// One named input.
+struct RInput {
+    std::string name;
+    std::string text;
+};
+
+/// xText xCount times.
+inline std::string Repeat(const std::string& xText, std::size_t xCount) {
+    std::string result;
+    result.reserve(xText.size() * xCount);
+    for (std::size_t i = 0; i < xCount; ++i)
+        result += xText;
+    return result;
+}
+
+/// The converter's inputs: runs of xCount characters, and xCount repetitions inside each
+/// repeating token ("a.a.a..." is 2 * xCount bytes long).
+inline std::vector<RInput> TextInputs(std::size_t xCount) {
+    return {
+        {"dotted-line", Repeat("a.", xCount) + "\n"},
+        {"dashes", Repeat("-", xCount) + "\n"},
+        {"umlauts", Repeat("\xE4", xCount) + "\n"},
+        {"empty-lines", "a\n" + Repeat("\n", xCount) + "b\n"},
+        {"blank-lines", "a\n\n" + Repeat("   \n", xCount) + "b\n"},
+        {"not-marker", "a.\n" + Repeat("\n", xCount) + " \nb\n"},
+        {"pre-marker", "a.\n" + Repeat("\n", xCount) + "  \nb\n"},
+        {"bold", Repeat("a ", xCount) + "\n"},
+        {"external-url", "www." + Repeat("a.", xCount) + "com\n"},
+        {"internal-url", Repeat("a\\", xCount) + "a.htm\n"},
+        {"email", "a@" + Repeat("b.", xCount) + "de\n"},
+        {"tab-cell", "a" + Repeat("\t", xCount) + "b\nc\td\n"},
+    };
+}
+
+/// A project file that opens with a line comment of xSlashes slashes.
+inline std::string SlashCommentProject(std::size_t xSlashes) {
+    return Repeat("/", xSlashes) + "\nQuillmark VERSION = 1.1.2\n\n[WEB_SITE]\nWEBSITE_TITLE = Slashes\n";
+}
+
+} // namespace quill::pathological

@@ -1,0 +1,107 @@
+#include "support/utlreplacefile.h"
+
+#include "tests/common/filesizelimit.h"
+#include "tests/common/temppath.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include <sys/stat.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class ReplacementFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_Dir = TestTempPath("quill_replace_");
+        fs::remove_all(m_Dir);
+        fs::create_directories(m_Dir);
+    }
+    void TearDown() override { fs::remove_all(m_Dir); }
+    std::string Path(const std::string& xName) const { return (m_Dir / xName).string(); }
+    void Write(const std::string& xName, const std::string& xText) const {
+        std::ofstream(m_Dir / xName, std::ios::binary) << xText;
+    }
+    std::string Read(const std::string& xName) const {
+        std::ifstream in(m_Dir / xName, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    long Entries() const { return std::distance(fs::directory_iterator(m_Dir), fs::directory_iterator()); }
+
+    fs::path m_Dir;
+};
+
+} // namespace
+
+TEST_F(ReplacementFileTest, CommitPutsTheWholeNewFileInPlace) {
+    Write("page.html", "previous");
+    fs::permissions(Path("page.html"), fs::perms::owner_read | fs::perms::owner_write);
+    CReplacementFile file(Path("page.html"));
+    const std::string text(200000, 'x'); // more than one chunk
+    ASSERT_TRUE(file.Write(text.data(), text.size()));
+    EXPECT_EQ(Read("page.html"), "previous") << "nothing changes before the commit";
+    ASSERT_TRUE(file.Commit());
+    EXPECT_EQ(file.FailedStep(), EFileStep::None);
+    EXPECT_EQ(Read("page.html"), text);
+    EXPECT_EQ(fs::status(Path("page.html")).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(Entries(), 1);
+}
+
+TEST_F(ReplacementFileTest, FileDroppedWithoutCommitChangesNothing) {
+    Write("page.html", "previous");
+    {
+        CReplacementFile file(Path("page.html"));
+        file.Write("new", 3);
+    }
+    EXPECT_EQ(Read("page.html"), "previous");
+    EXPECT_EQ(Entries(), 1);
+}
+
+TEST_F(ReplacementFileTest, LinkStaysAndTheFileItNamesIsReplaced) {
+    Write("real.html", "previous");
+    fs::create_symlink("real.html", Path("page.html"));
+    CReplacementFile file(Path("page.html"));
+    ASSERT_TRUE(file.Write("new", 3) && file.Commit());
+    EXPECT_TRUE(fs::is_symlink(Path("page.html")));
+    EXPECT_EQ(Read("real.html"), "new");
+}
+
+TEST_F(ReplacementFileTest, FailuresNameTheirStepAndReasonAndChangeNothing) {
+    fs::create_directory(Path("folder.html"));
+    ASSERT_EQ(::mkfifo(Path("pipe.html").c_str(), 0600), 0);
+    Write("page.html", "previous");
+    struct Case {
+        std::string path;
+        EFileStep step;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {Path("missing/page.html"), EFileStep::Open, "No such file or directory"},
+        {Path("folder.html"), EFileStep::Open, "Is a directory"},
+        {Path("pipe.html"), EFileStep::Open, "Operation not permitted"},
+        {Path("page.html"), EFileStep::Write, "File too large"},
+    };
+    const std::string text(100000, 'x');
+    for (const Case& c : cases) {
+        const FileSizeLimit limit(50000);
+        CReplacementFile file(c.path);
+        EXPECT_FALSE(file.Write(text.data(), text.size()) && file.Commit()) << c.path;
+        EXPECT_EQ(file.FailedStep(), c.step) << c.path;
+        EXPECT_EQ(file.FailureReason(), c.reason) << c.path;
+        EXPECT_FALSE(file.Commit()) << "a failed file stays failed";
+    }
+    EXPECT_EQ(Read("page.html"), "previous");
+    EXPECT_TRUE(fs::is_fifo(Path("pipe.html")));
+    EXPECT_EQ(Entries(), 3);
+}
+
+TEST_F(ReplacementFileTest, PathsAreWindows1252) {
+    CReplacementFile file(Path("\xDC") + ".html");
+    ASSERT_TRUE(file.Write("new", 3) && file.Commit());
+    EXPECT_EQ(Read("\xC3\x9C.html"), "new");
+}

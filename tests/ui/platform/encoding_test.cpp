@@ -1,0 +1,55 @@
+#include "site/program/programtexts.h"
+#include "tests/ui/common/scripteddialogs.h"
+#include "ui/platform/encoding.h"
+#include "ui/platform/qtdialogs.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(EncodingTest, Windows1252BytesRoundTripThroughTheWidgetText) {
+    // Umlauts, the euro sign, and the five bytes the code page leaves undefined.
+    const std::string bytes = "Gr\xFC\xDF"
+                              "e \x80 \x81\x8D\x8F\x90\x9D\r\n";
+    EXPECT_EQ(FromCp1252(bytes), QString::fromUtf8("Grüße € \u0081\u008D\u008F\u0090\u009D\r\n"));
+    EXPECT_EQ(ToCp1252(FromCp1252(bytes)), bytes);
+}
+
+TEST(EncodingTest, ACharacterWindows1252CannotHoldIsRefusedNotReplaced) {
+    EXPECT_EQ(ToCp1252(QString::fromUtf8("Erd\u0151s")), std::nullopt);
+    EXPECT_EQ(ToCp1252(QString::fromUtf8("smile \U0001F600")), std::nullopt);
+    EXPECT_EQ(NotStorableMessage(QString::fromUtf8("Erd\u0151s \U0001F600")),
+              "The text holds a character that Quillmark cannot store: U+0151");
+    EXPECT_EQ(NotStorableMessage(QString::fromUtf8("\U0001F600")),
+              "The text holds a character that Quillmark cannot store: U+1F600");
+}
+
+TEST(EncodingTest, TheRefusalIsShownAsAnError) {
+    CScriptedDialogs dialogs;
+    EXPECT_EQ(ToCp1252OrRefuse(QString::fromUtf8("Erd\u0151s"), dialogs), std::nullopt);
+    EXPECT_EQ(ToCp1252OrRefuse("plain", dialogs), "plain");
+    ASSERT_EQ(dialogs.Calls().size(), 1u);
+    EXPECT_EQ(dialogs.Calls()[0].m_Caption, "Error");
+    EXPECT_EQ(dialogs.Calls()[0].m_Text, NotStorableMessage(QString::fromUtf8("Erd\u0151s")));
+}
+
+TEST(EncodingTest, SingleLineFieldsLoseTheirLineBreaks) {
+    EXPECT_EQ(WithoutLineBreaks("first\r\nsecond\tx\n"), "firstsecond\tx");
+    EXPECT_EQ(WithoutLineBreaks("a\rb"), "ab");
+}
+
+TEST(EncodingTest, ChooserFiltersBecomeQtFilters) {
+    const struct {
+        std::string filter;
+        QString expected;
+    } cases[] = {
+        {"Template files (*.tpl)|*.tpl|all files (*.*)|*.*", "Template files (*.tpl);;all files (*)"},
+        {"Quillmark files (*.wst)|*.wst", "Quillmark files (*.wst)"},
+        {"Pages|*.htm;*.html", "Pages (*.htm *.html)"},
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(QtFileFilter(c.filter), c.expected) << c.filter;
+}
+
+} // namespace

@@ -1,0 +1,10 @@
+#include "ui/platform/commandline.h"
+
+#include "support/utltext.h"
+
+#include <QFileInfo>
+
+QString ProjectFromArguments(const QStringList& xArguments) {
+    const QString path = QString::fromStdString(StripQuotes(xArguments.join(' ').toStdString()));
+    return !path.isEmpty() && QFileInfo(path).isFile() ? path : QString();
+}

@@ -1,0 +1,21 @@
+#pragma once
+/// The widget edge of the text: the core holds Windows-1252 bytes, widgets hold QString. Text that
+/// Windows-1252 cannot hold is refused here, never stored with a substitute byte.
+
+#include "site/program/userdialogs.h"
+
+#include <QString>
+#include <optional>
+#include <string>
+#include <string_view>
+
+/// Core bytes as a widget shows them.
+QString FromCp1252(std::string_view xBytes);
+/// Widget text as core bytes; nothing when a character of it has no Windows-1252 byte.
+std::optional<std::string> ToCp1252(const QString& xText);
+/// The message that refuses xText: which character cannot be stored, by its code point.
+std::string NotStorableMessage(const QString& xText);
+/// ToCp1252, or nothing after showing NotStorableMessage as an error through xDialogs.
+std::optional<std::string> ToCp1252OrRefuse(const QString& xText, CUserDialogsAbs& xDialogs);
+/// xText without carriage returns and line feeds, as a single-line field must hold it.
+QString WithoutLineBreaks(QString xText);

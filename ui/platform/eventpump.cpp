@@ -1,0 +1,36 @@
+#include "ui/platform/eventpump.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+
+CQtEventPump::CQtEventPump(QObject* xpParent) : QObject(xpParent) {
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+CQtEventPump::~CQtEventPump() {
+    if (QCoreApplication::instance()) QCoreApplication::instance()->removeEventFilter(this);
+}
+
+void CQtEventPump::ProcessPendingEvents() {
+    QCoreApplication::processEvents();
+}
+
+bool CQtEventPump::IsApplicationActive() const {
+    return QGuiApplication::applicationState() == Qt::ApplicationActive;
+}
+
+bool CQtEventPump::EscapePressed() {
+    const bool pressed = m_EscapeDown || m_EscapeSeen;
+    m_EscapeSeen = false;
+    return pressed;
+}
+
+bool CQtEventPump::eventFilter(QObject* xpWatched, QEvent* xpEvent) {
+    const bool press = xpEvent->type() == QEvent::KeyPress;
+    if ((press || xpEvent->type() == QEvent::KeyRelease) &&
+        static_cast<QKeyEvent*>(xpEvent)->key() == Qt::Key_Escape) {
+        m_EscapeDown = press;
+        m_EscapeSeen = m_EscapeSeen || press;
+    }
+    return QObject::eventFilter(xpWatched, xpEvent);
+}
