@@ -189,7 +189,6 @@ const char* const s_English[] = {
     /* 177 */ "A text that begins with a blank, a tab or \"//\" is not read back from the project file.",
     /* 178 */ "Builds a small static website from plain text files.",
     /* 179 */ "Replace this occurrence of \"%s\"?",
-    /* 180 */ "This text cannot be stored in the project file: it must not begin with a blank, a tab or \"//\"!",
 };
 
 const char* const s_German[] = {
@@ -373,7 +372,6 @@ const char* const s_German[] = {
     /* 177 */ "Ein Text, der mit einem Leerzeichen, einem Tabulator oder \"//\" beginnt, wird aus der Projektdatei nicht zur\xFC" "ckgelesen.",
     /* 178 */ "Erstellt aus einfachen Textdateien eine kleine statische Website.",
     /* 179 */ "Dieses Vorkommen von \"%s\" ersetzen?",
-    /* 180 */ "Dieser Text kann nicht in der Projektdatei gespeichert werden: Er darf nicht mit einem Leerzeichen, einem Tabulator oder \"//\" beginnen!",
 };
 // clang-format on
 
