@@ -52,6 +52,9 @@ public:
         return {0, nullptr};
     }
 
+    /// The compiled expression; null before SetRegex.
+    const CLW_Expression* Expression() const { return m_Expression.get(); }
+
     /// Forgets what the scanner learned about the input it scanned (a new input begins).
     void ForgetInput() { m_DeadEnds.Forget(); }
 
