@@ -42,6 +42,8 @@ enum EProgramText : int {
     txtWholeNumberOnly = 175,     ///< "Only a whole number of at most 9 digits can be entered here."
     txtGenerationRunning = 176,   ///< "The website is being created. Please wait ..."
     txtNotReadBack = 177,         ///< "A text that begins with a blank, a tab or "//" is not read back ..."
+    txtProgramPurpose = 178,      ///< "Builds a small static website from plain text files." (the about box)
+    txtReplaceThis = 179,         ///< "Replace this occurrence of \"%s\"?" (the replace prompt)
 };
 
 /// The product name, the caption of notices and of the other questions.
