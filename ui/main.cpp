@@ -2,11 +2,12 @@
 // project named on the command line.
 
 #include "site/program/programtexts.h"
+#include "ui/mainwindow/form_website.h"
+#include "ui/platform/commandline.h"
+#include "ui/platform/encoding.h"
 #include "ui/platform/guardedapplication.h"
 #include "ui/platform/settings.h"
 #include "ui/platform/slotguard.h"
-
-#include <QMainWindow>
 
 int main(int argc, char** argv) {
     // Qt WebEngine shares its OpenGL contexts; this must be said before the application exists.
@@ -17,9 +18,12 @@ int main(int argc, char** argv) {
         const CProgramSettings settings = ReadProgramSettings();
         ApplyLanguageSetting(settings.m_Language, app);
 
-        QMainWindow window;
-        window.setWindowTitle(kProductName);
+        Tfrm_WebSite window(settings.m_DataDir);
         window.show();
+        // A project named on the command line that does not exist opens nothing and says nothing.
+        const QString project = ProjectFromArguments(app.arguments().mid(1));
+        if (const std::optional<std::string> path = ToCp1252(project); path && !path->empty())
+            window.OpenProject(*path);
         return app.exec();
     } catch (...) {
         ShowErrorBox(CurrentExceptionText());
