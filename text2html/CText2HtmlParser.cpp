@@ -67,6 +67,8 @@ void CText2HtmlParser::AddReplacement(const std::string& xKey, const std::string
     SetMapEntry(m_Replacements, xKey, xValue);
 }
 
+void CText2HtmlParser::ClearReplacements() { m_Replacements.clear(); }
+
 void CText2HtmlParser::SetPlugin(Plugin* xPlugin) {
     m_pPlugin = xPlugin;
     xPlugin->GetDynamicScanner()->DeclareToken(GetText2HtmlSymbol(T_REPLACEMENT));
