@@ -10,9 +10,10 @@
 
 namespace {
 
-const QByteArray SchemeName = "quillview";
+// Constants, not objects: the scheme may be registered while static objects are still being made.
+constexpr char SchemeName[] = "quillview";
 // A host is needed so that the browser resolves relative addresses against the document.
-const QString SchemeHost = "local";
+constexpr char SchemeHost[] = "local";
 
 void Reply(QWebEngineUrlRequestJob* xJob, const QByteArray& xType, const QByteArray& xContent) {
     auto* buffer = new QBuffer(xJob);

@@ -12,5 +12,5 @@
 /// (text 144), however many characters offend, also for an empty name.
 bool CheckName(const std::string& xName, CUserDialogsAbs& xDialogs);
 
-/// True for a value the project file gives back unchanged; otherwise says so (text 176).
+/// True for a value the project file gives back unchanged; otherwise says so (txtNotReadBack).
 bool CheckValue(const std::string& xValue, CUserDialogsAbs& xDialogs);

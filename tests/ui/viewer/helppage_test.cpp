@@ -25,7 +25,10 @@ public slots:
 // An installation: the program's folder "bin" beside "Help".
 class Help : public testing::Test {
 protected:
-    Help() { QDir(m_Root.path()).mkpath("bin"); }
+    Help() {
+        QDir(m_Root.path()).mkpath("bin");
+        WriteProgramSetting("Language", "en");
+    }
 
     QString Program() const { return m_Root.filePath("bin"); }
 

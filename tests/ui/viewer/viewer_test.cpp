@@ -51,9 +51,11 @@ TEST_F(Viewer, ShowsThePageWithItsTextImagesAndStyleSheet) {
     ASSERT_TRUE(Show(Page));
     EXPECT_TRUE(m_Viewer.isVisible());
     EXPECT_TRUE(m_Viewer.isMaximized());
-    EXPECT_EQ(Script("document.querySelector('h1').textContent").toString(), QStringLiteral(u"Gr\u00FC\u00DFe \u20AC 5"));
+    EXPECT_EQ(Script("document.querySelector('h1').textContent").toString(),
+              QStringLiteral(u"Gr\u00FC\u00DFe \u20AC 5"));
     EXPECT_EQ(Script("document.getElementById('logo').naturalWidth").toInt(), 40);
     EXPECT_EQ(Script("getComputedStyle(document.querySelector('h1')).color").toString(), "rgb(0, 128, 0)");
+    EXPECT_TRUE(WaitUntilPainted(m_Viewer.View()));
     SaveScreenshot(m_Viewer, "viewer");
 }
 
@@ -64,7 +66,8 @@ TEST_F(Viewer, AClickedLinkIsNotFollowed) {
     Script("document.getElementById('link').click()");
     EXPECT_FALSE(started.wait(1500));
     EXPECT_EQ(m_Viewer.View().url(), shown);
-    EXPECT_EQ(Script("document.querySelector('h1').textContent").toString(), QStringLiteral(u"Gr\u00FC\u00DFe \u20AC 5"));
+    EXPECT_EQ(Script("document.querySelector('h1').textContent").toString(),
+              QStringLiteral(u"Gr\u00FC\u00DFe \u20AC 5"));
 }
 
 TEST_F(Viewer, APageOfThreeMegabytesShows) {

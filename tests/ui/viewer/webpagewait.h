@@ -1,8 +1,11 @@
 #pragma once
-/// Waiting on a web page in tests: its load, and the result of a script run in it.
+/// Waiting on a web page in tests: its load, the result of a script run in it, and its first
+/// painting.
 
 #include <QElapsedTimer>
+#include <QImage>
 #include <QSignalSpy>
+#include <QTest>
 #include <QVariant>
 #include <QWebEnginePage>
 
@@ -26,4 +29,19 @@ inline QVariant RunScript(QWebEnginePage& xPage, const QString& xScript) {
     while (!done && timer.elapsed() < 10000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     return result;
+}
+
+/// Waits until xView shows more than a white page, as the browser paints a loaded page a little
+/// later, and a moment more for its images; true when it does.
+inline bool WaitUntilPainted(QWidget& xView, int xTimeoutMs = 10000) {
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < xTimeoutMs) {
+        const QImage shown = xView.grab().toImage();
+        QImage blank(shown.size(), shown.format());
+        blank.fill(Qt::white);
+        if (shown != blank) return QTest::qWait(500), true;
+        QTest::qWait(100);
+    }
+    return false;
 }
