@@ -5,8 +5,8 @@
 
 #include <deque>
 #include <memory>
-#include <set>
 #include <type_traits>
+#include <vector>
 
 #include "runtime/CLW_BufferAll.h"
 #include "runtime/CLW_BufferLL1ex.h"
@@ -289,11 +289,11 @@ protected:
     CLW_Match<char> m_TrialMatch; ///< record of the scanner being tried
     unsigned char m_BufferMode = 0;
     std::unique_ptr<CLW_BufferAbs<char>> m_pBuffer;
-    Plugin* m_pPlugin = nullptr;                ///< not owned
-    std::deque<prod_log> m_RuleEndScannerStack; ///< one entry per entered rule; top at the back
-    std::deque<incl> m_InclusionStack;          ///< top at the back
-    CLW_Scanner<char>* m_pScanner = nullptr;    ///< composite scanner of the look-ahead state
-    std::set<CLW_Scanner<char>*> m_TriedScanners;
+    Plugin* m_pPlugin = nullptr;                     ///< not owned
+    std::deque<prod_log> m_RuleEndScannerStack;      ///< one entry per entered rule; top at the back
+    std::deque<incl> m_InclusionStack;               ///< top at the back
+    CLW_Scanner<char>* m_pScanner = nullptr;         ///< composite scanner of the look-ahead state
+    std::vector<CLW_Scanner<char>*> m_TriedScanners; ///< kept between scans, so filling it allocates nothing
     CLW_SkipScanner<char>* m_pSkipScanner = nullptr;
     unsigned char m_Mode = 0; ///< 0 current scanner only; 1, 2 enclosing end scanners compete
     bool m_Break = false;
@@ -330,11 +330,13 @@ private:
     /// Walks the rule log from the innermost rule outwards to the next end scanner that may compete;
     /// false when the walk ends without one.
     bool ChooseEnclosingScanner(DriverWalk& xWalk);
+    /// Whether the walk of this scan tried xScanner already.
+    bool WasTried(const CLW_Scanner<char>* xScanner) const;
     /// Runs the composite scanner xScanner into the best or the trial record; whether it
     /// reported an inclusion that stands.
     bool ScanCandidate(CLW_Scanner<char>* xScanner, int& xInclusion, eTokenKind xBestKind,
                        CLW_IgnoreScanner<char>*& xLastIgnore, CLW_DynamicScanner<char>* xDynamic,
-                       std::set<int>& xTriedDynamic);
+                       CLW_IdSet& xTriedDynamic);
     /// Pushes the inclusion entry of a token found through an included scanner.
     void PushInclusion(int xIndex, CLW_Scanner<char>* xScanner, CLW_SkipScanner<char>* xSkip,
                        unsigned char xMode);

@@ -9,7 +9,7 @@ namespace detail {
 
 /// Length of result number xIndex of a record's match results; 0 when outside or unmatched.
 inline int ResultLength(const CLW_Match<char>& xRecord, int xIndex) {
-    const auto& sub = ResultAt(xRecord.m_Results, xIndex);
+    const auto& sub = xRecord.Result(xIndex);
     return sub.matched ? static_cast<int>(sub.length()) : 0;
 }
 
@@ -72,7 +72,7 @@ template <class Plugin> bool CLW_ParseState<char, Plugin>::ScanAtCursor() {
                     m_RuleEndScannerStack.size(),
                     m_InclusionStack.size()};
     m_TriedScanners.clear();
-    std::set<int> triedDynamic;
+    CLW_IdSet triedDynamic;
     CLW_IgnoreScanner<char>* lastIgnore = nullptr;
     m_Match.Reset(GetTokenEnd());
     eTokenKind kindToBeat = tkNone;
@@ -99,10 +99,10 @@ template <class Plugin> bool CLW_ParseState<char, Plugin>::ChooseEnclosingScanne
         const prod_log& entry = m_RuleEndScannerStack[xWalk.ruleWalk - 1];
         xWalk.lastSkip = entry.skipScanner;
         if (!xWalk.skip) xWalk.skip = entry.skipScanner;
-        m_TriedScanners.insert(xWalk.candidate);
+        m_TriedScanners.push_back(xWalk.candidate);
         bool chosen = false;
         if (entry.scanner) {
-            if (entry.scanner != xWalk.candidate && !m_TriedScanners.count(entry.scanner)) {
+            if (entry.scanner != xWalk.candidate && !WasTried(entry.scanner)) {
                 xWalk.candidate = entry.scanner;
                 chosen = true;
             }
@@ -110,7 +110,7 @@ template <class Plugin> bool CLW_ParseState<char, Plugin>::ChooseEnclosingScanne
         } else if (xWalk.inclusionWalk > 0) {
             // A rule entered through an inclusion: the including scanner competes instead.
             const incl& entered = m_InclusionStack[--xWalk.inclusionWalk];
-            xWalk.candidate = m_TriedScanners.count(entered.scanner) ? nullptr : entered.scanner;
+            xWalk.candidate = WasTried(entered.scanner) ? nullptr : entered.scanner;
             xWalk.skip = entered.skipScanner;
             xWalk.mode = entered.mode;
             chosen = true;
@@ -121,11 +121,15 @@ template <class Plugin> bool CLW_ParseState<char, Plugin>::ChooseEnclosingScanne
     return false;
 }
 
+template <class Plugin> bool CLW_ParseState<char, Plugin>::WasTried(const CLW_Scanner<char>* xScanner) const {
+    return std::find(m_TriedScanners.begin(), m_TriedScanners.end(), xScanner) != m_TriedScanners.end();
+}
+
 template <class Plugin>
 bool CLW_ParseState<char, Plugin>::ScanCandidate(CLW_Scanner<char>* xScanner, int& xInclusion,
                                                  eTokenKind xBestKind, CLW_IgnoreScanner<char>*& xLastIgnore,
                                                  CLW_DynamicScanner<char>* xDynamic,
-                                                 std::set<int>& xTriedDynamic) {
+                                                 CLW_IdSet& xTriedDynamic) {
     const char* end = GetInputEnd();
     if (!m_Match.m_Matched) {
         const bool found =

@@ -2,9 +2,11 @@
 /// What the regular-expression and skip scanners share: the option word, the compiled
 /// expression, and the group-to-token pairs that tell which token a match is.
 
+#include "runtime/CLW_DeadEnds.h"
+#include "runtime/CLW_Expression.h"
 #include "runtime/CLW_LocalScanner.h"
-#include "runtime/Cp1252Regex.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
@@ -12,9 +14,9 @@
 
 namespace loom {
 
-/// Base of the expression scanners. Searches run from the cursor to the input end with
-/// the default match flags; with no_perl_ex the library takes the longest match of all
-/// alternatives, the earlier alternative on equal length.
+/// Base of the expression scanners. Searches run from the cursor to the input end; the
+/// expression's automaton finds the leftmost match, the longest of all alternatives there,
+/// the earlier alternative on equal length, as the library does with no_perl_ex.
 template <class C> class CLW_PatternScanner : public CLW_LocalScanner<C> {
 public:
     using Results = boost::match_results<const C*>;
@@ -28,11 +30,19 @@ public:
     /// The option flag given by the set-up; no scanning step consults it.
     bool Option() const { return m_Option; }
 
-    /// Compiles xPattern with the option word; throws the library's exception when it fails.
-    void SetRegex(const std::basic_string<C>& xPattern) { m_Regex = CompileCp1252Regex(xPattern, m_Options); }
+    /// Compiles xPattern with the option word (shared with every scanner of the same
+    /// expression); throws the library's exception when it fails.
+    void SetRegex(const std::basic_string<C>& xPattern) {
+        m_Expression = CLW_Expression::Get(xPattern, m_Options);
+        m_DeadEnds.Forget();
+        MapAlternatives();
+    }
 
     /// Appends a pair: a match in which group xGroup took part is the token xSymbol.
-    void AddGroupToken(int xGroup, const symbol<C>* xSymbol) { m_Pairs.emplace_back(xGroup, xSymbol); }
+    void AddGroupToken(int xGroup, const symbol<C>* xSymbol) {
+        m_Pairs.emplace_back(xGroup, xSymbol);
+        MapAlternatives();
+    }
 
     /// The first pair whose group took part in xResults.
     GroupToken MatchedGroup(const Results& xResults) const {
@@ -42,21 +52,50 @@ public:
         return {0, nullptr};
     }
 
+    /// The compiled expression; null before SetRegex.
+    const CLW_Expression* Expression() const { return m_Expression.get(); }
+
+    /// Forgets what the scanner learned about the input it scanned (a new input begins).
+    void ForgetInput() { m_DeadEnds.Forget(); }
+
 protected:
-    /// Searches from xBegin to xEnd into xResults; false without an expression.
-    bool Search(const C* xBegin, const C* xEnd, Results& xResults) const {
-        return m_Regex && xBegin && xBegin <= xEnd && boost::regex_search(xBegin, xEnd, xResults, *m_Regex);
+    /// A match: where it begins, its length and its token.
+    struct RFound {
+        const C* begin = nullptr;
+        int length = 0;
+        GroupToken token{0, nullptr};
+    };
+
+    /// Searches from xBegin to xEnd; false without an expression or match.
+    bool Search(const C* xBegin, const C* xEnd, RFound& xFound) const {
+        if (!m_Expression || !xBegin || xBegin > xEnd) return false;
+        m_DeadEnds.UseInput(xEnd);
+        const RAutomatonMatch match =
+            m_Expression->Automaton().Search(xBegin, xEnd, xFound.begin, &m_DeadEnds);
+        if (match.alternative < 0) return false;
+        xFound.length = match.length;
+        const RAlternativeToken& token = m_Tokens[match.alternative];
+        if (!token.fromGroups) {
+            xFound.token = token.token;
+            return true;
+        }
+        Results results;
+        m_Expression->SubMatches(xBegin, xFound.begin, xFound.length, xEnd, results);
+        xFound.token = MatchedGroup(results);
+        return true;
     }
 
-    /// Writes the token of xResults into xMatch: kind xKind, length of the whole match.
-    static void SetPatternMatch(CLW_Match<C>& xMatch, const GroupToken& xToken, const Results& xResults,
-                                eTokenKind xKind, int xSkipId) {
+    /// Writes the match xFound of a search from xBegin to xEnd into xMatch: kind xKind,
+    /// length of the whole match; the sub-matches follow when asked.
+    void SetPatternMatch(CLW_Match<C>& xMatch, const RFound& xFound, const C* xBegin, const C* xEnd,
+                         eTokenKind xKind, int xSkipId) const {
         xMatch.m_Matched = true;
-        xMatch.m_Length = static_cast<int>(ResultAt(xResults, 0).length());
+        xMatch.m_Length = xFound.length;
         xMatch.m_Kind = xKind;
-        xMatch.m_Symbol = xToken.second;
-        xMatch.m_GroupOffset = xToken.first;
+        xMatch.m_Symbol = xFound.token.second;
+        xMatch.m_GroupOffset = xFound.token.first;
         xMatch.m_SkipId = xSkipId;
+        xMatch.SetSource(m_Expression.get(), xBegin, xFound.begin, xEnd);
     }
 
     /// Throws "token not found" for a match that no pair names.
@@ -65,10 +104,42 @@ protected:
     }
 
 private:
+    /// The token of one alternative: the first pair whose group takes part in each of its
+    /// matches; or, when a pair's group takes part only in some, found from the groups.
+    struct RAlternativeToken {
+        GroupToken token{0, nullptr};
+        bool fromGroups = false;
+    };
+
+    void MapAlternatives() {
+        m_Tokens.clear();
+        if (!m_Expression) return;
+        for (const RAlternativeGroups& groups : m_Expression->Automaton().Alternatives()) {
+            RAlternativeToken token;
+            for (const GroupToken& pair : m_Pairs) {
+                if (pair.first == 0 || Contains(groups.always, pair.first)) {
+                    token.token = pair;
+                    break;
+                }
+                if (Contains(groups.any, pair.first)) {
+                    token.fromGroups = true;
+                    break;
+                }
+            }
+            m_Tokens.push_back(token);
+        }
+    }
+
+    static bool Contains(const std::vector<int>& xGroups, int xGroup) {
+        return std::find(xGroups.begin(), xGroups.end(), xGroup) != xGroups.end();
+    }
+
     int m_Options;
     bool m_Option;
-    std::vector<GroupToken> m_Pairs;       ///< in the order given
-    std::unique_ptr<boost::regex> m_Regex; ///< null until SetRegex
+    std::vector<GroupToken> m_Pairs;                    ///< in the order given
+    std::shared_ptr<const CLW_Expression> m_Expression; ///< null until SetRegex
+    std::vector<RAlternativeToken> m_Tokens;            ///< one per alternative of the expression
+    mutable CLW_DeadEnds m_DeadEnds;                    ///< of the input scanned last
 };
 
 } // namespace loom

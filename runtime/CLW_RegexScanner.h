@@ -10,7 +10,7 @@ namespace loom {
 /// Recognizes expression tokens at the cursor.
 template <class C> class CLW_RegexScanner : public CLW_PatternScanner<C> {
 public:
-    using typename CLW_PatternScanner<C>::Results;
+    using typename CLW_PatternScanner<C>::RFound;
 
     explicit CLW_RegexScanner(int xOptions = SCANNER_OPTIONS, bool xOption = true)
         : CLW_PatternScanner<C>(xOptions, xOption) {}
@@ -20,26 +20,15 @@ public:
     /// whether the expression was found. Throws "token not found" for an alternative
     /// without a pair or with the unrecognized record.
     bool Scan(CLW_Match<C>& xMatch, const C* xEnd, bool) override {
-        if (!xMatch.m_Matched) {
-            if (!this->Search(xMatch.m_Begin, xEnd, xMatch.m_Results)) return false;
-            Write(xMatch, xMatch.m_Results);
+        RFound found;
+        if (!this->Search(xMatch.m_Begin, xEnd, found)) return false;
+        if (xMatch.m_Matched &&
+            (found.length < xMatch.m_Length || (found.length == xMatch.m_Length && xMatch.m_Kind <= tkRegex)))
             return true;
-        }
-        Results results;
-        if (!this->Search(xMatch.m_Begin, xEnd, results)) return false;
-        const int length = static_cast<int>(ResultAt(results, 0).length());
-        if (length < xMatch.m_Length || (length == xMatch.m_Length && xMatch.m_Kind <= tkRegex)) return true;
-        Write(xMatch, results);
-        xMatch.m_Results.swap(results);
+        this->RequireToken(found.token);
+        if (found.token.second->id == 0) throw CLW_Message("token not found", 0);
+        this->SetPatternMatch(xMatch, found, xMatch.m_Begin, xEnd, tkRegex, -1);
         return true;
-    }
-
-private:
-    void Write(CLW_Match<C>& xMatch, const Results& xResults) const {
-        const auto token = this->MatchedGroup(xResults);
-        this->RequireToken(token);
-        if (token.second->id == 0) throw CLW_Message("token not found", 0);
-        this->SetPatternMatch(xMatch, token, xResults, tkRegex, -1);
     }
 };
 

@@ -4,11 +4,10 @@
 /// run-time tokens, expected literals, regular expressions).
 
 #include "runtime/CLW_DynamicScanner.h"
+#include "runtime/CLW_IdSet.h"
 #include "runtime/CLW_IgnoreScanner.h"
 #include "runtime/CLW_LiteralScanner.h"
 #include "runtime/CLW_RegexScanner.h"
-
-#include <set>
 
 namespace loom {
 
@@ -21,9 +20,9 @@ public:
           m_RunLiteralScan(xRunLiteralScan), m_Options(xOptions), m_WordBoundary(xWordBoundary) {}
 
     /// Adds a token id expected in this state.
-    void AddExpected(int xId) { m_Expected.insert(xId); }
+    void AddExpected(int xId) { m_Expected.Insert(xId); }
     /// Adds a placeholder id whose run-time texts may come in this state.
-    void AddDynamicToken(int xId) { m_DynamicIds.insert(xId); }
+    void AddDynamicToken(int xId) { m_DynamicIds.Insert(xId); }
 
     /// Scans at xMatch.m_Begin (a record reset there) up to the input end xEnd; answers
     /// whether xMatch holds a match. A series of scans at one position shares
@@ -31,8 +30,7 @@ public:
     /// (empty at first); xBestKind is the kind of the best candidate so far (tkNone when
     /// there is none), and the end of input is recognized only without one.
     bool Scan(CLW_Match<C>& xMatch, const C* xEnd, int& xInclusionResult, eTokenKind xBestKind,
-              CLW_IgnoreScanner<C>*& xLastIgnore, CLW_DynamicScanner<C>* xDynamic,
-              std::set<int>& xTriedDynamic) {
+              CLW_IgnoreScanner<C>*& xLastIgnore, CLW_DynamicScanner<C>* xDynamic, CLW_IdSet& xTriedDynamic) {
         CLW_IgnoreScanner<C>* const entryIgnore = xLastIgnore;
         auto included = [&] {
             return ScanIncluded(xMatch, xEnd, xInclusionResult, xLastIgnore, xDynamic, xTriedDynamic);
@@ -62,8 +60,8 @@ public:
     CLW_RegexScanner<C>* m_Regex;      ///< not owned; may be null
     CLW_Scanner* m_Included = nullptr; ///< included composite scanner; the set-up builds none
     int m_InclusionValue;              ///< reported when the included scanner found the token
-    std::set<int> m_Expected;          ///< ids of the tokens expected in this state
-    std::set<int> m_DynamicIds;        ///< placeholder ids allowed in this state
+    CLW_IdSet m_Expected;              ///< ids of the tokens expected in this state
+    CLW_IdSet m_DynamicIds;            ///< placeholder ids allowed in this state
     bool m_RunLiteralScan;             ///< every literal of m_Literal, not only the expected ones
     int m_Options;                     ///< option word; the scan does not consult it
     bool m_WordBoundary;               ///< word test of the literal and run-time scans
@@ -73,7 +71,7 @@ private:
     /// inclusion value.
     bool ScanIncluded(CLW_Match<C>& xMatch, const C* xEnd, int& xInclusionResult,
                       CLW_IgnoreScanner<C>*& xLastIgnore, CLW_DynamicScanner<C>* xDynamic,
-                      std::set<int>& xTriedDynamic) {
+                      CLW_IdSet& xTriedDynamic) {
         if (!m_Included || m_Included == this) return false;
         if (!m_Included->Scan(xMatch, xEnd, xInclusionResult, tkNone, xLastIgnore, xDynamic, xTriedDynamic))
             return false;
@@ -101,18 +99,15 @@ private:
     /// not allowed here is dropped from the record entirely, so that it cannot pass for a
     /// candidate in the steps and scans that follow.
     bool ScanDynamic(CLW_Match<C>& xMatch, const C* xEnd, bool xMoved, CLW_DynamicScanner<C>* xDynamic,
-                     std::set<int>& xTriedDynamic) {
-        if (!xDynamic || m_DynamicIds.empty()) return xMatch.m_Matched;
-        if (xMoved) xTriedDynamic.clear();
-        std::set<int> allowed;
-        for (int id : m_DynamicIds) {
-            if (!xTriedDynamic.count(id)) allowed.insert(id);
-        }
-        if (!allowed.empty() && xDynamic->Scan(xMatch, xEnd, m_WordBoundary) &&
-            !allowed.count(xMatch.SymbolId())) {
+                     CLW_IdSet& xTriedDynamic) {
+        if (!xDynamic || m_DynamicIds.Empty()) return xMatch.m_Matched;
+        if (xMoved) xTriedDynamic.Clear();
+        const CLW_IdSet allowed = m_DynamicIds.Without(xTriedDynamic);
+        if (!allowed.Empty() && xDynamic->Scan(xMatch, xEnd, m_WordBoundary) &&
+            !allowed.Contains(xMatch.SymbolId())) {
             xMatch.Clear();
         }
-        xTriedDynamic.insert(allowed.begin(), allowed.end());
+        xTriedDynamic.InsertAll(allowed);
         return xMatch.m_Matched;
     }
 

@@ -44,6 +44,22 @@ public:
         return xIndex < 0 ? nullptr : At(m_SkipScanners, xIndex);
     }
 
+    /// Regular-expression scanner xIndex; throws beyond the list.
+    CLW_RegexScanner<C>* RegexScanner(int xIndex) const { return At(m_RegexScanners, xIndex); }
+    /// Number of regular-expression scanners.
+    int RegexScannerCount() const { return static_cast<int>(m_RegexScanners.size()); }
+    /// Number of skip scanners.
+    int SkipScannerCount() const { return static_cast<int>(m_SkipScanners.size()); }
+
+    /// Forgets what the expression scanners learned about the input before; a parse calls
+    /// it before it scans a new input.
+    void ForgetInput() {
+        for (auto& scanner : m_RegexScanners)
+            scanner->ForgetInput();
+        for (auto& scanner : m_SkipScanners)
+            scanner->ForgetInput();
+    }
+
     /// New ignore scanner over the characters of xText, or over the expression xText.
     void AddIgnoreScanner(const string_type& xText, bool xIsRegex) {
         auto scanner = std::make_unique<CLW_IgnoreScanner<C>>();

@@ -4,6 +4,7 @@
 /// every text query: -2 the rest of the input behind it, -1 the text skipped before it,
 /// 0 the token itself.
 
+#include "runtime/CLW_Expression.h"
 #include "runtime/CLW_Message.h"
 #include "runtime/symbol.h"
 
@@ -119,31 +120,49 @@ const boost::sub_match<const C*>& ResultAt(const boost::match_results<const C*>&
     return xResults[n];
 }
 
-/// A token with the sub-matches of the search that produced it.
+/// A token with the sub-matches of the search that produced it. An expression scanner
+/// leaves where the match lies and which expression found it; the sub-matches are
+/// worked out from the match's own text the first time they are asked for.
 template <class C> class CLW_Match : public CLW_Token<C> {
 public:
     /// Exchanges every token field and the results with x.
     void Swap(CLW_Match& x) {
         std::swap(static_cast<CLW_Token<C>&>(*this), static_cast<CLW_Token<C>&>(x));
+        std::swap(m_Source, x.m_Source);
         m_Results.swap(x.m_Results);
+    }
+
+    /// Records that the expression xExpression found this match at xWholeBegin, in a search
+    /// from xSearchBegin over an input ending at xInputEnd; earlier results are dropped.
+    void SetSource(const CLW_Expression* xExpression, const C* xSearchBegin, const C* xWholeBegin,
+                   const C* xInputEnd) {
+        m_Source = {xExpression, xSearchBegin, xWholeBegin, xInputEnd};
+        if (!m_Results.empty()) m_Results = boost::match_results<const C*>();
     }
 
     /// Result number n of this record's own search. Only records an expression scanner
     /// filled (kinds 2 and 3) own their results; any other record answers unmatched, so a
     /// reused record never shows the results of an earlier token.
     const boost::sub_match<const C*>& Result(int n) const {
-        const bool own = this->m_Kind == tkRegex || this->m_Kind == tkSkipFound;
-        return own ? ResultAt(m_Results, n) : Unmatched<C>();
+        if (!OwnsResults()) return Unmatched<C>();
+        if (m_Source.expression && m_Results.empty())
+            m_Source.expression->SubMatches(m_Source.searchBegin, m_Source.wholeBegin, this->m_Length,
+                                            m_Source.inputEnd, m_Results);
+        return ResultAt(m_Results, n);
     }
 
-    /// Start of the whole match: result 0 when the record owns it, else m_Begin.
+    /// Start of the whole match: where the expression found it when the record owns its
+    /// results, else m_Begin.
     const C* WholeBegin() const {
+        if (OwnsResults() && m_Source.expression) return m_Source.wholeBegin;
         const auto& whole = Result(0);
         return whole.matched ? whole.first : this->m_Begin;
     }
 
-    /// End of the whole match: result 0 when the record owns it, else m_Begin + m_Length.
+    /// End of the whole match: its begin + m_Length when the record owns its results, else
+    /// m_Begin + m_Length.
     const C* WholeEnd() const {
+        if (OwnsResults() && m_Source.expression) return m_Source.wholeBegin + this->m_Length;
         const auto& whole = Result(0);
         return whole.matched ? whole.second : this->m_Begin + this->m_Length;
     }
@@ -164,7 +183,20 @@ public:
         }
     }
 
-    boost::match_results<const C*> m_Results; ///< library numbering: 0 whole, -1 prefix, -2 suffix
+    /// Library numbering: 0 whole, -1 prefix, -2 suffix. Filled on first use for a match
+    /// of an expression scanner; given directly otherwise.
+    mutable boost::match_results<const C*> m_Results;
+
+private:
+    bool OwnsResults() const { return this->m_Kind == tkRegex || this->m_Kind == tkSkipFound; }
+
+    /// Where an expression scanner found the match.
+    struct RSource {
+        const CLW_Expression* expression = nullptr; ///< shared for the process
+        const C* searchBegin = nullptr;
+        const C* wholeBegin = nullptr;
+        const C* inputEnd = nullptr;
+    } m_Source;
 };
 
 /// Makes xToken the SKIP token of the skip scanner's match xFound: the text skipped from

@@ -2,10 +2,10 @@
 /// A ternary search tree from texts to records, with the longest-match walks that the
 /// literal scanners use.
 
+#include "runtime/CLW_IdSet.h"
 #include "runtime/CLW_Message.h"
 
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -103,7 +103,7 @@ public:
 
     /// As LongestMatch, counting only texts whose record's id is in xExpected.
     Node* LongestExpectedMatch(const C*& xCursor, const C* xEnd, bool xWord,
-                               const std::set<int>& xExpected) const {
+                               const CLW_IdSet& xExpected) const {
         return Walk(xCursor, xEnd, xWord, &xExpected);
     }
 
@@ -118,7 +118,7 @@ private:
     }
 
     /// Never backs up: a longer text that fails a test does not hide a shorter one.
-    Node* Walk(const C*& xCursor, const C* xEnd, bool xWord, const std::set<int>* xExpected) const {
+    Node* Walk(const C*& xCursor, const C* xEnd, bool xWord, const CLW_IdSet* xExpected) const {
         Node* result = nullptr;
         const C* resultEnd = xCursor;
         const C* p = xCursor;
@@ -127,7 +127,7 @@ private:
             if (c == node->m_Split) {
                 ++p;
                 if (node->m_Data && !(xWord && RefusedByWord(node, p, xEnd)) &&
-                    (!xExpected || xExpected->count(node->m_Data->id))) {
+                    (!xExpected || xExpected->Contains(node->m_Data->id))) {
                     result = node;
                     resultEnd = p;
                 }

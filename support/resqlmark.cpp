@@ -185,6 +185,10 @@ const char* const s_English[] = {
     /* 173 */ "Error on creating the website:\n",
     /* 174 */ "Error on creating the preview:\n",
     /* 175 */ "Only a whole number of at most 9 digits can be entered here.",
+    /* 176 */ "The website is being created. Please wait until it is finished, or press Escape to stop it.",
+    /* 177 */ "A text that begins with a blank, a tab or \"//\" is not read back from the project file.",
+    /* 178 */ "Builds a small static website from plain text files.",
+    /* 179 */ "Replace this occurrence of \"%s\"?",
 };
 
 const char* const s_German[] = {
@@ -364,6 +368,10 @@ const char* const s_German[] = {
     /* 173 */ "Fehler beim Erstellen der Homepage:\n",
     /* 174 */ "Fehler beim Erstellen der Vorschau:\n",
     /* 175 */ "Hier kann nur eine ganze Zahl mit h\xF6" "chstens 9 Ziffern eingegeben werden.",
+    /* 176 */ "Die Homepage wird gerade erstellt. Bitte warten Sie, bis sie fertig ist, oder dr\xFC" "cken Sie Escape, um abzubrechen.",
+    /* 177 */ "Ein Text, der mit einem Leerzeichen, einem Tabulator oder \"//\" beginnt, wird aus der Projektdatei nicht zur\xFC" "ckgelesen.",
+    /* 178 */ "Erstellt aus einfachen Textdateien eine kleine statische Website.",
+    /* 179 */ "Dieses Vorkommen von \"%s\" ersetzen?",
 };
 // clang-format on
 

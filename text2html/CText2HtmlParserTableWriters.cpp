@@ -1,17 +1,32 @@
 #include "text2html/CText2HtmlParser.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace loom {
 
 namespace {
 
 // The first row of a table with a header line is written with header cells.
-bool IsHeaderRow(const CLW_Node<char>& xRow) { return xRow.NextSibling().GetLabel() == "HEADER_LINE"; }
+bool IsHeaderRow(const CLW_Node<char>& xRow) {
+    return xRow.NextSibling().GetLabel() == "HEADER_LINE";
+}
 
-const char* CellEnd(bool xHeader) { return xHeader ? "&nbsp;</th>" : "&nbsp;</td>"; }
+const char* CellEnd(bool xHeader) {
+    return xHeader ? "&nbsp;</th>" : "&nbsp;</td>";
+}
 
-const char* CellStart(bool xHeader) { return xHeader ? "<th>" : "<td>"; }
+const char* CellStart(bool xHeader) {
+    return xHeader ? "<th>" : "<td>";
+}
 
-int Length(const CLW_Node<char>& xItem) { return static_cast<int>(xItem.GetValue().size()); }
+int Length(const CLW_Node<char>& xItem) {
+    return static_cast<int>(xItem.GetValue().size());
+}
+
+bool IsColumnStart(const std::vector<int>& xStarts, int xPos) {
+    return std::find(xStarts.begin(), xStarts.end(), xPos) != xStarts.end();
+}
 
 } // namespace
 
@@ -25,9 +40,13 @@ int CText2HtmlParser::CountColumnsDefault(State& xState, const Node& xNode) {
     return count;
 }
 
-int CText2HtmlParser::CountColumnsRow(State& xState, const Node& xNode) { return CountColumnsDefault(xState, xNode); }
+int CText2HtmlParser::CountColumnsRow(State& xState, const Node& xNode) {
+    return CountColumnsDefault(xState, xNode);
+}
 
-int CText2HtmlParser::CountColumnsTab(State&, const Node&) { return 1; }
+int CText2HtmlParser::CountColumnsTab(State&, const Node&) {
+    return 1;
+}
 
 void CText2HtmlParser::BuildTable(State& xState, const Node& xTable, IntVector& xStarts) {
     Node best;
@@ -54,7 +73,8 @@ void CText2HtmlParser::MeasureRow(State& xState, const Node& xNode, IntVector& x
         m_ColumnMeasurers(xState, item, xStarts, position, startsCell);
 }
 
-void CText2HtmlParser::MeasureNSpace(State&, const Node& xNode, IntVector& xStarts, int& xPos, bool& xStartsCell) {
+void CText2HtmlParser::MeasureNSpace(State&, const Node& xNode, IntVector& xStarts, int& xPos,
+                                     bool& xStartsCell) {
     if (xStartsCell) {
         xStarts.push_back(xPos);
         xStarts.ResetCursors(false);
@@ -73,7 +93,8 @@ void CText2HtmlParser::MeasureWs(State&, const Node&, IntVector&, int& xPos, boo
     xStartsCell = false;
 }
 
-void CText2HtmlParser::WriteWidthTable(State& xState, const Node& xNode, IntCursor& xCursor, int&, int& xCells) {
+void CText2HtmlParser::WriteWidthTable(State& xState, const Node& xNode, IntCursor& xCursor, int&,
+                                       int& xCells) {
     Indented(xState) << "<table ID=\"table\" BORDER=\"1\" CELLSPACING=\"0\" CELLPADDING=\"0\">\n";
     xState.IncrIndent(2);
     for (Node child = xNode.FirstChild(); child != Node::npos; child = child.NextSibling()) {
@@ -96,7 +117,8 @@ void CText2HtmlParser::WriteWidthDefault(State& xState, const Node& xNode, IntCu
     }
 }
 
-void CText2HtmlParser::WriteWidthRow(State& xState, const Node& xNode, IntCursor& xCursor, int&, int& xCells) {
+void CText2HtmlParser::WriteWidthRow(State& xState, const Node& xNode, IntCursor& xCursor, int&,
+                                     int& xCells) {
     Indented(xState) << "<tr>\n";
     xState.IncrIndent(2);
     int position = 0;
@@ -118,8 +140,7 @@ void CText2HtmlParser::WriteWidthNSpace(State& xState, const Node& xNode, IntCur
         const IntVector& starts = *xCursor.GetContainer();
         for (int column = xCells; column < static_cast<int>(starts.size()); ++column) {
             const int value = starts[column];
-            if (value < xPos)
-                continue;
+            if (value < xPos) continue;
             if (value == xPos) {
                 if (column > 0) {
                     xState.out() << CellEnd(header) << "\n";
@@ -138,16 +159,18 @@ void CText2HtmlParser::WriteWidthNSpace(State& xState, const Node& xNode, IntCur
             break;
         }
     }
-    if (!opened)
-        ContinueCell(xState, xNode);
+    if (!opened) ContinueCell(xState, xNode);
     xPos += Length(xNode);
 }
 
-void CText2HtmlParser::WriteWidthTab(State&, const Node& xNode, IntCursor&, int& xPos, int&) { xPos += Length(xNode); }
+void CText2HtmlParser::WriteWidthTab(State&, const Node& xNode, IntCursor&, int& xPos, int&) {
+    xPos += Length(xNode);
+}
 
 void CText2HtmlParser::WriteWidthWs(State& xState, const Node&, IntCursor& xCursor, int& xPos, int&) {
-    if (xCursor.AtEnd() || xPos + 1 < xCursor.Value())
-        xState.out() << " ";
+    // The blank is dropped only before a word that opens a cell; a word that stays in the open
+    // cell, also one behind a column start it did not reach exactly, is kept apart from the last.
+    if (xCursor.AtEnd() || !IsColumnStart(*xCursor.GetContainer(), xPos + 1)) xState.out() << " ";
     xPos += 1;
 }
 
@@ -185,16 +208,16 @@ void CText2HtmlParser::WriteGridRow(State& xState, const Node& xNode, bool&, boo
 
 void CText2HtmlParser::WriteGridNSpace(State& xState, const Node& xNode, bool& xFirstItem, bool& xNewCell) {
     const bool header = IsHeaderRow(xNode.Parent());
-    if (!xFirstItem && xNewCell)
-        xState.out() << CellEnd(header) << "\n";
-    if (xNewCell)
-        Indented(xState) << CellStart(header);
+    if (!xFirstItem && xNewCell) xState.out() << CellEnd(header) << "\n";
+    if (xNewCell) Indented(xState) << CellStart(header);
     SubParsePrintNSpace(xState, xNode.GetValue());
     xFirstItem = false;
     xNewCell = false;
 }
 
-void CText2HtmlParser::WriteGridTab(State&, const Node&, bool&, bool& xNewCell) { xNewCell = true; }
+void CText2HtmlParser::WriteGridTab(State&, const Node&, bool&, bool& xNewCell) {
+    xNewCell = true;
+}
 
 void CText2HtmlParser::WriteGridWs(State& xState, const Node&, bool&, bool& xNewCell) {
     xState.out() << " ";
@@ -203,8 +226,7 @@ void CText2HtmlParser::WriteGridWs(State& xState, const Node&, bool&, bool& xNew
 
 void CText2HtmlParser::ContinueCell(State& xState, const Node& xItem) {
     // A word that goes on in the open cell after a separator keeps a blank from the word before.
-    if (xItem.PrevSibling().GetLabel() == "TAB")
-        xState.out() << " ";
+    if (xItem.PrevSibling().GetLabel() == "TAB") xState.out() << " ";
     SubParsePrintNSpace(xState, xItem.GetValue());
 }
 

@@ -71,6 +71,7 @@ bool CSiteGenerator::ContinueCreation() {
 bool CSiteGenerator::CreateWebSite() {
     if (m_Running) return false;
     const CRunningGuard running(m_Running);
+    m_PagesNotWritten = 0;
     if (!ValidateWebSite() || !m_Host.Editors.QuerySaveLayout() || !m_Host.Editors.QuerySaveText())
         return false;
     m_Host.View.ShowProperties();
@@ -80,7 +81,6 @@ bool CSiteGenerator::CreateWebSite() {
     std::string layout;
     if (!GetLayoutText(layout)) return false;
     Select(tree.Root());
-    m_PagesNotWritten = 0;
     try {
         bool firstWritten = false;
         if (!WriteAllPages(layout, firstWritten)) return false;

@@ -79,9 +79,16 @@ bool CPageTree::MoveToFirstChild(CPageNode& xNode, CPageNode& xTarget) {
 }
 
 bool CPageTree::MoveBefore(CPageNode& xNode, CPageNode& xTarget) {
-    if (&xNode == &xTarget || !xTarget.m_Parent || !CanMoveBelow(xNode, *xTarget.m_Parent)) return false;
+    if (!CanMoveBeside(xNode, xTarget)) return false;
     std::unique_ptr<CPageNode> moved = Detach(xNode);
     Attach(std::move(moved), *xTarget.m_Parent, xTarget.Index());
+    return true;
+}
+
+bool CPageTree::MoveAfter(CPageNode& xNode, CPageNode& xTarget) {
+    if (!CanMoveBeside(xNode, xTarget)) return false;
+    std::unique_ptr<CPageNode> moved = Detach(xNode);
+    Attach(std::move(moved), *xTarget.m_Parent, xTarget.Index() + 1);
     return true;
 }
 
@@ -127,6 +134,10 @@ void CPageTree::Attach(std::unique_ptr<CPageNode> xNode, CPageNode& xParent, std
     xNode->m_Parent = &xParent;
     xParent.m_Children.insert(xParent.m_Children.begin() + static_cast<std::ptrdiff_t>(xIndex),
                               std::move(xNode));
+}
+
+bool CPageTree::CanMoveBeside(const CPageNode& xNode, const CPageNode& xTarget) {
+    return &xNode != &xTarget && xTarget.m_Parent && CanMoveBelow(xNode, *xTarget.m_Parent);
 }
 
 bool CPageTree::CanMoveBelow(const CPageNode& xNode, const CPageNode& xParent) {

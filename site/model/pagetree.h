@@ -65,6 +65,9 @@ public:
     /// Moves a page to stand right before xTarget, as its sibling; refused as above and
     /// when xTarget is the root.
     bool MoveBefore(CPageNode& xNode, CPageNode& xTarget);
+    /// Moves a page to stand right after xTarget, as its sibling; refused as MoveBefore.
+    /// After the last page of a level is the place no other move reaches.
+    bool MoveAfter(CPageNode& xNode, CPageNode& xTarget);
 
     /// Every node in tree order: the root, each main page followed by its sub-pages.
     std::vector<CPageNode*> TreeOrder() const;
@@ -86,6 +89,8 @@ private:
     static void Attach(std::unique_ptr<CPageNode> xNode, CPageNode& xParent, std::size_t xIndex);
     /// True when xNode, with its sub-pages, may become a child of xParent.
     static bool CanMoveBelow(const CPageNode& xNode, const CPageNode& xParent);
+    /// True when xNode may become a sibling of xTarget.
+    static bool CanMoveBeside(const CPageNode& xNode, const CPageNode& xTarget);
 
     std::unique_ptr<CPageNode> m_Root;
     CPageNode* m_CurrentNode = nullptr;

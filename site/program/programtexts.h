@@ -12,11 +12,22 @@ enum EProgramText : int {
     txtPageIncomplete = 124,   ///< "All pages must have a title and a text file!"
     txtBackupFailed = 125,     ///< "Could not make a backup!" CR LF "Save file anyhow?"
     txtError = 126,            ///< "Error", the caption of error reports
+    txtWarning = 127,          ///< "Warning", the caption of the remove-page question
+    txtRemovePage = 128,       ///< "Do you really want to remove the actual page?"
+    txtCouldNotCreate = 129,   ///< "Sorry, could not create the file!"
     txtIsSourceFile = 130,     ///< " could not be created, as it's the source file!"
     txtConversionError = 131,  ///< "Error on conversion to HTML for file:" LF "  "
     txtUndefinedColors = 132,  ///< "There are undefined color constants in the layout file!" ...
     txtRecordExists = 133,     ///< "At least one record could not be insertet, as it already exists!"
+    txtNoWebSite = 134,        ///< "You first have to open an existing website or to create a new one!"
+    txtNoLayout = 135,         ///< "You first have to select a layout!"
+    txtNoPage = 136,           ///< "You first have to insert a page!"
+    txtSaveWebSite = 137,      ///< "Do you want to save the changes of the website?"
+    txtNeedsLoomwright = 139,  ///< "Sorry, you have to use Loomwright to create a project file"
     txtNameRule = 144,         ///< "The names for constants may contain alphanumic characters or ..."
+    txtNewPage = 146,          ///< "new page"
+    txtNewWebSite = 147,       ///< "new website"
+    txtParentNotInMenu = 159,  ///< "This page cannot be shown in the menu, as its parent ..."
     txtNotStorable = 168, ///< "The text holds a character that Quillmark cannot store: " (+ its code point)
     txtCouldNotWriteFile = 169,   ///< "Could not write file: "
     txtCouldNotReplaceFile = 170, ///< "Could not replace file: "
@@ -25,6 +36,10 @@ enum EProgramText : int {
     txtWebSiteFailed = 173,       ///< "Error on creating the website:" LF
     txtPreviewFailed = 174,       ///< "Error on creating the preview:" LF
     txtWholeNumberOnly = 175,     ///< "Only a whole number of at most 9 digits can be entered here."
+    txtGenerationRunning = 176,   ///< "The website is being created. Please wait ..."
+    txtNotReadBack = 177,         ///< "A text that begins with a blank, a tab or "//" is not read back ..."
+    txtProgramPurpose = 178,      ///< "Builds a small static website from plain text files." (the about box)
+    txtReplaceThis = 179,         ///< "Replace this occurrence of \"%s\"?" (the replace prompt)
 };
 
 /// The product name, the caption of notices and of the other questions.

@@ -51,7 +51,7 @@ int FoundId(CLW_Scanner<char>& xState, const std::string& xInput,
     match.Reset(xInput.data());
     int inclusion = -1;
     CLW_IgnoreScanner<char>* lastIgnore = nullptr;
-    std::set<int> tried;
+    CLW_IdSet tried;
     const bool found =
         xState.Scan(match, xInput.data() + xInput.size(), inclusion, tkNone, lastIgnore, xDynamic, tried);
     return found ? match.SymbolId() : 0;
@@ -117,7 +117,7 @@ TEST(CLW_ScannerTables, RemakingStateReplacesIt) {
     Tables tables;
     tables.MakeStateScanner(0, true, false, true, -1, 0, -1, 5);
     CLW_Scanner<char>& state = *tables.StateScanner(0);
-    EXPECT_TRUE(state.m_Expected.empty());
+    EXPECT_TRUE(state.m_Expected.Empty());
     EXPECT_EQ(state.m_Options, SCANNER_OPTIONS | SCANNER_ICASE);
     EXPECT_EQ(state.m_InclusionValue, 5);
     EXPECT_TRUE(state.m_RunLiteralScan);

@@ -26,7 +26,7 @@ struct CompositeFixture : ::testing::Test {
     CLW_Match<char> match;
     int inclusion = -1;
     CLW_IgnoreScanner<char>* lastIgnore = nullptr;
-    std::set<int> tried;
+    CLW_IdSet tried;
 
     void SetUp() override {
         blanks.SetChars(" ");
@@ -45,7 +45,7 @@ struct CompositeFixture : ::testing::Test {
         input = xInput;
         inclusion = -1;
         lastIgnore = nullptr;
-        tried.clear();
+        tried.Clear();
         match.Reset(input.data());
     }
     bool Scan(CLW_Scanner<char>& xState, eTokenKind xBest = tkNone, bool xWithDynamic = true) {
@@ -146,7 +146,7 @@ TEST_F(CompositeFixture, SeriesSharesIgnoreAndTriedPlaceholders) {
     Start(" -x");
     EXPECT_FALSE(Scan(state)); // skips the blank, tries REPLACEMENT at "-x"
     EXPECT_EQ(match.m_Begin, input.data() + 1);
-    EXPECT_EQ(tried, std::set<int>{kReplacement.id});
+    EXPECT_EQ(tried, CLW_IdSet{kReplacement.id});
     match.Reset(input.data());
     match.m_Begin = input.data() + 1;
     EXPECT_FALSE(Scan(same)); // same ignore scanner: no second skip, no retry

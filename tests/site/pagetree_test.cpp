@@ -57,16 +57,19 @@ TEST_F(PageTreeTest, PreviousFollowsTreeOrder) {
     EXPECT_EQ(m_Tree.Previous(*m_Tree.Root()), nullptr);
 }
 
+enum class EMove { FirstChild, Before, After };
+
 struct MoveCase {
     const char* Node;
     const char* Target;
-    bool FirstChild;
+    EMove Move;
     bool Moved;
     const char* Shape;
 };
 
 void PrintTo(const MoveCase& xCase, std::ostream* xOut) {
-    *xOut << xCase.Node << (xCase.FirstChild ? " below " : " before ") << xCase.Target;
+    const char* how[] = {" below ", " before ", " after "};
+    *xOut << xCase.Node << how[static_cast<int>(xCase.Move)] << xCase.Target;
 }
 
 class PageTreeMoveTest : public PageTreeTest, public testing::WithParamInterface<MoveCase> {};
@@ -74,25 +77,43 @@ class PageTreeMoveTest : public PageTreeTest, public testing::WithParamInterface
 TEST_P(PageTreeMoveTest, MovesOnlyWithinTwoLevels) {
     const MoveCase& c = GetParam();
     CPageNode& target = std::string(c.Target) == "Site" ? *m_Tree.Root() : Node(c.Target);
-    const bool moved = c.FirstChild ? m_Tree.MoveToFirstChild(Node(c.Node), target)
-                                    : m_Tree.MoveBefore(Node(c.Node), target);
+    bool moved = false;
+    switch (c.Move) {
+    case EMove::FirstChild:
+        moved = m_Tree.MoveToFirstChild(Node(c.Node), target);
+        break;
+    case EMove::Before:
+        moved = m_Tree.MoveBefore(Node(c.Node), target);
+        break;
+    case EMove::After:
+        moved = m_Tree.MoveAfter(Node(c.Node), target);
+        break;
+    }
     EXPECT_EQ(moved, c.Moved);
     EXPECT_EQ(Shape(), c.Shape);
 }
 
-INSTANTIATE_TEST_SUITE_P(Moves, PageTreeMoveTest,
-                         testing::Values(MoveCase{"A2", "B", true, true, "0Site 1A 2A1 1B 2A2 "},
-                                         MoveCase{"A2", "B", false, true, "0Site 1A 2A1 1A2 1B "},
-                                         MoveCase{"B", "A1", false, true, "0Site 1A 2B 2A1 2A2 "},
-                                         MoveCase{"B", "A", false, true, "0Site 1B 1A 2A1 2A2 "},
-                                         MoveCase{"A2", "A1", false, true, "0Site 1A 2A2 2A1 1B "},
-                                         MoveCase{"A1", "Site", true, true, "0Site 1A1 1A 2A2 1B "},
-                                         MoveCase{"A", "B", true, false, "0Site 1A 2A1 2A2 1B "},
-                                         MoveCase{"A", "A1", false, false, "0Site 1A 2A1 2A2 1B "},
-                                         MoveCase{"A", "A", true, false, "0Site 1A 2A1 2A2 1B "},
-                                         MoveCase{"B", "A1", true, false, "0Site 1A 2A1 2A2 1B "},
-                                         MoveCase{"B", "Site", false, false, "0Site 1A 2A1 2A2 1B "},
-                                         MoveCase{"B", "B", false, false, "0Site 1A 2A1 2A2 1B "}));
+INSTANTIATE_TEST_SUITE_P(
+    Moves, PageTreeMoveTest,
+    testing::Values(MoveCase{"A2", "B", EMove::FirstChild, true, "0Site 1A 2A1 1B 2A2 "},
+                    MoveCase{"A2", "B", EMove::Before, true, "0Site 1A 2A1 1A2 1B "},
+                    MoveCase{"B", "A1", EMove::Before, true, "0Site 1A 2B 2A1 2A2 "},
+                    MoveCase{"B", "A", EMove::Before, true, "0Site 1B 1A 2A1 2A2 "},
+                    MoveCase{"A2", "A1", EMove::Before, true, "0Site 1A 2A2 2A1 1B "},
+                    MoveCase{"A1", "Site", EMove::FirstChild, true, "0Site 1A1 1A 2A2 1B "},
+                    MoveCase{"A", "B", EMove::FirstChild, false, "0Site 1A 2A1 2A2 1B "},
+                    MoveCase{"A", "A1", EMove::Before, false, "0Site 1A 2A1 2A2 1B "},
+                    MoveCase{"A", "A", EMove::FirstChild, false, "0Site 1A 2A1 2A2 1B "},
+                    MoveCase{"B", "A1", EMove::FirstChild, false, "0Site 1A 2A1 2A2 1B "},
+                    MoveCase{"B", "Site", EMove::Before, false, "0Site 1A 2A1 2A2 1B "},
+                    MoveCase{"B", "B", EMove::Before, false, "0Site 1A 2A1 2A2 1B "},
+                    MoveCase{"A", "B", EMove::After, true, "0Site 1B 1A 2A1 2A2 "},
+                    MoveCase{"A1", "A2", EMove::After, true, "0Site 1A 2A2 2A1 1B "},
+                    MoveCase{"A1", "B", EMove::After, true, "0Site 1A 2A2 1B 1A1 "},
+                    MoveCase{"B", "A2", EMove::After, true, "0Site 1A 2A1 2A2 2B "},
+                    MoveCase{"A", "A2", EMove::After, false, "0Site 1A 2A1 2A2 1B "},
+                    MoveCase{"B", "Site", EMove::After, false, "0Site 1A 2A1 2A2 1B "},
+                    MoveCase{"B", "B", EMove::After, false, "0Site 1A 2A1 2A2 1B "}));
 
 TEST_F(PageTreeTest, RemovingForgetsTheCurrentPageInsideIt) {
     m_Tree.SetCurrentPageNode(&Node("A2"));

@@ -24,6 +24,13 @@ std::string ReadBytes(const std::string& xPath) {
     return bytes.str();
 }
 
+void WriteCrLf(const std::string& xPath, const std::string& xText) {
+    std::string crlf;
+    for (char c : xText)
+        crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    std::ofstream(xPath, std::ios::binary) << crlf;
+}
+
 std::string Replaced(std::string xText, const std::string& xFrom, const std::string& xTo) {
     const std::size_t at = xText.find(xFrom);
     EXPECT_NE(at, std::string::npos) << "missing in fixture: " << xFrom;

@@ -12,5 +12,8 @@ std::string ReadProjectFixture(const std::string& xName);
 /// The whole file, bytes unchanged.
 std::string ReadBytes(const std::string& xPath);
 
+/// Writes xText as the file xPath, each LF written as CR LF, as a project file stores lines.
+void WriteCrLf(const std::string& xPath, const std::string& xText);
+
 /// xText with the first xFrom replaced by xTo; the test fails when xFrom is not there.
 std::string Replaced(std::string xText, const std::string& xFrom, const std::string& xTo);

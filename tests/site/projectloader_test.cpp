@@ -1,6 +1,5 @@
 #include "fakedialogs.h"
 #include "projectfixtures.h"
-#include "site/projectfile/projectcommands.h"
 #include "site/projectfile/projectloader.h"
 #include "site/projectfile/projectwriter.h"
 #include "tests/common/temppath.h"
@@ -34,11 +33,8 @@ protected:
 
     // Writes xText (LF line ends become CR LF) as a project file and returns its path.
     std::string Store(const std::string& xText, const char* xName = "site.wst") {
-        std::string crlf;
-        for (char c : xText)
-            crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
         const std::string path = (m_Dir / xName).string();
-        std::ofstream(path, std::ios::binary) << crlf;
+        WriteCrLf(path, xText);
         return path;
     }
 
@@ -80,52 +76,6 @@ TEST_F(ProjectLoader, LoadedProjectIsUnchangedButEveryRecordModified) {
     EXPECT_FALSE(m_Project.m_Tables.m_Folders.m_Modified);
     for (const CPageNode* node : m_Project.m_Pages.TreeOrder())
         EXPECT_TRUE(node->WebSite() ? node->WebSite()->Modified : node->WebPage()->Modified) << node->Text();
-}
-
-TEST_F(ProjectLoader, MissingFileLeavesThePresentProjectAlone) {
-    ASSERT_TRUE(LoadWebSite(m_Project, m_Dialogs, ProjectFixturePath("golden.wst")));
-    const std::string missing = (m_Dir / "missing.wst").string();
-    OpenWebSite(m_Project, m_Dialogs, missing);
-    EXPECT_EQ(m_Project.m_Pages.GetWebSite()->Title, "Garden notes");
-    ASSERT_EQ(m_Dialogs.m_Shown.size(), 1u);
-    EXPECT_EQ(m_Dialogs.m_Shown[0].text, "Could not open file: " + missing);
-    EXPECT_EQ(m_Dialogs.m_Shown[0].caption, "Error");
-}
-
-struct RefusedCase {
-    const char* name;
-    std::string text;
-    const char* error;
-};
-
-// A refused file is reported once and leaves no part of it bound to its name, so that a
-// later save cannot write a fragment over the original.
-TEST_F(ProjectLoader, RefusedFileIsReportedAndLeavesNoHalfLoadedProject) {
-    const std::string golden = ReadProjectFixture("golden.wst");
-    const std::string old = ReadProjectFixture("old_0_9_7.wst");
-    const RefusedCase cases[] = {
-        {"syntax error", Replaced(golden, "#aabbcc", "#abc"), "EOL expected"},
-        {"older file with SHOW_IN_MENU",
-         Replaced(old, "  KEYWORDS = \n", "  KEYWORDS = \n  SHOW_IN_MENU = 0\n"), "incomplete"},
-        {"stray line", golden + "stray\n", "incomplete"},
-        {"version beyond the int range", Replaced(golden, "1.1.2", "99999999999.1.2"),
-         "The version number is too large"},
-    };
-    for (const RefusedCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        ASSERT_TRUE(LoadWebSite(m_Project, m_Dialogs, ProjectFixturePath("golden.wst")));
-        m_Dialogs.m_Shown.clear();
-        const std::string path = Store(c.text);
-        const std::string stored = ReadBytes(path);
-        OpenWebSite(m_Project, m_Dialogs, path);
-        ASSERT_EQ(m_Dialogs.m_Shown.size(), 1u);
-        EXPECT_EQ(m_Dialogs.m_Shown[0].text, "Could not open parse: " + path + "\"\r\n" + c.error);
-        EXPECT_EQ(m_Dialogs.m_Shown[0].caption, "Error");
-        EXPECT_EQ(m_Project.m_Pages.Root(), nullptr);
-        EXPECT_EQ(m_Project.m_ProjectFile, "");
-        SaveWebSite(m_Project, m_Dialogs);
-        EXPECT_EQ(ReadBytes(path), stored);
-    }
 }
 
 TEST_F(ProjectLoader, OlderFileGetsDefaultFoldersAndPagesInTheMenu) {

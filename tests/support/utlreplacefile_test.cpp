@@ -100,6 +100,17 @@ TEST_F(ReplacementFileTest, FailuresNameTheirStepAndReasonAndChangeNothing) {
     EXPECT_EQ(Entries(), 3);
 }
 
+TEST_F(ReplacementFileTest, FailedRenameLeavesWhatStandsThere) {
+    CReplacementFile file(Path("page.html"));
+    ASSERT_TRUE(file.Write("new", 3));
+    fs::create_directories(Path("page.html/inside")); // a folder took the name meanwhile
+    EXPECT_FALSE(file.Commit());
+    EXPECT_EQ(file.FailedStep(), EFileStep::Replace);
+    EXPECT_FALSE(file.FailureReason().empty());
+    EXPECT_TRUE(fs::is_directory(Path("page.html/inside")));
+    EXPECT_EQ(Entries(), 1) << "the new file is gone";
+}
+
 TEST_F(ReplacementFileTest, PathsAreWindows1252) {
     CReplacementFile file(Path("\xDC") + ".html");
     ASSERT_TRUE(file.Write("new", 3) && file.Commit());

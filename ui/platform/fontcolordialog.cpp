@@ -1,7 +1,6 @@
 #include "ui/platform/fontcolordialog.h"
 
 #include "ui/platform/colors.h"
-#include "ui/platform/encoding.h"
 
 #include <QColorDialog>
 #include <QDialogButtonBox>
@@ -11,14 +10,9 @@
 
 CFontColorDialog::CFontColorDialog(const CFont& xFont, QWidget* xpParent)
     : QDialog(xpParent), m_pFonts(new QFontDialog(this)), m_pColorButton(new QPushButton(this)) {
-    QFont font(FromCp1252(xFont.Name), xFont.Size);
-    font.setBold(xFont.Bold);
-    font.setItalic(xFont.Italic);
-    font.setUnderline(xFont.Underline);
-    font.setStrikeOut(xFont.StrikeOut);
     m_pFonts->setWindowFlags(Qt::Widget);
     m_pFonts->setOptions(QFontDialog::NoButtons);
-    m_pFonts->setCurrentFont(font);
+    m_pFonts->setCurrentFont(ToQFont(xFont));
     SetColor(ToQColor(xFont.Color));
     connect(m_pColorButton, &QPushButton::clicked, this, [this] {
         const QColor color = QColorDialog::getColor(m_Color, this);
@@ -41,14 +35,5 @@ void CFontColorDialog::SetColor(const QColor& xColor) {
 }
 
 CFont CFontColorDialog::Font() const {
-    const QFont font = m_pFonts->currentFont();
-    CFont result;
-    result.Name = ToCp1252(font.family()).value_or(result.Name);
-    result.Size = font.pointSize();
-    result.Bold = font.bold();
-    result.Italic = font.italic();
-    result.Underline = font.underline();
-    result.StrikeOut = font.strikeOut();
-    result.Color = FromQColor(m_Color);
-    return result;
+    return FromQFont(m_pFonts->currentFont(), m_Color);
 }

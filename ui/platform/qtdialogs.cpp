@@ -1,6 +1,7 @@
 #include "ui/platform/qtdialogs.h"
 
 #include "site/program/programtexts.h"
+#include "ui/dialogs/pathselectform.h"
 #include "ui/platform/colors.h"
 #include "ui/platform/encoding.h"
 #include "ui/platform/fontcolordialog.h"
@@ -86,7 +87,9 @@ std::string CQtDialogs::ChooseFile(const CFileChoice& xChoice, bool xSave) {
 }
 
 std::string CQtDialogs::ChooseFolder(const std::string& xStartFolder) {
-    return ToCorePath(QFileDialog::getExistingDirectory(m_pParent, QString(), FromCp1252(xStartFolder)));
+    TPathSelect_Form form(m_pParent, *this);
+    form.SetFolder(FromCp1252(xStartFolder));
+    return form.exec() == QDialog::Accepted ? ToCorePath(form.Folder()) : std::string();
 }
 
 std::optional<TColor> CQtDialogs::ChooseColor() {

@@ -31,9 +31,12 @@ CProgramSettings ReadProgramSettings() {
 void ApplyLanguageSetting(ELanguage xLanguage, QCoreApplication& xApp) {
     g_eLanguage = xLanguage;
     if (xLanguage != eGerman) return;
-    auto* translator = new QTranslator(&xApp);
-    if (translator->load("qtbase_de", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        xApp.installTranslator(translator);
-    else
-        delete translator;
+    // Qt's standard buttons and dialogs, and the editors' context menu.
+    for (const char* catalog : {"qtbase_de", "qscintilla_de"}) {
+        auto* translator = new QTranslator(&xApp);
+        if (translator->load(catalog, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            xApp.installTranslator(translator);
+        else
+            delete translator;
+    }
 }

@@ -19,5 +19,5 @@ CProgramSettings ReadProgramSettings();
 /// Reads "Language" alone: German exactly for "de", English for anything else (default "en").
 ELanguage ReadLanguageSetting();
 /// Makes xLanguage current for every text set and, for German, gives Qt's standard buttons and
-/// dialogs their German texts.
+/// dialogs and the editors' context menu their German texts.
 void ApplyLanguageSetting(ELanguage xLanguage, QCoreApplication& xApp);

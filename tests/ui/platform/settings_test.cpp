@@ -56,6 +56,7 @@ TEST_F(SettingsTest, ApplyingGermanSetsTheTextsLanguage) {
     ApplyLanguageSetting(eGerman, *QCoreApplication::instance());
     EXPECT_EQ(g_eLanguage, eGerman);
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Abbrechen");
+    EXPECT_NE(QCoreApplication::translate("QsciScintilla", "&Undo"), "&Undo");
 }
 
 } // namespace

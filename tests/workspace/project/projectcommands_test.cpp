@@ -1,7 +1,10 @@
-#include "fakedialogs.h"
-#include "projectfixtures.h"
-#include "site/projectfile/projectcommands.h"
+#include "openprojectfixture.h"
+#include "site/projectfile/projectloader.h"
 #include "tests/common/temppath.h"
+#include "tests/site/ProjectFolder.h"
+#include "tests/site/fakedialogs.h"
+#include "tests/site/projectfixtures.h"
+#include "workspace/project/projectcommands.h"
 
 #include <gtest/gtest.h>
 
@@ -38,6 +41,86 @@ protected:
     CWebPage* m_Page = nullptr;
     CFakeDialogs m_Dialogs;
 };
+
+// Opening project files from a scratch folder.
+class OpenCommand : public ::testing::Test {
+protected:
+    // Writes xText (LF line ends become CR LF) as a project file and returns its path.
+    std::string Store(const std::string& xText) {
+        const std::string path = m_Folder.Path("site.wst");
+        WriteCrLf(path, xText);
+        return path;
+    }
+
+    TempFolder m_Folder;
+    CProjectState m_Project;
+    CFakeDialogs m_Dialogs;
+};
+
+TEST_F(OpenCommand, MissingFileLeavesThePresentProjectAlone) {
+    ASSERT_TRUE(LoadWebSite(m_Project, m_Dialogs, ProjectFixturePath("golden.wst")));
+    const std::string missing = m_Folder.Path("missing.wst");
+    OpenWebSite(m_Project, m_Dialogs, missing);
+    EXPECT_EQ(m_Project.m_Pages.GetWebSite()->Title, "Garden notes");
+    ASSERT_EQ(m_Dialogs.m_Shown.size(), 1u);
+    EXPECT_EQ(m_Dialogs.m_Shown[0].text, "Could not open file: " + missing);
+    EXPECT_EQ(m_Dialogs.m_Shown[0].caption, "Error");
+}
+
+struct RefusedCase {
+    const char* name;
+    std::string text;
+    const char* error;
+};
+
+// A refused file is reported once and leaves no part of it bound to its name, so that a
+// later save cannot write a fragment over the original.
+TEST_F(OpenCommand, RefusedFileIsReportedAndLeavesNoHalfLoadedProject) {
+    const std::string golden = ReadProjectFixture("golden.wst");
+    const std::string old = ReadProjectFixture("old_0_9_7.wst");
+    const RefusedCase cases[] = {
+        {"syntax error", Replaced(golden, "#aabbcc", "#abc"), "EOL expected"},
+        {"older file with SHOW_IN_MENU",
+         Replaced(old, "  KEYWORDS = \n", "  KEYWORDS = \n  SHOW_IN_MENU = 0\n"), "incomplete"},
+        {"stray line", golden + "stray\n", "incomplete"},
+        {"version beyond the int range", Replaced(golden, "1.1.2", "99999999999.1.2"),
+         "The version number is too large"},
+    };
+    for (const RefusedCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(LoadWebSite(m_Project, m_Dialogs, ProjectFixturePath("golden.wst")));
+        m_Dialogs.m_Shown.clear();
+        const std::string path = Store(c.text);
+        const std::string stored = ReadBytes(path);
+        OpenWebSite(m_Project, m_Dialogs, path);
+        ASSERT_EQ(m_Dialogs.m_Shown.size(), 1u);
+        EXPECT_EQ(m_Dialogs.m_Shown[0].text, "Could not open parse: " + path + "\"\r\n" + c.error);
+        EXPECT_EQ(m_Dialogs.m_Shown[0].caption, "Error");
+        EXPECT_EQ(m_Project.m_Pages.Root(), nullptr);
+        EXPECT_EQ(m_Project.m_ProjectFile, "");
+        SaveWebSite(m_Project, m_Dialogs);
+        EXPECT_EQ(ReadBytes(path), stored);
+    }
+}
+
+using OpenProjectFileTest = OpenProjectTest;
+
+TEST_F(OpenProjectFileTest, OpenedProjectHasItsRootSelectedAndTheEditorsEmptied) {
+    m_Open.Select(&Node("A1"));
+    OpenProjectFile(m_Open, m_Dialogs, m_Editors, ProjectFixturePath("golden.wst"));
+    EXPECT_EQ(m_Open.m_Project.m_Pages.GetWebSite()->Title, "Garden notes");
+    EXPECT_EQ(m_Open.Selected(), m_Open.m_Project.m_Pages.Root());
+    EXPECT_EQ(m_Editors.m_Cleared, 1);
+    EXPECT_FALSE(m_Open.m_Project.m_Modified);
+}
+
+TEST_F(OpenProjectFileTest, MissingFileKeepsProjectSelectionAndEditors) {
+    m_Open.Select(&Node("A1"));
+    OpenProjectFile(m_Open, m_Dialogs, m_Editors, "/nonexistent/site.wst");
+    EXPECT_EQ(Shown(), "message: Could not open file: /nonexistent/site.wst");
+    EXPECT_EQ(m_Open.Selected(), &Node("A1"));
+    EXPECT_EQ(m_Editors.m_Cleared, 0);
+}
 
 TEST_F(SaveAs, IntoAnotherFolderAnsweredYesRebasesThePaths) {
     m_Dialogs.m_Answers = {EAnswer::Yes};

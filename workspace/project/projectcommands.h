@@ -2,14 +2,22 @@
 /// The open, save and save-as commands of the main window, from the point where the window
 /// has asked whether to give up the present project or has let the user choose a file.
 
+#include "site/generation/editortexts.h"
 #include "site/model/projectstate.h"
 #include "site/program/userdialogs.h"
+#include "workspace/project/openproject.h"
 
 #include <string>
 
-/// Opens the project file xPath; a file that cannot be read is reported as text 120 with
-/// the path.
-void OpenWebSite(CProjectState& xProject, CUserDialogsAbs& xDialogs, const std::string& xPath);
+/// Opens the project file xPath; a file that cannot be read, or that holds nothing, is
+/// reported as text 120 with the path, and false is returned.
+bool OpenWebSite(CProjectState& xProject, CUserDialogsAbs& xDialogs, const std::string& xPath);
+
+/// Opens the project file xPath into the open project: the editors forget what they hold
+/// and the root is selected. A file that cannot be read leaves everything as it was. The
+/// caller has asked first whether to give up the present project (QuerySaveWebSite).
+void OpenProjectFile(COpenProject& xOpen, CUserDialogsAbs& xDialogs, CEditorTextsAbs& xEditors,
+                     const std::string& xPath);
 
 /// Saves the project under its file name, or, for a project that has none yet, as a new
 /// file. Whether it was saved shows in the change flags.

@@ -1,4 +1,4 @@
-#include "site/projectfile/projectcommands.h"
+#include "workspace/project/projectcommands.h"
 
 #include "site/program/programtexts.h"
 #include "site/projectfile/projectfilenames.h"
@@ -13,9 +13,18 @@ void Rebase(const CProjectState& xProject, CUserDialogsAbs& xDialogs, std::strin
 
 } // namespace
 
-void OpenWebSite(CProjectState& xProject, CUserDialogsAbs& xDialogs, const std::string& xPath) {
-    if (!LoadWebSite(xProject, xDialogs, xPath))
-        xDialogs.ShowMessage(ProgramText(txtCouldNotOpenFile) + xPath, ProgramText(txtError));
+bool OpenWebSite(CProjectState& xProject, CUserDialogsAbs& xDialogs, const std::string& xPath) {
+    if (LoadWebSite(xProject, xDialogs, xPath)) return true;
+    xDialogs.ShowMessage(ProgramText(txtCouldNotOpenFile) + xPath, ProgramText(txtError));
+    return false;
+}
+
+void OpenProjectFile(COpenProject& xOpen, CUserDialogsAbs& xDialogs, CEditorTextsAbs& xEditors,
+                     const std::string& xPath) {
+    // A file that holds nothing has emptied the project although the open failed.
+    if (!OpenWebSite(xOpen.m_Project, xDialogs, xPath) && xOpen.m_Project.m_Pages.Root()) return;
+    xEditors.ClearEditors();
+    xOpen.SelectRoot();
 }
 
 void SaveWebSite(CProjectState& xProject, CUserDialogsAbs& xDialogs) {

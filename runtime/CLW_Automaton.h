@@ -1,0 +1,101 @@
+#pragma once
+/// The deterministic automaton of one scanner expression: it decides which top-level
+/// alternative matches at a position and how long the match is, exactly as Boost.Regex
+/// decides it with POSIX matching (the longest match over all alternatives, the earlier
+/// alternative on equal length), in time linear in the bytes it reads and without
+/// recursion. It is built from the expression text itself; every set, class, escape and
+/// case rule is asked of Boost.Regex byte by byte, so the automaton and the library read
+/// the same expression the same way.
+///
+/// Supported syntax (what the grammars use): literal bytes, `.`, bracket sets with ranges,
+/// escapes and [:classes:], the escapes \d \w \s \D \W \S \t \n \r \f \xHH and escaped
+/// punctuation, groups ( ), alternation |, the quantifiers * + ? {n} {n,} {n,m}, and the
+/// assertions \A \z $ \< \>. Anything else is refused with std::invalid_argument when the
+/// automaton is built.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace loom {
+
+class CLW_DeadEnds;
+
+/// Outcome of a match: its length and top-level alternative (-1: no match).
+struct RAutomatonMatch {
+    int length = 0;
+    int alternative = -1;
+};
+
+/// Which capturing groups take part in the matches of one top-level alternative.
+struct RAlternativeGroups {
+    std::vector<int> always; ///< groups that take part in every match of the alternative
+    std::vector<int> any;    ///< every group that can take part
+};
+
+/// A compiled automaton; immutable, so one instance serves every scanner and thread.
+class CLW_Automaton {
+public:
+    /// Builds the automaton of xPattern compiled with the library option word xOptions.
+    /// Throws std::invalid_argument for syntax outside the supported subset or an
+    /// automaton grown beyond a sane size.
+    CLW_Automaton(const std::string& xPattern, int xOptions);
+
+    /// The groups of each top-level alternative, in the order written.
+    const std::vector<RAlternativeGroups>& Alternatives() const { return m_Alternatives; }
+
+    /// Whether xByte counts as a word character for \w, \< and \>.
+    bool IsWordByte(unsigned char xByte) const { return m_PrevKind[xByte] == pkWord; }
+
+    /// Whether a match can begin only where the search begins (the expression opens with \A).
+    bool IsAnchored() const { return m_Anchored; }
+
+    /// Number of states, the dead state included.
+    int StateCount() const { return static_cast<int>(m_Accept.size() / kNextKinds); }
+
+    /// The longest match beginning at xAt, for a search that began at xSearchBegin (\A and
+    /// the missing previous byte of the library refer to it). xMemo, when given, remembers
+    /// (state, position) pairs from which no match can follow, for the same input end.
+    RAutomatonMatch MatchAt(const char* xSearchBegin, const char* xAt, const char* xEnd,
+                            CLW_DeadEnds* xMemo) const;
+
+    /// The leftmost of the longest matches from xBegin on; xStart receives where it begins.
+    RAutomatonMatch Search(const char* xBegin, const char* xEnd, const char*& xStart,
+                           CLW_DeadEnds* xMemo) const;
+
+    /// Kinds of the previous byte that the assertions tell apart.
+    enum EPrevKind : unsigned char { pkBegin, pkWord, pkCr, pkOther, kPrevKinds };
+    /// Kinds of the next byte that the assertions tell apart.
+    enum ENextKind : unsigned char { nkEnd, nkWord, nkLf, nkCrFf, nkOther, kNextKinds };
+
+private:
+    struct RBuilder;
+
+    int Start(const unsigned char* xSearchBegin, const unsigned char* xAt) const {
+        return m_Start[xAt == xSearchBegin ? static_cast<unsigned char>(pkBegin) : m_PrevKind[xAt[-1]]];
+    }
+    int Step(int xState, unsigned char xByte) const {
+        return m_Next[xState * m_ClassCount + m_ByteClass[xByte]];
+    }
+    int Accepting(int xState, const unsigned char* xAt, const unsigned char* xEnd) const {
+        return m_Accept[xState * kNextKinds +
+                        (xAt == xEnd ? static_cast<unsigned char>(nkEnd) : m_NextKind[*xAt])];
+    }
+    RAutomatonMatch Walk(int xState, const unsigned char* xAt, const unsigned char* xEnd,
+                         CLW_DeadEnds* xMemo) const;
+    void Remember(int xState, const unsigned char* xFrom, const unsigned char* xTo, const unsigned char* xEnd,
+                  CLW_DeadEnds& xMemo) const;
+
+    std::array<unsigned char, 256> m_ByteClass{};
+    std::array<unsigned char, 256> m_PrevKind{};
+    std::array<unsigned char, 256> m_NextKind{};
+    std::array<int, kPrevKinds> m_Start{};
+    int m_ClassCount = 0;
+    std::vector<std::int32_t> m_Next;   ///< state * classes + class -> state; 0 is dead
+    std::vector<std::int16_t> m_Accept; ///< state * next kinds + next kind -> alternative or -1
+    std::vector<RAlternativeGroups> m_Alternatives;
+    bool m_Anchored = false;
+};
+
+} // namespace loom

@@ -1,0 +1,183 @@
+#include "tests/ui/common/screenshot.h"
+#include "tests/ui/common/scripteddialogs.h"
+#include "ui/editors/codeeditor.h"
+#include "ui/editors/highlightrules.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <Qsci/qscilexer.h>
+#include <gtest/gtest.h>
+
+namespace {
+
+/// The bytes of the file at xPath.
+std::string FileBytes(const QString& xPath) {
+    QFile file(xPath);
+    return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string("<missing>");
+}
+
+/// Types xText into xWidget key by key, as the keyboard would (any character, not only ASCII).
+void Type(QWidget& xWidget, const QString& xText) {
+    for (QChar c : xText)
+        QTest::sendKeyEvent(QTest::Click, &xWidget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
+/// An editor shown and focused, as the user meets it.
+struct CShownEditor {
+    explicit CShownEditor(EEditorKind xKind) : editor(xKind) {
+        editor.resize(600, 400);
+        editor.show();
+        editor.activateWindow();
+        editor.setFocus();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&editor));
+    }
+    CCodeEditor editor;
+};
+
+TEST(CodeEditorTest, EachKindHasItsTabWidthMarginColourAndRules) {
+    const struct {
+        EEditorKind kind;
+        int tabWidth;
+        QColor margin;
+        bool findsAtCursor;
+    } cases[] = {
+        {EEditorKind::Layout, 1, QColor(0xFF, 0x00, 0x00), true},
+        {EEditorKind::LayoutHtml, 8, QColor(0xFF, 0x00, 0xFF), false},
+        {EEditorKind::Text, 1, QColor(0xFF, 0xFF, 0xE1), true},
+        {EEditorKind::Html, 8, QColor(0xA6, 0xCA, 0xF0), false},
+    };
+    for (const auto& c : cases) {
+        CCodeEditor editor(c.kind);
+        EXPECT_EQ(editor.tabWidth(), c.tabWidth);
+        const long back =
+            editor.SendScintilla(QsciScintilla::SCI_STYLEGETBACK, QsciScintilla::STYLE_LINENUMBER);
+        EXPECT_EQ(QColor(back & 0xFF, (back >> 8) & 0xFF, (back >> 16) & 0xFF), c.margin);
+        EXPECT_EQ(editor.FindsTextAtCursor(), c.findsAtCursor);
+        EXPECT_EQ(editor.eolMode(), QsciScintilla::EolWindows);
+        EXPECT_TRUE(editor.autoIndent());
+        EXPECT_NE(editor.SendScintilla(QsciScintilla::SCI_GETVIRTUALSPACEOPTIONS) &
+                      QsciScintilla::SCVS_USERACCESSIBLE,
+                  0);
+    }
+}
+
+TEST(CodeEditorTest, TypingPastingAndUndoChangeTheContentCursorKeysDoNot) {
+    CShownEditor shown(EEditorKind::Text);
+    CCodeEditor& editor = shown.editor;
+    editor.SetBytes("first line\r\nsecond\r\n");
+    QSignalSpy changed(&editor, &CCodeEditor::ContentChanged);
+    EXPECT_EQ(changed.count(), 0);
+    EXPECT_FALSE(editor.isModified());
+
+    for (Qt::Key key : {Qt::Key_Down, Qt::Key_End, Qt::Key_Left, Qt::Key_PageDown, Qt::Key_Home})
+        QTest::keyClick(&editor, key);
+    EXPECT_EQ(changed.count(), 0);
+    EXPECT_FALSE(editor.isModified());
+
+    QTest::keyClick(&editor, Qt::Key_X);
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_TRUE(editor.isModified());
+    editor.undo();
+    EXPECT_EQ(changed.count(), 2);
+    QApplication::clipboard()->setText("pasted");
+    editor.paste();
+    EXPECT_EQ(changed.count(), 3);
+}
+
+TEST(CodeEditorTest, AFileSavedUnchangedIsByteIdentical) {
+    QTemporaryDir dir;
+    const QString source = QString(QUILL_EXAMPLES) + "/website/texts/about.txt";
+    const std::string original = FileBytes(source);
+    ASSERT_NE(original.find('\xFC'), std::string::npos) << "the fixture holds a non-ASCII byte";
+    CScriptedDialogs dialogs;
+    CCodeEditor editor(EEditorKind::Text);
+    ASSERT_TRUE(editor.LoadFile(source.toStdString(), dialogs));
+    const QString copy = dir.filePath("about.txt");
+    ASSERT_TRUE(editor.SaveFile(copy.toStdString(), dialogs));
+    EXPECT_EQ(FileBytes(copy), original);
+    EXPECT_EQ(editor.Bytes(), original);
+}
+
+TEST(CodeEditorTest, SavedTextIsWindows1252WithCrLf) {
+    QTemporaryDir dir;
+    CShownEditor shown(EEditorKind::Layout);
+    CCodeEditor& editor = shown.editor;
+    editor.SetBytes("Gr\xFC\xDF"
+                    "e\nzwei");
+    QTest::keyClick(&editor, Qt::Key_End);
+    QTest::keyClick(&editor, Qt::Key_Return);
+    Type(editor, QString::fromUtf8("€ä"));
+    CScriptedDialogs dialogs;
+    const QString path = dir.filePath("layout.tpl");
+    ASSERT_TRUE(editor.SaveFile(path.toStdString(), dialogs));
+    EXPECT_EQ(FileBytes(path), "Gr\xFC\xDF"
+                               "e\r\n\x80\xE4\r\nzwei");
+    EXPECT_FALSE(editor.isModified());
+}
+
+TEST(CodeEditorTest, ACharacterWindows1252CannotHoldIsRefusedAndNothingIsWritten) {
+    QTemporaryDir dir;
+    CShownEditor shown(EEditorKind::Text);
+    CCodeEditor& editor = shown.editor;
+    Type(editor, QString::fromUtf8("Erd\u0151s"));
+    CScriptedDialogs dialogs;
+    const QString path = dir.filePath("page.txt");
+    EXPECT_FALSE(editor.SaveFile(path.toStdString(), dialogs));
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_TRUE(editor.isModified());
+    ASSERT_EQ(dialogs.Calls().size(), 1u);
+    EXPECT_EQ(dialogs.Calls()[0].m_Text, "The text holds a character that Quillmark cannot store: U+0151");
+    EXPECT_EQ(dialogs.Calls()[0].m_Caption, "Error");
+}
+
+TEST(CodeEditorTest, AFileThatCannotBeReadOrWrittenIsReported) {
+    CScriptedDialogs dialogs;
+    CCodeEditor editor(EEditorKind::Layout);
+    editor.SetBytes("kept");
+    EXPECT_FALSE(editor.LoadFile("/nonexistent/layout.tpl", dialogs));
+    EXPECT_EQ(editor.Bytes(), "kept");
+    QTest::keyClicks(&editor, "x");
+    EXPECT_FALSE(editor.SaveFile("/nonexistent/layout.tpl", dialogs));
+    EXPECT_EQ(dialogs.Messages(), (std::vector<std::string>{"Could not open file: /nonexistent/layout.tpl",
+                                                            "Could not open file: /nonexistent/layout.tpl"}));
+}
+
+TEST(CodeEditorTest, BlankLinesAreStyledWholeInTheEditor) {
+    CShownEditor shown(EEditorKind::Text);
+    CCodeEditor& editor = shown.editor;
+    editor.SetBytes("text\r\n \r\n  \r\n   \r\nhttp://x.org");
+    editor.SendScintilla(QsciScintilla::SCI_COLOURISE, 0, -1);
+    const auto styleAt = [&](int line, int index) {
+        return static_cast<int>(
+            editor.SendScintilla(QsciScintilla::SCI_GETSTYLEAT, editor.positionFromLineIndex(line, index)));
+    };
+    EXPECT_EQ(styleAt(0, 0), tnone);
+    EXPECT_EQ(styleAt(1, 0), tnot);
+    EXPECT_EQ(styleAt(1, 1), tnot); // the line end too: the background fills the line
+    EXPECT_EQ(styleAt(2, 0), tpre);
+    EXPECT_EQ(styleAt(3, 2), twrong);
+    EXPECT_EQ(styleAt(4, 3), turl);
+    EXPECT_TRUE(editor.lexer()->eolFill(tnot));
+}
+
+TEST(CodeEditorTest, Screenshots) {
+    CScriptedDialogs dialogs;
+    CShownEditor text(EEditorKind::Text);
+    ASSERT_TRUE(text.editor.LoadFile(QUILL_EXAMPLES "/website/texts/index.txt", dialogs));
+    text.editor.append("\r\n \r\n  \r\n   \r\nMore at http://www.example.org/bakery\r\n");
+    EXPECT_FALSE(SaveScreenshot(text.editor, "text-editor").isEmpty());
+
+    CShownEditor html(EEditorKind::Html);
+    html.editor.SetBytes("<!-- page preview -->\r\n<html>\r\n<body bgcolor=\"#FFFFFF\">\r\n"
+                         "<h1 class='title'>Willow Creek Bakery</h1>\r\n"
+                         "<p>Bread &amp; cakes &lt;fresh&gt;&nbsp;daily</p>\r\n"
+                         "<table width=80 border=\"1\"><tr><td>1</td></tr></table>\r\n"
+                         "<a href=\"http://www.example.org/\">www.example.org</a>\r\n</body>\r\n</html>\r\n");
+    EXPECT_FALSE(SaveScreenshot(html.editor, "html-editor").isEmpty());
+}
+
+} // namespace

@@ -1,0 +1,123 @@
+#include "tests/ui/common/screenshot.h"
+#include "ui/editors/replacedialog.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+#include <gtest/gtest.h>
+
+namespace {
+
+class FindDialogTest : public ::testing::Test {
+protected:
+    void TearDown() override {
+        QSettings("Loomwright", "Quillmark").clear();
+        g_eLanguage = eEnglish;
+    }
+    static QStringList StoredHistory() {
+        return QSettings("Loomwright", "Quillmark").value("Editor/FindHistory").toStringList();
+    }
+    TEasySearchSettings m_Settings;
+};
+
+TEST_F(FindDialogTest, OpensWithAnEmptySearchBoxAndTheStoredOptions) {
+    m_Settings.TextToFind = "selected";
+    m_Settings.CaseSensitive = true;
+    m_Settings.RegularExpr = true;
+    m_Settings.Direction = 1;
+    m_Settings.Scope = 1;
+    m_Settings.ShowNotFound = true;
+    TFrmFindDlg dialog(m_Settings);
+    EXPECT_EQ(dialog.cbTextToFind->currentText(), "");
+    EXPECT_TRUE(dialog.cbCaseSensitive->isChecked());
+    EXPECT_FALSE(dialog.cbWholeWord->isChecked());
+    EXPECT_TRUE(dialog.cbRegularExpr->isChecked());
+    EXPECT_FALSE(dialog.cbRegularExpr->isEnabled());
+    EXPECT_TRUE(dialog.rbBackward->isChecked());
+    EXPECT_TRUE(dialog.rbSelected->isChecked());
+    EXPECT_TRUE(dialog.rbFromCursor->isChecked());
+    EXPECT_FALSE(m_Settings.ShowNotFound);
+}
+
+TEST_F(FindDialogTest, OkStoresTheSettingsAndTheHistoryCancelStoresNothing) {
+    QStringList history;
+    for (int i = 0; i < 60; ++i)
+        history << QString("item %1").arg(i);
+    QSettings("Loomwright", "Quillmark").setValue("Editor/FindHistory", history);
+    {
+        TFrmFindDlg dialog(m_Settings);
+        dialog.cbTextToFind->setEditText("ignored");
+        dialog.btCancel->click();
+    }
+    EXPECT_EQ(m_Settings.TextToFind, "");
+    EXPECT_EQ(StoredHistory(), history);
+
+    TFrmFindDlg dialog(m_Settings);
+    ASSERT_EQ(dialog.cbTextToFind->count(), 60);
+    dialog.cbTextToFind->setEditText("bread");
+    dialog.cbWholeWord->setChecked(true);
+    dialog.rbEntireScope->setChecked(true);
+    dialog.btOK->click();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(m_Settings.TextToFind, "bread");
+    EXPECT_TRUE(m_Settings.WholeWordsOnly);
+    EXPECT_EQ(m_Settings.Origin, 1);
+    const QStringList stored = StoredHistory();
+    ASSERT_EQ(stored.size(), 51);
+    EXPECT_EQ(stored[0], "bread"); // the text confirmed now stands first
+    EXPECT_EQ(stored[1], "item 0");
+}
+
+TEST_F(FindDialogTest, TheHistoryKeepsTheFirstRepeatOfTheConfirmedTextOnly) {
+    QSettings("Loomwright", "Quillmark")
+        .setValue("Editor/FindHistory", QStringList{"a", "bread", "b", "bread", "Bread"});
+    TFrmFindDlg dialog(m_Settings);
+    dialog.cbTextToFind->setEditText("bread");
+    dialog.btOK->click();
+    EXPECT_EQ(StoredHistory(), (QStringList{"bread", "a", "bread", "b", "Bread"}));
+}
+
+TEST_F(FindDialogTest, ReplaceAllSetsReplaceAllAndOkClearsIt) {
+    m_Settings.ReplaceWith = "rolls";
+    m_Settings.PromptOnReplace = true;
+    {
+        TFrmReplDlg dialog(m_Settings);
+        EXPECT_EQ(dialog.cbReplaceWith->currentText(), "rolls");
+        EXPECT_TRUE(dialog.chbPromptOnReplace->isChecked());
+        dialog.cbTextToFind->setEditText("bread");
+        dialog.cbReplaceWith->setEditText("buns");
+        dialog.btReplaceAll->click();
+    }
+    EXPECT_TRUE(m_Settings.ReplaceAll);
+    EXPECT_EQ(m_Settings.ReplaceWith, "buns");
+    EXPECT_EQ(StoredHistory(), QStringList{"bread"});
+
+    TFrmReplDlg dialog(m_Settings);
+    EXPECT_EQ(dialog.cbReplaceWith->itemText(0), "bread"); // the replacement box shares the history
+    dialog.cbTextToFind->setEditText("bread");
+    dialog.btOK->click();
+    EXPECT_FALSE(m_Settings.ReplaceAll);
+}
+
+TEST_F(FindDialogTest, TextsComeFromTheFindTextSetInBothLanguages) {
+    {
+        TFrmReplDlg dialog(m_Settings);
+        EXPECT_EQ(dialog.windowTitle(), "Replace With");
+        EXPECT_EQ(dialog.rbSelected->text(), "&Selected text");
+        EXPECT_EQ(dialog.rbEntireScope->text(), "&Entire scope");
+        EXPECT_EQ(dialog.btReplaceAll->text(), "Replace &All");
+        EXPECT_EQ(dialog.gbDirection->title(), "Direction");
+        EXPECT_FALSE(SaveScreenshot(dialog, "replace-dialog").isEmpty());
+    }
+    g_eLanguage = eGerman;
+    TFrmFindDlg dialog(m_Settings);
+    EXPECT_EQ(dialog.windowTitle(), "Textsuche");
+    EXPECT_EQ(dialog.rbGlobal->text(), "&Gesamter Text");
+    EXPECT_EQ(dialog.btCancel->text(), "Abbrechen");
+    EXPECT_EQ(dialog.btOK->text(), "OK");
+}
+
+} // namespace

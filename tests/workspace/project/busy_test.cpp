@@ -1,0 +1,68 @@
+// While a generation run lets events run, the window's commands must leave the project alone:
+// the run walks its page tree between pages.
+
+#include "openprojectfixture.h"
+#include "site/generation/sitegenerator.h"
+#include "tests/site/ProjectFolder.h"
+#include "workspace/project/dropmove.h"
+#include "workspace/project/pageboxes.h"
+#include "workspace/project/pagecommands.h"
+#include "workspace/project/propertyfields.h"
+#include "workspace/project/savequestion.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class BusyProject : public OpenProjectTest {
+protected:
+    BusyProject()
+        : m_Weaver(m_Host.m_Pump, m_Host.m_Notifier), m_Generator(m_Open.m_Project, m_Host.Host(), m_Weaver) {
+        m_Open.SetRunningQuery([this] { return m_Generator.IsRunning(); });
+        m_Open.m_Project.m_AbsBaseDir = m_Folder.Path();
+        Site().TargetDirectory = "out";
+        m_Folder.Write("layout.tpl", "<html><!-- ### CONTENT ### --></html>\n");
+        for (const char* name : {"A", "A1", "A2", "B"}) {
+            Page(name).TextFile = std::string(name) + ".htm";
+            Page(name).HTML = true;
+            m_Folder.Write(Page(name).TextFile, "<body>text</body>");
+        }
+        boost::filesystem::create_directory(m_Folder.Path("out"));
+    }
+
+    TempFolder m_Folder;
+    FakeHost m_Host;
+    TStringWeaver m_Weaver;
+    CSiteGenerator m_Generator;
+};
+
+TEST_F(BusyProject, CommandsDuringARunAreRefusedAndTheRunCompletes) {
+    std::vector<bool> done;
+    m_Host.m_Pump.m_OnPump = [&] {
+        if (!done.empty()) return;
+        m_Dialogs.m_Answers = {EAnswer::Yes, EAnswer::Yes};
+        m_Open.Select(&Node("A1"));
+        done.push_back(RemovePage(m_Open, m_Dialogs, m_Editors) != nullptr);
+        done.push_back(AddPage(m_Open, m_Dialogs) != nullptr);
+        done.push_back(MoveByDrop(m_Open, Node("B"), &Node("A"), EDropPosition::AboveItem, m_Dialogs));
+        done.push_back(SetField(m_Open, EPropertyField::PageTitle, "x", m_Dialogs));
+        ClickPageBox(m_Open, EPageBox::IsHtml, false, m_Dialogs);
+        done.push_back(!Page("A1").HTML);
+        done.push_back(QuerySaveWebSite(m_Open, m_Dialogs, m_Editors));
+    };
+    ASSERT_TRUE(m_Generator.CreateWebSite());
+    EXPECT_EQ(done, std::vector<bool>(6, false));
+    EXPECT_EQ(Shape(), "0Site 1A 2A1 2A2 1B ");
+    EXPECT_EQ(m_Dialogs.m_Shown.size(), 6u);
+    for (const CFakeDialogs::RShown& box : m_Dialogs.m_Shown)
+        EXPECT_EQ(
+            box.text,
+            "The website is being created. Please wait until it is finished, or press Escape to stop it.");
+    EXPECT_TRUE(m_Folder.Exists("out/A2.html"));
+    EXPECT_TRUE(m_Folder.Exists("out/B.html"));
+
+    m_Dialogs.m_Answers = {EAnswer::Yes};
+    EXPECT_NE(RemovePage(m_Open, m_Dialogs, m_Editors), nullptr);
+}
+
+} // namespace

@@ -1,0 +1,104 @@
+#include "workspace/project/propertyfields.h"
+
+#include "openprojectfixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using F = EPropertyField;
+
+struct FieldCase {
+    EPropertyField Field;
+    bool MarksRecord;
+};
+
+void PrintTo(const FieldCase& xCase, std::ostream* xOut) {
+    *xOut << "field " << static_cast<int>(xCase.Field);
+}
+
+class PropertyFields : public OpenProjectTest, public testing::WithParamInterface<FieldCase> {
+protected:
+    bool IsSiteField() const { return GetParam().Field <= F::SiteKeywords; }
+};
+
+// Every field marks the project; the record is marked where its preview shows the field.
+TEST_P(PropertyFields, StoreTheTextAndSetTheirFlags) {
+    const FieldCase& c = GetParam();
+    if (!IsSiteField()) m_Open.Select(&Node("A1"));
+    const bool& recordModified = IsSiteField() ? Site().Modified : Page("A1").Modified;
+    ASSERT_TRUE(SetField(m_Open, c.Field, "new text", m_Dialogs));
+    EXPECT_EQ(FieldText(m_Open, c.Field), "new text");
+    EXPECT_EQ(recordModified, c.MarksRecord);
+    EXPECT_TRUE(Modified());
+    EXPECT_TRUE(Changed());
+}
+
+INSTANTIATE_TEST_SUITE_P(Fields, PropertyFields,
+                         testing::Values(FieldCase{F::SiteTitle, false}, FieldCase{F::LayoutFile, false},
+                                         FieldCase{F::TargetDirectory, false},
+                                         FieldCase{F::SiteDescription, true},
+                                         FieldCase{F::SiteKeywords, true}, FieldCase{F::PageTitle, true},
+                                         FieldCase{F::TextFile, true}, FieldCase{F::PageDescription, true},
+                                         FieldCase{F::PageKeywords, true}, FieldCase{F::LoomProject, true}));
+
+TEST_F(OpenProjectTest, TitlesRenameTheirNodes) {
+    SetField(m_Open, F::SiteTitle, "My site", m_Dialogs);
+    m_Open.Select(&Node("A2"));
+    SetField(m_Open, F::PageTitle, "Second", m_Dialogs);
+    EXPECT_EQ(Shape(), "0My site 1A 2A1 2Second 1B ");
+}
+
+TEST_F(OpenProjectTest, FieldsWithoutTheirRecordChangeNothing) {
+    EXPECT_FALSE(SetField(m_Open, F::PageKeywords, "k", m_Dialogs));
+    EXPECT_EQ(FieldText(m_Open, F::PageKeywords), "");
+    m_Open.Select(nullptr);
+    EXPECT_FALSE(SetField(m_Open, F::SiteTitle, "t", m_Dialogs));
+    EXPECT_TRUE(SetField(m_Open, F::SiteKeywords, "k", m_Dialogs));
+    m_Open.m_Project.ClearWebSite();
+    EXPECT_FALSE(SetField(m_Open, F::SiteKeywords, "k", m_Dialogs));
+    EXPECT_EQ(Shape(), "");
+}
+
+struct TextCase {
+    const char* Typed;
+    const char* Stored;
+    bool ReadBack;
+};
+
+class FieldTexts : public testing::TestWithParam<TextCase> {};
+
+// A value lives on one line of the project file: line breaks and tabs become blanks, and a
+// value the reader would not give back is pointed out.
+TEST_P(FieldTexts, AreStoredOnOneLineAndCheckedForTheReader) {
+    const TextCase& c = GetParam();
+    EXPECT_EQ(StorableFieldText(c.Typed), c.Stored);
+    EXPECT_EQ(IsReadBack(StorableFieldText(c.Typed)), c.ReadBack);
+    CFakeDialogs dialogs;
+    WarnIfNotReadBack(StorableFieldText(c.Typed), dialogs);
+    EXPECT_EQ(dialogs.m_Shown.size(), c.ReadBack ? 0u : 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, FieldTexts,
+                         testing::Values(TextCase{"ok", "ok", true}, TextCase{"a b", "a b", true},
+                                         TextCase{"", "", true}, TextCase{"x\r\ny", "x y", true},
+                                         TextCase{"x\ny\rz", "x y z", true}, TextCase{"a\tb", "a b", true},
+                                         TextCase{"a // b", "a // b", true},
+                                         TextCase{" lead", " lead", false},
+                                         TextCase{"\tlead", " lead", false}, TextCase{"// c", "// c", false},
+                                         TextCase{"\r\nx", " x", false}));
+
+TEST_F(OpenProjectTest, PastedLineBreaksReachTheRecordAsBlanks) {
+    m_Open.Select(&Node("B"));
+    SetField(m_Open, F::PageDescription, "first\r\nsecond\tthird", m_Dialogs);
+    EXPECT_EQ(Page("B").Description, "first second third");
+}
+
+TEST_F(OpenProjectTest, NotReadBackWarningIsCaptionedQuillmark) {
+    WarnIfNotReadBack("// note", m_Dialogs);
+    EXPECT_EQ(Shown(), "message: A text that begins with a blank, a tab or \"//\" is not read back from the "
+                       "project file.");
+    EXPECT_EQ(m_Dialogs.m_Shown[0].caption, "Quillmark");
+}
+
+} // namespace

@@ -1,0 +1,46 @@
+#include "ui/dialogs/htmldelegate.h"
+
+#include <QPainter>
+#include <QRegularExpression>
+#include <QTextDocument>
+
+QString GridHtml(const QString& xHtml) {
+    static const QRegularExpression font(R"re(<font name="([^"]*)" size="(\d+)")re");
+    QString html = xHtml;
+    return html.replace(font, R"re(<font style="font-family:'\1'; font-size:\2pt")re");
+}
+
+namespace {
+
+/// The cell's text laid out as HTML in the cell's font.
+void LayOut(QTextDocument& xDocument, const QStyleOptionViewItem& xOption, const QModelIndex& xIndex) {
+    xDocument.setDefaultFont(xOption.font);
+    xDocument.setDocumentMargin(2);
+    xDocument.setHtml(GridHtml(xIndex.data(Qt::DisplayRole).toString()));
+}
+
+} // namespace
+
+void CHtmlDelegate::paint(QPainter* xPainter, const QStyleOptionViewItem& xOption,
+                          const QModelIndex& xIndex) const {
+    QStyleOptionViewItem option = xOption;
+    initStyleOption(&option, xIndex);
+    option.text.clear();
+    option.widget->style()->drawControl(QStyle::CE_ItemViewItem, &option, xPainter, option.widget);
+
+    QTextDocument document;
+    LayOut(document, option, xIndex);
+    // Centred in the cell, cut where the cell ends.
+    const qreal top = (option.rect.height() - document.size().height()) / 2;
+    xPainter->save();
+    xPainter->setClipRect(option.rect);
+    xPainter->translate(option.rect.left(), option.rect.top() + top);
+    document.drawContents(xPainter, QRectF(0, -top, option.rect.width(), option.rect.height()));
+    xPainter->restore();
+}
+
+QSize CHtmlDelegate::sizeHint(const QStyleOptionViewItem& xOption, const QModelIndex& xIndex) const {
+    QTextDocument document;
+    LayOut(document, xOption, xIndex);
+    return document.size().toSize();
+}

@@ -1,0 +1,99 @@
+#include "ui/dialogs/pathselectform.h"
+
+#include "support/resqlmark.h"
+#include "ui/platform/encoding.h"
+#include "ui/platform/restargets.h"
+
+#include <QDir>
+#include <QFileSystemModel>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int txtSelectFolder = 27;    // "Please select a folder"
+constexpr int txtCancel = 24;          // "Cancel"
+constexpr int txtNewFolder = 101;      // "&New Folder"
+constexpr int txtNewFolderTitle = 102; // "New Folder"
+constexpr int txtCreateBelow = 103;    // "Create subdirectory of: "
+constexpr int txtFolderSelection = 161;
+
+} // namespace
+
+TPathSelect_Form::TPathSelect_Form(QWidget* xpParent, CWindowDialogsAbs& xDialogs)
+    : QDialog(xpParent), m_Dialogs(xDialogs), m_pModel(new QFileSystemModel(this)),
+      pnl_Top(new QWidget(this)), l_Select(new QLabel("Please select a folder", pnl_Top)),
+      btn_CreateNewDir(new QPushButton(this)), dlb_Directory(new QTreeView(this)),
+      pm_Directory(new QMenu(this)), pmi_CreateDir(pm_Directory->addAction("")),
+      btn_Ok(new QPushButton("&Ok", this)), btn_Cancel(new QPushButton(this)),
+      m_ResComponents(GetResTexts<ROrovidivi>()) {
+    QFont font("Arial");
+    font.setPixelSize(15);
+    l_Select->setFont(font);
+    auto* top = new QHBoxLayout(pnl_Top);
+    top->addWidget(l_Select);
+
+    m_pModel->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
+    m_pModel->setRootPath(QDir::rootPath());
+    dlb_Directory->setModel(m_pModel);
+    for (int column = 1; column < m_pModel->columnCount(); ++column)
+        dlb_Directory->hideColumn(column);
+    dlb_Directory->header()->hide();
+    dlb_Directory->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(dlb_Directory, &QTreeView::customContextMenuRequested, this,
+            [this](const QPoint& xAt) { pm_Directory->popup(dlb_Directory->viewport()->mapToGlobal(xAt)); });
+    connect(btn_CreateNewDir, &QPushButton::clicked, this, &TPathSelect_Form::pmi_CreateDirClick);
+    connect(pmi_CreateDir, &QAction::triggered, this, &TPathSelect_Form::pmi_CreateDirClick);
+    connect(btn_Ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
+    btn_Ok->setDefault(true);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(btn_Ok);
+    buttons->addWidget(btn_Cancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(pnl_Top);
+    layout->addWidget(btn_CreateNewDir, 0, Qt::AlignRight);
+    layout->addWidget(dlb_Directory, 1);
+    layout->addLayout(buttons);
+    setFixedSize(248, 409);
+
+    m_ResComponents.Insert(PanelTarget(pnl_Top), txtSelectFolder);
+    m_ResComponents.Insert(ButtonTarget(btn_CreateNewDir), txtNewFolder);
+    m_ResComponents.Insert(MenuItemTarget(pmi_CreateDir), txtNewFolder);
+    m_ResComponents.Insert(ButtonTarget(btn_Cancel), txtCancel);
+    m_ResComponents.ApplyLanguage();
+    setWindowTitle(m_ResComponents.Text(txtFolderSelection));
+    SetFolder(QString());
+}
+
+void TPathSelect_Form::SetFolder(const QString& xFolder) {
+    const QString folder = QDir(xFolder.isEmpty() ? QDir::currentPath() : xFolder).absolutePath();
+    const QModelIndex index = m_pModel->index(folder);
+    dlb_Directory->setCurrentIndex(index);
+    dlb_Directory->scrollTo(index);
+}
+
+QString TPathSelect_Form::Folder() const {
+    return m_pModel->filePath(dlb_Directory->currentIndex());
+}
+
+void TPathSelect_Form::pmi_CreateDirClick() {
+    const QString current = Folder();
+    const std::optional<std::string> name =
+        m_Dialogs.AskText(m_ResComponents.String(txtNewFolderTitle),
+                          m_ResComponents.String(txtCreateBelow) + ToCp1252(current).value_or(""), "");
+    if (!name || name->empty()) return;
+    const QString path = QDir(current).filePath(FromCp1252(*name));
+    if (!QFileInfo(path).isDir() && !QDir(current).mkdir(FromCp1252(*name))) {
+        m_Dialogs.ShowMessage("Cannot create: " + ToCp1252(path).value_or(*name), "Error");
+        return;
+    }
+    SetFolder(path);
+}

@@ -1,0 +1,48 @@
+#pragma once
+/// The folder selection: walks the computer's folders, creates a new folder, and confirms one.
+/// Each choice uses a dialog of its own:
+///
+///     TPathSelect_Form form(parent, dialogs);
+///     form.SetFolder(start);
+///     if (form.exec() == QDialog::Accepted) use(form.Folder());
+
+#include "ui/platform/textbindings.h"
+#include "ui/platform/windowdialogs.h"
+
+#include <QDialog>
+
+class QFileSystemModel;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QTreeView;
+class QWidget;
+
+/// The path-selection dialog.
+class TPathSelect_Form : public QDialog {
+    Q_OBJECT
+public:
+    /// New folder names are asked and failures reported through xDialogs.
+    TPathSelect_Form(QWidget* xpParent, CWindowDialogsAbs& xDialogs);
+
+    /// Makes xFolder current; an empty one leaves the program's working folder current.
+    void SetFolder(const QString& xFolder);
+    /// The current folder, absolute.
+    QString Folder() const;
+    /// Asks for a name and creates that folder below the current one (or enters it when it
+    /// exists); the "&New Folder" button and the folder list's pop-up item.
+    void pmi_CreateDirClick();
+
+private:
+    CWindowDialogsAbs& m_Dialogs;
+    QFileSystemModel* m_pModel;
+    QWidget* pnl_Top;
+    QLabel* l_Select;
+    QPushButton* btn_CreateNewDir;
+    QTreeView* dlb_Directory;
+    QMenu* pm_Directory;
+    QAction* pmi_CreateDir;
+    QPushButton* btn_Ok;
+    QPushButton* btn_Cancel;
+    CTextBindings m_ResComponents;
+};

@@ -1,0 +1,91 @@
+#include "ui/dialogs/tabledialog.h"
+
+#include "site/program/programtexts.h"
+#include "ui/platform/encoding.h"
+
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTableView>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+CTableDialog::CTableDialog(const std::string& xCaption, CTableModel* xModel, CChangeFlags& xTable,
+                           CWindowDialogsAbs& xDialogs, QWidget* xParent)
+    : QDialog(xParent), m_Model(xModel), m_Table(xTable), m_Dialogs(xDialogs), m_ToolBar(new QToolBar(this)),
+      m_View(new QTableView(this)) {
+    setWindowTitle(FromCp1252(xCaption));
+    m_Model->setParent(this);
+    m_View->setModel(m_Model);
+    m_View->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_View->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_View->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                            QAbstractItemView::AnyKeyPressed);
+    m_View->setSortingEnabled(false);
+    m_View->horizontalHeader()->setSectionsMovable(false);
+    m_View->horizontalHeader()->setStretchLastSection(true);
+    m_View->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+
+    auto* buttons = new QDialogButtonBox(this);
+    buttons->addButton("&Ok", QDialogButtonBox::AcceptRole);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 6);
+    layout->addWidget(m_ToolBar);
+    layout->addWidget(m_View, 1);
+    layout->addWidget(buttons);
+    buttons->setContentsMargins(6, 0, 6, 0);
+}
+
+bool CTableDialog::ShowFor(CProjectState& xProject) {
+    Refresh();
+    exec();
+    const bool changed = m_Table.m_Changed;
+    xProject.ApplyDialogFlags(m_Table);
+    return changed;
+}
+
+void CTableDialog::AddToolButton(QStyle::StandardPixmap xIcon, int xHint, std::function<void()> xClick) {
+    QAction* action = m_ToolBar->addAction(style()->standardIcon(xIcon), FromCp1252(ProgramText(xHint)));
+    action->setToolTip(action->text());
+    connect(action, &QAction::triggered, this, std::move(xClick));
+}
+
+int CTableDialog::CurrentRow() const {
+    const QModelIndex current = m_View->currentIndex();
+    return current.isValid() ? current.row() : -1;
+}
+
+void CTableDialog::AddRemoveButtons(std::function<void(std::size_t)> xRemoveRow,
+                                    std::function<void()> xClearRows) {
+    m_RemoveRow = std::move(xRemoveRow);
+    m_ClearRows = std::move(xClearRows);
+    AddToolButton(QStyle::SP_TrashIcon, 69, [this] { RemoveCurrentRow(); });
+    AddToolButton(QStyle::SP_DialogResetButton, 68, [this] { ClearTable(); });
+}
+
+void CTableDialog::RemoveCurrentRow() {
+    const int row = CurrentRow();
+    if (row < 0) return;
+    AskAndRun(141, [&] { m_RemoveRow(static_cast<std::size_t>(row)); });
+    SelectRow(std::min(row, m_Model->rowCount() - 1));
+}
+
+void CTableDialog::ClearTable() {
+    AskAndRun(142, m_ClearRows);
+}
+
+void CTableDialog::AskAndRun(int xQuestion, const std::function<void()>& xCommand) {
+    if (!m_Dialogs.AskYesNo(ProgramText(xQuestion), kProductName)) return;
+    xCommand();
+    Refresh();
+}
+
+void CTableDialog::Refresh() {
+    m_Model->Refresh();
+}
+
+void CTableDialog::SelectRow(int xRow) {
+    if (xRow >= 0 && xRow < m_Model->rowCount()) m_View->setCurrentIndex(m_Model->index(xRow, 0));
+}

@@ -1,0 +1,116 @@
+#include "ui/editors/codeeditor.h"
+
+#include "site/program/programtexts.h"
+#include "ui/editors/rulelexer.h"
+#include "ui/platform/encoding.h"
+#include "ui/platform/slotguard.h"
+
+#include <QFile>
+
+namespace {
+
+constexpr int kMatchBox = 8;  ///< indicator painting the match's background
+constexpr int kMatchText = 9; ///< indicator painting the match's text
+
+/// What differs between the four editors.
+struct CEditorSetup {
+    int m_TabWidth;
+    QColor m_Margin;
+    bool m_TextRules;
+};
+
+CEditorSetup Setup(EEditorKind xKind) {
+    switch (xKind) {
+    case EEditorKind::Layout:
+        return {1, QColor(0xFF, 0x00, 0x00), true};
+    case EEditorKind::LayoutHtml:
+        return {8, QColor(0xFF, 0x00, 0xFF), false};
+    case EEditorKind::Text:
+        return {1, QColor(0xFF, 0xFF, 0xE1), true};
+    case EEditorKind::Html:
+        break;
+    }
+    return {8, QColor(0xA6, 0xCA, 0xF0), false};
+}
+
+} // namespace
+
+CCodeEditor::CCodeEditor(EEditorKind xKind, QWidget* xpParent) : QsciScintilla(xpParent), m_Kind(xKind) {
+    Configure();
+    connect(this, &QsciScintilla::textChanged, this, [this] {
+        if (!m_Setting) emit ContentChanged();
+    });
+}
+
+void CCodeEditor::Configure() {
+    const CEditorSetup setup = Setup(m_Kind);
+    setUtf8(true);
+    setEolMode(EolWindows);
+    setTabWidth(setup.m_TabWidth);
+    setAutoIndent(true);
+    setBackspaceUnindents(true);
+    // Cursor and selection may go beyond the end of a line.
+    SendScintilla(SCI_SETVIRTUALSPACEOPTIONS, SCVS_RECTANGULARSELECTION | SCVS_USERACCESSIBLE);
+    setMarginType(0, NumberMargin);
+    setMarginWidth(0, "00000");
+    setMarginsBackgroundColor(setup.m_Margin);
+    setEdgeMode(EdgeLine);
+    setEdgeColumn(80);
+    setLexer(setup.m_TextRules ? MakeTextLexer(this) : MakeHtmlLexer(this));
+    indicatorDefine(StraightBoxIndicator, kMatchBox);
+    setIndicatorForegroundColor(Qt::black, kMatchBox);
+    SendScintilla(SCI_INDICSETALPHA, kMatchBox, 255);
+    SendScintilla(SCI_INDICSETUNDER, kMatchBox, true);
+    indicatorDefine(TextColorIndicator, kMatchText);
+    setIndicatorForegroundColor(QColor(0x00, 0xFF, 0x00), kMatchText);
+}
+
+bool CCodeEditor::FindsTextAtCursor() const {
+    return m_Kind == EEditorKind::Layout || m_Kind == EEditorKind::Text;
+}
+
+void CCodeEditor::SetBytes(const std::string& xBytes) {
+    m_Setting = true;
+    setText(FromCp1252(xBytes));
+    convertEols(EolWindows);
+    SendScintilla(SCI_EMPTYUNDOBUFFER);
+    setModified(false);
+    m_Setting = false;
+}
+
+std::optional<std::string> CCodeEditor::Bytes() const {
+    return ToCp1252(text());
+}
+
+bool CCodeEditor::LoadFile(const std::string& xPath, CUserDialogsAbs& xDialogs) {
+    QFile file(FromCp1252(xPath));
+    if (!file.open(QIODevice::ReadOnly)) {
+        ShowError(xDialogs, ProgramText(txtCouldNotOpenFile) + xPath);
+        return false;
+    }
+    SetBytes(file.readAll().toStdString());
+    return true;
+}
+
+bool CCodeEditor::SaveFile(const std::string& xPath, CUserDialogsAbs& xDialogs) {
+    const std::optional<std::string> bytes = ToCp1252OrRefuse(text(), xDialogs);
+    if (!bytes) return false;
+    QFile file(FromCp1252(xPath));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        file.write(bytes->data(), static_cast<qint64>(bytes->size())) != static_cast<qint64>(bytes->size()) ||
+        !file.flush()) {
+        ShowError(xDialogs, ProgramText(txtCouldNotOpenFile) + xPath);
+        return false;
+    }
+    setModified(false);
+    return true;
+}
+
+void CCodeEditor::MarkMatch(int xPosition, int xLength) {
+    const int length = static_cast<int>(SendScintilla(SCI_GETLENGTH));
+    for (int indicator : {kMatchBox, kMatchText}) {
+        SendScintilla(SCI_SETINDICATORCURRENT, indicator);
+        SendScintilla(SCI_INDICATORCLEARRANGE, 0, length);
+        SendScintilla(SCI_INDICATORFILLRANGE, xPosition, xLength);
+    }
+}

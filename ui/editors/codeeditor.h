@@ -1,0 +1,49 @@
+#pragma once
+/// The syntax-highlighting editors of the main window: the layout, its HTML, the page text and its
+/// HTML. Each holds Windows-1252 text with CR LF line ends, shown as the editor's own text.
+
+#include "site/program/userdialogs.h"
+
+#include <Qsci/qsciscintilla.h>
+#include <optional>
+#include <string>
+
+/// Which of the four editors, deciding its rules, tab width and margin colour.
+enum class EEditorKind { Layout, LayoutHtml, Text, Html };
+
+/// One editor, configured for its kind.
+class CCodeEditor : public QsciScintilla {
+    Q_OBJECT
+public:
+    explicit CCodeEditor(EEditorKind xKind, QWidget* xpParent = nullptr);
+
+    EEditorKind Kind() const { return m_Kind; }
+    /// Whether a search starts from the selection or the word at the cursor (layout and page text).
+    bool FindsTextAtCursor() const;
+
+    /// Shows xBytes (Windows-1252) as the text, line ends made CR LF; the editor is then unmodified,
+    /// has nothing to undo and reports no ContentChanged.
+    void SetBytes(const std::string& xBytes);
+    /// The text as saving writes it; nothing when it holds a character Windows-1252 cannot hold.
+    std::optional<std::string> Bytes() const;
+    /// Loads the file at xPath (Windows-1252); false after an error message when it cannot be read.
+    bool LoadFile(const std::string& xPath, CUserDialogsAbs& xDialogs);
+    /// Saves the text into xPath and makes the editor unmodified; false, after a message and with the
+    /// editor still modified, when the text cannot be stored or the file cannot be written.
+    bool SaveFile(const std::string& xPath, CUserDialogsAbs& xDialogs);
+    /// Empties the editor, leaving it unmodified.
+    void ClearText() { SetBytes({}); }
+    /// Marks xLength characters from xPosition (editor positions) as the search match, lime on black;
+    /// the previous match loses its mark.
+    void MarkMatch(int xPosition, int xLength);
+
+signals:
+    /// The user changed the text: typing, pasting, dropping, undo or redo; never a cursor move.
+    void ContentChanged();
+
+private:
+    void Configure();
+
+    EEditorKind m_Kind;
+    bool m_Setting = false; ///< the program is setting the text: no ContentChanged
+};

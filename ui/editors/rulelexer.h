@@ -1,0 +1,48 @@
+#pragma once
+/// The editors' highlighters: the text rules and the HTML rules of highlightrules.h with their
+/// colours, in the editors' font ("Courier New", or the monospace face that stands in for it).
+
+#include <QByteArray>
+#include <QColor>
+#include <Qsci/qscilexercustom.h>
+#include <vector>
+
+/// How one style looks.
+struct CStyleLook {
+    const char* m_Name;
+    QColor m_Color;
+    QColor m_Paper; ///< invalid: the editor's white
+    bool m_Bold = false;
+    bool m_Italic = false;
+    bool m_Underline = false;
+};
+
+/// A highlighter that styles by one of the rule functions.
+class CRuleLexer : public QsciLexerCustom {
+    Q_OBJECT
+public:
+    /// xRules gives the styles of a text; xWholeText: it needs the whole text from its start (the
+    /// HTML rules carry tags and comments over lines), else it restarts at the line.
+    CRuleLexer(std::vector<CStyleLook> xLooks, QByteArray (*xRules)(QByteArrayView), bool xWholeText,
+               QObject* xpParent);
+
+    const char* language() const override { return "Quillmark"; }
+    QString description(int xStyle) const override;
+    QColor defaultColor(int xStyle) const override;
+    QColor defaultPaper(int xStyle) const override;
+    QFont defaultFont(int xStyle) const override;
+    bool defaultEolFill(int) const override { return true; }
+    void styleText(int xStart, int xEnd) override;
+
+private:
+    const CStyleLook* Look(int xStyle) const;
+
+    std::vector<CStyleLook> m_Looks;
+    QByteArray (*m_Rules)(QByteArrayView);
+    bool m_WholeText;
+};
+
+/// The text rules: blank-only lines in green, lime and red, web addresses.
+CRuleLexer* MakeTextLexer(QObject* xpParent);
+/// The HTML rules: tags, strings, comments, entities, numbers, web addresses.
+CRuleLexer* MakeHtmlLexer(QObject* xpParent);

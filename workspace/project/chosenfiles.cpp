@@ -1,0 +1,73 @@
+#include "workspace/project/chosenfiles.h"
+
+#include "site/program/programtexts.h"
+#include "support/utlfilename.h"
+#include "support/whaterror.h"
+#include "workspace/project/pageboxes.h"
+
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+bool Exists(const std::string& xPath) {
+    return std::filesystem::exists(FileSystemName(xPath));
+}
+
+// True when xPath exists or could be created empty; otherwise reports text 129.
+bool ExistsOrCreated(const std::string& xPath, CUserDialogsAbs& xDialogs) {
+    if (Exists(xPath) || std::ofstream(FileSystemName(xPath), std::ios::binary)) return true;
+    xDialogs.ShowMessage(ProgramText(txtCouldNotCreate), kProductName);
+    return false;
+}
+
+bool IsHtmlFileName(const std::string& xPath) {
+    return xPath.ends_with(".htm") || xPath.ends_with(".html");
+}
+
+} // namespace
+
+bool TakeLayoutFile(COpenProject& xOpen, const std::string& xPath, CUserDialogsAbs& xDialogs) {
+    CWebSite* site = xOpen.m_Project.m_Pages.GetWebSite();
+    if (!site || xOpen.RefuseWhileRunning(xDialogs) || !ExistsOrCreated(xPath, xDialogs)) return false;
+    site->LayoutFile = xOpen.m_Project.ToRelativePath(xPath, xDialogs);
+    xOpen.m_Project.SetModified();
+    return true;
+}
+
+bool TakeTextFile(COpenProject& xOpen, const std::string& xPath, CUserDialogsAbs& xDialogs) {
+    CWebPage* page = xOpen.SelectedPage();
+    if (!page || xOpen.RefuseWhileRunning(xDialogs) || !ExistsOrCreated(xPath, xDialogs)) return false;
+    page->TextFile = xOpen.m_Project.ToRelativePath(xPath, xDialogs);
+    page->Modified = true;
+    if (IsHtmlFileName(xPath)) ClickPageBox(xOpen, EPageBox::IsHtml, true, xDialogs);
+    xOpen.m_Project.SetModified();
+    return true;
+}
+
+bool TakeConverterProject(COpenProject& xOpen, const std::string& xPath, CUserDialogsAbs& xDialogs) {
+    CWebPage* page = xOpen.SelectedPage();
+    if (!page || xOpen.RefuseWhileRunning(xDialogs)) return false;
+    if (!Exists(xPath)) {
+        xDialogs.ShowMessage(ProgramText(txtNeedsLoomwright), kProductName);
+        return false;
+    }
+    page->LoomProject = xOpen.m_Project.ToRelativePath(xPath, xDialogs);
+    page->Modified = true;
+    xOpen.m_Project.SetModified();
+    return true;
+}
+
+void ChangeTargetFolder(COpenProject& xOpen, const std::string& xFolder, CUserDialogsAbs& xDialogs) {
+    CProjectState& project = xOpen.m_Project;
+    CWebSite* site = project.m_Pages.GetWebSite();
+    if (!site || xOpen.RefuseWhileRunning(xDialogs)) return;
+    const std::string oldFolder = project.ToAbsolutePath(site->TargetDirectory);
+    site->TargetDirectory = project.ToRelativePath(xFolder, xDialogs);
+    try {
+        project.m_Tables.m_Folders.RebaseLocalFolders(oldFolder, xFolder);
+    } catch (const CWhatError& error) {
+        xDialogs.ShowMessage(error.what(), ProgramText(txtError));
+    }
+    project.SetModified();
+}

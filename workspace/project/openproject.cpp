@@ -1,0 +1,14 @@
+#include "workspace/project/openproject.h"
+
+#include "site/program/programtexts.h"
+
+void COpenProject::Select(CPageNode* xNode) {
+    m_Selected = xNode;
+    if (xNode && xNode->WebPage()) m_Project.m_Pages.SetCurrentPageNode(xNode);
+}
+
+bool COpenProject::RefuseWhileRunning(CUserDialogsAbs& xDialogs) const {
+    if (!IsRunning()) return false;
+    xDialogs.ShowMessage(ProgramText(txtGenerationRunning), kProductName);
+    return true;
+}

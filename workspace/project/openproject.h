@@ -1,0 +1,38 @@
+#pragma once
+/// The open project as the program holds it: the project state, the node selected in the
+/// page tree, the data folder the choosers start in, and whether a generation run is under way.
+
+#include "site/model/projectstate.h"
+#include "site/program/userdialogs.h"
+
+#include <functional>
+#include <string>
+
+/// The project with what the window keeps around it. Every command of the workspace works
+/// on one of these.
+class COpenProject {
+public:
+    /// The selected node; null when nothing is selected.
+    CPageNode* Selected() const { return m_Selected; }
+    /// The page record of the selected node; null for the root or no selection.
+    CWebPage* SelectedPage() const { return m_Selected ? m_Selected->WebPage() : nullptr; }
+    /// Selects xNode (null: nothing); a selected page becomes the current page.
+    void Select(CPageNode* xNode);
+    /// Selects the root, or nothing while the tree is empty.
+    void SelectRoot() { Select(m_Project.m_Pages.Root()); }
+
+    /// Ties the busy state to a query, the generator's IsRunning.
+    void SetRunningQuery(std::function<bool()> xIsRunning) { m_IsRunning = std::move(xIsRunning); }
+    /// True while a generation run lets events run.
+    bool IsRunning() const { return m_IsRunning && m_IsRunning(); }
+    /// True, after telling the user why (text 168), while a run is under way: a run walks the
+    /// page tree between pages, so nothing may change the project meanwhile.
+    bool RefuseWhileRunning(CUserDialogsAbs& xDialogs) const;
+
+    CProjectState m_Project; ///< the project itself
+    std::string m_DataDir;   ///< the absolute data folder
+
+private:
+    CPageNode* m_Selected = nullptr;
+    std::function<bool()> m_IsRunning;
+};

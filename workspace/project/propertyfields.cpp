@@ -1,0 +1,95 @@
+#include "workspace/project/propertyfields.h"
+
+#include "site/program/programtexts.h"
+
+namespace {
+
+// The record field that xField edits, and whether editing it marks the record.
+struct RFieldTarget {
+    std::string* Text = nullptr;
+    bool* Modified = nullptr;
+};
+
+RFieldTarget SiteTarget(CWebSite& xSite, EPropertyField xField) {
+    switch (xField) {
+    case EPropertyField::SiteTitle:
+        return {&xSite.Title};
+    case EPropertyField::LayoutFile:
+        return {&xSite.LayoutFile};
+    case EPropertyField::TargetDirectory:
+        return {&xSite.TargetDirectory};
+    case EPropertyField::SiteDescription:
+        return {&xSite.Description, &xSite.Modified};
+    case EPropertyField::SiteKeywords:
+        return {&xSite.Keywords, &xSite.Modified};
+    default:
+        return {};
+    }
+}
+
+RFieldTarget PageTarget(CWebPage& xPage, EPropertyField xField) {
+    switch (xField) {
+    case EPropertyField::PageTitle:
+        return {&xPage.Title, &xPage.Modified};
+    case EPropertyField::TextFile:
+        return {&xPage.TextFile, &xPage.Modified};
+    case EPropertyField::PageDescription:
+        return {&xPage.Description, &xPage.Modified};
+    case EPropertyField::PageKeywords:
+        return {&xPage.Keywords, &xPage.Modified};
+    case EPropertyField::LoomProject:
+        return {&xPage.LoomProject, &xPage.Modified};
+    default:
+        return {};
+    }
+}
+
+bool IsSiteField(EPropertyField xField) {
+    return xField <= EPropertyField::SiteKeywords;
+}
+
+RFieldTarget Target(const COpenProject& xOpen, EPropertyField xField) {
+    if (!IsSiteField(xField)) {
+        CWebPage* page = xOpen.SelectedPage();
+        return page ? PageTarget(*page, xField) : RFieldTarget{};
+    }
+    CWebSite* site = xOpen.m_Project.m_Pages.GetWebSite();
+    // The title follows the selected root node; nothing selected, no title to change.
+    if (!site || (xField == EPropertyField::SiteTitle && !xOpen.Selected())) return {};
+    return SiteTarget(*site, xField);
+}
+
+} // namespace
+
+std::string StorableFieldText(const std::string& xText) {
+    std::string text;
+    for (std::size_t i = 0; i < xText.size(); ++i) {
+        const char c = xText[i];
+        if (c == '\r' && i + 1 < xText.size() && xText[i + 1] == '\n') continue;
+        text += (c == '\r' || c == '\n' || c == '\t') ? ' ' : c;
+    }
+    return text;
+}
+
+bool IsReadBack(const std::string& xText) {
+    return !(xText.starts_with(' ') || xText.starts_with('\t') || xText.starts_with("//"));
+}
+
+void WarnIfNotReadBack(const std::string& xText, CUserDialogsAbs& xDialogs) {
+    if (!IsReadBack(xText)) xDialogs.ShowMessage(ProgramText(txtNotReadBack), kProductName);
+}
+
+std::string FieldText(const COpenProject& xOpen, EPropertyField xField) {
+    const RFieldTarget target = Target(xOpen, xField);
+    return target.Text ? *target.Text : std::string();
+}
+
+bool SetField(COpenProject& xOpen, EPropertyField xField, const std::string& xText,
+              CUserDialogsAbs& xDialogs) {
+    const RFieldTarget target = Target(xOpen, xField);
+    if (!target.Text || xOpen.RefuseWhileRunning(xDialogs)) return false;
+    *target.Text = StorableFieldText(xText);
+    if (target.Modified) *target.Modified = true;
+    xOpen.m_Project.SetModified();
+    return true;
+}

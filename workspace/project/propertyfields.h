@@ -1,0 +1,43 @@
+#pragma once
+/// The text fields of the site and page properties: what each stores, which flags it sets,
+/// and the texts the project file cannot carry.
+
+#include "site/program/userdialogs.h"
+#include "workspace/project/openproject.h"
+
+#include <string>
+
+/// The ten fields of the two properties tabs.
+enum class EPropertyField {
+    SiteTitle,
+    LayoutFile,
+    TargetDirectory,
+    SiteDescription,
+    SiteKeywords,
+    PageTitle,
+    TextFile,
+    PageDescription,
+    PageKeywords,
+    LoomProject,
+};
+
+/// The text a single-line field can store: each line break (CR LF, CR or LF) and each tab
+/// becomes one blank, as the project file holds a value on one line.
+std::string StorableFieldText(const std::string& xText);
+
+/// True when the project file reads the value back as it stands: it does not begin with a
+/// blank, a tab or "//".
+bool IsReadBack(const std::string& xText);
+
+/// Tells the user (text 169) when xText would not be read back from the project file.
+void WarnIfNotReadBack(const std::string& xText, CUserDialogsAbs& xDialogs);
+
+/// The text of xField from the site's or the selected page's record; empty without the record.
+std::string FieldText(const COpenProject& xOpen, EPropertyField xField);
+
+/// Stores the user's xText (made storable) in the record of xField: the site's, or the
+/// selected page's. The title fields rename their node. Every field marks the project; all
+/// but the site's title, layout and target folder also mark their record for its preview.
+/// False, and nothing changes, without the record or while a generation run is under way.
+bool SetField(COpenProject& xOpen, EPropertyField xField, const std::string& xText,
+              CUserDialogsAbs& xDialogs);
