@@ -8,10 +8,12 @@
 #include "ui/platform/guardedapplication.h"
 #include "ui/platform/settings.h"
 #include "ui/platform/slotguard.h"
+#include "ui/viewer/previewscheme.h"
 
 int main(int argc, char** argv) {
     // Qt WebEngine shares its OpenGL contexts; this must be said before the application exists.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    RegisterPreviewScheme();
     CGuardedApplication app(argc, argv);
     try {
         app.setApplicationName(kProductName);
