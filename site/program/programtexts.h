@@ -28,9 +28,11 @@ enum EProgramText : int {
     txtNameRule = 144,         ///< "The names for constants may contain alphanumic characters or ..."
     txtNewPage = 146,          ///< "new page"
     txtNewWebSite = 147,       ///< "new website"
-    txtTemplateFilter = 148,   ///< "Template files (*.tpl)|*.tpl|all files (*.*)|*.*"
+    txtLayoutFilter = 148,     ///< "Template files (*.tpl)|*.tpl|all files (*.*)|*.*"
+    txtProjectFilter = 149,    ///< "Quillmark files (*.wst)|*.wst|all files (*.*)|*.*"
     txtTextFilter = 150,       ///< "Text files (*.txt)|*.txt|all files (*.*)|*.*"
     txtHtmlFilter = 151,       ///< "HTML files (*.html)|*.html|all files (*.*)|*.*"
+    txtConverterFilter = 152,  ///< "Loomwright project (*.lwp)|*.lwp|all files (*.*)|*.*"
     txtSaveLayout = 156,       ///< "Save layout \"%s\"?"
     txtParentNotInMenu = 159,  ///< "This page cannot be shown in the menu, as its parent ..."
     txtNotStorable = 168, ///< "The text holds a character that Quillmark cannot store: " (+ its code point)

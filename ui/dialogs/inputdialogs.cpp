@@ -91,7 +91,10 @@ std::string CLinkDialog::Replacement() const {
 CImageDialog::CImageDialog(CWindowDialogsAbs& xDialogs, QWidget* xParent)
     : CInputDialog("Image", 44, xDialogs, xParent), m_Url(new QLineEdit(this)), m_Align(new QComboBox(this)) {
     // The second field, the alternative text, moves into the group of optional values.
-    delete m_Form->takeRow(SecondEdit()).labelItem->widget();
+    const QFormLayout::TakeRowResult row = m_Form->takeRow(SecondEdit());
+    delete row.labelItem->widget();
+    delete row.labelItem;
+    delete row.fieldItem; // the item only, not the field it holds
     m_Form->insertRow(1, "URL", m_Url);
     auto* group = new QGroupBox(Label(77), this);
     auto* optional = new QFormLayout(group);

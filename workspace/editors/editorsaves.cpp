@@ -35,7 +35,7 @@ bool CEditorGroup::SaveLayoutAs() {
     CWebSite* site = m_Open.m_Project.m_Pages.GetWebSite();
     if (!site) return false;
     const std::string chosen =
-        SaveAs(m_Buffers.Layout, {LayoutsFolder(m_Open), "", "tpl", ProgramText(txtTemplateFilter)});
+        SaveAs(m_Buffers.Layout, {LayoutsFolder(m_Open), "", "tpl", ProgramText(txtLayoutFilter)});
     if (chosen.empty()) return false;
     site->LayoutFile = m_Open.m_Project.ToRelativePath(chosen, m_Dialogs);
     m_LayoutEditorFile = site->LayoutFile;
