@@ -132,6 +132,7 @@ void Tfrm_WebSite::CreateControls() {
     resize(820, 520);
 
     CreateActions();
+    CreateEditors();
     CreateMenus();
     CreateToolBar();
     BindTexts();
@@ -245,7 +246,7 @@ void Tfrm_WebSite::Run(const std::function<void()>& xBody) {
 
 void Tfrm_WebSite::OpenProject(const std::string& xPath) {
     Run([&] {
-        OpenProjectFile(m_Open, m_Dialogs, m_Editors, xPath);
+        OpenProjectFile(m_Open, m_Dialogs, Editors(), xPath);
         ShowProject();
     });
 }
@@ -254,7 +255,7 @@ void Tfrm_WebSite::OpenProject(const std::string& xPath) {
 // the user has not agreed to give up.
 void Tfrm_WebSite::closeEvent(QCloseEvent* xpEvent) {
     bool allowed = false;
-    Run([&] { allowed = QuerySaveWebSite(m_Open, m_Dialogs, m_Editors); });
+    Run([&] { allowed = QuerySaveWebSite(m_Open, m_Dialogs, Editors()); });
     if (allowed)
         xpEvent->accept();
     else

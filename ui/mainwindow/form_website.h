@@ -3,7 +3,8 @@
 /// page's tabs on the right, the menus and the tool bar above. Its commands are the workspace's;
 /// the window shows their results and asks through its dialogs.
 
-#include "ui/mainwindow/emptyeditors.h"
+#include "ui/mainwindow/editortabs.h"
+#include "ui/mainwindow/generationcommands.h"
 #include "ui/mainwindow/pagetreemodel.h"
 #include "ui/platform/textbindings.h"
 #include "ui/platform/windowdialogs.h"
@@ -115,7 +116,14 @@ private:
     std::unique_ptr<CWindowDialogsAbs> m_pOwnDialogs;
     CWindowDialogsAbs& m_Dialogs;
     COpenProject m_Open;
-    CEmptyEditors m_Editors;
+    /// The editors, which the project's commands ask about their unsaved text.
+    CEditorGroup& Editors() { return m_pEditorTabs->Group(); }
+    /// Creates the editors on their tabs and the generation that works with them.
+    void CreateEditors();
+    void ac_CreateWebSiteExecute();
+
+    CEditorTabs* m_pEditorTabs = nullptr;
+    CGenerationCommands* m_pGeneration = nullptr;
     CTextBindings m_ResComponents;
     CPageTreeModel* m_pTreeModel = nullptr;
     bool m_ProgramTabChange = false; ///< a tab brought forward by the program runs no tab rule

@@ -31,17 +31,17 @@ CFileChoice Choice(const std::string& xFolder, const char* xExtension, int xFilt
 } // namespace
 
 void Tfrm_WebSite::ac_NewWebSiteExecute() {
-    if (!QuerySaveWebSite(m_Open, m_Dialogs, m_Editors)) return;
-    NewWebSite(m_Open, m_Editors);
+    if (!QuerySaveWebSite(m_Open, m_Dialogs, Editors())) return;
+    NewWebSite(m_Open, Editors());
     ShowProject();
 }
 
 void Tfrm_WebSite::ac_OpenWebSiteExecute() {
-    if (!QuerySaveWebSite(m_Open, m_Dialogs, m_Editors)) return;
+    if (!QuerySaveWebSite(m_Open, m_Dialogs, Editors())) return;
     const std::string path =
         m_Dialogs.ChooseFileToOpen(Choice(WebsitesFolder(m_Open), "wst", txtProjectFilter, false));
     if (path.empty()) return;
-    OpenProjectFile(m_Open, m_Dialogs, m_Editors, path);
+    OpenProjectFile(m_Open, m_Dialogs, Editors(), path);
     ShowProject();
 }
 
@@ -68,7 +68,7 @@ void Tfrm_WebSite::ac_AddSubPageExecute() {
 }
 
 void Tfrm_WebSite::ac_RemovePageExecute() {
-    if (RemovePage(m_Open, m_Dialogs, m_Editors)) ShowTree();
+    if (RemovePage(m_Open, m_Dialogs, Editors())) ShowTree();
 }
 
 void Tfrm_WebSite::tb_MenuClick() {

@@ -50,6 +50,7 @@ void Tfrm_WebSite::tv_WebSiteChange(const QModelIndex& xCurrent) {
         RepairShownPage(m_Open, *node, m_Dialogs);
         ShowPageProperties();
     }
+    m_pEditorTabs->PrepareShown(m_pGeneration->Generator());
 }
 
 void Tfrm_WebSite::ShowTree() {
