@@ -83,6 +83,7 @@ private:
     void tb_FontsClick();
     void tb_FontsExtClick();
     void mni_HelpClick();
+    void mni_AboutClick();
 
     // Choosers and property fields.
     void sb_LayoutClick();

@@ -3,6 +3,7 @@
 #include "ui/mainwindow/form_website.h"
 
 #include "site/program/programtexts.h"
+#include "ui/dialogs/loomabout.h"
 #include "ui/platform/encoding.h"
 #include "ui/viewer/helppage.h"
 #include "workspace/builders/styleswitches.h"
@@ -93,6 +94,12 @@ void Tfrm_WebSite::tb_FontsExtClick() {
 
 void Tfrm_WebSite::mni_HelpClick() {
     OpenHelp(QCoreApplication::applicationDirPath());
+}
+
+void Tfrm_WebSite::mni_AboutClick() {
+    TLoomAbout about(this);
+    about.SetVersion(TLoomAbout::VersionLine());
+    about.exec();
 }
 
 void Tfrm_WebSite::sb_LayoutClick() {
