@@ -120,15 +120,16 @@ void Tfrm_WebSite::Connect() {
         {ac_AddPage, &Tfrm_WebSite::ac_AddPageExecute},
         {ac_AddSubPage, &Tfrm_WebSite::ac_AddSubPageExecute},
         {ac_RemovePage, &Tfrm_WebSite::ac_RemovePageExecute},
-        {tb_Menu, &Tfrm_WebSite::tb_MenuClick},
-        {tb_MenuExt, &Tfrm_WebSite::tb_MenuExtClick},
-        {tb_Fonts, &Tfrm_WebSite::tb_FontsClick},
-        {tb_FontsExt, &Tfrm_WebSite::tb_FontsExtClick},
         {mni_Help, &Tfrm_WebSite::mni_HelpClick},
         {mni_About, &Tfrm_WebSite::mni_AboutClick}};
     for (const auto& [action, command] : commands)
         connect(action, &QAction::triggered, this,
                 [this, command = command] { Run([&] { (this->*command)(); }); });
+    for (auto [action, menu, external] :
+         {std::tuple{tb_Menu, true, false}, std::tuple{tb_MenuExt, true, true},
+          std::tuple{tb_Fonts, false, false}, std::tuple{tb_FontsExt, false, true}})
+        connect(action, &QAction::triggered, this,
+                [this, menu, external] { Run([&] { StyleSwitchClick(menu, external); }); });
     connect(mni_Exit, &QAction::triggered, this, &QWidget::close);
 
     auto* treeVeto = new CSelectionVeto(tv_WebSite, [this](const QModelIndex&, const QModelIndex&) {

@@ -154,6 +154,18 @@ TEST_F(MainWindowTest, ActionsFollowTheRulesAndUnbuiltPartsStayDisabled) {
     EXPECT_EQ(Find<QAction>("ac_SearchContinue")->shortcut(), QKeySequence(Qt::Key_F3));
 }
 
+// The switch is saved with the project and changes every page.
+TEST_F(MainWindowTest, StyleSwitchesMarkTheProject) {
+    m_Window->OpenProject(Example());
+    m_Window->UpdateActions();
+    Find<QAction>("tb_FontsExt")->trigger();
+    EXPECT_TRUE(m_Window->Project().m_Project.m_Tables.m_Fonts.m_UseExternalCss);
+    EXPECT_TRUE(Find<QAction>("tb_FontsExt")->isChecked());
+    EXPECT_TRUE(Modified());
+    Find<QAction>("tb_Fonts")->trigger();
+    EXPECT_FALSE(m_Window->Project().m_Project.m_Tables.m_Fonts.m_UseExternalCss);
+}
+
 TEST_F(MainWindowTest, AboutShowsTheProgramAndItsVersion) {
     QString shown;
     QTimer::singleShot(0, [&] {
