@@ -3,7 +3,7 @@
 /// page's tabs on the right, the menus and the tool bar above. Its commands are the workspace's;
 /// the window shows their results and asks through its dialogs.
 
-#include "ui/mainwindow/emptyeditors.h"
+#include "site/generation/emptyeditors.h"
 #include "ui/mainwindow/pagetreemodel.h"
 #include "ui/platform/textbindings.h"
 #include "ui/platform/windowdialogs.h"
@@ -78,11 +78,11 @@ private:
     void ac_AddPageExecute();
     void ac_AddSubPageExecute();
     void ac_RemovePageExecute();
-    void tb_MenuClick();
-    void tb_MenuExtClick();
-    void tb_FontsClick();
-    void tb_FontsExtClick();
+    /// A click on a style switch of the tool bar: the table's own settings or, with xExternal,
+    /// an external style sheet, for the menu (xMenu) or the font styles.
+    void StyleSwitchClick(bool xMenu, bool xExternal);
     void mni_HelpClick();
+    void mni_AboutClick();
 
     // Choosers and property fields.
     void sb_LayoutClick();

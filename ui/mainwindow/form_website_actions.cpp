@@ -45,7 +45,7 @@ void Tfrm_WebSite::CreateActions() {
     addAction(ac_SearchContinue);
     mni_Exit = NewAction("mni_Exit", EAction::Exit, S::SP_DialogCloseButton, "application-exit");
     mni_Help = NewAction("mni_Help", EAction::Help, S::SP_DialogHelpButton, "help-contents");
-    mni_About = NewAction("mni_About", std::nullopt, S::SP_MessageBoxInformation, "help-about");
+    mni_About = NewAction("mni_About", EAction::About, S::SP_MessageBoxInformation, "help-about");
     tb_Menu = NewAction("tb_Menu", EAction::Menu, S::SP_FileDialogListView, "view-list-tree");
     tb_MenuExt = NewAction("tb_MenuExt", EAction::Menu, S::SP_FileDialogDetailedView, "text-css");
     tb_Fonts = NewAction("tb_Fonts", EAction::Fonts, S::SP_FileDialogInfoView, "preferences-desktop-font");
@@ -120,14 +120,16 @@ void Tfrm_WebSite::Connect() {
         {ac_AddPage, &Tfrm_WebSite::ac_AddPageExecute},
         {ac_AddSubPage, &Tfrm_WebSite::ac_AddSubPageExecute},
         {ac_RemovePage, &Tfrm_WebSite::ac_RemovePageExecute},
-        {tb_Menu, &Tfrm_WebSite::tb_MenuClick},
-        {tb_MenuExt, &Tfrm_WebSite::tb_MenuExtClick},
-        {tb_Fonts, &Tfrm_WebSite::tb_FontsClick},
-        {tb_FontsExt, &Tfrm_WebSite::tb_FontsExtClick},
-        {mni_Help, &Tfrm_WebSite::mni_HelpClick}};
+        {mni_Help, &Tfrm_WebSite::mni_HelpClick},
+        {mni_About, &Tfrm_WebSite::mni_AboutClick}};
     for (const auto& [action, command] : commands)
         connect(action, &QAction::triggered, this,
                 [this, command = command] { Run([&] { (this->*command)(); }); });
+    for (auto [action, menu, external] :
+         {std::tuple{tb_Menu, true, false}, std::tuple{tb_MenuExt, true, true},
+          std::tuple{tb_Fonts, false, false}, std::tuple{tb_FontsExt, false, true}})
+        connect(action, &QAction::triggered, this,
+                [this, menu, external] { Run([&] { StyleSwitchClick(menu, external); }); });
     connect(mni_Exit, &QAction::triggered, this, &QWidget::close);
 
     auto* treeVeto = new CSelectionVeto(tv_WebSite, [this](const QModelIndex&, const QModelIndex&) {

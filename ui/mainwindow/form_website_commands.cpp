@@ -3,8 +3,10 @@
 #include "ui/mainwindow/form_website.h"
 
 #include "site/program/programtexts.h"
+#include "ui/dialogs/loomabout.h"
 #include "ui/platform/encoding.h"
 #include "ui/viewer/helppage.h"
+#include "workspace/builders/namerule.h"
 #include "workspace/builders/styleswitches.h"
 #include "workspace/project/chooserfolders.h"
 #include "workspace/project/chosenfiles.h"
@@ -71,28 +73,26 @@ void Tfrm_WebSite::ac_RemovePageExecute() {
     if (RemovePage(m_Open, m_Dialogs, m_Editors)) ShowTree();
 }
 
-void Tfrm_WebSite::tb_MenuClick() {
+// The tables' dialogs open from the main window in a later step; here the switches only choose
+// where the style comes from.
+void Tfrm_WebSite::StyleSwitchClick(bool xMenu, bool xExternal) {
     CSiteTables& tables = m_Open.m_Project.m_Tables;
-    ClickDialogButton(m_Open.m_Project, tables.m_Menu, tables.m_Menu.m_UseExternalCss);
-}
-
-void Tfrm_WebSite::tb_MenuExtClick() {
-    CSiteTables& tables = m_Open.m_Project.m_Tables;
-    ClickExternalButton(m_Open.m_Project, tables.m_Menu, tables.m_Menu.m_UseExternalCss);
-}
-
-void Tfrm_WebSite::tb_FontsClick() {
-    CSiteTables& tables = m_Open.m_Project.m_Tables;
-    ClickDialogButton(m_Open.m_Project, tables.m_Fonts, tables.m_Fonts.m_UseExternalCss);
-}
-
-void Tfrm_WebSite::tb_FontsExtClick() {
-    CSiteTables& tables = m_Open.m_Project.m_Tables;
-    ClickExternalButton(m_Open.m_Project, tables.m_Fonts, tables.m_Fonts.m_UseExternalCss);
+    CChangeFlags& table = xMenu ? static_cast<CChangeFlags&>(tables.m_Menu) : tables.m_Fonts;
+    bool& external = xMenu ? tables.m_Menu.m_UseExternalCss : tables.m_Fonts.m_UseExternalCss;
+    if (xExternal)
+        ClickExternalButton(m_Open.m_Project, table, external);
+    else
+        ClickDialogButton(m_Open.m_Project, table, external);
 }
 
 void Tfrm_WebSite::mni_HelpClick() {
     OpenHelp(QCoreApplication::applicationDirPath());
+}
+
+void Tfrm_WebSite::mni_AboutClick() {
+    TLoomAbout about(this);
+    about.SetVersion(TLoomAbout::VersionLine());
+    about.exec();
 }
 
 void Tfrm_WebSite::sb_LayoutClick() {
@@ -141,7 +141,7 @@ void Tfrm_WebSite::FieldFinished(EPropertyField xField) {
     QLineEdit* edit = m_Fields[static_cast<std::size_t>(xField)];
     if (!edit->isModified()) return;
     edit->setModified(false);
-    Run([&] { WarnIfNotReadBack(FieldText(m_Open, xField), m_Dialogs); });
+    Run([&] { CheckValue(FieldText(m_Open, xField), m_Dialogs); });
 }
 
 void Tfrm_WebSite::PageBoxClicked(EPageBox xBox, bool xTicked) {

@@ -35,7 +35,7 @@ TEST(CheckValue, RefusesWhatTheProjectFileWouldNotGiveBack) {
         EXPECT_EQ(CheckValue(c.value, dialogs), c.accepted) << c.value;
         ASSERT_EQ(dialogs.m_Shown.size(), c.accepted ? 0u : 1u) << c.value;
         if (c.accepted) continue;
-        EXPECT_EQ(dialogs.m_Shown[0].text, "A text that begins with a blank, a tab or \"//\" is not read "
-                                           "back from the project file.");
+        EXPECT_EQ(dialogs.m_Shown[0].text,
+                  "A text that begins with a blank, a tab or \"//\" is not read back from the project file.");
     }
 }

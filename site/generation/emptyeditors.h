@@ -1,6 +1,6 @@
 #pragma once
-/// The editors' side of the main window while its editor tabs are still empty: they hold no
-/// file and no text, so nothing is ever unsaved in them and no preview has a place to go.
+/// Editors that hold no file and no text: a window whose editor tabs are still empty, or a run
+/// without a window. Nothing is ever unsaved in them and no preview has a place to go.
 
 #include "site/generation/editortexts.h"
 
