@@ -8,6 +8,8 @@
 #include <benchmark/benchmark.h>
 
 #include <exception>
+#include <fstream>
+#include <iterator>
 #include <ostream>
 #include <sstream>
 
@@ -41,8 +43,10 @@ BENCHMARK(BM_PathologicalText)
     ->Iterations(1);
 
 void BM_SlashComment(benchmark::State& xState) {
-    const std::string text =
-        quill::pathological::SlashCommentProject(static_cast<std::size_t>(xState.range(0)));
+    std::ifstream golden(QUILL_TEST_DATA "/project/golden.wst", std::ios::binary);
+    const std::string text = quill::pathological::SlashCommentProject(
+        static_cast<std::size_t>(xState.range(0)),
+        std::string(std::istreambuf_iterator<char>(golden), std::istreambuf_iterator<char>()));
     loom::CWebSiteParser parser;
     for (auto _ : xState) {
         CLW_Plugin_WebSite plugin;

@@ -5,16 +5,15 @@
 #include "site/projectfile/projectloader.h"
 
 #include <chrono>
+#include <exception>
 #include <iostream>
 
-int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::cerr << "usage: site_generate PROJECT.wst\n";
-        return 2;
-    }
+namespace {
+
+int Generate(const char* xProjectFile) {
     quill::bench::HeadlessHost host;
     CProjectState project;
-    const bool loaded = LoadWebSite(project, host, argv[1]) && host.m_Messages.empty();
+    const bool loaded = LoadWebSite(project, host, xProjectFile) && host.m_Messages.empty();
     TStringWeaver weaver(host, host);
     CSiteGenerator generator(project, host.Host(), weaver);
     const auto start = std::chrono::steady_clock::now();
@@ -29,4 +28,21 @@ int main(int argc, char** argv) {
     const std::size_t pages = project.m_Pages.TreeOrder().size() - 1;
     std::cout << pages << " pages in " << seconds.count() << " s\n";
     return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::cerr << "usage: site_generate PROJECT.wst\n";
+        return 2;
+    }
+    try {
+        return Generate(argv[1]);
+    } catch (const loom::CLW_Message& message) {
+        std::cerr << argv[1] << ": " << message.GetText() << "\n";
+    } catch (const std::exception& error) {
+        std::cerr << argv[1] << ": " << error.what() << "\n";
+    }
+    return 1;
 }

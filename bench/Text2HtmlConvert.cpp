@@ -3,6 +3,7 @@
 
 #include "text2html/CText2HtmlParser.h"
 
+#include <exception>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -31,6 +32,9 @@ int main(int argc, char** argv) {
             parser.ParseContent(text.data(), text.data() + text.size(), true, &plugin);
     } catch (const loom::CLW_Message& message) {
         std::cerr << argv[1] << ": " << message.GetText() << " at " << message.GetStartPos() << "\n";
+        return 1;
+    } catch (const std::exception& error) {
+        std::cerr << argv[1] << ": " << error.what() << "\n";
         return 1;
     }
     return 0;

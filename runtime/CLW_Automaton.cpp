@@ -546,18 +546,18 @@ RAutomatonMatch CLW_Automaton::Walk(int xState, const unsigned char* xAt, const 
         ++at;
     }
     // Every pair of the run behind the last match leads to no match: the walk from each
-    // of them was this one.
-    if (xMemo && tail && at - tail >= kMemoDistance)
-        Remember(tailState, tail, at + (known ? 0 : 1), xEnd, *xMemo);
+    // of them was this one. A run that ended on a remembered pair joined one known already.
+    if (xMemo && tail && !known && at - tail >= kMemoDistance)
+        Remember(tailState, tail, at - tail + 1, xEnd, *xMemo);
     return best;
 }
 
-void CLW_Automaton::Remember(int xState, const unsigned char* xFrom, const unsigned char* xTo,
+void CLW_Automaton::Remember(int xState, const unsigned char* xFrom, std::ptrdiff_t xCount,
                              const unsigned char* xEnd, CLW_DeadEnds& xMemo) const {
-    for (const unsigned char* at = xFrom;;) {
-        xMemo.Insert(xState, static_cast<std::size_t>(xEnd - at));
-        if (++at == xTo) return;
-        xState = Step(xState, at[-1]);
+    for (std::ptrdiff_t i = 0;; ++i) {
+        xMemo.Insert(xState, static_cast<std::size_t>(xEnd - (xFrom + i)));
+        if (i + 1 == xCount) return;
+        xState = Step(xState, xFrom[i]);
     }
 }
 

@@ -14,6 +14,7 @@
 /// automaton is built.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -84,7 +85,7 @@ private:
     }
     RAutomatonMatch Walk(int xState, const unsigned char* xAt, const unsigned char* xEnd,
                          CLW_DeadEnds* xMemo) const;
-    void Remember(int xState, const unsigned char* xFrom, const unsigned char* xTo, const unsigned char* xEnd,
+    void Remember(int xState, const unsigned char* xFrom, std::ptrdiff_t xCount, const unsigned char* xEnd,
                   CLW_DeadEnds& xMemo) const;
 
     std::array<unsigned char, 256> m_ByteClass{};

@@ -1,9 +1,11 @@
 #include "runtime/CLW_Expression.h"
 
+#include "runtime/CLW_Message.h"
 #include "runtime/Cp1252Regex.h"
 
 #include <map>
 #include <mutex>
+#include <stdexcept>
 
 namespace loom {
 
@@ -31,7 +33,13 @@ void CLW_Expression::SubMatches(const char* xSearchBegin, const char* xBegin, in
         if (!((next == '\n' && !crlf) || next == '\r' || next == '\f')) flags |= boost::match_not_eol;
         if (m_Automaton.IsWordByte(static_cast<unsigned char>(next))) flags |= boost::match_not_eow;
     }
-    boost::regex_search(xBegin, end, xResults, *m_Regex, flags, xSearchBegin);
+    try {
+        boost::regex_search(xBegin, end, xResults, *m_Regex, flags, xSearchBegin);
+    } catch (const std::runtime_error&) {
+        // The library's backtracking gives up on a very long token (stack or complexity
+        // bound); the conversion fails with a message of its own instead.
+        throw CLW_Message("sub-expressions of a token too long to work out", 0);
+    }
 }
 
 } // namespace loom

@@ -12,7 +12,7 @@ namespace loom {
 /// Token ids 0 to kCapacity - 1.
 class CLW_IdSet {
 public:
-    static constexpr int kCapacity = 1024;
+    static constexpr int kCapacity = 256;
 
     CLW_IdSet() = default;
     /// The set of xIds.

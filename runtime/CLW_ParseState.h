@@ -330,6 +330,8 @@ private:
     /// Walks the rule log from the innermost rule outwards to the next end scanner that may compete;
     /// false when the walk ends without one.
     bool ChooseEnclosingScanner(DriverWalk& xWalk);
+    /// Whether the input is empty and nothing was scanned from it yet.
+    bool IsUnscannedEmptyInput();
     /// Whether the walk of this scan tried xScanner already.
     bool WasTried(const CLW_Scanner<char>* xScanner) const;
     /// Runs the composite scanner xScanner into the best or the trial record; whether it

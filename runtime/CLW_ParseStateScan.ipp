@@ -31,6 +31,13 @@ void CLW_ParseState<char, Plugin>::SetScanner(CLW_Scanner<char>* xScanner, unsig
 template <class Plugin> int CLW_ParseState<char, Plugin>::ScanToken(int xElementIndex) {
     if (xElementIndex != 0) m_ElementIndex = xElementIndex;
     if (IsEof()) {
+        if (IsUnscannedEmptyInput()) {
+            // The first scan of an empty input yields the end-of-input record, as any
+            // other input's last scan does, so that errors name it.
+            m_Match.Reset(GetTokenEnd());
+            SetEofMatch(m_Match);
+            Buffer().StoreMatch(m_Match);
+        }
         if (!IsStopped()) m_Status = 4;
         return 1;
     }
@@ -41,6 +48,14 @@ template <class Plugin> int CLW_ParseState<char, Plugin>::ScanToken(int xElement
     if (m_Match.m_Matched) return SetLookaheadMatch();
     if (m_Match.m_Kind == 3) m_Status = 9;
     return 0;
+}
+
+template <class Plugin> bool CLW_ParseState<char, Plugin>::IsUnscannedEmptyInput() {
+    CLW_BufferAbs<char>& buffer = Buffer();
+    const CLW_Token<char>* current = buffer.CurrentRecord();
+    const CLW_Token<char>* next = buffer.NextRecord();
+    return buffer.GetBegin() == buffer.GetEnd() && current && next && current->m_Kind == tkNone &&
+           next->m_Kind == tkNone;
 }
 
 template <class Plugin> int CLW_ParseState<char, Plugin>::SetLookaheadMatch() {

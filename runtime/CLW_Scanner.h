@@ -40,7 +40,7 @@ public:
             if (included()) return true;
         }
         if (xBestKind == tkNone && xMatch.m_Begin == xEnd) {
-            SetEof(xMatch);
+            SetEofMatch(xMatch);
             return true;
         }
         const bool moved = xLastIgnore == nullptr || xLastIgnore != entryIgnore;
@@ -85,14 +85,6 @@ private:
         if (!m_Ignore || xLastIgnore == m_Ignore) return false;
         xLastIgnore = m_Ignore;
         return m_Ignore->Scan(xMatch, xEnd, false);
-    }
-
-    static void SetEof(CLW_Match<C>& xMatch) {
-        xMatch.m_Matched = true;
-        xMatch.m_Length = 0;
-        xMatch.m_Kind = tkEof;
-        xMatch.m_Symbol = EofSymbol<C>();
-        xMatch.m_SkipId = -1;
     }
 
     /// Tries each allowed placeholder once per position. A text of a placeholder that is

@@ -199,6 +199,15 @@ private:
     } m_Source;
 };
 
+/// Makes xMatch the end-of-input record at its m_Begin.
+template <class C> void SetEofMatch(CLW_Match<C>& xMatch) {
+    xMatch.m_Matched = true;
+    xMatch.m_Length = 0;
+    xMatch.m_Kind = tkEof;
+    xMatch.m_Symbol = EofSymbol<C>();
+    xMatch.m_SkipId = -1;
+}
+
 /// Makes xToken the SKIP token of the skip scanner's match xFound: the text skipped from
 /// xFound's begin up to the token found behind it, with xFound's SKIP id and no symbol.
 template <class C> void SetSkipText(CLW_Token<C>& xToken, const CLW_Match<C>& xFound) {

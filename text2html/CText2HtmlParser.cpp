@@ -48,6 +48,7 @@ void CText2HtmlParser::RunParse(const char* xBegin, const char* xEnd, Plugin* xP
         xPlugin = ownPlugin.get();
     }
     State state(xBegin);
+    ForgetInput();
     state.InitBuffer(0, xBegin, xBegin, xEnd, 0, 0);
     InstallNameTables(state);
     SetPlugin(xPlugin);
@@ -65,6 +66,8 @@ void CText2HtmlParser::RunParse(const char* xBegin, const char* xEnd, Plugin* xP
 void CText2HtmlParser::AddReplacement(const std::string& xKey, const std::string& xValue) {
     SetMapEntry(m_Replacements, xKey, xValue);
 }
+
+void CText2HtmlParser::ClearReplacements() { m_Replacements.clear(); }
 
 void CText2HtmlParser::SetPlugin(Plugin* xPlugin) {
     m_pPlugin = xPlugin;

@@ -39,6 +39,8 @@ public:
 
     /// Sets the replacement text of the search text xKey; effective from the next parse.
     void AddReplacement(const std::string& xKey, const std::string& xValue);
+    /// Forgets every replacement; effective from the next parse.
+    void ClearReplacements();
 
 protected:
     using ColumnCounter = int (CText2HtmlParser::*)(State&, const Node&);

@@ -5,6 +5,7 @@
 #include "site/program/programtexts.h"
 #include "support/utlfile.h"
 #include "support/utltext.h"
+#include "text2html/CText2HtmlParser.h"
 
 #include <exception>
 

@@ -8,14 +8,20 @@
 #include "site/model/projectstate.h"
 #include "site/program/userdialogs.h"
 
+#include <memory>
 #include <ostream>
 #include <string>
+
+namespace loom {
+class CText2HtmlParser;
+}
 
 /// The converters of page bodies over the open project.
 class CPageConverter {
 public:
     CPageConverter(const CProjectState& xProject, CUserDialogsAbs& xDialogs, CEditorTextsAbs& xEditors,
                    TStringWeaver& xWeaver);
+    ~CPageConverter();
 
     /// Writes the page's body into xBody by its kind: OWN through the engine, else HTML
     /// by its body cut, else the plain-text conversion. False when the body could not be
@@ -55,4 +61,6 @@ private:
     CUserDialogsAbs& m_Dialogs;
     CEditorTextsAbs& m_Editors;
     TStringWeaver& m_Weaver;
+    /// One text converter for every page this object converts; made on first use.
+    std::unique_ptr<loom::CText2HtmlParser> m_TextConverter;
 };

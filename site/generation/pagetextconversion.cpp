@@ -11,6 +11,7 @@
 #include "text2html/CText2HtmlParser.h"
 
 #include <exception>
+#include <memory>
 
 namespace {
 
@@ -27,6 +28,8 @@ int EditorOffset(const std::string& xEditorText, int xOffset) {
 
 } // namespace
 
+CPageConverter::~CPageConverter() = default;
+
 bool CPageConverter::ConvertTextToHtml(const CWebPage& xPage, std::ostream& xBody, bool xForViewer) {
     std::string source;
     bool fromEditor = false;
@@ -36,7 +39,9 @@ bool CPageConverter::ConvertTextToHtml(const CWebPage& xPage, std::ostream& xBod
         loom::CLW_ParseStatePlugin<char> plugin(&xBody);
         plugin.SourceRoot(m_Project.ToAbsolutePath(xPage.TextFile));
         plugin.TargetRoot(AbsoluteTargetFolder(m_Project));
-        loom::CText2HtmlParser converter;
+        if (!m_TextConverter) m_TextConverter = std::make_unique<loom::CText2HtmlParser>();
+        loom::CText2HtmlParser& converter = *m_TextConverter;
+        converter.ClearReplacements();
         const CReplacementTable& replacements = m_Project.m_Tables.m_Replacements;
         for (std::size_t i = 0; i < replacements.Count(); ++i) {
             const CReplacementRow& row = replacements.Row(i);

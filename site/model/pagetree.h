@@ -69,6 +69,11 @@ public:
     /// After the last page of a level is the place no other move reaches.
     bool MoveAfter(CPageNode& xNode, CPageNode& xTarget);
 
+    /// True when the page xNode, with its sub-pages, may become a child of xParent.
+    static bool CanMoveBelow(const CPageNode& xNode, const CPageNode& xParent);
+    /// True when the page xNode, with its sub-pages, may become a sibling of xTarget.
+    static bool CanMoveBeside(const CPageNode& xNode, const CPageNode& xTarget);
+
     /// Every node in tree order: the root, each main page followed by its sub-pages.
     std::vector<CPageNode*> TreeOrder() const;
     /// The node before xNode in tree order; null for the root.
@@ -87,10 +92,6 @@ private:
     std::unique_ptr<CPageNode> Detach(CPageNode& xNode);
     /// Puts a detached node into xParent at xIndex.
     static void Attach(std::unique_ptr<CPageNode> xNode, CPageNode& xParent, std::size_t xIndex);
-    /// True when xNode, with its sub-pages, may become a child of xParent.
-    static bool CanMoveBelow(const CPageNode& xNode, const CPageNode& xParent);
-    /// True when xNode may become a sibling of xTarget.
-    static bool CanMoveBeside(const CPageNode& xNode, const CPageNode& xTarget);
 
     std::unique_ptr<CPageNode> m_Root;
     CPageNode* m_CurrentNode = nullptr;

@@ -27,6 +27,10 @@ enum EProgramText : int {
     txtNameRule = 144,         ///< "The names for constants may contain alphanumic characters or ..."
     txtNewPage = 146,          ///< "new page"
     txtNewWebSite = 147,       ///< "new website"
+    txtLayoutFilter = 148,     ///< "Template files (*.tpl)|*.tpl|all files (*.*)|*.*"
+    txtProjectFilter = 149,    ///< "Quillmark files (*.wst)|*.wst|all files (*.*)|*.*"
+    txtTextFilter = 150,       ///< "Text files (*.txt)|*.txt|all files (*.*)|*.*"
+    txtConverterFilter = 152,  ///< "Loomwright project (*.lwp)|*.lwp|all files (*.*)|*.*"
     txtParentNotInMenu = 159,  ///< "This page cannot be shown in the menu, as its parent ..."
     txtNotStorable = 168, ///< "The text holds a character that Quillmark cannot store: " (+ its code point)
     txtCouldNotWriteFile = 169,   ///< "Could not write file: "

@@ -43,9 +43,9 @@ inline std::vector<RInput> TextInputs(std::size_t xCount) {
     };
 }
 
-/// A project file that opens with a line comment of xSlashes slashes.
-inline std::string SlashCommentProject(std::size_t xSlashes) {
-    return Repeat("/", xSlashes) + "\nQuillmark VERSION = 1.1.2\n\n[WEB_SITE]\nWEBSITE_TITLE = Slashes\n";
+/// The project file xProject behind a line comment of xSlashes slashes.
+inline std::string SlashCommentProject(std::size_t xSlashes, const std::string& xProject) {
+    return Repeat("/", xSlashes) + "\n" + xProject;
 }
 
 } // namespace quill::pathological

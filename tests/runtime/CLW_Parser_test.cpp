@@ -55,7 +55,7 @@ TEST_F(ParserTest, EachSyntaxErrorIsThrownWithItsText) {
         {"a,\n", "EOL found; WORD expected"},
         {"#\n", "EOL found; SKIP25 expected"},
         {"  ", "EOF found; unexpected token"},
-        {"", "unexpected token"},
+        {"", "EOF found; unexpected token"},
         {"a\n%", "incomplete"},
     };
     for (const Case& c : cases)

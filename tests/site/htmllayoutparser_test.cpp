@@ -105,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
                     RErrorCase{"<!-- ### bgcolor ## -->", "### --> expected", "ReplaceColors"},
                     RErrorCase{"a {img", "EOF found; } expected", "ReplaceFolders"},
                     RErrorCase{"<!-- ### -->", "unexpected token", "ReplaceColors"},
-                    RErrorCase{"", "unexpected token", "HtmlLayout"},
+                    RErrorCase{"", "EOF found; unexpected token", "HtmlLayout"},
                     RErrorCase{" \r\n\t", "EOF found; unexpected token", "HtmlLayout"}));
 
 TEST(HtmlLayoutParser, ConstantWithoutNameDoesNotStopThePage) {

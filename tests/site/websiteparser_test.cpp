@@ -122,8 +122,8 @@ TEST(WebSiteParser, AlteredFilesAreTakenOrRefusedWithTheRuntimesError) {
     const std::string noFinalLineEnd = kGolden.substr(0, kGolden.size() - 2);
     const std::string withFolders = Replaced(kOld, "[MENU]", "[FOLDERS]\n\n[MENU]");
     const ErrorCase cases[] = {
-        // An empty text is at its end before the first scan, so no token is named as found.
-        {"empty text", "", "_Quillmark expected"},
+        // The first scan of an empty text finds its end, which the error names.
+        {"empty text", "", "EOF found; _Quillmark expected"},
         {"header only", "Quillmark VERSION = 1.1.2\n\n", "EOF found; _WEB_SITE_SECTION expected"},
         {"no final line end", noFinalLineEnd, "EOF found; EOL expected"},
         {"byte-order mark", "\xEF\xBB\xBF" + kGolden, "_Quillmark expected"},

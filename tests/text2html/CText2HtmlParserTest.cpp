@@ -117,6 +117,15 @@ TEST(AddReplacement, LaterValueWinsAndNewKeysCountFromTheNextParse) {
     EXPECT_EQ(Convert(parser, "Use Quill."), "<p>\nC B.\n</p>\n\n");
 }
 
+TEST(AddReplacement, ClearedReplacementsStopFromTheNextParse) {
+    CText2HtmlParser parser;
+    parser.AddReplacement("Quill", "A");
+    EXPECT_EQ(Convert(parser, "Use Quill."), "<p>\nUse A.\n</p>\n\n");
+    parser.ClearReplacements();
+    parser.AddReplacement("Use", "C");
+    EXPECT_EQ(Convert(parser, "Use Quill."), "<p>\nC Quill.\n</p>\n\n");
+}
+
 TEST(InitMembers, FillsTheEntitiesAndKeepsThemOnEveryParse) {
     InspectedParser parser;
     CText2HtmlParser::State state("");

@@ -41,6 +41,19 @@ RDropDecision DecideDrop(const CPageTree& xPages, CPageNode* xTarget, EDropPosit
     return {};
 }
 
+bool DropAllowed(const CPageNode& xDragged, const RDropDecision& xDecision) {
+    switch (xDecision.Move) {
+    case EDropMove::FirstChild:
+        return CPageTree::CanMoveBelow(xDragged, *xDecision.Target);
+    case EDropMove::Before:
+    case EDropMove::After:
+        return CPageTree::CanMoveBeside(xDragged, *xDecision.Target);
+    case EDropMove::None:
+        break;
+    }
+    return false;
+}
+
 bool MoveByDrop(COpenProject& xOpen, CPageNode& xDragged, CPageNode* xTarget, EDropPosition xPosition,
                 CUserDialogsAbs& xDialogs) {
     const RDropDecision decision = DecideDrop(xOpen.m_Project.m_Pages, xTarget, xPosition);

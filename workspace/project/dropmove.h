@@ -28,6 +28,9 @@ struct RDropDecision {
 /// Whether the tree allows the move is not decided here.
 RDropDecision DecideDrop(const CPageTree& xPages, CPageNode* xTarget, EDropPosition xPosition);
 
+/// True when the tree takes the move xDecision of the page xDragged.
+bool DropAllowed(const CPageNode& xDragged, const RDropDecision& xDecision);
+
 /// Moves the page xDragged as the drop asks and selects it. False, with nothing changed and no
 /// flag set, when there is no move, when the tree refuses it (a third level, a move into the
 /// page's own sub-pages, beside the root), when the page stays where it was, or while a generation run is

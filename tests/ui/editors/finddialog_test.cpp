@@ -1,4 +1,5 @@
 #include "tests/ui/common/screenshot.h"
+#include "tests/ui/common/testsettings.h"
 #include "ui/editors/replacedialog.h"
 
 #include <QCheckBox>
@@ -11,12 +12,8 @@
 
 namespace {
 
-class FindDialogTest : public ::testing::Test {
+class FindDialogTest : public CSettingsTest {
 protected:
-    void TearDown() override {
-        QSettings("Loomwright", "Quillmark").clear();
-        g_eLanguage = eEnglish;
-    }
     static QStringList StoredHistory() {
         return QSettings("Loomwright", "Quillmark").value("Editor/FindHistory").toStringList();
     }

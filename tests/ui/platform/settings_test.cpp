@@ -8,12 +8,8 @@
 
 namespace {
 
-class SettingsTest : public ::testing::Test {
+class SettingsTest : public CSettingsTest {
 protected:
-    void TearDown() override {
-        QSettings("Loomwright", "Quillmark").clear();
-        g_eLanguage = eEnglish;
-    }
     static QString ProgramDir() { return QCoreApplication::applicationDirPath(); }
 };
 
@@ -21,8 +17,7 @@ TEST_F(SettingsTest, TheSettingsLiveInThisTestsOwnFolder) {
     WriteProgramSetting("Language", "de");
     const QString file = QDir(qEnvironmentVariable("XDG_CONFIG_HOME")).filePath("Loomwright/Quillmark.conf");
     ASSERT_TRUE(QFile::exists(file));
-    EXPECT_FALSE(QFile::exists(QDir::homePath() + "/.config/Loomwright/Quillmark.conf") &&
-                 QDir::homePath() + "/.config" == qEnvironmentVariable("XDG_CONFIG_HOME"));
+    EXPECT_NE(QDir(qEnvironmentVariable("XDG_CONFIG_HOME")), QDir(QDir::homePath() + "/.config"));
     QSettings raw(file, QSettings::IniFormat);
     EXPECT_EQ(raw.value("Quillmark/Language").toString(), "de");
 }
@@ -45,11 +40,12 @@ TEST_F(SettingsTest, OnlyDeExactlySelectsGerman) {
 }
 
 TEST_F(SettingsTest, ARelativeDataFolderIsTakenFromTheProgramsFolderAnAbsoluteOneAsItIs) {
+    const QString workingFolder = QDir::currentPath();
     WriteProgramSetting("DataDir", "data/sites");
     EXPECT_EQ(ReadProgramSettings().m_DataDir, ProgramDir() + "/data/sites");
     WriteProgramSetting("DataDir", "/srv/quill/");
     EXPECT_EQ(ReadProgramSettings().m_DataDir, "/srv/quill");
-    EXPECT_EQ(QDir::currentPath(), QDir::currentPath()); // reading changed no folder
+    EXPECT_EQ(QDir::currentPath(), workingFolder);
 }
 
 TEST_F(SettingsTest, ApplyingGermanSetsTheTextsLanguage) {

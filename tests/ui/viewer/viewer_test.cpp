@@ -85,6 +85,11 @@ TEST_F(Viewer, ShowingAgainReplacesTheDocument) {
     EXPECT_EQ(Script("document.querySelector('h1').textContent").toString(), "Second");
 }
 
+TEST_F(Viewer, AnEmptyPreviewShowsAnEmptyPage) {
+    ASSERT_TRUE(Show(""));
+    EXPECT_EQ(Script("document.body.textContent").toString(), "");
+}
+
 TEST_F(Viewer, CloseClosesTheWindow) {
     ASSERT_TRUE(Show(Page));
     QPushButton* close = m_Viewer.findChild<QPushButton*>("btn_Close");

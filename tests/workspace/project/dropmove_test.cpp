@@ -27,9 +27,12 @@ class DropMoves : public OpenProjectTest, public testing::WithParamInterface<Dro
 TEST_P(DropMoves, MoveOnDropOrChangeNothing) {
     const DropCase& c = GetParam();
     CPageNode* target = *c.Target ? &Node(c.Target) : nullptr;
+    const bool allowed =
+        DropAllowed(Node(c.Dragged), DecideDrop(m_Open.m_Project.m_Pages, target, c.Position));
     const bool moved = MoveByDrop(m_Open, Node(c.Dragged), target, c.Position, m_Dialogs);
     EXPECT_EQ(Shape(), c.Shape);
     EXPECT_EQ(moved, std::string(c.Shape) != kStart);
+    EXPECT_EQ(allowed, moved);
     EXPECT_EQ(Modified(), moved);
     EXPECT_EQ(Changed(), moved);
     EXPECT_EQ(m_Open.Selected(), moved ? &Node(c.Dragged) : m_Open.m_Project.m_Pages.Root());

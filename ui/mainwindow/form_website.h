@@ -1,0 +1,164 @@
+#pragma once
+/// The main window: the page tree of the open project on the left, the site's and the selected
+/// page's tabs on the right, the menus and the tool bar above. Its commands are the workspace's;
+/// the window shows their results and asks through its dialogs.
+
+#include "ui/mainwindow/emptyeditors.h"
+#include "ui/mainwindow/pagetreemodel.h"
+#include "ui/platform/textbindings.h"
+#include "ui/platform/windowdialogs.h"
+#include "workspace/project/actionrules.h"
+#include "workspace/project/openproject.h"
+#include "workspace/project/pageboxes.h"
+#include "workspace/project/propertyfields.h"
+
+#include <QMainWindow>
+#include <QStyle>
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QAction;
+class QActionGroup;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QTabWidget;
+class QToolBar;
+class QToolButton;
+class QTreeView;
+
+/// The main window, captioned "Quillmark".
+class Tfrm_WebSite : public QMainWindow {
+    Q_OBJECT
+public:
+    /// The window over the data folder xDataDir (absolute), asking through real dialogs.
+    explicit Tfrm_WebSite(const QString& xDataDir);
+    /// The same, asking through xDialogs (tests script them).
+    Tfrm_WebSite(CWindowDialogsAbs& xDialogs, const QString& xDataDir);
+    ~Tfrm_WebSite() override;
+
+    /// Opens the project file xPath (core bytes), as the command line names it.
+    void OpenProject(const std::string& xPath);
+    /// The open project.
+    const COpenProject& Project() const { return m_Open; }
+    /// Applies the enable rules now (the window does so whenever it is idle).
+    void UpdateActions();
+
+protected:
+    void closeEvent(QCloseEvent* xpEvent) override;
+
+private:
+    void CreateControls();
+    QWidget* CreateSiteProperties();
+    QWidget* CreatePageProperties();
+    void CreateActions();
+    /// A new action named xName, enabled by xRule (none: its part is not built yet).
+    QAction* NewAction(const char* xName, std::optional<EAction> xRule, QStyle::StandardPixmap xIcon,
+                       const char* xThemeIcon);
+    void CreateMenus();
+    void CreateToolBar();
+    void BindTexts();
+    void Connect();
+    /// A property field with its label (and its chooser button), connected to its rule.
+    QLineEdit* AddField(QWidget* xpPage, EPropertyField xField, const char* xName,
+                        QToolButton* xpChooser = nullptr);
+    /// A "..." chooser button running xClick.
+    QToolButton* AddChooser(const char* xName, EAction xRule, void (Tfrm_WebSite::*xClick)());
+    /// A check box of the page properties, connected to its rule.
+    QCheckBox* AddBox(QWidget* xpPage, EPageBox xBox, const char* xName, int xCaption);
+
+    // Commands of the menus and the tool bar.
+    void ac_NewWebSiteExecute();
+    void ac_OpenWebSiteExecute();
+    void ac_SaveWebSiteExecute();
+    void ac_SaveWebSiteAsExecute();
+    void ac_AddPageExecute();
+    void ac_AddSubPageExecute();
+    void ac_RemovePageExecute();
+    void tb_MenuClick();
+    void tb_MenuExtClick();
+    void tb_FontsClick();
+    void tb_FontsExtClick();
+    void mni_HelpClick();
+
+    // Choosers and property fields.
+    void sb_LayoutClick();
+    void sb_TargetDirClick();
+    void sb_TextFileClick();
+    void sb_LWProjectClick();
+    void FieldEdited(EPropertyField xField, const QString& xText);
+    void FieldFinished(EPropertyField xField);
+    void PageBoxClicked(EPageBox xBox, bool xTicked);
+
+    // The tree and the tabs.
+    void tv_WebSiteChange(const QModelIndex& xCurrent);
+    void pc_MainChange(int xIndex);
+    bool TabMayChange(QTabWidget* xpTabs, int xFrom);
+    /// Brings xpPage forward in xpTabs without running a tab rule.
+    void ShowTab(QTabWidget* xpTabs, QWidget* xpPage);
+    /// Selects xNode in the tree, which shows its properties.
+    void SelectNode(const CPageNode* xNode);
+    /// Shows the tree anew, expanded, with the project's selection.
+    void ShowTree();
+    /// Shows the whole project: tree, fields, tool-bar switches, property tabs in front.
+    void ShowProject();
+    void ShowWebSiteProperties();
+    void ShowPageProperties();
+    /// The page's check boxes as its record holds them.
+    void ShowPageBoxes();
+    /// Runs xBody as a command: errors are shown, never thrown into the event loop.
+    void Run(const std::function<void()>& xBody);
+
+    std::unique_ptr<CWindowDialogsAbs> m_pOwnDialogs;
+    CWindowDialogsAbs& m_Dialogs;
+    COpenProject m_Open;
+    CEmptyEditors m_Editors;
+    CTextBindings m_ResComponents;
+    CPageTreeModel* m_pTreeModel = nullptr;
+    bool m_ProgramTabChange = false; ///< a tab brought forward by the program runs no tab rule
+
+    /// The actions and controls each rule enables; a rule whose part is not built has none.
+    std::array<std::vector<QObject*>, static_cast<std::size_t>(EAction::Count)> m_Ruled;
+    std::array<QLineEdit*, static_cast<std::size_t>(EPropertyField::LoomProject) + 1> m_Fields{};
+    std::array<QCheckBox*, 4> m_Boxes{};
+
+    QTreeView* tv_WebSite = nullptr;
+    QTabWidget* pc_Main = nullptr;
+    QWidget* ts_Website = nullptr;
+    QTabWidget* pc_Website = nullptr;
+    QWidget* ts_WebsiteProperties = nullptr;
+    QWidget* ts_Layout = nullptr;
+    QWidget* ts_LayoutHtml = nullptr;
+    QWidget* ts_Page = nullptr;
+    QTabWidget* pc_Page = nullptr;
+    QWidget* ts_PageProperties = nullptr;
+    QWidget* ts_PageText = nullptr;
+    QWidget* ts_Html = nullptr;
+    QToolButton* sb_LWProject = nullptr;
+    QToolBar* ToolBar1 = nullptr;
+    QAction* ac_NewWebSite = nullptr;
+    QAction* ac_AddPage = nullptr;
+    QAction* ac_AddSubPage = nullptr;
+    QAction* ac_RemovePage = nullptr;
+    QAction* ac_OpenWebSite = nullptr;
+    QAction* ac_SaveWebSite = nullptr;
+    QAction* ac_SaveWebSiteAs = nullptr;
+    QAction* ac_CreateWebSite = nullptr;
+    QAction* ac_View = nullptr;
+    QAction* ac_SearchContinue = nullptr;
+    QAction* mni_Exit = nullptr;
+    QAction* mni_Help = nullptr;
+    QAction* mni_About = nullptr;
+    QAction* tb_Menu = nullptr;
+    QAction* tb_MenuExt = nullptr;
+    QAction* tb_Fonts = nullptr;
+    QAction* tb_FontsExt = nullptr;
+    QAction* tb_Colors = nullptr;
+    QAction* tb_Replacements = nullptr;
+    QAction* tb_Folders = nullptr;
+    QActionGroup* m_pMenuGroup = nullptr;
+    QActionGroup* m_pFontsGroup = nullptr;
+};

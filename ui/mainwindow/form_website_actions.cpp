@@ -1,0 +1,159 @@
+// The main window's actions: menus, tool bar, their texts, and the rules that enable them.
+
+#include "ui/mainwindow/form_website.h"
+
+#include "support/resqlmark.h"
+#include "ui/platform/restargets.h"
+#include "ui/platform/vetoes.h"
+
+#include <QActionGroup>
+#include <QApplication>
+#include <QMenuBar>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QTreeView>
+
+QAction* Tfrm_WebSite::NewAction(const char* xName, std::optional<EAction> xRule,
+                                 QStyle::StandardPixmap xIcon, const char* xThemeIcon) {
+    auto* action = new QAction(QIcon::fromTheme(xThemeIcon, style()->standardIcon(xIcon)), QString(), this);
+    action->setObjectName(xName);
+    if (xRule)
+        m_Ruled[static_cast<std::size_t>(*xRule)].push_back(action);
+    else
+        action->setEnabled(false);
+    return action;
+}
+
+void Tfrm_WebSite::CreateActions() {
+    using S = QStyle;
+    ac_NewWebSite = NewAction("ac_NewWebSite", EAction::NewWebSite, S::SP_FileIcon, "document-new");
+    ac_AddPage = NewAction("ac_AddPage", EAction::AddPage, S::SP_FileDialogNewFolder, "list-add");
+    ac_AddSubPage = NewAction("ac_AddSubPage", EAction::AddSubPage, S::SP_ArrowRight, "go-next");
+    ac_RemovePage = NewAction("ac_RemovePage", EAction::RemovePage, S::SP_TrashIcon, "list-remove");
+    ac_OpenWebSite =
+        NewAction("ac_OpenWebSite", EAction::OpenWebSite, S::SP_DialogOpenButton, "document-open");
+    ac_SaveWebSite =
+        NewAction("ac_SaveWebSite", EAction::SaveWebSite, S::SP_DialogSaveButton, "document-save");
+    ac_SaveWebSiteAs =
+        NewAction("ac_SaveWebSiteAs", EAction::SaveWebSiteAs, S::SP_DialogSaveButton, "document-save-as");
+    // The viewer and the generation come with the editors' previews.
+    ac_View = NewAction("ac_View", std::nullopt, S::SP_FileDialogContentsView, "document-print-preview");
+    ac_CreateWebSite = NewAction("ac_CreateWebSite", std::nullopt, S::SP_MediaPlay, "system-run");
+    ac_SearchContinue =
+        NewAction("ac_SearchContinue", std::nullopt, S::SP_FileDialogContentsView, "edit-find");
+    ac_SearchContinue->setShortcut(Qt::Key_F3);
+    addAction(ac_SearchContinue);
+    mni_Exit = NewAction("mni_Exit", EAction::Exit, S::SP_DialogCloseButton, "application-exit");
+    mni_Help = NewAction("mni_Help", EAction::Help, S::SP_DialogHelpButton, "help-contents");
+    mni_About = NewAction("mni_About", std::nullopt, S::SP_MessageBoxInformation, "help-about");
+    tb_Menu = NewAction("tb_Menu", EAction::Menu, S::SP_FileDialogListView, "view-list-tree");
+    tb_MenuExt = NewAction("tb_MenuExt", EAction::Menu, S::SP_FileDialogDetailedView, "text-css");
+    tb_Fonts = NewAction("tb_Fonts", EAction::Fonts, S::SP_FileDialogInfoView, "preferences-desktop-font");
+    tb_FontsExt = NewAction("tb_FontsExt", EAction::Fonts, S::SP_MessageBoxInformation, "text-css");
+    // The table dialogs are not part of this window yet.
+    tb_Colors = NewAction("tb_Colors", std::nullopt, S::SP_DesktopIcon, "preferences-color");
+    tb_Replacements = NewAction("tb_Replacements", std::nullopt, S::SP_BrowserReload, "edit-find-replace");
+    tb_Folders = NewAction("tb_Folders", std::nullopt, S::SP_DirIcon, "folder");
+    tb_Folders->setToolTip("Folders");
+
+    m_pMenuGroup = new QActionGroup(this);
+    m_pFontsGroup = new QActionGroup(this);
+    for (auto [group, own, external] :
+         {std::tuple{m_pMenuGroup, tb_Menu, tb_MenuExt}, std::tuple{m_pFontsGroup, tb_Fonts, tb_FontsExt}}) {
+        own->setCheckable(true);
+        external->setCheckable(true);
+        group->addAction(own);
+        group->addAction(external);
+        own->setChecked(true);
+    }
+
+    const std::pair<QAction*, std::pair<int, int>> texts[] = {
+        {ac_NewWebSite, {11, -1}},    {ac_AddPage, {105, 117}},      {ac_AddSubPage, {13, -1}},
+        {ac_RemovePage, {12, -1}},    {ac_OpenWebSite, {14, -1}},    {ac_SaveWebSite, {16, 112}},
+        {ac_SaveWebSiteAs, {15, -1}}, {ac_CreateWebSite, {18, 111}}, {ac_View, {20, 21}}};
+    for (const auto& [action, numbers] : texts)
+        m_ResComponents.Insert(ActionTarget(action), numbers.first, numbers.second);
+    for (auto [action, caption] :
+         {std::pair{mni_Help, 59}, std::pair{mni_About, 60}, std::pair{mni_Exit, 119}})
+        m_ResComponents.Insert(MenuItemTarget(action), caption);
+    for (auto [action, caption] :
+         {std::pair{tb_Menu, 113}, std::pair{tb_MenuExt, 165}, std::pair{tb_Colors, 114},
+          std::pair{tb_Fonts, 115}, std::pair{tb_FontsExt, 166}, std::pair{tb_Replacements, 116}})
+        m_ResComponents.Insert(ToolButtonTarget(action), caption);
+}
+
+void Tfrm_WebSite::CreateMenus() {
+    QMenu* mni_File = menuBar()->addMenu(QString());
+    mni_File->setObjectName("mni_File");
+    mni_File->addActions({ac_OpenWebSite, ac_SaveWebSite, ac_SaveWebSiteAs});
+    mni_File->addSeparator();
+    mni_File->addAction(mni_Exit);
+    QMenu* mni_WebSite = menuBar()->addMenu(QString());
+    mni_WebSite->setObjectName("mni_WebSite");
+    mni_WebSite->addActions({ac_NewWebSite, ac_AddPage, ac_AddSubPage, ac_RemovePage});
+    QMenu* mni_Actions = menuBar()->addMenu(QString());
+    mni_Actions->setObjectName("mni_Actions");
+    mni_Actions->addActions({ac_View, ac_CreateWebSite});
+    QMenu* mi_Info = menuBar()->addMenu("Info");
+    mi_Info->setObjectName("mi_Info");
+    mi_Info->addActions({mni_Help, mni_About});
+    for (auto [menu, caption] :
+         {std::pair{mni_File, 108}, std::pair{mni_WebSite, 109}, std::pair{mni_Actions, 110}})
+        m_ResComponents.Insert(MenuItemTarget(menu->menuAction()), caption);
+}
+
+void Tfrm_WebSite::CreateToolBar() {
+    ToolBar1 = addToolBar(QString());
+    ToolBar1->setObjectName("ToolBar1");
+    ToolBar1->setMovable(false);
+    ToolBar1->addActions({ac_NewWebSite, ac_AddPage, ac_AddSubPage, ac_RemovePage, ac_View, ac_CreateWebSite,
+                          ac_SaveWebSite, tb_Menu, tb_MenuExt, tb_Fonts, tb_FontsExt, tb_Colors,
+                          tb_Replacements, tb_Folders});
+}
+
+void Tfrm_WebSite::Connect() {
+    const std::pair<QAction*, void (Tfrm_WebSite::*)()> commands[] = {
+        {ac_NewWebSite, &Tfrm_WebSite::ac_NewWebSiteExecute},
+        {ac_OpenWebSite, &Tfrm_WebSite::ac_OpenWebSiteExecute},
+        {ac_SaveWebSite, &Tfrm_WebSite::ac_SaveWebSiteExecute},
+        {ac_SaveWebSiteAs, &Tfrm_WebSite::ac_SaveWebSiteAsExecute},
+        {ac_AddPage, &Tfrm_WebSite::ac_AddPageExecute},
+        {ac_AddSubPage, &Tfrm_WebSite::ac_AddSubPageExecute},
+        {ac_RemovePage, &Tfrm_WebSite::ac_RemovePageExecute},
+        {tb_Menu, &Tfrm_WebSite::tb_MenuClick},
+        {tb_MenuExt, &Tfrm_WebSite::tb_MenuExtClick},
+        {tb_Fonts, &Tfrm_WebSite::tb_FontsClick},
+        {tb_FontsExt, &Tfrm_WebSite::tb_FontsExtClick},
+        {mni_Help, &Tfrm_WebSite::mni_HelpClick}};
+    for (const auto& [action, command] : commands)
+        connect(action, &QAction::triggered, this,
+                [this, command = command] { Run([&] { (this->*command)(); }); });
+    connect(mni_Exit, &QAction::triggered, this, &QWidget::close);
+
+    auto* treeVeto = new CSelectionVeto(tv_WebSite, [this](const QModelIndex&, const QModelIndex&) {
+        bool allowed = false;
+        Run([&] { allowed = m_Editors.QuerySaveText(); });
+        return allowed;
+    });
+    connect(treeVeto, &CSelectionVeto::Changed, this,
+            [this](const QModelIndex& xCurrent) { Run([&] { tv_WebSiteChange(xCurrent); }); });
+    auto* mainVeto = new CTabVeto(pc_Main, [this](int xFrom, int) { return TabMayChange(pc_Main, xFrom); });
+    connect(mainVeto, &CTabVeto::Changed, this, [this](int xIndex) { Run([&] { pc_MainChange(xIndex); }); });
+    for (QTabWidget* tabs : {pc_Website, pc_Page})
+        new CTabVeto(tabs, [this, tabs](int xFrom, int) { return TabMayChange(tabs, xFrom); });
+    m_pTreeModel->OnMoved([this](CPageNode* xMoved) {
+        ShowTree();
+        if (xMoved) SelectNode(xMoved);
+    });
+}
+
+void Tfrm_WebSite::UpdateActions() {
+    const CActionSet enabled = EnabledActions(ProjectActionState(m_Open));
+    for (std::size_t rule = 0; rule < m_Ruled.size(); ++rule)
+        for (QObject* ruled : m_Ruled[rule]) {
+            if (auto* action = qobject_cast<QAction*>(ruled))
+                action->setEnabled(enabled.test(rule));
+            else
+                static_cast<QWidget*>(ruled)->setEnabled(enabled.test(rule));
+        }
+}

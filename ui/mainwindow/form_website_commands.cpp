@@ -1,0 +1,150 @@
+// The main window's commands: the project, its pages, the choosers and the property fields.
+
+#include "ui/mainwindow/form_website.h"
+
+#include "site/program/programtexts.h"
+#include "ui/platform/encoding.h"
+#include "ui/viewer/helppage.h"
+#include "workspace/builders/styleswitches.h"
+#include "workspace/project/chooserfolders.h"
+#include "workspace/project/chosenfiles.h"
+#include "workspace/project/pagecommands.h"
+#include "workspace/project/projectcommands.h"
+#include "workspace/project/savequestion.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QTreeView>
+
+namespace {
+
+CFileChoice Choice(const std::string& xFolder, const char* xExtension, int xFilter, bool xMayCreate) {
+    CFileChoice choice;
+    choice.m_StartFolder = xFolder;
+    choice.m_DefaultExt = xExtension;
+    choice.m_Filter = ProgramText(xFilter);
+    choice.m_MayCreate = xMayCreate;
+    return choice;
+}
+
+} // namespace
+
+void Tfrm_WebSite::ac_NewWebSiteExecute() {
+    if (!QuerySaveWebSite(m_Open, m_Dialogs, m_Editors)) return;
+    NewWebSite(m_Open, m_Editors);
+    ShowProject();
+}
+
+void Tfrm_WebSite::ac_OpenWebSiteExecute() {
+    if (!QuerySaveWebSite(m_Open, m_Dialogs, m_Editors)) return;
+    const std::string path =
+        m_Dialogs.ChooseFileToOpen(Choice(WebsitesFolder(m_Open), "wst", txtProjectFilter, false));
+    if (path.empty()) return;
+    OpenProjectFile(m_Open, m_Dialogs, m_Editors, path);
+    ShowProject();
+}
+
+void Tfrm_WebSite::ac_SaveWebSiteExecute() {
+    SaveWebSite(m_Open.m_Project, m_Dialogs);
+    ShowProject();
+}
+
+void Tfrm_WebSite::ac_SaveWebSiteAsExecute() {
+    SaveWebSiteAs(m_Open.m_Project, m_Dialogs);
+    ShowProject();
+}
+
+void Tfrm_WebSite::ac_AddPageExecute() {
+    const CPageNode* added = AddPage(m_Open, m_Dialogs);
+    ShowTree();
+    if (added) ShowTab(pc_Page, ts_PageProperties);
+}
+
+void Tfrm_WebSite::ac_AddSubPageExecute() {
+    const CPageNode* added = AddSubPage(m_Open, m_Dialogs);
+    ShowTree();
+    if (added) ShowTab(pc_Page, ts_PageProperties);
+}
+
+void Tfrm_WebSite::ac_RemovePageExecute() {
+    if (RemovePage(m_Open, m_Dialogs, m_Editors)) ShowTree();
+}
+
+void Tfrm_WebSite::tb_MenuClick() {
+    CSiteTables& tables = m_Open.m_Project.m_Tables;
+    ClickDialogButton(m_Open.m_Project, tables.m_Menu, tables.m_Menu.m_UseExternalCss);
+}
+
+void Tfrm_WebSite::tb_MenuExtClick() {
+    CSiteTables& tables = m_Open.m_Project.m_Tables;
+    ClickExternalButton(m_Open.m_Project, tables.m_Menu, tables.m_Menu.m_UseExternalCss);
+}
+
+void Tfrm_WebSite::tb_FontsClick() {
+    CSiteTables& tables = m_Open.m_Project.m_Tables;
+    ClickDialogButton(m_Open.m_Project, tables.m_Fonts, tables.m_Fonts.m_UseExternalCss);
+}
+
+void Tfrm_WebSite::tb_FontsExtClick() {
+    CSiteTables& tables = m_Open.m_Project.m_Tables;
+    ClickExternalButton(m_Open.m_Project, tables.m_Fonts, tables.m_Fonts.m_UseExternalCss);
+}
+
+void Tfrm_WebSite::mni_HelpClick() {
+    OpenHelp(QCoreApplication::applicationDirPath());
+}
+
+void Tfrm_WebSite::sb_LayoutClick() {
+    const std::string path =
+        m_Dialogs.ChooseFileToOpen(Choice(LayoutsFolder(m_Open), "tpl", txtLayoutFilter, true));
+    if (!path.empty() && TakeLayoutFile(m_Open, path, m_Dialogs)) ShowWebSiteProperties();
+}
+
+void Tfrm_WebSite::sb_TargetDirClick() {
+    const std::string folder = m_Dialogs.ChooseFolder(TargetChooserFolder(m_Open));
+    if (folder.empty()) return;
+    ChangeTargetFolder(m_Open, folder, m_Dialogs);
+    ShowWebSiteProperties();
+}
+
+void Tfrm_WebSite::sb_TextFileClick() {
+    const std::string path =
+        m_Dialogs.ChooseFileToOpen(Choice(TextFileFolder(m_Open), "txt", txtTextFilter, true));
+    if (!path.empty() && TakeTextFile(m_Open, path, m_Dialogs)) ShowPageProperties();
+}
+
+void Tfrm_WebSite::sb_LWProjectClick() {
+    const std::string path =
+        m_Dialogs.ChooseFileToOpen(Choice(ConverterProjectsFolder(m_Open), "lwp", txtConverterFilter, false));
+    if (!path.empty() && TakeConverterProject(m_Open, path, m_Dialogs)) ShowPageProperties();
+}
+
+// Each change of a field's text is stored at once; a character the project cannot hold is
+// refused, and what the record keeps is shown.
+void Tfrm_WebSite::FieldEdited(EPropertyField xField, const QString& xText) {
+    QLineEdit* edit = m_Fields[static_cast<std::size_t>(xField)];
+    Run([&] {
+        if (const std::optional<std::string> text = ToCp1252OrRefuse(xText, m_Dialogs))
+            if (SetField(m_Open, xField, *text, m_Dialogs) &&
+                (xField == EPropertyField::SiteTitle || xField == EPropertyField::PageTitle))
+                m_pTreeModel->TitleChanged(m_Open.Selected());
+        const QString stored = FromCp1252(FieldText(m_Open, xField));
+        if (stored != edit->text()) {
+            const QSignalBlocker blocker(edit);
+            edit->setText(stored);
+        }
+    });
+}
+
+void Tfrm_WebSite::FieldFinished(EPropertyField xField) {
+    QLineEdit* edit = m_Fields[static_cast<std::size_t>(xField)];
+    if (!edit->isModified()) return;
+    edit->setModified(false);
+    Run([&] { WarnIfNotReadBack(FieldText(m_Open, xField), m_Dialogs); });
+}
+
+void Tfrm_WebSite::PageBoxClicked(EPageBox xBox, bool xTicked) {
+    Run([&] { ClickPageBox(m_Open, xBox, xTicked, m_Dialogs); });
+    ShowPageBoxes();
+}
