@@ -20,6 +20,9 @@
 #include <optional>
 #include <vector>
 
+class CMenuDialog;
+class CSiteTableDialogs;
+
 class QAction;
 class QActionGroup;
 class QCheckBox;
@@ -82,6 +85,9 @@ private:
     void tb_MenuExtClick();
     void tb_FontsClick();
     void tb_FontsExtClick();
+    void sb_ColorsClick();
+    void sb_ReplacementsClick();
+    void tb_FoldersClick();
     void mni_HelpClick();
 
     // Choosers and property fields.
@@ -118,7 +124,9 @@ private:
     CEmptyEditors m_Editors;
     CTextBindings m_ResComponents;
     CPageTreeModel* m_pTreeModel = nullptr;
-    bool m_ProgramTabChange = false; ///< a tab brought forward by the program runs no tab rule
+    std::unique_ptr<CSiteTableDialogs> m_pTables;
+    std::unique_ptr<CMenuDialog> m_pMenuDialog; ///< made at its first use: it starts the web view
+    bool m_ProgramTabChange = false;            ///< a tab brought forward by the program runs no tab rule
 
     /// The actions and controls each rule enables; a rule whose part is not built has none.
     std::array<std::vector<QObject*>, static_cast<std::size_t>(EAction::Count)> m_Ruled;

@@ -50,10 +50,10 @@ void Tfrm_WebSite::CreateActions() {
     tb_MenuExt = NewAction("tb_MenuExt", EAction::Menu, S::SP_FileDialogDetailedView, "text-css");
     tb_Fonts = NewAction("tb_Fonts", EAction::Fonts, S::SP_FileDialogInfoView, "preferences-desktop-font");
     tb_FontsExt = NewAction("tb_FontsExt", EAction::Fonts, S::SP_MessageBoxInformation, "text-css");
-    // The table dialogs are not part of this window yet.
-    tb_Colors = NewAction("tb_Colors", std::nullopt, S::SP_DesktopIcon, "preferences-color");
-    tb_Replacements = NewAction("tb_Replacements", std::nullopt, S::SP_BrowserReload, "edit-find-replace");
-    tb_Folders = NewAction("tb_Folders", std::nullopt, S::SP_DirIcon, "folder");
+    tb_Colors = NewAction("tb_Colors", EAction::Colors, S::SP_DesktopIcon, "preferences-color");
+    tb_Replacements =
+        NewAction("tb_Replacements", EAction::Replacements, S::SP_BrowserReload, "edit-find-replace");
+    tb_Folders = NewAction("tb_Folders", EAction::Folders, S::SP_DirIcon, "folder");
     tb_Folders->setToolTip("Folders");
 
     m_pMenuGroup = new QActionGroup(this);
@@ -124,6 +124,9 @@ void Tfrm_WebSite::Connect() {
         {tb_MenuExt, &Tfrm_WebSite::tb_MenuExtClick},
         {tb_Fonts, &Tfrm_WebSite::tb_FontsClick},
         {tb_FontsExt, &Tfrm_WebSite::tb_FontsExtClick},
+        {tb_Colors, &Tfrm_WebSite::sb_ColorsClick},
+        {tb_Replacements, &Tfrm_WebSite::sb_ReplacementsClick},
+        {tb_Folders, &Tfrm_WebSite::tb_FoldersClick},
         {mni_Help, &Tfrm_WebSite::mni_HelpClick}};
     for (const auto& [action, command] : commands)
         connect(action, &QAction::triggered, this,
