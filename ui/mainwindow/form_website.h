@@ -20,6 +20,9 @@
 #include <optional>
 #include <vector>
 
+class CMenuDialog;
+class CSiteTableDialogs;
+
 class QAction;
 class QActionGroup;
 class QCheckBox;
@@ -78,9 +81,13 @@ private:
     void ac_AddPageExecute();
     void ac_AddSubPageExecute();
     void ac_RemovePageExecute();
-    /// A click on a style switch of the tool bar: the table's own settings or, with xExternal,
-    /// an external style sheet, for the menu (xMenu) or the font styles.
-    void StyleSwitchClick(bool xMenu, bool xExternal);
+    void tb_MenuClick();
+    void tb_MenuExtClick();
+    void tb_FontsClick();
+    void tb_FontsExtClick();
+    void sb_ColorsClick();
+    void sb_ReplacementsClick();
+    void tb_FoldersClick();
     void mni_HelpClick();
     void mni_AboutClick();
 
@@ -118,7 +125,9 @@ private:
     CEmptyEditors m_Editors;
     CTextBindings m_ResComponents;
     CPageTreeModel* m_pTreeModel = nullptr;
-    bool m_ProgramTabChange = false; ///< a tab brought forward by the program runs no tab rule
+    std::unique_ptr<CSiteTableDialogs> m_pTables;
+    std::unique_ptr<CMenuDialog> m_pMenuDialog; ///< made at its first use: it starts the web view
+    bool m_ProgramTabChange = false;            ///< a tab brought forward by the program runs no tab rule
 
     /// The actions and controls each rule enables; a rule whose part is not built has none.
     std::array<std::vector<QObject*>, static_cast<std::size_t>(EAction::Count)> m_Ruled;

@@ -50,10 +50,10 @@ void Tfrm_WebSite::CreateActions() {
     tb_MenuExt = NewAction("tb_MenuExt", EAction::Menu, S::SP_FileDialogDetailedView, "text-css");
     tb_Fonts = NewAction("tb_Fonts", EAction::Fonts, S::SP_FileDialogInfoView, "preferences-desktop-font");
     tb_FontsExt = NewAction("tb_FontsExt", EAction::Fonts, S::SP_MessageBoxInformation, "text-css");
-    // The table dialogs are not part of this window yet.
-    tb_Colors = NewAction("tb_Colors", std::nullopt, S::SP_DesktopIcon, "preferences-color");
-    tb_Replacements = NewAction("tb_Replacements", std::nullopt, S::SP_BrowserReload, "edit-find-replace");
-    tb_Folders = NewAction("tb_Folders", std::nullopt, S::SP_DirIcon, "folder");
+    tb_Colors = NewAction("tb_Colors", EAction::Colors, S::SP_DesktopIcon, "preferences-color");
+    tb_Replacements =
+        NewAction("tb_Replacements", EAction::Replacements, S::SP_BrowserReload, "edit-find-replace");
+    tb_Folders = NewAction("tb_Folders", EAction::Folders, S::SP_DirIcon, "folder");
     tb_Folders->setToolTip("Folders");
 
     m_pMenuGroup = new QActionGroup(this);
@@ -120,16 +120,18 @@ void Tfrm_WebSite::Connect() {
         {ac_AddPage, &Tfrm_WebSite::ac_AddPageExecute},
         {ac_AddSubPage, &Tfrm_WebSite::ac_AddSubPageExecute},
         {ac_RemovePage, &Tfrm_WebSite::ac_RemovePageExecute},
+        {tb_Menu, &Tfrm_WebSite::tb_MenuClick},
+        {tb_MenuExt, &Tfrm_WebSite::tb_MenuExtClick},
+        {tb_Fonts, &Tfrm_WebSite::tb_FontsClick},
+        {tb_FontsExt, &Tfrm_WebSite::tb_FontsExtClick},
+        {tb_Colors, &Tfrm_WebSite::sb_ColorsClick},
+        {tb_Replacements, &Tfrm_WebSite::sb_ReplacementsClick},
+        {tb_Folders, &Tfrm_WebSite::tb_FoldersClick},
         {mni_Help, &Tfrm_WebSite::mni_HelpClick},
         {mni_About, &Tfrm_WebSite::mni_AboutClick}};
     for (const auto& [action, command] : commands)
         connect(action, &QAction::triggered, this,
                 [this, command = command] { Run([&] { (this->*command)(); }); });
-    for (auto [action, menu, external] :
-         {std::tuple{tb_Menu, true, false}, std::tuple{tb_MenuExt, true, true},
-          std::tuple{tb_Fonts, false, false}, std::tuple{tb_FontsExt, false, true}})
-        connect(action, &QAction::triggered, this,
-                [this, menu, external] { Run([&] { StyleSwitchClick(menu, external); }); });
     connect(mni_Exit, &QAction::triggered, this, &QWidget::close);
 
     auto* treeVeto = new CSelectionVeto(tv_WebSite, [this](const QModelIndex&, const QModelIndex&) {

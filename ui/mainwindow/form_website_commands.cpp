@@ -4,6 +4,8 @@
 
 #include "site/program/programtexts.h"
 #include "ui/dialogs/loomabout.h"
+#include "ui/dialogs/menudialog.h"
+#include "ui/dialogs/sitetabledialogs.h"
 #include "ui/platform/encoding.h"
 #include "ui/viewer/helppage.h"
 #include "workspace/builders/namerule.h"
@@ -73,16 +75,41 @@ void Tfrm_WebSite::ac_RemovePageExecute() {
     if (RemovePage(m_Open, m_Dialogs, m_Editors)) ShowTree();
 }
 
-// The tables' dialogs open from the main window in a later step; here the switches only choose
-// where the style comes from.
-void Tfrm_WebSite::StyleSwitchClick(bool xMenu, bool xExternal) {
+void Tfrm_WebSite::tb_MenuClick() {
+    CMenuSettings& menu = m_Open.m_Project.m_Tables.m_Menu;
+    // While the external style sheet is in use, the button only switches back to the settings.
+    if (!ClickDialogButton(m_Open.m_Project, menu, menu.m_UseExternalCss)) return;
+    if (!m_pMenuDialog) m_pMenuDialog = std::make_unique<CMenuDialog>(menu, m_Dialogs, this);
+    m_pMenuDialog->exec();
+    m_Open.m_Project.ApplyDialogFlags(menu);
+}
+
+void Tfrm_WebSite::tb_MenuExtClick() {
     CSiteTables& tables = m_Open.m_Project.m_Tables;
-    CChangeFlags& table = xMenu ? static_cast<CChangeFlags&>(tables.m_Menu) : tables.m_Fonts;
-    bool& external = xMenu ? tables.m_Menu.m_UseExternalCss : tables.m_Fonts.m_UseExternalCss;
-    if (xExternal)
-        ClickExternalButton(m_Open.m_Project, table, external);
-    else
-        ClickDialogButton(m_Open.m_Project, table, external);
+    ClickExternalButton(m_Open.m_Project, tables.m_Menu, tables.m_Menu.m_UseExternalCss);
+}
+
+void Tfrm_WebSite::tb_FontsClick() {
+    CFontTable& fonts = m_Open.m_Project.m_Tables.m_Fonts;
+    if (ClickDialogButton(m_Open.m_Project, fonts, fonts.m_UseExternalCss)) m_pTables->ShowFonts();
+}
+
+void Tfrm_WebSite::tb_FontsExtClick() {
+    CSiteTables& tables = m_Open.m_Project.m_Tables;
+    ClickExternalButton(m_Open.m_Project, tables.m_Fonts, tables.m_Fonts.m_UseExternalCss);
+}
+
+void Tfrm_WebSite::sb_ColorsClick() {
+    m_pTables->ShowColors();
+}
+
+void Tfrm_WebSite::sb_ReplacementsClick() {
+    // The page text's selection presets new rows once the editors are part of this window.
+    m_pTables->ShowReplacements(std::string());
+}
+
+void Tfrm_WebSite::tb_FoldersClick() {
+    m_pTables->ShowFolders();
 }
 
 void Tfrm_WebSite::mni_HelpClick() {
