@@ -84,6 +84,7 @@ Tfrm_WebSite::~Tfrm_WebSite() = default;
 void Tfrm_WebSite::CreateControls() {
     setWindowTitle(kProductName);
     setObjectName("frm_WebSite");
+    m_Open.SetRunningQuery([this] { return m_Generator.IsRunning(); });
     m_pTreeModel = new CPageTreeModel(m_Open, m_Dialogs, this);
     tv_WebSite = new QTreeView;
     tv_WebSite->setObjectName("tv_WebSite");

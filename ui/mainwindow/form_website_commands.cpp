@@ -4,6 +4,7 @@
 
 #include "site/program/programtexts.h"
 #include "ui/platform/encoding.h"
+#include "ui/platform/shellopen.h"
 #include "ui/viewer/helppage.h"
 #include "workspace/builders/styleswitches.h"
 #include "workspace/project/chooserfolders.h"
@@ -89,6 +90,21 @@ void Tfrm_WebSite::tb_FontsClick() {
 void Tfrm_WebSite::tb_FontsExtClick() {
     CSiteTables& tables = m_Open.m_Project.m_Tables;
     ClickExternalButton(m_Open.m_Project, tables.m_Fonts, tables.m_Fonts.m_UseExternalCss);
+}
+
+void Tfrm_WebSite::ac_ViewExecute() {
+    // The site's tab shows the layout's preview, the page's tab the selected page's.
+    m_View.Execute(m_Generator, m_Open.m_Project, m_Dialogs, pc_Main->currentWidget() == ts_Website,
+                   m_Open.Selected());
+}
+
+void Tfrm_WebSite::ShowProperties() {
+    ShowTab(pc_Website, ts_WebsiteProperties);
+    ShowTab(pc_Page, ts_PageProperties);
+}
+
+void Tfrm_WebSite::OpenDocument(const std::string& xPath) {
+    ::OpenDocument(xPath);
 }
 
 void Tfrm_WebSite::mni_HelpClick() {
