@@ -86,6 +86,7 @@ Tfrm_WebSite::~Tfrm_WebSite() = default;
 void Tfrm_WebSite::CreateControls() {
     setWindowTitle(kProductName);
     setObjectName("frm_WebSite");
+    m_Open.SetRunningQuery([this] { return m_Generator.IsRunning(); });
     m_pTreeModel = new CPageTreeModel(m_Open, m_Dialogs, this);
     m_pTables = std::make_unique<CSiteTableDialogs>(m_Open.m_Project, m_Dialogs, this);
     tv_WebSite = new QTreeView;

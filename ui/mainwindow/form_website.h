@@ -4,9 +4,15 @@
 /// the window shows their results and asks through its dialogs.
 
 #include "site/generation/emptyeditors.h"
+#include "engine/Stringweaver.h"
+#include "site/generation/generationview.h"
+#include "site/generation/sitegenerator.h"
 #include "ui/mainwindow/pagetreemodel.h"
+#include "ui/platform/eventpump.h"
+#include "ui/platform/notifier.h"
 #include "ui/platform/textbindings.h"
 #include "ui/platform/windowdialogs.h"
+#include "ui/viewer/viewcommand.h"
 #include "workspace/project/actionrules.h"
 #include "workspace/project/openproject.h"
 #include "workspace/project/pageboxes.h"
@@ -34,7 +40,7 @@ class QToolButton;
 class QTreeView;
 
 /// The main window, captioned "Quillmark".
-class Tfrm_WebSite : public QMainWindow {
+class Tfrm_WebSite : public QMainWindow, private CGenerationViewAbs {
     Q_OBJECT
 public:
     /// The window over the data folder xDataDir (absolute), asking through real dialogs.
@@ -88,6 +94,7 @@ private:
     void sb_ColorsClick();
     void sb_ReplacementsClick();
     void tb_FoldersClick();
+    void ac_ViewExecute();
     void mni_HelpClick();
     void mni_AboutClick();
 
@@ -107,7 +114,10 @@ private:
     /// Brings xpPage forward in xpTabs without running a tab rule.
     void ShowTab(QTabWidget* xpTabs, QWidget* xpPage);
     /// Selects xNode in the tree, which shows its properties.
-    void SelectNode(const CPageNode* xNode);
+    void SelectNode(const CPageNode* xNode) override;
+    /// The site's and the page's property tabs brought forward.
+    void ShowProperties() override;
+    void OpenDocument(const std::string& xPath) override;
     /// Shows the tree anew, expanded, with the project's selection.
     void ShowTree();
     /// Shows the whole project: tree, fields, tool-bar switches, property tabs in front.
@@ -124,6 +134,11 @@ private:
     COpenProject m_Open;
     CEmptyEditors m_Editors;
     CTextBindings m_ResComponents;
+    CQtEventPump m_Pump;
+    CQtNotifier m_Notifier{this};
+    TStringWeaver m_Weaver{m_Pump, m_Notifier};
+    CViewCommand m_View{m_Editors, this};
+    CSiteGenerator m_Generator{m_Open.m_Project, CGenerationHost{m_Dialogs, m_View, *this, m_Pump}, m_Weaver};
     CPageTreeModel* m_pTreeModel = nullptr;
     std::unique_ptr<CSiteTableDialogs> m_pTables;
     std::unique_ptr<CMenuDialog> m_pMenuDialog; ///< made at its first use: it starts the web view

@@ -37,7 +37,7 @@ void Tfrm_WebSite::CreateActions() {
     ac_SaveWebSiteAs =
         NewAction("ac_SaveWebSiteAs", EAction::SaveWebSiteAs, S::SP_DialogSaveButton, "document-save-as");
     // The viewer and the generation come with the editors' previews.
-    ac_View = NewAction("ac_View", std::nullopt, S::SP_FileDialogContentsView, "document-print-preview");
+    ac_View = NewAction("ac_View", EAction::View, S::SP_FileDialogContentsView, "document-print-preview");
     ac_CreateWebSite = NewAction("ac_CreateWebSite", std::nullopt, S::SP_MediaPlay, "system-run");
     ac_SearchContinue =
         NewAction("ac_SearchContinue", std::nullopt, S::SP_FileDialogContentsView, "edit-find");
@@ -127,6 +127,7 @@ void Tfrm_WebSite::Connect() {
         {tb_Colors, &Tfrm_WebSite::sb_ColorsClick},
         {tb_Replacements, &Tfrm_WebSite::sb_ReplacementsClick},
         {tb_Folders, &Tfrm_WebSite::tb_FoldersClick},
+        {ac_View, &Tfrm_WebSite::ac_ViewExecute},
         {mni_Help, &Tfrm_WebSite::mni_HelpClick},
         {mni_About, &Tfrm_WebSite::mni_AboutClick}};
     for (const auto& [action, command] : commands)

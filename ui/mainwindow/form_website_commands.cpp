@@ -7,6 +7,7 @@
 #include "ui/dialogs/menudialog.h"
 #include "ui/dialogs/sitetabledialogs.h"
 #include "ui/platform/encoding.h"
+#include "ui/platform/shellopen.h"
 #include "ui/viewer/helppage.h"
 #include "workspace/builders/namerule.h"
 #include "workspace/builders/styleswitches.h"
@@ -110,6 +111,21 @@ void Tfrm_WebSite::sb_ReplacementsClick() {
 
 void Tfrm_WebSite::tb_FoldersClick() {
     m_pTables->ShowFolders();
+}
+
+void Tfrm_WebSite::ac_ViewExecute() {
+    // The site's tab shows the layout's preview, the page's tab the selected page's.
+    m_View.Execute(m_Generator, m_Open.m_Project, m_Dialogs, pc_Main->currentWidget() == ts_Website,
+                   m_Open.Selected());
+}
+
+void Tfrm_WebSite::ShowProperties() {
+    ShowTab(pc_Website, ts_WebsiteProperties);
+    ShowTab(pc_Page, ts_PageProperties);
+}
+
+void Tfrm_WebSite::OpenDocument(const std::string& xPath) {
+    ::OpenDocument(xPath);
 }
 
 void Tfrm_WebSite::mni_HelpClick() {

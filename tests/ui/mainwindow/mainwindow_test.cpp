@@ -147,7 +147,7 @@ TEST_F(MainWindowTest, ActionsFollowTheRulesAndUnbuiltPartsStayDisabled) {
     EXPECT_TRUE(Find<QAction>("ac_AddPage")->isEnabled());
     EXPECT_FALSE(Find<QAction>("ac_AddSubPage")->isEnabled());
     EXPECT_FALSE(Find<QAction>("ac_CreateWebSite")->isEnabled());
-    EXPECT_FALSE(Find<QAction>("ac_View")->isEnabled());
+    EXPECT_TRUE(Find<QAction>("ac_View")->isEnabled());
     Find<QLineEdit>("edt_TargetDir")->clear();
     m_Window->UpdateActions();
     EXPECT_TRUE(Find<QLineEdit>("edt_TargetDir")->isEnabled());
