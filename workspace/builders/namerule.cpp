@@ -1,8 +1,8 @@
 #include "workspace/builders/namerule.h"
 
+#include "site/model/replacementtable.h"
 #include "site/program/programtexts.h"
 #include "site/projectfile/projectlines.h"
-#include "workspace/project/propertyfields.h"
 
 bool CheckName(const std::string& xName, CUserDialogsAbs& xDialogs) {
     if (IsIdentifier(xName)) return true;
@@ -11,6 +11,8 @@ bool CheckName(const std::string& xName, CUserDialogsAbs& xDialogs) {
 }
 
 bool CheckValue(const std::string& xValue, CUserDialogsAbs& xDialogs) {
-    WarnIfNotReadBack(xValue, xDialogs);
-    return IsReadBack(xValue);
+    // A search text of the replacements is stored as raw as any other value.
+    if (CReplacementTable::IsStorableSearch(xValue)) return true;
+    xDialogs.ShowMessage(ProgramText(txtNotReadBack), kProductName);
+    return false;
 }
