@@ -23,6 +23,7 @@ enum EProgramText : int {
     txtNoLayout = 135,         ///< "You first have to select a layout!"
     txtNoPage = 136,           ///< "You first have to insert a page!"
     txtSaveWebSite = 137,      ///< "Do you want to save the changes of the website?"
+    txtSaveText = 138,         ///< "Save actual text \"%s\"?"
     txtNeedsLoomwright = 139,  ///< "Sorry, you have to use Loomwright to create a project file"
     txtNameRule = 144,         ///< "The names for constants may contain alphanumic characters or ..."
     txtNewPage = 146,          ///< "new page"
@@ -30,7 +31,9 @@ enum EProgramText : int {
     txtLayoutFilter = 148,     ///< "Template files (*.tpl)|*.tpl|all files (*.*)|*.*"
     txtProjectFilter = 149,    ///< "Quillmark files (*.wst)|*.wst|all files (*.*)|*.*"
     txtTextFilter = 150,       ///< "Text files (*.txt)|*.txt|all files (*.*)|*.*"
+    txtHtmlFilter = 151,       ///< "HTML files (*.html)|*.html|all files (*.*)|*.*"
     txtConverterFilter = 152,  ///< "Loomwright project (*.lwp)|*.lwp|all files (*.*)|*.*"
+    txtSaveLayout = 156,       ///< "Save layout \"%s\"?"
     txtParentNotInMenu = 159,  ///< "This page cannot be shown in the menu, as its parent ..."
     txtNotStorable = 168, ///< "The text holds a character that Quillmark cannot store: " (+ its code point)
     txtCouldNotWriteFile = 169,   ///< "Could not write file: "

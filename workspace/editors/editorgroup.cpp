@@ -1,0 +1,165 @@
+#include "workspace/editors/editorgroup.h"
+
+#include "site/program/programtexts.h"
+#include "support/resstringfactory.h"
+
+CEditorGroup::CEditorGroup(COpenProject& xOpen, const REditorBuffers& xBuffers, CEditorWindowAbs& xWindow,
+                           CUserDialogsAbs& xDialogs)
+    : m_Open(xOpen), m_Buffers(xBuffers), m_Window(xWindow), m_Dialogs(xDialogs) {}
+
+bool CEditorGroup::LoadLayoutEditor() {
+    const CWebSite* site = m_Open.m_Project.m_Pages.GetWebSite();
+    if (!site || m_LayoutEditorFile == site->LayoutFile) return true;
+    if (!QuerySaveLayout()) return false;
+    ClearLayoutEditor();
+    if (site->LayoutFile.empty()) return true;
+    if (!m_Buffers.Layout.Load(m_Open.m_Project.ToAbsolutePath(site->LayoutFile))) return false;
+    m_LayoutEditorFile = site->LayoutFile;
+    return true;
+}
+
+bool CEditorGroup::LoadTextEditor() {
+    const CWebPage* page = m_Open.SelectedPage();
+    if (!page || m_TextEditorFile == page->TextFile) return true;
+    if (!QuerySaveText()) return false;
+    if (page->TextFile.empty()) {
+        m_Buffers.Text.Clear();
+        m_TextEditorFile.clear();
+        return true;
+    }
+    if (!m_Buffers.Text.Load(m_Open.m_Project.ToAbsolutePath(page->TextFile))) return false;
+    m_TextEditorFile = page->TextFile;
+    return true;
+}
+
+bool CEditorGroup::UpdateLayoutHtml(CSiteGenerator& xGenerator, bool xForViewer) {
+    if (!LoadLayoutEditor() || !m_Open.m_Project.m_Pages.GetWebSite()) return false;
+    const EPreview target = xForViewer ? EPreview::LayoutViewer : EPreview::LayoutTab;
+    if (NeedsPreview(target, nullptr)) {
+        xGenerator.PreviewLayout(xForViewer);
+        AfterGeneration(target, nullptr);
+    }
+    return true;
+}
+
+bool CEditorGroup::UpdatePageHtml(CSiteGenerator& xGenerator, bool xForViewer) {
+    if (!LoadLayoutEditor() || !LoadTextEditor()) return false;
+    const CPageNode* node = m_Open.Selected();
+    if (!m_Open.SelectedPage()) return true;
+    const EPreview target = xForViewer ? EPreview::PageViewer : EPreview::PageTab;
+    if (NeedsPreview(target, node)) {
+        xGenerator.PreviewPage(node, xForViewer);
+        AfterGeneration(target, node);
+    }
+    return true;
+}
+
+bool CEditorGroup::CreateWebSite(CSiteGenerator& xGenerator) {
+    const bool written = xGenerator.CreateWebSite();
+    m_Open.m_Project.ApplyDialogFlags(m_Open.m_Project.m_Tables.m_Colors);
+    return written;
+}
+
+bool CEditorGroup::NeedsPreview(EPreview xTarget, const CPageNode* xPage) {
+    const bool forLayout = xTarget == EPreview::LayoutTab || xTarget == EPreview::LayoutViewer;
+    CEditorBufferAbs& editor = forLayout ? m_Buffers.LayoutHtml : m_Buffers.Html;
+    std::string& viewer = forLayout ? m_LayoutHtml : m_PageHtml;
+    const bool forViewer = xTarget == EPreview::LayoutViewer || xTarget == EPreview::PageViewer;
+    const bool empty = forViewer ? viewer.empty() : editor.Text().empty();
+    if (!m_Marks.IsStale(m_Open.m_Project, xTarget, xPage) && !empty) return false;
+    if (forViewer)
+        viewer.clear();
+    else
+        editor.Clear();
+    m_Delivered = false;
+    return true;
+}
+
+void CEditorGroup::AfterGeneration(EPreview xTarget, const CPageNode* xPage) {
+    m_Open.m_Project.ApplyDialogFlags(m_Open.m_Project.m_Tables.m_Colors);
+    // The colours were added before this preview was made: it shows them, the others do not.
+    m_Marks.TakeChanges(m_Open.m_Project);
+    if (m_Delivered) m_Marks.Made(xTarget, xPage);
+}
+
+void CEditorGroup::LayoutEdited() {
+    if (CWebSite* site = m_Open.m_Project.m_Pages.GetWebSite()) site->Modified = true;
+    m_Open.m_Project.SetModified();
+}
+
+void CEditorGroup::TextEdited() {
+    if (CWebPage* page = m_Open.SelectedPage()) page->Modified = true;
+    m_Open.m_Project.SetModified();
+}
+
+void CEditorGroup::SelectTextError(int xStart, int xLength) {
+    if (m_Window.ShowsPageText()) m_Buffers.Text.Select(xStart, xLength);
+}
+
+bool CEditorGroup::QuerySaveLayout() {
+    return QuerySave(m_Buffers.Layout, m_LayoutEditorFile, txtSaveLayout, &CEditorGroup::SaveLayoutAs);
+}
+
+bool CEditorGroup::QuerySaveText() {
+    return QuerySave(m_Buffers.Text, m_TextEditorFile, txtSaveText, &CEditorGroup::SaveTextAs);
+}
+
+bool CEditorGroup::QuerySave(CEditorBufferAbs& xBuffer, std::string& rFile, int xQuestion,
+                             bool (CEditorGroup::*xSaveAs)()) {
+    if (!xBuffer.IsModified()) return true;
+    switch (m_Dialogs.AskYesNoCancel(GetStringWithParams(ProgramText(xQuestion), {rFile}), kProductName)) {
+    case EAnswer::Yes:
+        SaveInto(xBuffer, rFile, xSaveAs);
+        return !xBuffer.IsModified();
+    case EAnswer::No:
+        xBuffer.Clear();
+        rFile.clear();
+        return true;
+    case EAnswer::Cancel:
+        break;
+    }
+    return false;
+}
+
+void CEditorGroup::ClearEditors() {
+    ClearLayoutEditor();
+    m_Buffers.Text.Clear();
+    m_TextEditorFile.clear();
+    ClearPageHtml();
+}
+
+void CEditorGroup::ClearLayoutEditor() {
+    m_Buffers.Layout.Clear();
+    m_LayoutEditorFile.clear();
+    ClearLayoutHtml();
+}
+
+void CEditorGroup::ClearLayoutHtml() {
+    m_Buffers.LayoutHtml.Clear();
+    m_LayoutHtml.clear();
+    m_Marks.Forget(EPreview::LayoutTab);
+    m_Marks.Forget(EPreview::LayoutViewer);
+}
+
+void CEditorGroup::ClearPageHtml() {
+    m_Buffers.Html.Clear();
+    m_PageHtml.clear();
+    m_Marks.Forget(EPreview::PageTab);
+    m_Marks.Forget(EPreview::PageViewer);
+}
+
+void CEditorGroup::SetPageHtml(const std::string& xHtml, bool xForViewer) {
+    m_Delivered = true;
+    if (xForViewer)
+        m_PageHtml = xHtml;
+    else
+        m_Buffers.Html.SetText(xHtml);
+}
+
+void CEditorGroup::SetLayoutHtml(const std::string& xHtml, bool xForViewer) {
+    m_Delivered = true;
+    if (xForViewer)
+        m_LayoutHtml = xHtml;
+    else
+        m_Buffers.LayoutHtml.SetText(xHtml);
+}

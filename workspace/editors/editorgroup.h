@@ -1,0 +1,110 @@
+#pragma once
+/// The four editors of the main window as one group: which file the layout and text editors
+/// hold, when they are loaded, the questions before their changes are given up, the previews
+/// in the two HTML editors and for the viewer, and the eight save commands.
+
+#include "site/generation/editortexts.h"
+#include "site/generation/sitegenerator.h"
+#include "workspace/editors/editorbuffer.h"
+#include "workspace/preview/previewmarks.h"
+#include "workspace/project/openproject.h"
+
+#include <string>
+
+/// The four editors of the group.
+struct REditorBuffers {
+    CEditorBufferAbs& Layout;     ///< the site's layout template
+    CEditorBufferAbs& LayoutHtml; ///< the layout's preview
+    CEditorBufferAbs& Text;       ///< the selected page's text
+    CEditorBufferAbs& Html;       ///< the page's preview
+};
+
+/// The editors with the state the window keeps about them. It answers the generation's
+/// questions about the editors (CEditorTextsAbs).
+class CEditorGroup : public CEditorTextsAbs {
+public:
+    CEditorGroup(COpenProject& xOpen, const REditorBuffers& xBuffers, CEditorWindowAbs& xWindow,
+                 CUserDialogsAbs& xDialogs);
+
+    /// Loads the site's layout file into the layout editor unless it holds it already. False
+    /// when the user kept the changed text of another file or the file could not be read.
+    bool LoadLayoutEditor();
+    /// Loads the selected page's text file into the text editor (or empties it for a page
+    /// without one) unless it holds it already. False as for the layout.
+    bool LoadTextEditor();
+    /// Makes the layout preview current in the layout HTML editor or, for the viewer, in
+    /// LayoutHtml(). False when there is no site or the layout editor could not be loaded.
+    bool UpdateLayoutHtml(CSiteGenerator& xGenerator, bool xForViewer);
+    /// Makes the selected page's preview current in the page HTML editor or, for the viewer,
+    /// in PageHtml(). False when an editor could not be loaded; true without a selected page.
+    bool UpdatePageHtml(CSiteGenerator& xGenerator, bool xForViewer);
+    /// The whole-site run. Colours the page writer added mark the project changed.
+    bool CreateWebSite(CSiteGenerator& xGenerator);
+
+    /// Typing in the layout editor: the site's previews and the project are out of date.
+    void LayoutEdited();
+    /// Typing in the text editor: the selected page's previews and the project are out of date.
+    void TextEdited();
+
+    /// The save commands: each writes its editor into the file it belongs to, or runs its
+    /// save-as command when there is none. Nothing without a site (layout editors) or a
+    /// selected page (page editors). False when nothing was saved.
+    bool SaveLayout();
+    bool SaveLayoutHtml();
+    bool SaveText();
+    bool SaveHtml();
+    /// The save-as commands: the chooser, then the save; the layout and the text file
+    /// chosen become the site's and the page's.
+    bool SaveLayoutAs();
+    bool SaveLayoutHtmlAs();
+    bool SaveTextAs();
+    bool SaveHtmlAs();
+
+    /// The last layout and page previews made for the viewer.
+    const std::string& LayoutHtml() const { return m_LayoutHtml; }
+    const std::string& PageHtml() const { return m_PageHtml; }
+
+    std::string LayoutEditorFile() const override { return m_LayoutEditorFile; }
+    std::string LayoutEditorText() const override { return m_Buffers.Layout.Text(); }
+    std::string TextEditorFile() const override { return m_TextEditorFile; }
+    std::string TextEditorText() override { return m_Buffers.Text.Text(); }
+    void SelectTextError(int xStart, int xLength) override;
+    /// Yes saves into the file the editor holds (save-as without one) and refuses when it
+    /// stays unsaved; No empties the editor and forgets its file; Cancel refuses.
+    bool QuerySaveLayout() override;
+    bool QuerySaveText() override;
+    void ClearEditors() override;
+    void SetPageHtml(const std::string& xHtml, bool xForViewer) override;
+    void SetLayoutHtml(const std::string& xHtml, bool xForViewer) override;
+
+private:
+    /// Asks xQuestion about xBuffer holding rFile, as the two save questions do.
+    bool QuerySave(CEditorBufferAbs& xBuffer, std::string& rFile, int xQuestion,
+                   bool (CEditorGroup::*xSaveAs)());
+    void ClearLayoutEditor();
+    void ClearLayoutHtml();
+    void ClearPageHtml();
+    /// True when xTarget must be made again; a stale target is emptied first, so that a
+    /// failed preview never leaves another state's HTML on show.
+    bool NeedsPreview(EPreview xTarget, const CPageNode* xPage);
+    /// After a preview or run: the colours the page writer added count as changes, and
+    /// xTarget, when it was made, is current.
+    void AfterGeneration(EPreview xTarget, const CPageNode* xPage);
+    /// Saves xBuffer into the stored path xFile (save-as without one).
+    bool SaveInto(CEditorBufferAbs& xBuffer, const std::string& xFile, bool (CEditorGroup::*xSaveAs)());
+    /// The chooser, then the save; the chosen absolute path, empty when nothing was saved.
+    std::string SaveAs(CEditorBufferAbs& xBuffer, const RSaveChoice& xChoice);
+    /// The stored path of the selected page's output file.
+    std::string PageOutputFile() const;
+
+    COpenProject& m_Open;
+    REditorBuffers m_Buffers;
+    CEditorWindowAbs& m_Window;
+    CUserDialogsAbs& m_Dialogs;
+    CPreviewMarks m_Marks;
+    std::string m_LayoutEditorFile; ///< the layout file, as the site stores it, the layout editor holds
+    std::string m_TextEditorFile;   ///< the text file, as the page stores it, the text editor holds
+    std::string m_LayoutHtml;       ///< the last layout preview for the viewer
+    std::string m_PageHtml;         ///< the last page preview for the viewer
+    bool m_Delivered = false;       ///< a preview arrived since the last one was asked for
+};

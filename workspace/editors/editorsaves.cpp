@@ -1,0 +1,97 @@
+// The eight save commands of the editor group.
+#include "workspace/editors/editorgroup.h"
+
+#include "site/pages/pagehead.h"
+#include "site/program/programtexts.h"
+#include "site/projectfile/projectfilenames.h"
+#include "workspace/project/chooserfolders.h"
+
+bool CEditorGroup::SaveLayout() {
+    if (!m_Open.m_Project.m_Pages.GetWebSite()) return false;
+    return SaveInto(m_Buffers.Layout, m_LayoutEditorFile, &CEditorGroup::SaveLayoutAs);
+}
+
+bool CEditorGroup::SaveLayoutHtml() {
+    const CWebSite* site = m_Open.m_Project.m_Pages.GetWebSite();
+    if (!site) return false;
+    if (site->LayoutFile.empty()) return SaveLayoutHtmlAs();
+    const std::string output = OutputFileName(site->LayoutFile, site->TargetDirectory);
+    return m_Buffers.LayoutHtml.Save(m_Open.m_Project.ToAbsolutePath(output));
+}
+
+bool CEditorGroup::SaveText() {
+    if (!m_Open.SelectedPage()) return false;
+    return SaveInto(m_Buffers.Text, m_TextEditorFile, &CEditorGroup::SaveTextAs);
+}
+
+bool CEditorGroup::SaveHtml() {
+    const CWebPage* page = m_Open.SelectedPage();
+    if (!page) return false;
+    if (page->TextFile.empty()) return SaveHtmlAs();
+    return m_Buffers.Html.Save(m_Open.m_Project.ToAbsolutePath(PageOutputFile()));
+}
+
+bool CEditorGroup::SaveLayoutAs() {
+    CWebSite* site = m_Open.m_Project.m_Pages.GetWebSite();
+    if (!site) return false;
+    const std::string chosen =
+        SaveAs(m_Buffers.Layout, {LayoutsFolder(m_Open), "", "tpl", ProgramText(txtLayoutFilter)});
+    if (chosen.empty()) return false;
+    site->LayoutFile = m_Open.m_Project.ToRelativePath(chosen, m_Dialogs);
+    m_LayoutEditorFile = site->LayoutFile;
+    m_Open.m_Project.SetModified();
+    ClearLayoutHtml();
+    m_Window.FileNamesChanged();
+    return true;
+}
+
+bool CEditorGroup::SaveLayoutHtmlAs() {
+    // A derived file: saving it changes nothing in the project.
+    if (!m_Open.m_Project.m_Pages.GetWebSite()) return false;
+    return !SaveAs(m_Buffers.LayoutHtml, {LayoutsFolder(m_Open), "", "html", ProgramText(txtHtmlFilter)})
+                .empty();
+}
+
+bool CEditorGroup::SaveTextAs() {
+    CWebPage* page = m_Open.SelectedPage();
+    if (!page) return false;
+    const std::string chosen =
+        SaveAs(m_Buffers.Text, {TextFileFolder(m_Open), "", "txt", ProgramText(txtTextFilter)});
+    if (chosen.empty()) return false;
+    page->TextFile = m_Open.m_Project.ToRelativePath(chosen, m_Dialogs);
+    page->Modified = true;
+    m_TextEditorFile = page->TextFile;
+    m_Open.m_Project.SetModified();
+    ClearPageHtml();
+    m_Window.FileNamesChanged();
+    return true;
+}
+
+bool CEditorGroup::SaveHtmlAs() {
+    const CWebPage* page = m_Open.SelectedPage();
+    if (!page) return false;
+    RSaveChoice choice{"", "", "html", ProgramText(txtHtmlFilter)};
+    if (!page->TextFile.empty()) {
+        const std::string output = m_Open.m_Project.ToAbsolutePath(PageOutputFile());
+        choice.StartFolder = ExtractFileDir(output);
+        choice.FileName = output.substr(output.find_last_of("/\\") + 1);
+    }
+    return !SaveAs(m_Buffers.Html, choice).empty();
+}
+
+bool CEditorGroup::SaveInto(CEditorBufferAbs& xBuffer, const std::string& xFile,
+                            bool (CEditorGroup::*xSaveAs)()) {
+    if (xFile.empty()) return (this->*xSaveAs)();
+    return xBuffer.Save(m_Open.m_Project.ToAbsolutePath(xFile));
+}
+
+std::string CEditorGroup::SaveAs(CEditorBufferAbs& xBuffer, const RSaveChoice& xChoice) {
+    const std::string chosen = m_Window.ChooseFileToSave(xChoice);
+    if (chosen.empty() || !xBuffer.Save(chosen)) return "";
+    return chosen;
+}
+
+std::string CEditorGroup::PageOutputFile() const {
+    const CWebSite& site = *m_Open.m_Project.m_Pages.GetWebSite();
+    return OutputFileName(m_Open.SelectedPage()->TextFile, site.TargetDirectory);
+}
