@@ -3,6 +3,7 @@
 /// holds no editor texts and opens nothing.
 
 #include "engine/Notifier.h"
+#include "site/generation/emptyeditors.h"
 #include "site/generation/sitegenerator.h"
 
 #include <string>
@@ -12,7 +13,7 @@ namespace quill::bench {
 
 /// Every part of the generation host, doing nothing; messages are kept.
 class HeadlessHost : public CUserDialogsAbs,
-                     public CEditorTextsAbs,
+                     public CEmptyEditors,
                      public CGenerationViewAbs,
                      public CEventPumpAbs,
                      public CNotifierAbs {
@@ -21,17 +22,6 @@ public:
     bool AskYesNo(const std::string&, const std::string&) override { return false; }
     EAnswer AskYesNoCancel(const std::string&, const std::string&) override { return EAnswer::No; }
     std::string ChooseProjectFileToSave() override { return ""; }
-
-    std::string LayoutEditorFile() const override { return ""; }
-    std::string LayoutEditorText() const override { return ""; }
-    std::string TextEditorFile() const override { return ""; }
-    std::string TextEditorText() override { return ""; }
-    void SelectTextError(int, int) override {}
-    bool QuerySaveLayout() override { return true; }
-    bool QuerySaveText() override { return true; }
-    void ClearEditors() override {}
-    void SetPageHtml(const std::string&, bool) override {}
-    void SetLayoutHtml(const std::string&, bool) override {}
 
     void ShowProperties() override {}
     void SelectNode(const CPageNode*) override {}

@@ -2,6 +2,7 @@
 // and timed from the command line: site_generate PROJECT.wst
 
 #include "HeadlessHost.h"
+#include "runtime/CLW_Message.h"
 #include "site/projectfile/projectloader.h"
 
 #include <chrono>

@@ -546,9 +546,9 @@ RAutomatonMatch CLW_Automaton::Walk(int xState, const unsigned char* xAt, const 
         ++at;
     }
     // Every pair of the run behind the last match leads to no match: the walk from each
-    // of them was this one. A run that ended on a remembered pair joined one known already.
-    if (xMemo && tail && !known && at - tail >= kMemoDistance)
-        Remember(tailState, tail, at - tail + 1, xEnd, *xMemo);
+    // of them was this one (up to the remembered pair it may have met).
+    if (xMemo && tail && at - tail >= kMemoDistance)
+        Remember(tailState, tail, at - tail + (known ? 0 : 1), xEnd, *xMemo);
     return best;
 }
 

@@ -5,44 +5,59 @@
 /// expression over "a.a.a..." would take quadratic time).
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
 namespace loom {
 
-/// Open-addressing set of (state, position) pairs, positions counted back from the input
-/// end; it belongs to one input end and forgets everything when asked for another.
+/// Open-addressing sets of (state, position) pairs, positions counted back from the input
+/// end. A pair holds only for the input end it was found with, and a parse scans up to the
+/// end of its input and to the ends of the parts its sub-parses take; so a few ends are kept
+/// side by side, the one used longest ago giving way to a new one.
 class CLW_DeadEnds {
 public:
-    /// Forgets every pair unless xEnd is the input end the pairs belong to.
+    /// Makes xEnd the input end the next questions are about.
     void UseInput(const void* xEnd) {
-        if (xEnd == m_End) return;
-        Forget();
-        m_End = xEnd;
+        ++m_Clock;
+        if (m_Current && m_Current->end == xEnd) {
+            m_Current->used = m_Clock;
+            return;
+        }
+        RTable* oldest = &m_Tables[0];
+        for (RTable& table : m_Tables) {
+            if (table.end == xEnd) {
+                oldest = &table;
+                break;
+            }
+            if (table.used < oldest->used) oldest = &table;
+        }
+        if (oldest->end != xEnd) {
+            oldest->Clear();
+            oldest->end = xEnd;
+        }
+        oldest->used = m_Clock;
+        m_Current = oldest;
     }
 
     /// Forgets every pair (a new input begins).
     void Forget() {
-        if (m_Count != 0) std::fill(m_Slots.begin(), m_Slots.end(), kEmpty);
-        m_Count = 0;
-        m_End = nullptr;
-    }
-
-    /// Whether the pair was remembered.
-    bool Contains(int xState, std::size_t xBack) const {
-        if (m_Count == 0) return false;
-        const std::uint64_t key = Key(xState, xBack);
-        for (std::size_t i = Hash(key);; i = (i + 1) & (m_Slots.size() - 1)) {
-            if (m_Slots[i] == key) return true;
-            if (m_Slots[i] == kEmpty) return false;
+        for (RTable& table : m_Tables) {
+            table.Clear();
+            table.end = nullptr;
         }
+        m_Current = nullptr;
     }
 
-    /// Remembers the pair.
+    /// Whether the pair was remembered for the current input end.
+    bool Contains(int xState, std::size_t xBack) const {
+        return m_Current && m_Current->Contains(Key(xState, xBack));
+    }
+
+    /// Remembers the pair for the current input end.
     void Insert(int xState, std::size_t xBack) {
-        if ((m_Count + 1) * 2 > m_Slots.size()) Grow();
-        Place(Key(xState, xBack));
+        if (m_Current) m_Current->Insert(Key(xState, xBack));
     }
 
 private:
@@ -52,29 +67,54 @@ private:
         return (static_cast<std::uint64_t>(xState) << 40) ^ static_cast<std::uint64_t>(xBack);
     }
 
-    std::size_t Hash(std::uint64_t xKey) const {
-        return static_cast<std::size_t>((xKey * 0x9E3779B97F4A7C15ull) >> 20) & (m_Slots.size() - 1);
-    }
+    struct RTable {
+        const void* end = nullptr;
+        std::uint64_t used = 0;
+        std::vector<std::uint64_t> slots;
+        std::size_t count = 0;
 
-    void Place(std::uint64_t xKey) {
-        std::size_t i = Hash(xKey);
-        while (m_Slots[i] != kEmpty && m_Slots[i] != xKey)
-            i = (i + 1) & (m_Slots.size() - 1);
-        if (m_Slots[i] == kEmpty) ++m_Count;
-        m_Slots[i] = xKey;
-    }
+        std::size_t Hash(std::uint64_t xKey) const {
+            return static_cast<std::size_t>((xKey * 0x9E3779B97F4A7C15ull) >> 20) & (slots.size() - 1);
+        }
 
-    void Grow() {
-        std::vector<std::uint64_t> old(std::max<std::size_t>(m_Slots.size() * 2, 1024), kEmpty);
-        old.swap(m_Slots);
-        m_Count = 0;
-        for (std::uint64_t key : old)
-            if (key != kEmpty) Place(key);
-    }
+        bool Contains(std::uint64_t xKey) const {
+            if (count == 0) return false;
+            for (std::size_t i = Hash(xKey);; i = (i + 1) & (slots.size() - 1)) {
+                if (slots[i] == xKey) return true;
+                if (slots[i] == kEmpty) return false;
+            }
+        }
 
-    std::vector<std::uint64_t> m_Slots;
-    std::size_t m_Count = 0;
-    const void* m_End = nullptr;
+        void Insert(std::uint64_t xKey) {
+            if ((count + 1) * 2 > slots.size()) Grow();
+            Place(xKey);
+        }
+
+        void Place(std::uint64_t xKey) {
+            std::size_t i = Hash(xKey);
+            while (slots[i] != kEmpty && slots[i] != xKey)
+                i = (i + 1) & (slots.size() - 1);
+            if (slots[i] == kEmpty) ++count;
+            slots[i] = xKey;
+        }
+
+        void Grow() {
+            std::vector<std::uint64_t> old(std::max<std::size_t>(slots.size() * 2, 1024), kEmpty);
+            old.swap(slots);
+            count = 0;
+            for (std::uint64_t key : old)
+                if (key != kEmpty) Place(key);
+        }
+
+        void Clear() {
+            if (count != 0) std::fill(slots.begin(), slots.end(), kEmpty);
+            count = 0;
+        }
+    };
+
+    std::array<RTable, 4> m_Tables;
+    RTable* m_Current = nullptr;
+    std::uint64_t m_Clock = 0;
 };
 
 } // namespace loom

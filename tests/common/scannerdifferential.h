@@ -45,9 +45,10 @@ inline void ExpectSameGroups(const loom::CLW_Match<char>& xMatch, const RExpecte
     }
 }
 
-/// Scans with the regular-expression scanner at every position of xSubject.
-inline void CheckRegexScanner(loom::CLW_RegexScanner<char>& xScanner, const std::string& xSubject,
-                              const std::string& xName) {
+/// Calls xCheck(match, end, where, expected) for every position of xSubject, with the library's
+/// answer there and a fresh match record starting at it.
+template <class Scanner, class Check>
+void ForEachPosition(Scanner& xScanner, const std::string& xSubject, const std::string& xName, Check xCheck) {
     const char* const end = xSubject.data() + xSubject.size();
     xScanner.ForgetInput();
     for (const char* at = xSubject.data(); at <= end; ++at) {
@@ -56,44 +57,49 @@ inline void CheckRegexScanner(loom::CLW_RegexScanner<char>& xScanner, const std:
         const RExpected expected = LibrarySearch(xScanner, at, end);
         loom::CLW_Match<char> match;
         match.Reset(at);
-        const bool refused = !expected.token.second || expected.token.second->id == 0;
-        if (expected.found && refused) {
-            EXPECT_THROW(xScanner.Scan(match, end, false), loom::CLW_Message) << where;
-            continue;
-        }
-        ASSERT_EQ(xScanner.Scan(match, end, false), expected.found) << where;
-        if (!expected.found) continue;
-        EXPECT_EQ(match.m_Symbol, expected.token.second) << where;
-        EXPECT_EQ(match.m_GroupOffset, expected.token.first) << where;
-        EXPECT_EQ(match.WholeBegin(), expected.results[0].first) << where;
-        EXPECT_EQ(match.m_Length, expected.results[0].length()) << where;
-        ExpectSameGroups(match, expected, where);
+        xCheck(match, end, where, expected);
     }
+}
+
+/// Scans with the regular-expression scanner at every position of xSubject.
+inline void CheckRegexScanner(loom::CLW_RegexScanner<char>& xScanner, const std::string& xSubject,
+                              const std::string& xName) {
+    ForEachPosition(xScanner, xSubject, xName,
+                    [&](loom::CLW_Match<char>& match, const char* end, const std::string& where,
+                        const RExpected& expected) {
+                        const bool refused = !expected.token.second || expected.token.second->id == 0;
+                        if (expected.found && refused) {
+                            EXPECT_THROW(xScanner.Scan(match, end, false), loom::CLW_Message) << where;
+                            return;
+                        }
+                        ASSERT_EQ(xScanner.Scan(match, end, false), expected.found) << where;
+                        if (!expected.found) return;
+                        EXPECT_EQ(match.m_Symbol, expected.token.second) << where;
+                        EXPECT_EQ(match.m_GroupOffset, expected.token.first) << where;
+                        EXPECT_EQ(match.WholeBegin(), expected.results[0].first) << where;
+                        EXPECT_EQ(match.m_Length, expected.results[0].length()) << where;
+                        ExpectSameGroups(match, expected, where);
+                    });
 }
 
 /// Scans with the skip scanner at every position of xSubject.
 inline void CheckSkipScanner(loom::CLW_SkipScanner<char>& xScanner, const std::string& xSubject,
                              const std::string& xName) {
-    const char* const end = xSubject.data() + xSubject.size();
-    xScanner.ForgetInput();
-    for (const char* at = xSubject.data(); at <= end; ++at) {
-        const std::string where =
-            xName + " at " + std::to_string(at - xSubject.data()) + " of \"" + xSubject + "\"";
-        const RExpected expected = LibrarySearch(xScanner, at, end);
-        loom::CLW_Match<char> match;
-        match.Reset(at);
-        if (expected.found && !expected.token.second) {
-            EXPECT_THROW(xScanner.Scan(match, end, false), loom::CLW_Message) << where;
-            continue;
-        }
-        const bool behind = expected.found && expected.results[0].first != at;
-        ASSERT_EQ(xScanner.Scan(match, end, false), behind) << where;
-        if (!behind) continue;
-        EXPECT_EQ(match.m_Symbol, expected.token.second) << where;
-        EXPECT_EQ(match.WholeBegin(), expected.results[0].first) << where;
-        EXPECT_EQ(match.m_Length, expected.results[0].length()) << where;
-        ExpectSameGroups(match, expected, where);
-    }
+    ForEachPosition(xScanner, xSubject, xName,
+                    [&](loom::CLW_Match<char>& match, const char* end, const std::string& where,
+                        const RExpected& expected) {
+                        if (expected.found && !expected.token.second) {
+                            EXPECT_THROW(xScanner.Scan(match, end, false), loom::CLW_Message) << where;
+                            return;
+                        }
+                        const bool behind = expected.found && expected.results[0].first != match.m_Begin;
+                        ASSERT_EQ(xScanner.Scan(match, end, false), behind) << where;
+                        if (!behind) return;
+                        EXPECT_EQ(match.m_Symbol, expected.token.second) << where;
+                        EXPECT_EQ(match.WholeBegin(), expected.results[0].first) << where;
+                        EXPECT_EQ(match.m_Length, expected.results[0].length()) << where;
+                        ExpectSameGroups(match, expected, where);
+                    });
 }
 
 /// Every expression scanner of xTables over xSubject.

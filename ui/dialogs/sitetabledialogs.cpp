@@ -1,7 +1,5 @@
 #include "ui/dialogs/sitetabledialogs.h"
 
-#include "workspace/builders/styleswitches.h"
-
 CSiteTableDialogs::CSiteTableDialogs(CProjectState& xProject, CWindowDialogsAbs& xDialogs, QWidget* xParent)
     : m_Project(xProject), m_Folders(xProject.m_Tables.m_Folders, xDialogs, xParent),
       m_Colors(xProject.m_Tables.m_Colors, xDialogs, xParent),
@@ -16,15 +14,8 @@ bool CSiteTableDialogs::ShowColors() {
     return m_Colors.ShowFor(m_Project);
 }
 
-bool CSiteTableDialogs::ClickFonts() {
-    CFontTable& fonts = m_Project.m_Tables.m_Fonts;
-    if (!ClickDialogButton(m_Project, fonts, fonts.m_UseExternalCss)) return true;
+bool CSiteTableDialogs::ShowFonts() {
     return m_Fonts.ShowFor(m_Project);
-}
-
-void CSiteTableDialogs::ClickFontsExternal() {
-    CFontTable& fonts = m_Project.m_Tables.m_Fonts;
-    ClickExternalButton(m_Project, fonts, fonts.m_UseExternalCss);
 }
 
 bool CSiteTableDialogs::ShowReplacements(const std::string& xSelection) {

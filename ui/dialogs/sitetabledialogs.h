@@ -16,11 +16,7 @@ public:
 
     bool ShowFolders();
     bool ShowColors();
-    /// The font styles' dialog button: while the external style sheet is in use it switches
-    /// back to the font styles instead of opening the dialog.
-    bool ClickFonts();
-    /// The font styles' external button.
-    void ClickFontsExternal();
+    bool ShowFonts();
     /// The replacement dialog, new rows' search expression preset with xSelection.
     bool ShowReplacements(const std::string& xSelection);
 

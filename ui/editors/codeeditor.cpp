@@ -4,6 +4,7 @@
 #include "ui/editors/rulelexer.h"
 #include "ui/platform/encoding.h"
 #include "ui/platform/slotguard.h"
+#include "workspace/editing/editorpositions.h"
 
 #include <QFile>
 
@@ -113,4 +114,22 @@ void CCodeEditor::MarkMatch(int xPosition, int xLength) {
         SendScintilla(SCI_INDICATORCLEARRANGE, 0, length);
         SendScintilla(SCI_INDICATORFILLRANGE, xPosition, xLength);
     }
+}
+
+void CCodeEditor::SelectBytes(int xStart, int xLength) {
+    // The editor counts the bytes of the text in UTF-8.
+    const std::string bytes = Bytes().value_or("");
+    const auto from = static_cast<long>(Utf8Position(bytes, static_cast<std::size_t>(xStart)));
+    const auto to = static_cast<long>(Utf8Position(bytes, static_cast<std::size_t>(xStart + xLength)));
+    SendScintilla(SCI_SETSEL, from, to);
+    SendScintilla(SCI_SCROLLCARET);
+}
+
+bool CCodeEditor::TransformSelection(std::string (*xCommand)(const std::string&), CUserDialogsAbs& xDialogs) {
+    const std::optional<std::string> selection = ToCp1252OrRefuse(selectedText(), xDialogs);
+    if (!selection) return false;
+    beginUndoAction();
+    replaceSelectedText(FromCp1252(xCommand(*selection)));
+    endUndoAction();
+    return true;
 }

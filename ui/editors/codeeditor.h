@@ -33,6 +33,12 @@ public:
     bool SaveFile(const std::string& xPath, CUserDialogsAbs& xDialogs);
     /// Empties the editor, leaving it unmodified.
     void ClearText() { SetBytes({}); }
+    /// Selects xLength bytes from xStart of Bytes() (Windows-1252 offsets, as the core counts them)
+    /// and scrolls them into view.
+    void SelectBytes(int xStart, int xLength);
+    /// Replaces the selection by xCommand applied to its Windows-1252 bytes, as one undo step; false,
+    /// after a message, when the selection holds a character Windows-1252 cannot hold.
+    bool TransformSelection(std::string (*xCommand)(const std::string&), CUserDialogsAbs& xDialogs);
     /// Marks xLength characters from xPosition (editor positions) as the search match, lime on black;
     /// the previous match loses its mark.
     void MarkMatch(int xPosition, int xLength);

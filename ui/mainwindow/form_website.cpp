@@ -2,6 +2,8 @@
 
 #include "site/program/programtexts.h"
 #include "support/resqlmark.h"
+#include "ui/dialogs/menudialog.h"
+#include "ui/dialogs/sitetabledialogs.h"
 #include "ui/platform/encoding.h"
 #include "ui/platform/idleupdate.h"
 #include "ui/platform/qtdialogs.h"
@@ -85,6 +87,7 @@ void Tfrm_WebSite::CreateControls() {
     setWindowTitle(kProductName);
     setObjectName("frm_WebSite");
     m_pTreeModel = new CPageTreeModel(m_Open, m_Dialogs, this);
+    m_pTables = std::make_unique<CSiteTableDialogs>(m_Open.m_Project, m_Dialogs, this);
     tv_WebSite = new QTreeView;
     tv_WebSite->setObjectName("tv_WebSite");
     tv_WebSite->setModel(m_pTreeModel);

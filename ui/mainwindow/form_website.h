@@ -3,11 +3,16 @@
 /// page's tabs on the right, the menus and the tool bar above. Its commands are the workspace's;
 /// the window shows their results and asks through its dialogs.
 
+#include "engine/Stringweaver.h"
+#include "site/generation/generationview.h"
+#include "site/generation/sitegenerator.h"
 #include "ui/mainwindow/editortabs.h"
-#include "ui/mainwindow/generationcommands.h"
 #include "ui/mainwindow/pagetreemodel.h"
+#include "ui/platform/eventpump.h"
+#include "ui/platform/notifier.h"
 #include "ui/platform/textbindings.h"
 #include "ui/platform/windowdialogs.h"
+#include "ui/viewer/viewcommand.h"
 #include "workspace/project/actionrules.h"
 #include "workspace/project/openproject.h"
 #include "workspace/project/pageboxes.h"
@@ -21,6 +26,9 @@
 #include <optional>
 #include <vector>
 
+class CMenuDialog;
+class CSiteTableDialogs;
+
 class QAction;
 class QActionGroup;
 class QCheckBox;
@@ -32,7 +40,7 @@ class QToolButton;
 class QTreeView;
 
 /// The main window, captioned "Quillmark".
-class Tfrm_WebSite : public QMainWindow {
+class Tfrm_WebSite : public QMainWindow, private CGenerationViewAbs {
     Q_OBJECT
 public:
     /// The window over the data folder xDataDir (absolute), asking through real dialogs.
@@ -83,7 +91,14 @@ private:
     void tb_MenuExtClick();
     void tb_FontsClick();
     void tb_FontsExtClick();
+    void sb_ColorsClick();
+    void sb_ReplacementsClick();
+    void tb_FoldersClick();
+    void ac_ViewExecute();
+    /// "Create the entire website" with a busy cursor; Escape stops it.
+    void ac_CreateWebSiteExecute();
     void mni_HelpClick();
+    void mni_AboutClick();
 
     // Choosers and property fields.
     void sb_LayoutClick();
@@ -101,7 +116,10 @@ private:
     /// Brings xpPage forward in xpTabs without running a tab rule.
     void ShowTab(QTabWidget* xpTabs, QWidget* xpPage);
     /// Selects xNode in the tree, which shows its properties.
-    void SelectNode(const CPageNode* xNode);
+    void SelectNode(const CPageNode* xNode) override;
+    /// The site's and the page's property tabs brought forward.
+    void ShowProperties() override;
+    void OpenDocument(const std::string& xPath) override;
     /// Shows the tree anew, expanded, with the project's selection.
     void ShowTree();
     /// Shows the whole project: tree, fields, tool-bar switches, property tabs in front.
@@ -118,15 +136,21 @@ private:
     COpenProject m_Open;
     /// The editors, which the project's commands ask about their unsaved text.
     CEditorGroup& Editors() { return m_pEditorTabs->Group(); }
-    /// Creates the editors on their tabs and the generation that works with them.
+    /// Creates the editors on their tabs, the viewer's command and the generator over them.
     void CreateEditors();
-    void ac_CreateWebSiteExecute();
 
     CEditorTabs* m_pEditorTabs = nullptr;
-    CGenerationCommands* m_pGeneration = nullptr;
     CTextBindings m_ResComponents;
+    CQtEventPump m_Pump;
+    CQtNotifier m_Notifier{this};
+    TStringWeaver m_Weaver{m_Pump, m_Notifier};
+    // Made with the editors, which live on the tab pages.
+    std::unique_ptr<CViewCommand> m_pView;
+    std::unique_ptr<CSiteGenerator> m_pGenerator;
     CPageTreeModel* m_pTreeModel = nullptr;
-    bool m_ProgramTabChange = false; ///< a tab brought forward by the program runs no tab rule
+    std::unique_ptr<CSiteTableDialogs> m_pTables;
+    std::unique_ptr<CMenuDialog> m_pMenuDialog; ///< made at its first use: it starts the web view
+    bool m_ProgramTabChange = false;            ///< a tab brought forward by the program runs no tab rule
 
     /// The actions and controls each rule enables; a rule whose part is not built has none.
     std::array<std::vector<QObject*>, static_cast<std::size_t>(EAction::Count)> m_Ruled;

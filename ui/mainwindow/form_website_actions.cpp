@@ -36,8 +36,7 @@ void Tfrm_WebSite::CreateActions() {
         NewAction("ac_SaveWebSite", EAction::SaveWebSite, S::SP_DialogSaveButton, "document-save");
     ac_SaveWebSiteAs =
         NewAction("ac_SaveWebSiteAs", EAction::SaveWebSiteAs, S::SP_DialogSaveButton, "document-save-as");
-    // The viewer and the generation come with the editors' previews.
-    ac_View = NewAction("ac_View", std::nullopt, S::SP_FileDialogContentsView, "document-print-preview");
+    ac_View = NewAction("ac_View", EAction::View, S::SP_FileDialogContentsView, "document-print-preview");
     ac_CreateWebSite = NewAction("ac_CreateWebSite", EAction::CreateWebSite, S::SP_MediaPlay, "system-run");
     ac_SearchContinue =
         NewAction("ac_SearchContinue", std::nullopt, S::SP_FileDialogContentsView, "edit-find");
@@ -45,15 +44,15 @@ void Tfrm_WebSite::CreateActions() {
     addAction(ac_SearchContinue);
     mni_Exit = NewAction("mni_Exit", EAction::Exit, S::SP_DialogCloseButton, "application-exit");
     mni_Help = NewAction("mni_Help", EAction::Help, S::SP_DialogHelpButton, "help-contents");
-    mni_About = NewAction("mni_About", std::nullopt, S::SP_MessageBoxInformation, "help-about");
+    mni_About = NewAction("mni_About", EAction::About, S::SP_MessageBoxInformation, "help-about");
     tb_Menu = NewAction("tb_Menu", EAction::Menu, S::SP_FileDialogListView, "view-list-tree");
     tb_MenuExt = NewAction("tb_MenuExt", EAction::Menu, S::SP_FileDialogDetailedView, "text-css");
     tb_Fonts = NewAction("tb_Fonts", EAction::Fonts, S::SP_FileDialogInfoView, "preferences-desktop-font");
     tb_FontsExt = NewAction("tb_FontsExt", EAction::Fonts, S::SP_MessageBoxInformation, "text-css");
-    // The table dialogs are not part of this window yet.
-    tb_Colors = NewAction("tb_Colors", std::nullopt, S::SP_DesktopIcon, "preferences-color");
-    tb_Replacements = NewAction("tb_Replacements", std::nullopt, S::SP_BrowserReload, "edit-find-replace");
-    tb_Folders = NewAction("tb_Folders", std::nullopt, S::SP_DirIcon, "folder");
+    tb_Colors = NewAction("tb_Colors", EAction::Colors, S::SP_DesktopIcon, "preferences-color");
+    tb_Replacements =
+        NewAction("tb_Replacements", EAction::Replacements, S::SP_BrowserReload, "edit-find-replace");
+    tb_Folders = NewAction("tb_Folders", EAction::Folders, S::SP_DirIcon, "folder");
     tb_Folders->setToolTip("Folders");
 
     m_pMenuGroup = new QActionGroup(this);
@@ -125,7 +124,12 @@ void Tfrm_WebSite::Connect() {
         {tb_MenuExt, &Tfrm_WebSite::tb_MenuExtClick},
         {tb_Fonts, &Tfrm_WebSite::tb_FontsClick},
         {tb_FontsExt, &Tfrm_WebSite::tb_FontsExtClick},
-        {mni_Help, &Tfrm_WebSite::mni_HelpClick}};
+        {tb_Colors, &Tfrm_WebSite::sb_ColorsClick},
+        {tb_Replacements, &Tfrm_WebSite::sb_ReplacementsClick},
+        {tb_Folders, &Tfrm_WebSite::tb_FoldersClick},
+        {ac_View, &Tfrm_WebSite::ac_ViewExecute},
+        {mni_Help, &Tfrm_WebSite::mni_HelpClick},
+        {mni_About, &Tfrm_WebSite::mni_AboutClick}};
     for (const auto& [action, command] : commands)
         connect(action, &QAction::triggered, this,
                 [this, command = command] { Run([&] { (this->*command)(); }); });
@@ -142,8 +146,7 @@ void Tfrm_WebSite::Connect() {
     connect(mainVeto, &CTabVeto::Changed, this, [this](int xIndex) { Run([&] { pc_MainChange(xIndex); }); });
     for (QTabWidget* tabs : {pc_Website, pc_Page})
         new CTabVeto(tabs, [this, tabs](int xFrom, int xTo) {
-            return TabMayChange(tabs, xFrom) &&
-                   m_pEditorTabs->Prepare(tabs->widget(xTo), m_pGeneration->Generator());
+            return TabMayChange(tabs, xFrom) && m_pEditorTabs->Prepare(tabs->widget(xTo), *m_pGenerator);
         });
     m_pTreeModel->OnMoved([this](CPageNode* xMoved) {
         ShowTree();

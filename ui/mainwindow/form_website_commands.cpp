@@ -3,8 +3,13 @@
 #include "ui/mainwindow/form_website.h"
 
 #include "site/program/programtexts.h"
+#include "ui/dialogs/loomabout.h"
+#include "ui/dialogs/menudialog.h"
+#include "ui/dialogs/sitetabledialogs.h"
 #include "ui/platform/encoding.h"
+#include "ui/platform/shellopen.h"
 #include "ui/viewer/helppage.h"
+#include "workspace/builders/namerule.h"
 #include "workspace/builders/styleswitches.h"
 #include "workspace/project/chooserfolders.h"
 #include "workspace/project/chosenfiles.h"
@@ -72,8 +77,12 @@ void Tfrm_WebSite::ac_RemovePageExecute() {
 }
 
 void Tfrm_WebSite::tb_MenuClick() {
-    CSiteTables& tables = m_Open.m_Project.m_Tables;
-    ClickDialogButton(m_Open.m_Project, tables.m_Menu, tables.m_Menu.m_UseExternalCss);
+    CMenuSettings& menu = m_Open.m_Project.m_Tables.m_Menu;
+    // While the external style sheet is in use, the button only switches back to the settings.
+    if (!ClickDialogButton(m_Open.m_Project, menu, menu.m_UseExternalCss)) return;
+    if (!m_pMenuDialog) m_pMenuDialog = std::make_unique<CMenuDialog>(menu, m_Dialogs, this);
+    m_pMenuDialog->exec();
+    m_Open.m_Project.ApplyDialogFlags(menu);
 }
 
 void Tfrm_WebSite::tb_MenuExtClick() {
@@ -82,8 +91,8 @@ void Tfrm_WebSite::tb_MenuExtClick() {
 }
 
 void Tfrm_WebSite::tb_FontsClick() {
-    CSiteTables& tables = m_Open.m_Project.m_Tables;
-    ClickDialogButton(m_Open.m_Project, tables.m_Fonts, tables.m_Fonts.m_UseExternalCss);
+    CFontTable& fonts = m_Open.m_Project.m_Tables.m_Fonts;
+    if (ClickDialogButton(m_Open.m_Project, fonts, fonts.m_UseExternalCss)) m_pTables->ShowFonts();
 }
 
 void Tfrm_WebSite::tb_FontsExtClick() {
@@ -91,8 +100,42 @@ void Tfrm_WebSite::tb_FontsExtClick() {
     ClickExternalButton(m_Open.m_Project, tables.m_Fonts, tables.m_Fonts.m_UseExternalCss);
 }
 
+void Tfrm_WebSite::sb_ColorsClick() {
+    m_pTables->ShowColors();
+}
+
+void Tfrm_WebSite::sb_ReplacementsClick() {
+    // The page text's selection presets new rows once the editors are part of this window.
+    m_pTables->ShowReplacements(std::string());
+}
+
+void Tfrm_WebSite::tb_FoldersClick() {
+    m_pTables->ShowFolders();
+}
+
+void Tfrm_WebSite::ac_ViewExecute() {
+    // The site's tab shows the layout's preview, the page's tab the selected page's.
+    m_pView->Execute(*m_pGenerator, m_Open.m_Project, m_Dialogs, pc_Main->currentWidget() == ts_Website,
+                     m_Open.Selected());
+}
+
+void Tfrm_WebSite::ShowProperties() {
+    ShowTab(pc_Website, ts_WebsiteProperties);
+    ShowTab(pc_Page, ts_PageProperties);
+}
+
+void Tfrm_WebSite::OpenDocument(const std::string& xPath) {
+    ::OpenDocument(xPath);
+}
+
 void Tfrm_WebSite::mni_HelpClick() {
     OpenHelp(QCoreApplication::applicationDirPath());
+}
+
+void Tfrm_WebSite::mni_AboutClick() {
+    TLoomAbout about(this);
+    about.SetVersion(TLoomAbout::VersionLine());
+    about.exec();
 }
 
 void Tfrm_WebSite::sb_LayoutClick() {
@@ -141,7 +184,7 @@ void Tfrm_WebSite::FieldFinished(EPropertyField xField) {
     QLineEdit* edit = m_Fields[static_cast<std::size_t>(xField)];
     if (!edit->isModified()) return;
     edit->setModified(false);
-    Run([&] { WarnIfNotReadBack(FieldText(m_Open, xField), m_Dialogs); });
+    Run([&] { CheckValue(FieldText(m_Open, xField), m_Dialogs); });
 }
 
 void Tfrm_WebSite::PageBoxClicked(EPageBox xBox, bool xTicked) {

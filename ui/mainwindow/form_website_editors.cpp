@@ -3,6 +3,7 @@
 #include "ui/mainwindow/form_website.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QTabWidget>
 
 void Tfrm_WebSite::CreateEditors() {
@@ -15,18 +16,18 @@ void Tfrm_WebSite::CreateEditors() {
         this);
     for (const auto& [rule, action] : m_pEditorTabs->RuledActions())
         m_Ruled[static_cast<std::size_t>(rule)].push_back(action);
-    m_pGeneration = new CGenerationCommands(m_Open, m_Dialogs, Editors(),
-                                            {[this] {
-                                                 ShowTab(pc_Website, ts_WebsiteProperties);
-                                                 ShowTab(pc_Page, ts_PageProperties);
-                                             },
-                                             [this](const CPageNode* xNode) { SelectNode(xNode); },
-                                             [this] { UpdateActions(); }},
-                                            this);
+    m_pView = std::make_unique<CViewCommand>(Editors(), this);
+    m_pGenerator = std::make_unique<CSiteGenerator>(
+        m_Open.m_Project, CGenerationHost{m_Dialogs, *m_pView, *this, m_Pump}, m_Weaver);
+    m_Open.SetRunningQuery([this] { return m_pGenerator->IsRunning(); });
     ac_SearchContinue->setEnabled(true);
     connect(ac_SearchContinue, &QAction::triggered, this, [this] { m_pEditorTabs->FindNext(); });
 }
 
 void Tfrm_WebSite::ac_CreateWebSiteExecute() {
-    m_pGeneration->CreateWebSite();
+    // The generator reports its own failures: nothing escapes it between these lines.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    Editors().CreateWebSite(*m_pGenerator);
+    QApplication::restoreOverrideCursor();
+    UpdateActions();
 }

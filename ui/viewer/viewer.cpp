@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 CViewer::CViewer(QWidget* xParent) : QDialog(xParent) {
+    setObjectName("frm_Viewer");
     setWindowTitle("HTML Viewer");
     setModal(true);
     auto* tools = new QToolBar(this);

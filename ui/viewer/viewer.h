@@ -12,6 +12,7 @@ class QPushButton;
 
 /// The window "HTML Viewer" with its "Close" button above the document.
 class CViewer : public QDialog {
+    Q_OBJECT
 public:
     explicit CViewer(QWidget* xParent = nullptr);
 

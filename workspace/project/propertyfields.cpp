@@ -1,7 +1,5 @@
 #include "workspace/project/propertyfields.h"
 
-#include "site/program/programtexts.h"
-
 namespace {
 
 // The record field that xField edits, and whether editing it marks the record.
@@ -69,14 +67,6 @@ std::string StorableFieldText(const std::string& xText) {
         text += (c == '\r' || c == '\n' || c == '\t') ? ' ' : c;
     }
     return text;
-}
-
-bool IsReadBack(const std::string& xText) {
-    return !(xText.starts_with(' ') || xText.starts_with('\t') || xText.starts_with("//"));
-}
-
-void WarnIfNotReadBack(const std::string& xText, CUserDialogsAbs& xDialogs) {
-    if (!IsReadBack(xText)) xDialogs.ShowMessage(ProgramText(txtNotReadBack), kProductName);
 }
 
 std::string FieldText(const COpenProject& xOpen, EPropertyField xField) {

@@ -22,15 +22,9 @@ enum class EPropertyField {
 };
 
 /// The text a single-line field can store: each line break (CR LF, CR or LF) and each tab
-/// becomes one blank, as the project file holds a value on one line.
+/// becomes one blank, as the project file holds a value on one line. Whether the file reads the
+/// value back as it stands tells CheckValue (workspace/builders/namerule.h).
 std::string StorableFieldText(const std::string& xText);
-
-/// True when the project file reads the value back as it stands: it does not begin with a
-/// blank, a tab or "//".
-bool IsReadBack(const std::string& xText);
-
-/// Tells the user (text 169) when xText would not be read back from the project file.
-void WarnIfNotReadBack(const std::string& xText, CUserDialogsAbs& xDialogs);
 
 /// The text of xField from the site's or the selected page's record; empty without the record.
 std::string FieldText(const COpenProject& xOpen, EPropertyField xField);

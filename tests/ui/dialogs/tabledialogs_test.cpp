@@ -195,7 +195,7 @@ TEST_F(TableDialogsTest, FontDialogChoosesTheCurrentRowsFontAndRowsFollowTheSize
         EXPECT_NE(fonts.m_DefaultFont.Name, "Verdana");
         dialog.close(); // the title bar's close box
     });
-    EXPECT_TRUE(m_Tables->ClickFonts());
+    EXPECT_TRUE(m_Tables->ShowFonts());
     ASSERT_EQ(m_Dialogs.Calls().size(), 2u);
     EXPECT_EQ(m_Dialogs.Calls()[0].m_Caption, "RU_VezIzed");
     EXPECT_EQ(fonts.Row(6).FontName, "Verdana");
@@ -205,17 +205,6 @@ TEST_F(TableDialogsTest, FontDialogChoosesTheCurrentRowsFontAndRowsFollowTheSize
     EXPECT_EQ(fonts.m_DefaultFont.Name, "Verdana");
     EXPECT_EQ(fonts.m_DefaultFont.Size, 30);
     EXPECT_TRUE(m_Project.m_Modified && m_Project.m_Changed);
-}
-
-TEST_F(TableDialogsTest, TheFontButtonSwitchesBackFromTheExternalStyleSheetWithoutTheDialog) {
-    m_Tables->ClickFontsExternal();
-    EXPECT_TRUE(m_Project.m_Tables.m_Fonts.m_UseExternalCss);
-    EXPECT_TRUE(m_Project.m_Modified && m_Project.m_Changed);
-    m_Project.ResetModified();
-    EXPECT_TRUE(m_Tables->ClickFonts()); // no dialog: nothing runs its loop
-    EXPECT_FALSE(m_Project.m_Tables.m_Fonts.m_UseExternalCss);
-    EXPECT_TRUE(m_Project.m_Modified);
-    EXPECT_FALSE(m_Tables->Fonts().isVisible());
 }
 
 TEST_F(TableDialogsTest, ClosingADialogHandsItsFlagsToTheProject) {

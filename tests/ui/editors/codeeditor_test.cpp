@@ -2,6 +2,7 @@
 #include "tests/ui/common/scripteddialogs.h"
 #include "ui/editors/codeeditor.h"
 #include "ui/editors/highlightrules.h"
+#include "workspace/editing/textcommands.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -162,6 +163,39 @@ TEST(CodeEditorTest, BlankLinesAreStyledWholeInTheEditor) {
     EXPECT_EQ(styleAt(3, 2), twrong);
     EXPECT_EQ(styleAt(4, 3), turl);
     EXPECT_TRUE(editor.lexer()->eolFill(tnot));
+}
+
+TEST(CodeEditorTest, ByteOffsetsOfTheCoreSelectTheRightCharacters) {
+    CCodeEditor editor(EEditorKind::Text);
+    editor.SetBytes("Gr\xFC\xDF"
+                    "e \x80 Stra\xDF"
+                    "e\r\nzwei");
+    editor.SelectBytes(4, 1);
+    EXPECT_EQ(editor.selectedText(), "e");
+    editor.SelectBytes(6, 8);
+    EXPECT_EQ(editor.selectedText(), QString::fromUtf8("€ Straße"));
+    editor.SelectBytes(16, 4);
+    EXPECT_EQ(editor.selectedText(), "zwei");
+}
+
+TEST(CodeEditorTest, ATextCommandReplacesTheSelectionAsOneUndoStep) {
+    CScriptedDialogs dialogs;
+    CCodeEditor editor(EEditorKind::Text);
+    editor.SetBytes("ab\r\nc\xE4");
+    QSignalSpy changed(&editor, &CCodeEditor::ContentChanged);
+    editor.selectAll();
+    ASSERT_TRUE(editor.TransformSelection(MakeBold, dialogs));
+    EXPECT_EQ(editor.Bytes(), "a b \r\nc \xE4 ");
+    EXPECT_GT(changed.count(), 0);
+    editor.undo();
+    EXPECT_EQ(editor.Bytes(), "ab\r\nc\xE4");
+
+    editor.SetBytes("x");
+    editor.append(QString::fromUtf8("\u0151"));
+    editor.selectAll();
+    EXPECT_FALSE(editor.TransformSelection(Capitalize, dialogs));
+    EXPECT_EQ(editor.text(), QString::fromUtf8("x\u0151"));
+    EXPECT_EQ(dialogs.Messages().size(), 1u);
 }
 
 TEST(CodeEditorTest, Screenshots) {

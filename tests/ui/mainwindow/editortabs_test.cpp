@@ -128,8 +128,7 @@ TEST_F(EditorTabsTest, AParseErrorIsSelectedAtItsCharactersAfterUmlauts) {
     Editor("ee_Text")->setText(FromCp1252("Gr\xFC\xDF"
                                           "e\r\n%x\r\n"));
     // The viewer's preview, made while the text is on top.
-    auto* generation = m_Window->findChild<CGenerationCommands*>();
-    ASSERT_TRUE(m_Window->findChild<CEditorTabs*>()->Group().UpdatePageHtml(generation->Generator(), true));
+    Find<QAction>("ac_View")->trigger();
     CCodeEditor& text = *Editor("ee_Text");
     // The line end after "Gr\xFC\xDF" "e": five characters, seven bytes in the editor.
     EXPECT_EQ(text.SendScintilla(QsciScintillaBase::SCI_GETSELECTIONSTART), 7);

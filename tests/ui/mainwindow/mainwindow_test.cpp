@@ -9,9 +9,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QMenuBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 namespace {
@@ -134,7 +136,7 @@ TEST_F(MainWindowTest, NewWebSiteAddPageAndRemovePage) {
     EXPECT_EQ(m_Dialogs.Calls().back().m_Caption, "Warning");
 }
 
-TEST_F(MainWindowTest, ActionsFollowTheRulesAndUnbuiltPartsStayDisabled) {
+TEST_F(MainWindowTest, ActionsFollowTheRules) {
     m_Window->UpdateActions();
     EXPECT_TRUE(Find<QAction>("ac_NewWebSite")->isEnabled());
     EXPECT_FALSE(Find<QAction>("ac_SaveWebSite")->isEnabled());
@@ -145,11 +147,38 @@ TEST_F(MainWindowTest, ActionsFollowTheRulesAndUnbuiltPartsStayDisabled) {
     EXPECT_TRUE(Find<QAction>("ac_AddPage")->isEnabled());
     EXPECT_FALSE(Find<QAction>("ac_AddSubPage")->isEnabled());
     EXPECT_TRUE(Find<QAction>("ac_CreateWebSite")->isEnabled());
-    EXPECT_FALSE(Find<QAction>("ac_View")->isEnabled());
+    EXPECT_TRUE(Find<QAction>("ac_View")->isEnabled());
     Find<QLineEdit>("edt_TargetDir")->clear();
     m_Window->UpdateActions();
     EXPECT_TRUE(Find<QLineEdit>("edt_TargetDir")->isEnabled());
     EXPECT_EQ(Find<QAction>("ac_SearchContinue")->shortcut(), QKeySequence(Qt::Key_F3));
+}
+
+// The switch is saved with the project and changes every page.
+TEST_F(MainWindowTest, StyleSwitchesMarkTheProject) {
+    m_Window->OpenProject(Example());
+    m_Window->UpdateActions();
+    Find<QAction>("tb_FontsExt")->trigger();
+    EXPECT_TRUE(m_Window->Project().m_Project.m_Tables.m_Fonts.m_UseExternalCss);
+    EXPECT_TRUE(Find<QAction>("tb_FontsExt")->isChecked());
+    EXPECT_TRUE(Modified());
+    Find<QAction>("tb_Fonts")->trigger();
+    EXPECT_FALSE(m_Window->Project().m_Project.m_Tables.m_Fonts.m_UseExternalCss);
+}
+
+TEST_F(MainWindowTest, AboutShowsTheProgramAndItsVersion) {
+    QString shown;
+    QTimer::singleShot(0, [&] {
+        QWidget* about = QApplication::activeModalWidget();
+        ASSERT_NE(about, nullptr);
+        for (const QLabel* label : about->findChildren<QLabel*>())
+            shown += label->text() + "|";
+        about->close();
+    });
+    m_Window->UpdateActions();
+    Find<QAction>("mni_About")->trigger();
+    EXPECT_TRUE(shown.contains("|Quillmark: 1.1.2|")) << shown.toStdString();
+    EXPECT_TRUE(shown.contains("Loomwright")) << shown.toStdString();
 }
 
 TEST(MainWindowGerman, CaptionsFollowTheLanguageSetting) {

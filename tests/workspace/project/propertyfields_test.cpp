@@ -1,5 +1,7 @@
 #include "workspace/project/propertyfields.h"
 
+#include "workspace/builders/namerule.h"
+
 #include "openprojectfixture.h"
 
 #include <gtest/gtest.h>
@@ -73,9 +75,8 @@ class FieldTexts : public testing::TestWithParam<TextCase> {};
 TEST_P(FieldTexts, AreStoredOnOneLineAndCheckedForTheReader) {
     const TextCase& c = GetParam();
     EXPECT_EQ(StorableFieldText(c.Typed), c.Stored);
-    EXPECT_EQ(IsReadBack(StorableFieldText(c.Typed)), c.ReadBack);
     CFakeDialogs dialogs;
-    WarnIfNotReadBack(StorableFieldText(c.Typed), dialogs);
+    EXPECT_EQ(CheckValue(StorableFieldText(c.Typed), dialogs), c.ReadBack);
     EXPECT_EQ(dialogs.m_Shown.size(), c.ReadBack ? 0u : 1u);
 }
 
@@ -95,7 +96,7 @@ TEST_F(OpenProjectTest, PastedLineBreaksReachTheRecordAsBlanks) {
 }
 
 TEST_F(OpenProjectTest, NotReadBackWarningIsCaptionedQuillmark) {
-    WarnIfNotReadBack("// note", m_Dialogs);
+    CheckValue("// note", m_Dialogs);
     EXPECT_EQ(Shown(), "message: A text that begins with a blank, a tab or \"//\" is not read back from the "
                        "project file.");
     EXPECT_EQ(m_Dialogs.m_Shown[0].caption, "Quillmark");

@@ -1,0 +1,64 @@
+#include "windowfixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTabWidget>
+#include <QTest>
+
+namespace {
+
+TEST_F(MainWindowTest, ACharacterTheProjectCannotHoldIsRefused) {
+    m_Window->OpenProject(Example());
+    Tree()->setCurrentIndex(IndexOf("Home"));
+    QLineEdit* keywords = Find<QLineEdit>("edt_PageKeywords");
+    const QString before = keywords->text();
+    keywords->setFocus();
+    QKeyEvent typed(QEvent::KeyPress, 0, Qt::NoModifier, QString::fromUtf8("\xC5\x91"));
+    QApplication::sendEvent(keywords, &typed);
+    ASSERT_EQ(m_Dialogs.Calls().size(), 1u);
+    EXPECT_EQ(m_Dialogs.Calls()[0].m_Caption, "Error");
+    EXPECT_EQ(keywords->text(), before);
+    EXPECT_EQ(FromCp1252(m_Window->Project().m_Project.m_Pages.Root()->Child(0)->WebPage()->Keywords),
+              before);
+    EXPECT_FALSE(Modified());
+}
+
+TEST_F(MainWindowTest, AValueTheReaderWouldNotGiveBackIsPointedOutOnce) {
+    m_Window->OpenProject(Example());
+    QLineEdit* description = Find<QLineEdit>("edt_Description");
+    description->selectAll();
+    QTest::keyClicks(description, "// note");
+    EXPECT_TRUE(m_Dialogs.Calls().empty());
+    emit description->editingFinished();
+    emit description->editingFinished();
+    ASSERT_EQ(m_Dialogs.Calls().size(), 1u);
+    EXPECT_EQ(m_Dialogs.Calls()[0].m_Text,
+              "A text that begins with a blank, a tab or \"//\" is not read back from the project file.");
+    EXPECT_EQ(m_Window->Project().m_Project.m_Pages.GetWebSite()->Description, "// note");
+}
+
+// The user cannot reach an editor tab of a site that cannot be shown there; the tab stays.
+TEST_F(MainWindowTest, EditorTabsNeedACompleteSite) {
+    Find<QAction>("ac_NewWebSite")->trigger();
+    auto* tabs = Find<QTabWidget>("pc_Website");
+    tabs->setCurrentIndex(1);
+    EXPECT_EQ(tabs->currentIndex(), 0);
+    ASSERT_EQ(m_Dialogs.Messages().size(), 1u);
+    EXPECT_EQ(m_Dialogs.Messages()[0], "You first have to select a layout!");
+}
+
+TEST_F(MainWindowTest, SaveAsIntoAnotherFolderAsksAndRebasesThePaths) {
+    m_Window->OpenProject(Example());
+    QDir().mkpath(m_Scratch.path() + "/other");
+    m_Dialogs.AnswerProjectFile(ToCp1252(m_Scratch.path() + "/other/copy.wst").value());
+    m_Dialogs.AnswerYesNoCancel(EAnswer::Yes);
+    m_Window->UpdateActions();
+    Find<QAction>("ac_SaveWebSiteAs")->trigger();
+    EXPECT_EQ(m_Dialogs.Calls().at(1).m_Text, "Recalculate relative paths (recommended yes)?");
+    EXPECT_EQ(FieldText("edt_Layout"), "../with blanks/layout.tpl");
+    EXPECT_TRUE(QFile::exists(m_Scratch.path() + "/other/copy.wst"));
+    EXPECT_FALSE(Modified());
+}
+
+} // namespace

@@ -1,0 +1,66 @@
+#include "site/program/programtexts.h"
+#include "tests/ui/common/screenshot.h"
+#include "tests/ui/mainwindow/windowfixture.h"
+#include "tests/ui/viewer/webpagewait.h"
+#include "ui/viewer/previewscheme.h"
+#include "ui/viewer/viewer.h"
+
+#include <QAction>
+#include <QTabWidget>
+#include <QTest>
+
+namespace {
+
+// The scheme must be known before Qt WebEngine starts.
+const bool SchemeRegistered = (RegisterPreviewScheme(), true);
+
+class ViewCommand : public MainWindowTest {
+protected:
+    ViewCommand() { m_Window->OpenProject(Example()); }
+
+    CViewer& Viewer() const { return *Find<CViewer>("frm_Viewer"); }
+
+    // Runs "View" and waits for the viewer's page.
+    bool View() {
+        m_Window->UpdateActions();
+        QAction* view = Find<QAction>("ac_View");
+        return view->isEnabled() && LoadsWith(*Viewer().View().page(), [&] { view->trigger(); });
+    }
+
+    QVariant Script(const QString& xScript) { return RunScript(*Viewer().View().page(), xScript); }
+};
+
+TEST_F(ViewCommand, ShowsTheSelectedPageWithItsImagesAndStyleSheet) {
+    Tree()->setCurrentIndex(IndexOf("Our team"));
+    ASSERT_TRUE(View());
+    EXPECT_TRUE(Viewer().isVisible());
+    EXPECT_TRUE(Script("document.body.textContent.includes('Master baker')").toBool());
+    EXPECT_GT(Script("document.querySelector('#banner img').naturalWidth").toInt(), 0);
+    EXPECT_EQ(Script("getComputedStyle(document.getElementById('menu')).verticalAlign").toString(), "top");
+    EXPECT_TRUE(m_Dialogs.Calls().empty());
+    EXPECT_TRUE(WaitUntilPainted(Viewer().View()));
+    SaveScreenshot(Viewer(), "viewer-page");
+}
+
+TEST_F(ViewCommand, OnTheSiteTabShowsTheLayout) {
+    ASSERT_EQ(Find<QTabWidget>("pc_Main")->currentWidget()->objectName(), "ts_Website");
+    ASSERT_TRUE(View());
+    EXPECT_TRUE(Script("document.title.startsWith('Willow Creek Bakery')").toBool());
+    EXPECT_FALSE(Script("document.body.textContent.includes('Master baker')").toBool());
+}
+
+TEST_F(ViewCommand, WithoutALayoutFileSaysSoAndShowsNothing) {
+    QLineEdit* layout = Find<QLineEdit>("edt_Layout");
+    layout->selectAll();
+    QTest::keyClick(layout, Qt::Key_Delete);
+    m_Window->UpdateActions();
+    QAction* view = Find<QAction>("ac_View");
+    EXPECT_FALSE(view->isEnabled());
+    view->setEnabled(true); // a View that comes before the enable rules catch up
+    view->trigger();
+    ASSERT_EQ(m_Dialogs.Messages().size(), 1u);
+    EXPECT_EQ(m_Dialogs.Messages().front(), ProgramText(txtNoLayout));
+    EXPECT_FALSE(Viewer().isVisible());
+}
+
+} // namespace
