@@ -154,6 +154,11 @@ void CEditorTabs::FindNext() {
     Run([&] { m_Search.FindNext(EditorOnTop()); });
 }
 
+std::string CEditorTabs::TextSelection() const {
+    if (!ShowsPageText()) return std::string();
+    return ToCp1252(m_Editors[static_cast<std::size_t>(EEditorKind::Text)]->selectedText()).value_or("");
+}
+
 CCodeEditor* CEditorTabs::EditorOf(const QWidget* xpPage) const {
     for (std::size_t index = 0; index < m_Editors.size(); ++index)
         if (m_Places.Pages[index] == xpPage) return m_Editors[index];

@@ -50,6 +50,9 @@ public:
     void PrepareShown(CSiteGenerator& xGenerator);
     /// Find next (F3) in the editor of the tab on top; nothing on a properties tab.
     void FindNext();
+    /// The page text's selection while its tab is on top; else, or when Windows-1252 cannot
+    /// hold it, the empty text.
+    std::string TextSelection() const;
 
     /// The editors' part of the enable rules' state.
     void AddEditorStates(RActionState& rState) const;

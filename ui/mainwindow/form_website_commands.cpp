@@ -105,8 +105,7 @@ void Tfrm_WebSite::sb_ColorsClick() {
 }
 
 void Tfrm_WebSite::sb_ReplacementsClick() {
-    // The page text's selection presets new rows once the editors are part of this window.
-    m_pTables->ShowReplacements(std::string());
+    m_pTables->ShowReplacements(m_pEditorTabs->TextSelection());
 }
 
 void Tfrm_WebSite::tb_FoldersClick() {

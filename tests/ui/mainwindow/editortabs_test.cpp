@@ -3,18 +3,24 @@
 
 #include "windowfixture.h"
 
+#include "site/program/programtexts.h"
 #include "site/projectfile/projectloader.h"
 #include "tests/site/GenerationHost.h"
 #include "tests/ui/common/screenshot.h"
+#include "ui/dialogs/inputdialogs.h"
+#include "ui/dialogs/replacementdialog.h"
 #include "ui/editors/codeeditor.h"
+#include "ui/editors/finddialog.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDesktopServices>
 #include <QFile>
 #include <QKeyEvent>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 
 namespace {
@@ -144,6 +150,23 @@ TEST_F(EditorTabsTest, EscapeStopsARun) {
     EXPECT_FALSE(QFile::exists(Folder() + "site/contact.html")) << "the last page is never reached";
 }
 
+TEST_F(EditorTabsTest, WhileARunIsUnderWayTheProjectStaysAndTheWindowStaysOpen) {
+    COpened opened;
+    bool seen = false, addEnabled = true, closed = true;
+    QTimer::singleShot(0, [&] {
+        seen = true;
+        addEnabled = Find<QAction>("ac_AddPage")->isEnabled();
+        closed = m_Window->close();
+    });
+    Find<QAction>("ac_CreateWebSite")->trigger();
+    ASSERT_TRUE(seen) << "the run lets events through";
+    EXPECT_FALSE(addEnabled);
+    EXPECT_FALSE(closed);
+    EXPECT_EQ(m_Dialogs.Calls().back().m_Text, ProgramText(txtGenerationRunning));
+    EXPECT_EQ(opened.m_Urls.size(), 1) << "the run went on to its end";
+    EXPECT_TRUE(Find<QAction>("ac_AddPage")->isEnabled());
+}
+
 TEST_F(EditorTabsTest, AWindowRunWritesWhatTheHeadlessRunWrites) {
     COpened opened;
     Find<QAction>("ac_CreateWebSite")->trigger();
@@ -174,6 +197,63 @@ TEST_F(EditorTabsTest, ASiteWithoutLayoutKeepsThePropertiesTab) {
     ShowPageTab("ts_Html");
     EXPECT_EQ(PageTab()->objectName(), "ts_PageProperties");
     EXPECT_EQ(m_Dialogs.Calls().back().m_Text, "You first have to select a layout!");
+}
+
+// The text editor's find button searches with what the dialog was given; F3 goes on in the
+// editor on top and does nothing over a properties tab.
+TEST_F(EditorTabsTest, FindAndF3SearchTheEditorOnTop) {
+    Select("Home");
+    ShowPageTab("ts_PageText");
+    CCodeEditor& text = *Editor("ee_Text");
+    const auto selected = [&text] { return text.selectedText().toStdString(); };
+    QTimer::singleShot(0, [] {
+        if (auto* find = qobject_cast<TFrmFindDlg*>(QApplication::activeModalWidget())) {
+            find->cbTextToFind->setCurrentText("bake");
+            find->btOKClick();
+        }
+    });
+    ToolAction("tb_Text", 2)->trigger(); // find, after show spaces and wrap
+    ASSERT_EQ(selected(), "bake");
+    const auto start = [&text] { return text.SendScintilla(QsciScintillaBase::SCI_GETSELECTIONSTART); };
+    const long first = start();
+
+    ShowPageTab("ts_PageProperties");
+    Find<QAction>("ac_SearchContinue")->trigger();
+    EXPECT_EQ(start(), first) << "no editor on top";
+    ShowPageTab("ts_PageText");
+    Find<QAction>("ac_SearchContinue")->trigger();
+    EXPECT_EQ(selected(), "bake");
+    EXPECT_GT(start(), first);
+}
+
+// A new replacement starts from the page text's selection, but only while the text is on top
+// and only when the selection holds no line break.
+TEST_F(EditorTabsTest, TheTextSelectionPresetsANewReplacement) {
+    const auto presetSeen = [this](int xFrom, int xTo) {
+        Editor("ee_Text")->SendScintilla(QsciScintillaBase::SCI_SETSEL, xFrom, xTo);
+        QString preset = "(no dialog)";
+        QTimer::singleShot(0, [&] {
+            auto* replacements = dynamic_cast<CReplacementDialog*>(QApplication::activeModalWidget());
+            if (!replacements) return;
+            QTimer::singleShot(0, [&] {
+                if (auto* input = dynamic_cast<CInputDialog*>(QApplication::activeModalWidget())) {
+                    preset = input->SearchEdit()->text();
+                    input->reject();
+                }
+            });
+            replacements->AddSubstitution();
+            replacements->reject();
+        });
+        Find<QAction>("tb_Replacements")->trigger();
+        return preset;
+    };
+    Select("Home");
+    ShowPageTab("ts_PageText");
+    EXPECT_EQ(presetSeen(20, 32), "Willow Creek");
+    EXPECT_EQ(presetSeen(0, 25), "") << "a line break in the selection";
+    Editor("ee_Text")->SendScintilla(QsciScintillaBase::SCI_SETSEL, 20, 32);
+    ShowPageTab("ts_PageProperties");
+    EXPECT_EQ(presetSeen(20, 32), "") << "the text is not on top";
 }
 
 } // namespace
