@@ -4,6 +4,7 @@
 #include "ui/platform/encoding.h"
 #include "ui/platform/restargets.h"
 #include "ui/platform/slotguard.h"
+#include "ui/platform/toolicons.h"
 #include "workspace/editing/textcommands.h"
 
 #include <QAction>
@@ -67,36 +68,38 @@ void CEditorTabs::CreateEditor(EEditorKind xKind, QWidget* xpPage) {
     const REditorCommands& commands = kCommands[static_cast<std::size_t>(xKind)];
     auto* bar = new QToolBar;
     bar->setObjectName(QString(kEditorNames[static_cast<std::size_t>(xKind)]).replace("ee_", "tb_"));
-    AddAction(bar, 78, "format-text-symbol", [editor] {
+    AddAction(bar, 78, GlyphIcon(QString::fromUtf8("\u00B6")), [editor] {
         const bool shown = editor->whitespaceVisibility() == QsciScintilla::WsVisible;
         editor->setWhitespaceVisibility(shown ? QsciScintilla::WsInvisible : QsciScintilla::WsVisible);
         editor->setEolVisibility(!shown);
     });
-    QAction* wrap = AddAction(bar, 79, "format-justify-fill", {});
+    QAction* wrap = AddAction(bar, 79, GlyphIcon(QString::fromUtf8("\u21B5")), {});
     wrap->setCheckable(true);
     connect(wrap, &QAction::toggled, editor, [editor](bool xOn) {
         editor->setWrapMode(xOn ? QsciScintilla::WrapWord : QsciScintilla::WrapNone);
     });
-    AddAction(bar, 80, "edit-find", [this, editor] { m_Search.Find(*editor); });
-    AddAction(bar, 81, "edit-find-replace", [this, editor] { m_Search.Replace(*editor); });
+    AddAction(bar, 80, ToolIcon("edit-find", QStyle::SP_FileDialogContentsView),
+              [this, editor] { m_Search.Find(*editor); });
+    AddAction(bar, 81, ToolIcon("edit-find-replace", QStyle::SP_BrowserReload),
+              [this, editor] { m_Search.Replace(*editor); });
     AddAction(
-        bar, 82, "edit-undo", [editor] { editor->undo(); }, commands.Undo);
+        bar, 82, ToolIcon("edit-undo", QStyle::SP_ArrowBack), [editor] { editor->undo(); }, commands.Undo);
     AddAction(
-        bar, 83, "edit-redo", [editor] { editor->redo(); }, commands.Redo);
+        bar, 83, ToolIcon("edit-redo", QStyle::SP_ArrowForward), [editor] { editor->redo(); }, commands.Redo);
     if (xKind == EEditorKind::Text) {
         AddAction(
-            bar, 95, "format-text-bold", [this] { ChangeSelection(&MakeBold); }, EAction::MakeBold);
+            bar, 95, GlyphIcon("B", true), [this] { ChangeSelection(&MakeBold); }, EAction::MakeBold);
         AddAction(
-            bar, 85, "format-text-direction-ltr", [this] { ChangeSelection(&UnBold); }, EAction::UnBold);
+            bar, 85, GlyphIcon("B"), [this] { ChangeSelection(&UnBold); }, EAction::UnBold);
         AddAction(
-            bar, 86, "format-text-uppercase", [this] { ChangeSelection(&Capitalize); }, EAction::Capitalize);
+            bar, 86, GlyphIcon("Aa"), [this] { ChangeSelection(&Capitalize); }, EAction::Capitalize);
     }
     AddAction(
-        bar, 19, "document-save", [this, commands] { (m_pGroup.get()->*commands.SaveCommand)(); },
-        commands.Save);
+        bar, 19, ToolIcon("document-save", QStyle::SP_DialogSaveButton),
+        [this, commands] { (m_pGroup.get()->*commands.SaveCommand)(); }, commands.Save);
     AddAction(
-        bar, 23, "document-save-as", [this, commands] { (m_pGroup.get()->*commands.SaveAsCommand)(); },
-        commands.SaveAs);
+        bar, 23, ToolIcon("document-save-as", QStyle::SP_DriveFDIcon),
+        [this, commands] { (m_pGroup.get()->*commands.SaveAsCommand)(); }, commands.SaveAs);
     auto* layout = new QVBoxLayout(xpPage);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -104,9 +107,9 @@ void CEditorTabs::CreateEditor(EEditorKind xKind, QWidget* xpPage) {
     layout->addWidget(editor);
 }
 
-QAction* CEditorTabs::AddAction(QWidget* xpBar, int xHint, const char* xIcon, std::function<void()> xCommand,
+QAction* CEditorTabs::AddAction(QWidget* xpBar, int xHint, const QIcon& xIcon, std::function<void()> xCommand,
                                 std::optional<EAction> xRule) {
-    auto* action = new QAction(QIcon::fromTheme(xIcon), QString(), xpBar);
+    auto* action = new QAction(xIcon, QString(), xpBar);
     xpBar->addAction(action);
     m_Texts.Insert(ActionTarget(action), xHint, xHint);
     if (xCommand)

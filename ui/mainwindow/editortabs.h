@@ -20,6 +20,7 @@
 #include <vector>
 
 class QAction;
+class QIcon;
 class QTabWidget;
 
 /// Where the editors go in the main window.
@@ -67,7 +68,7 @@ private:
     /// The editor with its tool bar on its tab page.
     void CreateEditor(EEditorKind xKind, QWidget* xpPage);
     /// A tool-bar action captioned by text xHint (its hint) running xCommand, enabled by xRule.
-    QAction* AddAction(QWidget* xpBar, int xHint, const char* xIcon, std::function<void()> xCommand,
+    QAction* AddAction(QWidget* xpBar, int xHint, const QIcon& xIcon, std::function<void()> xCommand,
                        std::optional<EAction> xRule = std::nullopt);
     /// Replaces the text editor's selection by xCommand of it.
     void ChangeSelection(std::string (*xCommand)(const std::string&));

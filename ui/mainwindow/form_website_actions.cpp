@@ -4,6 +4,7 @@
 
 #include "support/resqlmark.h"
 #include "ui/platform/restargets.h"
+#include "ui/platform/toolicons.h"
 #include "ui/platform/vetoes.h"
 
 #include <QActionGroup>
@@ -15,7 +16,7 @@
 
 QAction* Tfrm_WebSite::NewAction(const char* xName, std::optional<EAction> xRule,
                                  QStyle::StandardPixmap xIcon, const char* xThemeIcon) {
-    auto* action = new QAction(QIcon::fromTheme(xThemeIcon, style()->standardIcon(xIcon)), QString(), this);
+    auto* action = new QAction(ToolIcon(xThemeIcon, xIcon), QString(), this);
     action->setObjectName(xName);
     if (xRule)
         m_Ruled[static_cast<std::size_t>(*xRule)].push_back(action);
