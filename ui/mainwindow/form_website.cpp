@@ -86,7 +86,6 @@ Tfrm_WebSite::~Tfrm_WebSite() = default;
 void Tfrm_WebSite::CreateControls() {
     setWindowTitle(kProductName);
     setObjectName("frm_WebSite");
-    m_Open.SetRunningQuery([this] { return m_Generator.IsRunning(); });
     m_pTreeModel = new CPageTreeModel(m_Open, m_Dialogs, this);
     m_pTables = std::make_unique<CSiteTableDialogs>(m_Open.m_Project, m_Dialogs, this);
     tv_WebSite = new QTreeView;
@@ -136,6 +135,7 @@ void Tfrm_WebSite::CreateControls() {
     resize(820, 520);
 
     CreateActions();
+    CreateEditors();
     CreateMenus();
     CreateToolBar();
     BindTexts();
@@ -249,7 +249,7 @@ void Tfrm_WebSite::Run(const std::function<void()>& xBody) {
 
 void Tfrm_WebSite::OpenProject(const std::string& xPath) {
     Run([&] {
-        OpenProjectFile(m_Open, m_Dialogs, m_Editors, xPath);
+        OpenProjectFile(m_Open, m_Dialogs, Editors(), xPath);
         ShowProject();
     });
 }
@@ -258,7 +258,7 @@ void Tfrm_WebSite::OpenProject(const std::string& xPath) {
 // the user has not agreed to give up.
 void Tfrm_WebSite::closeEvent(QCloseEvent* xpEvent) {
     bool allowed = false;
-    Run([&] { allowed = QuerySaveWebSite(m_Open, m_Dialogs, m_Editors); });
+    Run([&] { allowed = QuerySaveWebSite(m_Open, m_Dialogs, Editors()); });
     if (allowed)
         xpEvent->accept();
     else

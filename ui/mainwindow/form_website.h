@@ -3,10 +3,10 @@
 /// page's tabs on the right, the menus and the tool bar above. Its commands are the workspace's;
 /// the window shows their results and asks through its dialogs.
 
-#include "site/generation/emptyeditors.h"
 #include "engine/Stringweaver.h"
 #include "site/generation/generationview.h"
 #include "site/generation/sitegenerator.h"
+#include "ui/mainwindow/editortabs.h"
 #include "ui/mainwindow/pagetreemodel.h"
 #include "ui/platform/eventpump.h"
 #include "ui/platform/notifier.h"
@@ -95,6 +95,8 @@ private:
     void sb_ReplacementsClick();
     void tb_FoldersClick();
     void ac_ViewExecute();
+    /// "Create the entire website" with a busy cursor; Escape stops it.
+    void ac_CreateWebSiteExecute();
     void mni_HelpClick();
     void mni_AboutClick();
 
@@ -132,13 +134,19 @@ private:
     std::unique_ptr<CWindowDialogsAbs> m_pOwnDialogs;
     CWindowDialogsAbs& m_Dialogs;
     COpenProject m_Open;
-    CEmptyEditors m_Editors;
+    /// The editors, which the project's commands ask about their unsaved text.
+    CEditorGroup& Editors() { return m_pEditorTabs->Group(); }
+    /// Creates the editors on their tabs, the viewer's command and the generator over them.
+    void CreateEditors();
+
+    CEditorTabs* m_pEditorTabs = nullptr;
     CTextBindings m_ResComponents;
     CQtEventPump m_Pump;
     CQtNotifier m_Notifier{this};
     TStringWeaver m_Weaver{m_Pump, m_Notifier};
-    CViewCommand m_View{m_Editors, this};
-    CSiteGenerator m_Generator{m_Open.m_Project, CGenerationHost{m_Dialogs, m_View, *this, m_Pump}, m_Weaver};
+    // Made with the editors, which live on the tab pages.
+    std::unique_ptr<CViewCommand> m_pView;
+    std::unique_ptr<CSiteGenerator> m_pGenerator;
     CPageTreeModel* m_pTreeModel = nullptr;
     std::unique_ptr<CSiteTableDialogs> m_pTables;
     std::unique_ptr<CMenuDialog> m_pMenuDialog; ///< made at its first use: it starts the web view

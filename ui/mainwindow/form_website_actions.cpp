@@ -4,6 +4,7 @@
 
 #include "support/resqlmark.h"
 #include "ui/platform/restargets.h"
+#include "ui/platform/toolicons.h"
 #include "ui/platform/vetoes.h"
 
 #include <QActionGroup>
@@ -15,7 +16,7 @@
 
 QAction* Tfrm_WebSite::NewAction(const char* xName, std::optional<EAction> xRule,
                                  QStyle::StandardPixmap xIcon, const char* xThemeIcon) {
-    auto* action = new QAction(QIcon::fromTheme(xThemeIcon, style()->standardIcon(xIcon)), QString(), this);
+    auto* action = new QAction(ToolIcon(xThemeIcon, xIcon), QString(), this);
     action->setObjectName(xName);
     if (xRule)
         m_Ruled[static_cast<std::size_t>(*xRule)].push_back(action);
@@ -36,9 +37,8 @@ void Tfrm_WebSite::CreateActions() {
         NewAction("ac_SaveWebSite", EAction::SaveWebSite, S::SP_DialogSaveButton, "document-save");
     ac_SaveWebSiteAs =
         NewAction("ac_SaveWebSiteAs", EAction::SaveWebSiteAs, S::SP_DialogSaveButton, "document-save-as");
-    // The viewer and the generation come with the editors' previews.
     ac_View = NewAction("ac_View", EAction::View, S::SP_FileDialogContentsView, "document-print-preview");
-    ac_CreateWebSite = NewAction("ac_CreateWebSite", std::nullopt, S::SP_MediaPlay, "system-run");
+    ac_CreateWebSite = NewAction("ac_CreateWebSite", EAction::CreateWebSite, S::SP_MediaPlay, "system-run");
     ac_SearchContinue =
         NewAction("ac_SearchContinue", std::nullopt, S::SP_FileDialogContentsView, "edit-find");
     ac_SearchContinue->setShortcut(Qt::Key_F3);
@@ -120,6 +120,7 @@ void Tfrm_WebSite::Connect() {
         {ac_AddPage, &Tfrm_WebSite::ac_AddPageExecute},
         {ac_AddSubPage, &Tfrm_WebSite::ac_AddSubPageExecute},
         {ac_RemovePage, &Tfrm_WebSite::ac_RemovePageExecute},
+        {ac_CreateWebSite, &Tfrm_WebSite::ac_CreateWebSiteExecute},
         {tb_Menu, &Tfrm_WebSite::tb_MenuClick},
         {tb_MenuExt, &Tfrm_WebSite::tb_MenuExtClick},
         {tb_Fonts, &Tfrm_WebSite::tb_FontsClick},
@@ -137,7 +138,7 @@ void Tfrm_WebSite::Connect() {
 
     auto* treeVeto = new CSelectionVeto(tv_WebSite, [this](const QModelIndex&, const QModelIndex&) {
         bool allowed = false;
-        Run([&] { allowed = m_Editors.QuerySaveText(); });
+        Run([&] { allowed = Editors().QuerySaveText(); });
         return allowed;
     });
     connect(treeVeto, &CSelectionVeto::Changed, this,
@@ -145,7 +146,9 @@ void Tfrm_WebSite::Connect() {
     auto* mainVeto = new CTabVeto(pc_Main, [this](int xFrom, int) { return TabMayChange(pc_Main, xFrom); });
     connect(mainVeto, &CTabVeto::Changed, this, [this](int xIndex) { Run([&] { pc_MainChange(xIndex); }); });
     for (QTabWidget* tabs : {pc_Website, pc_Page})
-        new CTabVeto(tabs, [this, tabs](int xFrom, int) { return TabMayChange(tabs, xFrom); });
+        new CTabVeto(tabs, [this, tabs](int xFrom, int xTo) {
+            return TabMayChange(tabs, xFrom) && m_pEditorTabs->Prepare(tabs->widget(xTo), *m_pGenerator);
+        });
     m_pTreeModel->OnMoved([this](CPageNode* xMoved) {
         ShowTree();
         if (xMoved) SelectNode(xMoved);
@@ -153,7 +156,9 @@ void Tfrm_WebSite::Connect() {
 }
 
 void Tfrm_WebSite::UpdateActions() {
-    const CActionSet enabled = EnabledActions(ProjectActionState(m_Open));
+    RActionState state = ProjectActionState(m_Open);
+    m_pEditorTabs->AddEditorStates(state);
+    const CActionSet enabled = EnabledActions(state);
     for (std::size_t rule = 0; rule < m_Ruled.size(); ++rule)
         for (QObject* ruled : m_Ruled[rule]) {
             if (auto* action = qobject_cast<QAction*>(ruled))

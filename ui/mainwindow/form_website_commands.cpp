@@ -36,17 +36,17 @@ CFileChoice Choice(const std::string& xFolder, const char* xExtension, int xFilt
 } // namespace
 
 void Tfrm_WebSite::ac_NewWebSiteExecute() {
-    if (!QuerySaveWebSite(m_Open, m_Dialogs, m_Editors)) return;
-    NewWebSite(m_Open, m_Editors);
+    if (!QuerySaveWebSite(m_Open, m_Dialogs, Editors())) return;
+    NewWebSite(m_Open, Editors());
     ShowProject();
 }
 
 void Tfrm_WebSite::ac_OpenWebSiteExecute() {
-    if (!QuerySaveWebSite(m_Open, m_Dialogs, m_Editors)) return;
+    if (!QuerySaveWebSite(m_Open, m_Dialogs, Editors())) return;
     const std::string path =
         m_Dialogs.ChooseFileToOpen(Choice(WebsitesFolder(m_Open), "wst", txtProjectFilter, false));
     if (path.empty()) return;
-    OpenProjectFile(m_Open, m_Dialogs, m_Editors, path);
+    OpenProjectFile(m_Open, m_Dialogs, Editors(), path);
     ShowProject();
 }
 
@@ -73,7 +73,7 @@ void Tfrm_WebSite::ac_AddSubPageExecute() {
 }
 
 void Tfrm_WebSite::ac_RemovePageExecute() {
-    if (RemovePage(m_Open, m_Dialogs, m_Editors)) ShowTree();
+    if (RemovePage(m_Open, m_Dialogs, Editors())) ShowTree();
 }
 
 void Tfrm_WebSite::tb_MenuClick() {
@@ -105,8 +105,7 @@ void Tfrm_WebSite::sb_ColorsClick() {
 }
 
 void Tfrm_WebSite::sb_ReplacementsClick() {
-    // The page text's selection presets new rows once the editors are part of this window.
-    m_pTables->ShowReplacements(std::string());
+    m_pTables->ShowReplacements(m_pEditorTabs->TextSelection());
 }
 
 void Tfrm_WebSite::tb_FoldersClick() {
@@ -115,8 +114,8 @@ void Tfrm_WebSite::tb_FoldersClick() {
 
 void Tfrm_WebSite::ac_ViewExecute() {
     // The site's tab shows the layout's preview, the page's tab the selected page's.
-    m_View.Execute(m_Generator, m_Open.m_Project, m_Dialogs, pc_Main->currentWidget() == ts_Website,
-                   m_Open.Selected());
+    m_pView->Execute(*m_pGenerator, m_Open.m_Project, m_Dialogs, pc_Main->currentWidget() == ts_Website,
+                     m_Open.Selected());
 }
 
 void Tfrm_WebSite::ShowProperties() {

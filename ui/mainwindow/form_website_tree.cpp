@@ -36,6 +36,8 @@ void Tfrm_WebSite::pc_MainChange(int xIndex) {
 
 void Tfrm_WebSite::SelectNode(const CPageNode* xNode) {
     tv_WebSite->setCurrentIndex(m_pTreeModel->IndexOf(xNode));
+    // A run selects its pages: the commands it refuses show disabled from its first page on.
+    UpdateActions();
 }
 
 void Tfrm_WebSite::tv_WebSiteChange(const QModelIndex& xCurrent) {
@@ -50,6 +52,7 @@ void Tfrm_WebSite::tv_WebSiteChange(const QModelIndex& xCurrent) {
         RepairShownPage(m_Open, *node, m_Dialogs);
         ShowPageProperties();
     }
+    m_pEditorTabs->PrepareShown(*m_pGenerator);
 }
 
 void Tfrm_WebSite::ShowTree() {

@@ -136,7 +136,7 @@ TEST_F(MainWindowTest, NewWebSiteAddPageAndRemovePage) {
     EXPECT_EQ(m_Dialogs.Calls().back().m_Caption, "Warning");
 }
 
-TEST_F(MainWindowTest, ActionsFollowTheRulesAndUnbuiltPartsStayDisabled) {
+TEST_F(MainWindowTest, ActionsFollowTheRules) {
     m_Window->UpdateActions();
     EXPECT_TRUE(Find<QAction>("ac_NewWebSite")->isEnabled());
     EXPECT_FALSE(Find<QAction>("ac_SaveWebSite")->isEnabled());
@@ -146,7 +146,7 @@ TEST_F(MainWindowTest, ActionsFollowTheRulesAndUnbuiltPartsStayDisabled) {
     EXPECT_TRUE(Find<QAction>("ac_SaveWebSite")->isEnabled());
     EXPECT_TRUE(Find<QAction>("ac_AddPage")->isEnabled());
     EXPECT_FALSE(Find<QAction>("ac_AddSubPage")->isEnabled());
-    EXPECT_FALSE(Find<QAction>("ac_CreateWebSite")->isEnabled());
+    EXPECT_TRUE(Find<QAction>("ac_CreateWebSite")->isEnabled());
     EXPECT_TRUE(Find<QAction>("ac_View")->isEnabled());
     Find<QLineEdit>("edt_TargetDir")->clear();
     m_Window->UpdateActions();

@@ -1,0 +1,261 @@
+// The editors on the main window's tabs: loading, typing, the save questions, saving,
+// previews, parse errors, and the whole-site run from the window.
+
+#include "windowfixture.h"
+
+#include "site/program/programtexts.h"
+#include "site/projectfile/projectloader.h"
+#include "tests/site/GenerationHost.h"
+#include "tests/ui/common/screenshot.h"
+#include "ui/dialogs/inputdialogs.h"
+#include "ui/dialogs/replacementdialog.h"
+#include "ui/editors/codeeditor.h"
+#include "ui/editors/finddialog.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QFile>
+#include <QKeyEvent>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+
+namespace {
+
+/// Receives the documents the window opens with the desktop's program.
+class COpened : public QObject {
+    Q_OBJECT
+public:
+    COpened() { QDesktopServices::setUrlHandler("file", this, "Open"); }
+    ~COpened() override { QDesktopServices::unsetUrlHandler("file"); }
+    QStringList m_Urls;
+public slots:
+    void Open(const QUrl& xUrl) { m_Urls << xUrl.toLocalFile(); }
+};
+
+class EditorTabsTest : public MainWindowTest {
+protected:
+    EditorTabsTest() { m_Window->OpenProject(Example()); }
+
+    QString Folder() const { return m_Scratch.path() + "/with blanks/"; }
+    QByteArray Bytes(const QString& xName) const {
+        QFile file(Folder() + xName);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    CCodeEditor* Editor(const char* xName) const { return Find<CCodeEditor>(xName); }
+    void Select(const QString& xTitle) { Tree()->setCurrentIndex(IndexOf(xTitle)); }
+    void ShowPageTab(const char* xName) {
+        Find<QTabWidget>("pc_Page")->setCurrentWidget(Find<QWidget>(xName));
+    }
+    QWidget* PageTab() const { return Find<QTabWidget>("pc_Page")->currentWidget(); }
+    QAction* ToolAction(const char* xBar, int xIndex) const {
+        return Find<QToolBar>(xBar)->actions().at(xIndex);
+    }
+    const CWebPage& Page(const char* xTitle) const {
+        for (const CPageNode* node : m_Window->Project().m_Project.m_Pages.TreeOrder())
+            if (node->Text() == xTitle) return *node->WebPage();
+        throw std::logic_error(xTitle);
+    }
+};
+
+TEST_F(EditorTabsTest, TheTextTabLoadsThePagesTextAndOnlyTypingMarks) {
+    Select("Home");
+    ShowPageTab("ts_PageText");
+    EXPECT_EQ(Editor("ee_Text")->Bytes().value(), Bytes("texts/index.txt").toStdString());
+    m_Window->show();
+    EXPECT_FALSE(SaveScreenshot(*m_Window, "text-editor").isEmpty());
+
+    QTest::keyClick(Editor("ee_Text"), Qt::Key_Right);
+    EXPECT_FALSE(Modified());
+    QTest::keyClick(Editor("ee_Text"), Qt::Key_X);
+    EXPECT_TRUE(Modified());
+    EXPECT_TRUE(Page("Home").Modified);
+}
+
+TEST_F(EditorTabsTest, SaveQuestionOnLeavingChangedText) {
+    Select("Home");
+    ShowPageTab("ts_PageText");
+    const QByteArray stored = Bytes("texts/index.txt");
+    QTest::keyClick(Editor("ee_Text"), Qt::Key_X);
+
+    m_Dialogs.AnswerYesNoCancel(EAnswer::Cancel);
+    Select("Contact");
+    EXPECT_EQ(Tree()->currentIndex(), IndexOf("Home")) << "Cancel keeps the page";
+    EXPECT_TRUE(Editor("ee_Text")->text().startsWith("x"));
+    EXPECT_EQ(m_Dialogs.Calls().back().m_Text, "Save actual text \"texts/index.txt\"?");
+
+    m_Dialogs.AnswerYesNoCancel(EAnswer::No);
+    Select("Contact");
+    EXPECT_EQ(Tree()->currentIndex(), IndexOf("Contact"));
+    EXPECT_EQ(Bytes("texts/index.txt"), stored);
+    EXPECT_EQ(Editor("ee_Text")->Bytes().value(), Bytes("texts/contact.htm").toStdString());
+
+    QTest::keyClick(Editor("ee_Text"), Qt::Key_Y);
+    m_Dialogs.AnswerYesNoCancel(EAnswer::Yes);
+    Select("Home");
+    EXPECT_TRUE(Bytes("texts/contact.htm").startsWith("y"));
+    EXPECT_EQ(Editor("ee_Text")->Bytes().value(), stored.toStdString());
+}
+
+TEST_F(EditorTabsTest, SaveWritesTheTextAsWindows1252WithCrLf) {
+    Select("Home");
+    ShowPageTab("ts_PageText");
+    const QByteArray stored = Bytes("texts/index.txt");
+    Editor("ee_Text")->insert(QString::fromUtf8("\xC3\xA4\r\n"));
+    m_Window->UpdateActions();
+    ToolAction("tb_Text", 9)->trigger(); // save, after six editor and three text buttons
+    EXPECT_EQ(Bytes("texts/index.txt"), "\xE4\r\n" + stored);
+    EXPECT_FALSE(Editor("ee_Text")->isModified());
+}
+
+TEST_F(EditorTabsTest, TheHtmlTabIsRemadeOnlyAfterAChange) {
+    Select("Home");
+    ShowPageTab("ts_Html");
+    EXPECT_TRUE(Editor("ee_Html")->text().contains("Willow Creek"));
+    m_Window->show();
+    EXPECT_FALSE(SaveScreenshot(*m_Window, "html-tab").isEmpty());
+    Editor("ee_Html")->SetBytes("kept");
+    ShowPageTab("ts_PageText");
+    ShowPageTab("ts_Html");
+    EXPECT_EQ(Editor("ee_Html")->text(), "kept") << "nothing changed";
+
+    ShowPageTab("ts_PageText");
+    Editor("ee_Text")->insert("Fresh words\r\n\r\n");
+    ShowPageTab("ts_Html");
+    EXPECT_TRUE(Editor("ee_Html")->text().contains("Fresh words")) << "from the unsaved text";
+}
+
+TEST_F(EditorTabsTest, AParseErrorIsSelectedAtItsCharactersAfterUmlauts) {
+    Select("Home");
+    ShowPageTab("ts_PageText");
+    Editor("ee_Text")->setText(FromCp1252("Gr\xFC\xDF"
+                                          "e\r\n%x\r\n"));
+    // The viewer's preview, made while the text is on top.
+    Find<QAction>("ac_View")->trigger();
+    CCodeEditor& text = *Editor("ee_Text");
+    // The line end after "Gr\xFC\xDF" "e": five characters, seven bytes in the editor.
+    EXPECT_EQ(text.SendScintilla(QsciScintillaBase::SCI_GETSELECTIONSTART), 7);
+    EXPECT_EQ(text.SendScintilla(QsciScintillaBase::SCI_GETSELECTIONEND), 9);
+    EXPECT_EQ(m_Dialogs.Calls().back().m_Kind, EDialogKind::Message);
+}
+
+TEST_F(EditorTabsTest, EscapeStopsARun) {
+    COpened opened;
+    QApplication::postEvent(m_Window.get(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+    Find<QAction>("ac_CreateWebSite")->trigger();
+    EXPECT_TRUE(opened.m_Urls.isEmpty());
+    EXPECT_FALSE(QFile::exists(Folder() + "site/contact.html")) << "the last page is never reached";
+}
+
+TEST_F(EditorTabsTest, WhileARunIsUnderWayTheProjectStaysAndTheWindowStaysOpen) {
+    COpened opened;
+    bool seen = false, addEnabled = true, closed = true;
+    QTimer::singleShot(0, [&] {
+        seen = true;
+        addEnabled = Find<QAction>("ac_AddPage")->isEnabled();
+        closed = m_Window->close();
+    });
+    Find<QAction>("ac_CreateWebSite")->trigger();
+    ASSERT_TRUE(seen) << "the run lets events through";
+    EXPECT_FALSE(addEnabled);
+    EXPECT_FALSE(closed);
+    EXPECT_EQ(m_Dialogs.Calls().back().m_Text, ProgramText(txtGenerationRunning));
+    EXPECT_EQ(opened.m_Urls.size(), 1) << "the run went on to its end";
+    EXPECT_TRUE(Find<QAction>("ac_AddPage")->isEnabled());
+}
+
+TEST_F(EditorTabsTest, AWindowRunWritesWhatTheHeadlessRunWrites) {
+    COpened opened;
+    Find<QAction>("ac_CreateWebSite")->trigger();
+    ASSERT_EQ(opened.m_Urls.size(), 1);
+    EXPECT_TRUE(opened.m_Urls.at(0).endsWith("site/index.html"));
+    EXPECT_FALSE(Modified());
+
+    const QString headless = m_Scratch.path() + "/headless";
+    CopyFolder(QUILL_EXAMPLES "/website", headless);
+    FakeHost host;
+    CProjectState project;
+    ASSERT_TRUE(LoadWebSite(project, host.m_Dialogs, ToCp1252(headless + "/example.wst").value()));
+    TStringWeaver weaver(host.m_Pump, host.m_Notifier);
+    ASSERT_TRUE(CSiteGenerator(project, host.Host(), weaver).CreateWebSite());
+    const QStringList pages = QDir(headless + "/site").entryList({"*.html"});
+    ASSERT_EQ(pages.size(), 6);
+    for (const QString& page : pages) {
+        QFile ours(Folder() + "site/" + page), theirs(headless + "/site/" + page);
+        ASSERT_TRUE(ours.open(QIODevice::ReadOnly) && theirs.open(QIODevice::ReadOnly)) << page.toStdString();
+        EXPECT_EQ(ours.readAll(), theirs.readAll()) << page.toStdString();
+    }
+}
+
+TEST_F(EditorTabsTest, ASiteWithoutLayoutKeepsThePropertiesTab) {
+    Find<QLineEdit>("edt_Layout")->clear();
+    Find<QLineEdit>("edt_Layout")->textEdited("");
+    Select("Home");
+    ShowPageTab("ts_Html");
+    EXPECT_EQ(PageTab()->objectName(), "ts_PageProperties");
+    EXPECT_EQ(m_Dialogs.Calls().back().m_Text, "You first have to select a layout!");
+}
+
+// The text editor's find button searches with what the dialog was given; F3 goes on in the
+// editor on top and does nothing over a properties tab.
+TEST_F(EditorTabsTest, FindAndF3SearchTheEditorOnTop) {
+    Select("Home");
+    ShowPageTab("ts_PageText");
+    CCodeEditor& text = *Editor("ee_Text");
+    const auto selected = [&text] { return text.selectedText().toStdString(); };
+    QTimer::singleShot(0, [] {
+        if (auto* find = qobject_cast<TFrmFindDlg*>(QApplication::activeModalWidget())) {
+            find->cbTextToFind->setCurrentText("bake");
+            find->btOKClick();
+        }
+    });
+    ToolAction("tb_Text", 2)->trigger(); // find, after show spaces and wrap
+    ASSERT_EQ(selected(), "bake");
+    const auto start = [&text] { return text.SendScintilla(QsciScintillaBase::SCI_GETSELECTIONSTART); };
+    const long first = start();
+
+    ShowPageTab("ts_PageProperties");
+    Find<QAction>("ac_SearchContinue")->trigger();
+    EXPECT_EQ(start(), first) << "no editor on top";
+    ShowPageTab("ts_PageText");
+    Find<QAction>("ac_SearchContinue")->trigger();
+    EXPECT_EQ(selected(), "bake");
+    EXPECT_GT(start(), first);
+}
+
+// A new replacement starts from the page text's selection, but only while the text is on top
+// and only when the selection holds no line break.
+TEST_F(EditorTabsTest, TheTextSelectionPresetsANewReplacement) {
+    const auto presetSeen = [this](int xFrom, int xTo) {
+        Editor("ee_Text")->SendScintilla(QsciScintillaBase::SCI_SETSEL, xFrom, xTo);
+        QString preset = "(no dialog)";
+        QTimer::singleShot(0, [&] {
+            auto* replacements = dynamic_cast<CReplacementDialog*>(QApplication::activeModalWidget());
+            if (!replacements) return;
+            QTimer::singleShot(0, [&] {
+                if (auto* input = dynamic_cast<CInputDialog*>(QApplication::activeModalWidget())) {
+                    preset = input->SearchEdit()->text();
+                    input->reject();
+                }
+            });
+            replacements->AddSubstitution();
+            replacements->reject();
+        });
+        Find<QAction>("tb_Replacements")->trigger();
+        return preset;
+    };
+    Select("Home");
+    ShowPageTab("ts_PageText");
+    EXPECT_EQ(presetSeen(20, 32), "Willow Creek");
+    EXPECT_EQ(presetSeen(0, 25), "") << "a line break in the selection";
+    Editor("ee_Text")->SendScintilla(QsciScintillaBase::SCI_SETSEL, 20, 32);
+    ShowPageTab("ts_PageProperties");
+    EXPECT_EQ(presetSeen(20, 32), "") << "the text is not on top";
+}
+
+} // namespace
+
+#include "editortabs_test.moc"
