@@ -6,6 +6,7 @@
 #include "site/program/programtexts.h"
 #include "site/projectfile/projectloader.h"
 #include "tests/site/GenerationHost.h"
+#include "tests/ui/common/openeddocuments.h"
 #include "tests/ui/common/screenshot.h"
 #include "ui/dialogs/inputdialogs.h"
 #include "ui/dialogs/replacementdialog.h"
@@ -15,7 +16,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QFile>
 #include <QKeyEvent>
 #include <QTabWidget>
@@ -24,17 +24,6 @@
 #include <QToolBar>
 
 namespace {
-
-/// Receives the documents the window opens with the desktop's program.
-class COpened : public QObject {
-    Q_OBJECT
-public:
-    COpened() { QDesktopServices::setUrlHandler("file", this, "Open"); }
-    ~COpened() override { QDesktopServices::unsetUrlHandler("file"); }
-    QStringList m_Urls;
-public slots:
-    void Open(const QUrl& xUrl) { m_Urls << xUrl.toLocalFile(); }
-};
 
 class EditorTabsTest : public MainWindowTest {
 protected:
@@ -143,15 +132,15 @@ TEST_F(EditorTabsTest, AParseErrorIsSelectedAtItsCharactersAfterUmlauts) {
 }
 
 TEST_F(EditorTabsTest, EscapeStopsARun) {
-    COpened opened;
+    COpenedDocuments opened;
     QApplication::postEvent(m_Window.get(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
     Find<QAction>("ac_CreateWebSite")->trigger();
-    EXPECT_TRUE(opened.m_Urls.isEmpty());
+    EXPECT_TRUE(opened.m_Paths.isEmpty());
     EXPECT_FALSE(QFile::exists(Folder() + "site/contact.html")) << "the last page is never reached";
 }
 
 TEST_F(EditorTabsTest, WhileARunIsUnderWayTheProjectStaysAndTheWindowStaysOpen) {
-    COpened opened;
+    COpenedDocuments opened;
     bool seen = false, addEnabled = true, closed = true;
     QTimer::singleShot(0, [&] {
         seen = true;
@@ -163,15 +152,15 @@ TEST_F(EditorTabsTest, WhileARunIsUnderWayTheProjectStaysAndTheWindowStaysOpen) 
     EXPECT_FALSE(addEnabled);
     EXPECT_FALSE(closed);
     EXPECT_EQ(m_Dialogs.Calls().back().m_Text, ProgramText(txtGenerationRunning));
-    EXPECT_EQ(opened.m_Urls.size(), 1) << "the run went on to its end";
+    EXPECT_EQ(opened.m_Paths.size(), 1) << "the run went on to its end";
     EXPECT_TRUE(Find<QAction>("ac_AddPage")->isEnabled());
 }
 
 TEST_F(EditorTabsTest, AWindowRunWritesWhatTheHeadlessRunWrites) {
-    COpened opened;
+    COpenedDocuments opened;
     Find<QAction>("ac_CreateWebSite")->trigger();
-    ASSERT_EQ(opened.m_Urls.size(), 1);
-    EXPECT_TRUE(opened.m_Urls.at(0).endsWith("site/index.html"));
+    ASSERT_EQ(opened.m_Paths.size(), 1);
+    EXPECT_TRUE(opened.m_Paths.at(0).endsWith("site/index.html"));
     EXPECT_FALSE(Modified());
 
     const QString headless = m_Scratch.path() + "/headless";
@@ -257,5 +246,3 @@ TEST_F(EditorTabsTest, TheTextSelectionPresetsANewReplacement) {
 }
 
 } // namespace
-
-#include "editortabs_test.moc"
