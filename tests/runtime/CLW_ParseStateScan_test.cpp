@@ -85,6 +85,10 @@ struct ScanCase {
     const char* token;
 };
 
+void PrintTo(const ScanCase& xCase, std::ostream* xOut) {
+    *xOut << xCase.name;
+}
+
 class ScanDriverTest : public ::testing::TestWithParam<ScanCase> {
 protected:
     void Start(const std::string& xText) {

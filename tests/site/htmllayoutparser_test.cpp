@@ -1,6 +1,7 @@
 #include "site/pages/htmllayoutparser.h"
 
 #include "runtime/CLW_Message.h"
+#include "tests/common/quotedtext.h"
 
 #include <gtest/gtest.h>
 
@@ -36,6 +37,10 @@ struct RLayoutCase {
     const char* layout;
     const char* output;
 };
+
+void PrintTo(const RLayoutCase& xCase, std::ostream* xOut) {
+    PrintQuoted(xCase.layout, xOut);
+}
 
 class LayoutCases : public testing::TestWithParam<RLayoutCase> {};
 
@@ -83,6 +88,10 @@ struct RErrorCase {
     const char* text; // the message text ends with this
     const char* production;
 };
+
+void PrintTo(const RErrorCase& xCase, std::ostream* xOut) {
+    PrintQuoted(xCase.layout, xOut);
+}
 
 class LayoutErrors : public testing::TestWithParam<RErrorCase> {};
 

@@ -36,7 +36,8 @@ struct StyleCase {
 };
 
 void PrintTo(const StyleCase& xCase, std::ostream* xOut) {
-    *xOut << xCase.Style;
+    const char* layouts[] = {"LineBreaks", "ListItems", "TableItems"};
+    *xOut << layouts[static_cast<int>(xCase.Layout)] << (xCase.External ? "+css" : "");
 }
 
 class MenuStyleTest : public testing::TestWithParam<StyleCase> {};

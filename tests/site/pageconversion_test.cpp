@@ -2,6 +2,7 @@
 
 #include "GenerationHost.h"
 #include "ProjectFolder.h"
+#include "tests/common/quotedtext.h"
 
 #include <gtest/gtest.h>
 
@@ -40,6 +41,10 @@ struct RBodyCase {
     const char* html;
     const char* body;
 };
+
+void PrintTo(const RBodyCase& xCase, std::ostream* xOut) {
+    PrintQuoted(xCase.html, xOut);
+}
 
 class HtmlBodyCases : public PageConversion, public testing::WithParamInterface<RBodyCase> {};
 

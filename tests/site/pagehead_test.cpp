@@ -1,5 +1,7 @@
 #include "site/pages/pagehead.h"
 
+#include "tests/common/quotedtext.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -36,6 +38,10 @@ struct RNameCase {
     const char* htmlName;
 };
 
+void PrintTo(const RNameCase& xCase, std::ostream* xOut) {
+    PrintQuoted(xCase.textFile, xOut);
+}
+
 class HtmlFileNameCases : public testing::TestWithParam<RNameCase> {};
 
 TEST_P(HtmlFileNameCases, KeepsTheLastComponentWithHtmlExtension) {
@@ -56,6 +62,12 @@ struct ROutputCase {
     const char* targetDir;
     const char* output;
 };
+
+void PrintTo(const ROutputCase& xCase, std::ostream* xOut) {
+    PrintQuoted(xCase.textFile, xOut);
+    *xOut << " into ";
+    PrintQuoted(xCase.targetDir, xOut);
+}
 
 class OutputFileNameCases : public testing::TestWithParam<ROutputCase> {};
 

@@ -52,6 +52,12 @@ struct DialogFlagsCase {
     bool Modified, Changed;
 };
 
+void PrintTo(const DialogFlagsCase& xCase, std::ostream* xOut) {
+    *xOut << "project" << (xCase.ProjectModified ? " modified" : "")
+          << (xCase.ProjectChanged ? " changed" : "") << ", table" << (xCase.TableModified ? " modified" : "")
+          << (xCase.TableChanged ? " changed" : "");
+}
+
 class ApplyDialogFlagsTest : public testing::TestWithParam<DialogFlagsCase> {};
 
 TEST_P(ApplyDialogFlagsTest, OrsTheTableFlagsInAndClearsItsChangedFlag) {

@@ -49,6 +49,10 @@ struct LookAheadRow {
     std::string marked;   ///< checked only when the test holds
 };
 
+void PrintTo(const LookAheadRow& xCase, std::ostream* xOut) {
+    *xOut << xCase.name;
+}
+
 class Text2HtmlLookAhead : public testing::TestWithParam<LookAheadRow> {};
 
 TEST_P(Text2HtmlLookAhead, AnswersWithoutMovingTheParse) {

@@ -18,6 +18,10 @@ struct Fragment {
     int repeat;
 };
 
+void PrintTo(const Fragment& xCase, std::ostream* xOut) {
+    *xOut << xCase.name;
+}
+
 std::string Repeat(const std::string& xText, int xCount) {
     std::string result;
     result.reserve(xText.size() * xCount);

@@ -21,6 +21,10 @@ struct Classification {
     int length;
 };
 
+void PrintTo(const Classification& xCase, std::ostream* xOut) {
+    *xOut << xCase.name;
+}
+
 class ScannerClassification : public testing::TestWithParam<Classification> {};
 
 TEST_P(ScannerClassification, RecognizesTheLongestToken) {

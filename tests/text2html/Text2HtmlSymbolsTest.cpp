@@ -33,6 +33,10 @@ struct SymbolRow {
     const char* text;
 };
 
+void PrintTo(const SymbolRow& xCase, std::ostream* xOut) {
+    *xOut << xCase.name;
+}
+
 class Text2HtmlSymbolRows : public testing::TestWithParam<SymbolRow> {};
 
 TEST_P(Text2HtmlSymbolRows, MatchTheTable) {

@@ -47,6 +47,10 @@ struct TreeRow {
     const char* form;
 };
 
+void PrintTo(const TreeRow& xCase, std::ostream* xOut) {
+    *xOut << xCase.name;
+}
+
 class Text2HtmlTableTree : public testing::TestWithParam<TreeRow> {};
 
 TEST_P(Text2HtmlTableTree, BuildsTheTree) {

@@ -54,6 +54,10 @@ struct REditCase {
     std::function<bool(const CMenuSettings&)> Took;
 };
 
+void PrintTo(const REditCase& xCase, std::ostream* xOut) {
+    *xOut << xCase.Name;
+}
+
 class MenuDialogEdit : public MenuDialog, public testing::WithParamInterface<REditCase> {};
 
 const REditCase EditCases[] = {
@@ -106,6 +110,10 @@ struct RNumberCase {
     const char* Shown;
     int Refusals;
 };
+
+void PrintTo(const RNumberCase& xCase, std::ostream* xOut) {
+    *xOut << xCase.Name;
+}
 
 class MenuDialogNumber : public MenuDialog, public testing::WithParamInterface<RNumberCase> {};
 

@@ -48,6 +48,10 @@ struct RQuestionCase {
     const char* question;
 };
 
+void PrintTo(const RQuestionCase& xCase, std::ostream* xOut) {
+    *xOut << xCase.name;
+}
+
 // The editor holds "<file>" text and "+typed" was typed after loading it.
 const RQuestionCase kQuestionCases[] = {
     {"TextYes", false, true, EAnswer::Yes, "", true, "A text\r\n+typed", "A.txt", "A text\r\n+typed",

@@ -19,6 +19,10 @@ struct RSaveCase {
     const char* textFile;   ///< page A's text file afterwards
 };
 
+void PrintTo(const RSaveCase& xCase, std::ostream* xOut) {
+    *xOut << xCase.name;
+}
+
 const RSaveCase kSaveCases[] = {
     {"Layout", ESave::Layout, "layout.tpl", false, false, "layout.tpl", "A.txt"},
     {"LayoutAs", ESave::LayoutAs, "chosen.tpl", true, true, "chosen.tpl", "A.txt"},

@@ -57,6 +57,10 @@ struct RSampleCase {
     std::string Expected;
 };
 
+void PrintTo(const RSampleCase& xCase, std::ostream* xOut) {
+    *xOut << xCase.Name;
+}
+
 const std::string LineBreaks = Item0Bg + "<br>" + Item1Bg + "<br>" + Item2Bg + "<br>" + Item3Bg;
 const std::string PlainLinks =
     "<a href=\"index.html\">Main menu item</a><br><a href=\"index.html\">Selected</a>"

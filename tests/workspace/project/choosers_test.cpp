@@ -2,6 +2,7 @@
 #include "workspace/project/chosenfiles.h"
 
 #include "openprojectfixture.h"
+#include "tests/common/quotedtext.h"
 #include "tests/site/ProjectFolder.h"
 
 #include <gtest/gtest.h>
@@ -21,6 +22,10 @@ struct TextFolderCase {
     const char* Selected;
     const char* Folder; ///< in the scratch folder; null: the data folder's "Websites"
 };
+
+void PrintTo(const TextFolderCase& xCase, std::ostream* xOut) {
+    *xOut << xCase.Selected;
+}
 
 class TextFileFolders : public Choosers, public testing::WithParamInterface<TextFolderCase> {};
 
@@ -118,6 +123,10 @@ struct TextFileCase {
     const char* Name;
     bool Html;
 };
+
+void PrintTo(const TextFileCase& xCase, std::ostream* xOut) {
+    PrintQuoted(xCase.Name, xOut);
+}
 
 class TextFiles : public Choosers, public testing::WithParamInterface<TextFileCase> {};
 

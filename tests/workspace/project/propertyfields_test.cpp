@@ -3,6 +3,7 @@
 #include "workspace/builders/namerule.h"
 
 #include "openprojectfixture.h"
+#include "tests/common/quotedtext.h"
 
 #include <gtest/gtest.h>
 
@@ -67,6 +68,10 @@ struct TextCase {
     const char* Stored;
     bool ReadBack;
 };
+
+void PrintTo(const TextCase& xCase, std::ostream* xOut) {
+    PrintQuoted(xCase.Typed, xOut);
+}
 
 class FieldTexts : public testing::TestWithParam<TextCase> {};
 

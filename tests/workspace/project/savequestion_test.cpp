@@ -89,6 +89,11 @@ struct ReadyCase {
     const char* Shown;
 };
 
+void PrintTo(const ReadyCase& xCase, std::ostream* xOut) {
+    *xOut << (xCase.Site ? "" : "no ") << "site, " << (xCase.Layout ? "" : "no ") << "layout, "
+          << (xCase.Pages ? "" : "no ") << "pages";
+}
+
 class Readiness : public OpenProjectTest, public testing::WithParamInterface<ReadyCase> {};
 
 TEST_P(Readiness, NamesWhatIsMissingFirst) {
