@@ -15,12 +15,16 @@ CLW_ParseState<char, Plugin>::CLW_ParseState(const char* xTextBegin)
 template <class Plugin>
 void CLW_ParseState<char, Plugin>::InitBuffer(unsigned char xMode, const char* xBegin, const char* xCursor,
                                               const char* xEnd, int xLine, int xColumn) {
+    m_pOneAhead = nullptr;
     m_pBuffer.reset();
     m_BufferMode = xMode;
-    if (xMode == 1)
+    if (xMode == 1) {
         m_pBuffer = std::make_unique<CLW_BufferAll<char>>(xBegin, xCursor, xEnd, xLine, xColumn);
-    else
-        m_pBuffer = std::make_unique<CLW_BufferLL1ex<char>>(xBegin, xCursor, xEnd, xLine, xColumn);
+    } else {
+        auto buffer = std::make_unique<CLW_BufferLL1ex<char>>(xBegin, xCursor, xEnd, xLine, xColumn);
+        m_pOneAhead = buffer.get();
+        m_pBuffer = std::move(buffer);
+    }
 }
 
 template <class Plugin> CLW_BufferAbs<char>& CLW_ParseState<char, Plugin>::Buffer() {
@@ -50,7 +54,7 @@ template <class Plugin> void CLW_ParseState<char, Plugin>::ReturnTokens(CLW_Pars
 
 template <class Plugin>
 void CLW_ParseState<char, Plugin>::Reset(const char* xBegin, const char* xCursor, const char* xEnd) {
-    Buffer().SetInput(xBegin, xCursor, xEnd);
+    OnBuffer([&](auto& xBuffer) { return xBuffer.SetInput(xBegin, xCursor, xEnd); });
     m_pScanner = nullptr;
     m_pSkipScanner = nullptr;
     m_Break = false;
@@ -62,7 +66,7 @@ void CLW_ParseState<char, Plugin>::Reset(const char* xBegin, const char* xCursor
 }
 
 template <class Plugin> int CLW_ParseState<char, Plugin>::SetPosition(int xOffset) {
-    Buffer().SetPosition(xOffset);
+    OnBuffer([&](auto& xBuffer) { return xBuffer.SetPosition(xOffset); });
     m_Status = 0;
     return ScanToken(0);
 }
