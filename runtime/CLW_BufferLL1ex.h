@@ -15,6 +15,8 @@ public:
         : CLW_BufferBase<C>(xBegin, xCursor, xEnd, xLine, xColumn) {
         ResetRecords();
     }
+    CLW_BufferLL1ex(const CLW_BufferLL1ex&) = delete;
+    CLW_BufferLL1ex& operator=(const CLW_BufferLL1ex&) = delete;
 
     /// A skip scanner's match is split: the skipped text becomes the look-ahead (the SKIP
     /// token) and the token found behind it waits as the spare.
@@ -56,6 +58,20 @@ public:
     string_type NextSubStr(int n, bool xRelative) override { return PartStr(Following(), n, xRelative); }
     bool HasNext() override { return Following().m_Kind != tkNone || this->IsEof(); }
 
+    /// Lines and columns are counted when they are asked for, not at every token.
+    int Line() override {
+        this->CountLines();
+        return this->m_Line + 1;
+    }
+    int Column() override {
+        this->CountLines();
+        return this->m_Column + 1;
+    }
+    void SetPosition(int xOffset) override {
+        this->CountLines();
+        CLW_BufferBase<C>::SetPosition(xOffset);
+    }
+
 protected:
     const CLW_Token<C>* Cur() const override { return &Current(); }
     const CLW_Token<C>* NextTok() const override { return &Following(); }
@@ -79,17 +95,19 @@ private:
     /// The next record becomes the current one, the spare the next, and the old current
     /// record the new, empty spare.
     void Shift() {
-        m_First = (m_First + 1) % 3;
-        Spare().Reset(Following().m_End);
-        this->CountLines();
+        CLW_Match<C>* const current = m_pCurrent;
+        m_pCurrent = m_pNext;
+        m_pNext = m_pSpare;
+        m_pSpare = current;
+        m_pSpare->Reset(m_pNext->m_End);
     }
 
-    CLW_Match<C>& Current() { return m_Records[m_First]; }
-    CLW_Match<C>& Following() { return m_Records[(m_First + 1) % 3]; }
-    CLW_Match<C>& Spare() { return m_Records[(m_First + 2) % 3]; }
-    const CLW_Match<C>& Current() const { return m_Records[m_First]; }
-    const CLW_Match<C>& Following() const { return m_Records[(m_First + 1) % 3]; }
-    const CLW_Match<C>& Spare() const { return m_Records[(m_First + 2) % 3]; }
+    CLW_Match<C>& Current() { return *m_pCurrent; }
+    CLW_Match<C>& Following() { return *m_pNext; }
+    CLW_Match<C>& Spare() { return *m_pSpare; }
+    const CLW_Match<C>& Current() const { return *m_pCurrent; }
+    const CLW_Match<C>& Following() const { return *m_pNext; }
+    const CLW_Match<C>& Spare() const { return *m_pSpare; }
 
     /// Whether the record's sub-expressions are its own pattern's (kinds 2 and 3).
     static bool HasGroups(const CLW_Match<C>& xRecord) {
@@ -126,10 +144,10 @@ private:
         return xRecord.Result(xRecord.m_GroupOffset + n);
     }
 
-    /// From m_First on: the token last accepted, the look-ahead token, and the token found
-    /// behind skipped text (else empty).
     CLW_Match<C> m_Records[3];
-    unsigned m_First = 0;
+    CLW_Match<C>* m_pCurrent = &m_Records[0]; ///< token last accepted
+    CLW_Match<C>* m_pNext = &m_Records[1];    ///< look-ahead token
+    CLW_Match<C>* m_pSpare = &m_Records[2];   ///< token found behind skipped text, else empty
 };
 
 } // namespace loom

@@ -3,8 +3,8 @@
 /// scan driver, the rule stacks, the status through which syntax errors stop the run, the
 /// text marks, the name functions for messages and the forwarding to the plug-in.
 
-#include <deque>
 #include <memory>
+#include <optional>
 #include <type_traits>
 #include <vector>
 
@@ -382,11 +382,12 @@ protected:
     CLW_Match<char> m_Match;      ///< best token of the running scan
     CLW_Match<char> m_TrialMatch; ///< record of the scanner being tried
     unsigned char m_BufferMode = 0;
-    std::unique_ptr<CLW_BufferAbs<char>> m_pBuffer;
-    CLW_BufferLL1ex<char>* m_pOneAhead = nullptr;    ///< m_pBuffer when it is the one-token buffer
+    std::unique_ptr<CLW_BufferAbs<char>> m_pBuffer; ///< the all-tokens buffer
+    std::optional<CLW_BufferLL1ex<char>> m_OneAhead;
+    CLW_BufferLL1ex<char>* m_pOneAhead = nullptr;    ///< m_OneAhead while it is the buffer
     Plugin* m_pPlugin = nullptr;                     ///< not owned
-    std::deque<prod_log> m_RuleEndScannerStack;      ///< one entry per entered rule; top at the back
-    std::deque<incl> m_InclusionStack;               ///< top at the back
+    std::vector<prod_log> m_RuleEndScannerStack;     ///< one entry per entered rule; top at the back
+    std::vector<incl> m_InclusionStack;              ///< top at the back
     CLW_Scanner<char>* m_pScanner = nullptr;         ///< composite scanner of the look-ahead state
     std::vector<CLW_Scanner<char>*> m_TriedScanners; ///< kept between scans, so filling it allocates nothing
     CLW_SkipScanner<char>* m_pSkipScanner = nullptr;

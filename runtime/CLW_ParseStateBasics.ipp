@@ -17,17 +17,16 @@ void CLW_ParseState<char, Plugin>::InitBuffer(unsigned char xMode, const char* x
                                               const char* xEnd, int xLine, int xColumn) {
     m_pOneAhead = nullptr;
     m_pBuffer.reset();
+    m_OneAhead.reset();
     m_BufferMode = xMode;
-    if (xMode == 1) {
+    if (xMode == 1)
         m_pBuffer = std::make_unique<CLW_BufferAll<char>>(xBegin, xCursor, xEnd, xLine, xColumn);
-    } else {
-        auto buffer = std::make_unique<CLW_BufferLL1ex<char>>(xBegin, xCursor, xEnd, xLine, xColumn);
-        m_pOneAhead = buffer.get();
-        m_pBuffer = std::move(buffer);
-    }
+    else
+        m_pOneAhead = &m_OneAhead.emplace(xBegin, xCursor, xEnd, xLine, xColumn);
 }
 
 template <class Plugin> CLW_BufferAbs<char>& CLW_ParseState<char, Plugin>::Buffer() {
+    if (m_pOneAhead) return *m_pOneAhead;
     if (!m_pBuffer) throw CLW_Message("parse state has no input buffer", 0);
     return *m_pBuffer;
 }
