@@ -56,12 +56,7 @@ public:
         return TextOf(m_TextBegin + xFrom, m_TextBegin + std::min(xTo, length));
     }
 
-    int NextId() override {
-        const CLW_Token<C>* next = NextTok();
-        if (next && next->m_Symbol) return next->m_Symbol->id;
-        if (next && next->m_Kind == tkSkipText) return next->m_SkipId;
-        return IsEof() ? ID_EOF : -1;
-    }
+    int NextId() override { return LookAheadId(NextTok(), IsEof()); }
 
     int CurrentId() override { return Tok(Cur()).SymbolId(); }
     int NextSymbolId() override { return Tok(NextTok()).SymbolId(); }
@@ -128,6 +123,14 @@ public:
     CLW_Token<C>* SpareRecord() override { return const_cast<CLW_Token<C>*>(SpareTok()); }
 
 protected:
+    /// Id of the look-ahead record xNext (may be null): symbol id, SKIP id, 1 at the text end
+    /// (xEof), else -1.
+    static int LookAheadId(const CLW_Token<C>* xNext, bool xEof) {
+        if (xNext && xNext->m_Symbol) return xNext->m_Symbol->id;
+        if (xNext && xNext->m_Kind == tkSkipText) return xNext->m_SkipId;
+        return xEof ? ID_EOF : -1;
+    }
+
     /// The current record, or null when there is none.
     virtual const CLW_Token<C>* Cur() const = 0;
     /// The next record, or null when there is none.

@@ -34,14 +34,14 @@ public:
 
     /// Shifts even when it answers false (the look-ahead consumed nothing and is not the end).
     bool Next() override {
-        if (this->IsEof()) return true;
+        if (IsEof()) return true;
         const bool ok = Current().m_End != Following().m_End || Following().SymbolId() == ID_EOF;
         Shift();
         return ok;
     }
 
     bool Accept(int xId) override {
-        if (this->IsEof()) return true;
+        if (IsEof()) return true;
         if (Following().m_SkipId != xId && Following().m_SkipId != ID_ANY) return false;
         Shift();
         return true;
@@ -56,7 +56,14 @@ public:
     int NextSubLength(int n, bool xRelative) override { return PartLength(Following(), n, xRelative); }
     string_type SubStr(int n, bool xRelative) override { return PartStr(Current(), n, xRelative); }
     string_type NextSubStr(int n, bool xRelative) override { return PartStr(Following(), n, xRelative); }
-    bool HasNext() override { return Following().m_Kind != tkNone || this->IsEof(); }
+    bool HasNext() override { return Following().m_Kind != tkNone || IsEof(); }
+
+    // The queries of every token, read from the records directly.
+    bool IsEof() override { return Current().m_Begin == this->m_TextEnd; }
+    const C* ScanStart() override { return Current().m_ScanStart; }
+    const C* TokenBegin() override { return Current().m_Begin; }
+    const C* TokenEnd() override { return Current().m_End; }
+    int NextId() override { return this->LookAheadId(&Following(), IsEof()); }
 
     /// Lines and columns are counted when they are asked for, not at every token.
     int Line() override {

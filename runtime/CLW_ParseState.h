@@ -242,7 +242,8 @@ public:
     void SetUseExcept(bool xUseExcept) override {
         if (m_pPlugin) m_pPlugin->UseExcept(xUseExcept);
     }
-    bool IsStopped() final;
+    /// Whether a syntax error stopped the run: status 5, 7, 8, 9 or 10.
+    bool IsStopped() final { return m_Status <= 10 && ((1u << m_Status) & 0x7A0u) != 0; }
     bool ConfirmStop() override;
     bool HasMessages() override { return m_pPlugin && m_pPlugin->HasMessages(); }
     void ClearMessages() override {

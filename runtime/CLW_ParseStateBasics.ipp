@@ -95,10 +95,6 @@ template <class Plugin> int CLW_ParseState<char, Plugin>::GetLastRuleLength(int 
     return xPart == 0 ? LengthOf(m_LastRuleStart, m_LastRuleEnd) : 0;
 }
 
-template <class Plugin> bool CLW_ParseState<char, Plugin>::IsStopped() {
-    return m_Status == 5 || m_Status == 7 || m_Status == 8 || m_Status == 9 || m_Status == 10;
-}
-
 template <class Plugin> bool CLW_ParseState<char, Plugin>::ConfirmStop() {
     if (!IsStopped()) return false;
     m_Status = 12;

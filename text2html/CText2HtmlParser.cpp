@@ -21,9 +21,16 @@ void SetMapEntry(CLW_Map<std::string, std::string>& xMap, const std::string& xKe
     xMap[xKey] = xValue;
 }
 
-// Writes the text from xBegin to xEnd; nothing for an empty or reversed range.
+// Writes the text from xBegin to xEnd as ostream::write does, straight into the stream's
+// buffer (most tokens are a few bytes); nothing for an empty or reversed range.
 void WriteRange(std::ostream& xOut, const char* xBegin, const char* xEnd) {
-    if (xBegin && xEnd && xBegin < xEnd) xOut.write(xBegin, xEnd - xBegin);
+    if (!xBegin || !xEnd || xBegin >= xEnd) return;
+    if (xOut.tie()) xOut.tie()->flush();
+    const std::streamsize count = xEnd - xBegin;
+    if (!xOut.good())
+        xOut.setstate(std::ios::failbit);
+    else if (xOut.rdbuf()->sputn(xBegin, count) != count)
+        xOut.setstate(std::ios::badbit);
 }
 
 } // namespace
