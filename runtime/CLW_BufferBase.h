@@ -108,14 +108,16 @@ public:
     void CountLines() override {
         const C* end = TokenEnd();
         if (!m_Cursor || !end || end <= m_Cursor) return;
-        for (; m_Cursor != end; ++m_Cursor) {
-            if (*m_Cursor == C('\n')) {
-                ++m_Line;
-                m_Column = 0;
-            } else if (*m_Cursor != C('\r')) {
-                ++m_Column;
-            }
+        const C* lineStart = m_Cursor;
+        for (const C* lf; (lf = Find(lineStart, end, C('\n'))) != nullptr; lineStart = lf + 1) {
+            ++m_Line;
+            m_Column = 0;
         }
+        int returns = 0;
+        for (const C* cr = lineStart; (cr = Find(cr, end, C('\r'))) != nullptr; ++cr)
+            ++returns;
+        m_Column += static_cast<int>(end - lineStart) - returns;
+        m_Cursor = end;
     }
 
     CLW_Token<C>* CurrentRecord() override { return const_cast<CLW_Token<C>*>(Cur()); }
@@ -155,6 +157,11 @@ private:
 
     const C* Pos(const CLW_Token<C>* xToken, const C* CLW_Token<C>::*xField) const {
         return xToken ? xToken->*xField : m_TextBegin;
+    }
+
+    /// The first xChar from xFrom to xEnd, or null.
+    static const C* Find(const C* xFrom, const C* xEnd, C xChar) {
+        return std::char_traits<C>::find(xFrom, static_cast<std::size_t>(xEnd - xFrom), xChar);
     }
 
     int Offset(const C* p) const { return p && m_TextBegin ? static_cast<int>(p - m_TextBegin) : 0; }

@@ -93,7 +93,7 @@ private:
     int StoreOrdinary(CLW_Match<C>& xMatch) {
         const int id = xMatch.SymbolId();
         CLW_Match<C>& next = Following();
-        next.Swap(xMatch);
+        next.TakeFrom(xMatch);
         next.m_End = next.StoredEnd();
         Spare().Reset(next.m_End);
         return id;

@@ -10,6 +10,9 @@ CLW_ParseState<char, Plugin>::CLW_ParseState(const char* xTextBegin)
       m_LastRuleFullStart(xTextBegin), m_LastRuleStart(xTextBegin), m_LastRuleEnd(xTextBegin) {
     m_Match.Reset(xTextBegin);
     m_TrialMatch.Reset(xTextBegin);
+    // Room for the rules a look-ahead usually enters, so that they are not grown one by one.
+    m_RuleEndScannerStack.reserve(16);
+    m_TriedScanners.reserve(16);
 }
 
 template <class Plugin>

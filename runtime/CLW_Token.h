@@ -133,6 +133,14 @@ public:
         if (!m_Results.empty() || !x.m_Results.empty()) m_Results.swap(x.m_Results);
     }
 
+    /// Takes every token field and the results of x; x is left with this record's old
+    /// results, its other fields as they were.
+    void TakeFrom(CLW_Match& x) {
+        static_cast<CLW_Token<C>&>(*this) = x;
+        m_Source = x.m_Source;
+        if (!m_Results.empty() || !x.m_Results.empty()) m_Results.swap(x.m_Results);
+    }
+
     /// Records that the expression xExpression found this match at xWholeBegin, in a search
     /// from xSearchBegin over an input ending at xInputEnd; earlier results are dropped.
     void SetSource(const CLW_Expression* xExpression, const C* xSearchBegin, const C* xWholeBegin,

@@ -103,6 +103,18 @@ TEST(CLW_Match, SwapTwiceRestoresBoth) {
     EXPECT_EQ(second.m_GroupOffset, 4);
 }
 
+TEST(CLW_Match, TakeFromCopiesFieldsAndTakesResults) {
+    const std::string a = "xx12", b = "abc";
+    CLW_Match<char> first = SearchedMatch(a, "(\\d)(\\d)");
+    CLW_Match<char> second = SearchedMatch(b, "b");
+    second.m_GroupOffset = 4;
+    first.TakeFrom(second);
+    EXPECT_EQ(first.Result(0).str(), "b");
+    EXPECT_EQ(first.m_GroupOffset, 4);
+    EXPECT_EQ(first.m_Begin, b.data());
+    EXPECT_EQ(second.Result(2).str(), "2"); // the old results went to the other record
+}
+
 TEST(CLW_Match, ResultGuardAnswersUnmatchedOutsideOwnResults) {
     const std::string text = "xx12";
     CLW_Match<char> m = SearchedMatch(text, "(\\d)(\\d)");
