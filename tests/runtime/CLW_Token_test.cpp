@@ -104,15 +104,16 @@ TEST(CLW_Match, SwapTwiceRestoresBoth) {
 }
 
 TEST(CLW_Match, TakeFromCopiesFieldsAndTakesResults) {
-    const std::string a = "xx12", b = "abc";
-    CLW_Match<char> first = SearchedMatch(a, "(\\d)(\\d)");
-    CLW_Match<char> second = SearchedMatch(b, "b");
-    second.m_GroupOffset = 4;
-    first.TakeFrom(second);
-    EXPECT_EQ(first.Result(0).str(), "b");
-    EXPECT_EQ(first.m_GroupOffset, 4);
-    EXPECT_EQ(first.m_Begin, b.data());
-    EXPECT_EQ(second.Result(2).str(), "2"); // the old results went to the other record
+    const std::string text = "abc";
+    CLW_Match<char> found = SearchedMatch(text, "b");
+    found.m_GroupOffset = 4;
+    CLW_Match<char> record;
+    record.TakeFrom(found);
+    EXPECT_EQ(record.m_Begin, text.data());
+    EXPECT_EQ(record.m_Kind, tkRegex);
+    EXPECT_EQ(record.m_GroupOffset, 4);
+    EXPECT_EQ(record.Result(0).str(), "b");
+    EXPECT_FALSE(found.Result(0).matched); // it holds the taker's empty results now
 }
 
 TEST(CLW_Match, ResultGuardAnswersUnmatchedOutsideOwnResults) {
