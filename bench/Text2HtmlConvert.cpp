@@ -10,6 +10,8 @@
 #include <string>
 
 int main(int argc, char** argv) {
+    // Buffered output: the converter writes many short pieces.
+    std::ios::sync_with_stdio(false);
     if (argc < 2) {
         std::cerr << "usage: text2html_convert FILE [--page]\n";
         return 2;

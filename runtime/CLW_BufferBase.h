@@ -56,12 +56,7 @@ public:
         return TextOf(m_TextBegin + xFrom, m_TextBegin + std::min(xTo, length));
     }
 
-    int NextId() override {
-        const CLW_Token<C>* next = NextTok();
-        if (next && next->m_Symbol) return next->m_Symbol->id;
-        if (next && next->m_Kind == tkSkipText) return next->m_SkipId;
-        return IsEof() ? ID_EOF : -1;
-    }
+    int NextId() override { return LookAheadId(NextTok(), IsEof()); }
 
     int CurrentId() override { return Tok(Cur()).SymbolId(); }
     int NextSymbolId() override { return Tok(NextTok()).SymbolId(); }
@@ -113,14 +108,16 @@ public:
     void CountLines() override {
         const C* end = TokenEnd();
         if (!m_Cursor || !end || end <= m_Cursor) return;
-        for (; m_Cursor != end; ++m_Cursor) {
-            if (*m_Cursor == C('\n')) {
-                ++m_Line;
-                m_Column = 0;
-            } else if (*m_Cursor != C('\r')) {
-                ++m_Column;
-            }
+        const C* lineStart = m_Cursor;
+        for (const C* lf; (lf = Find(lineStart, end, C('\n'))) != nullptr; lineStart = lf + 1) {
+            ++m_Line;
+            m_Column = 0;
         }
+        int returns = 0;
+        for (const C* cr = lineStart; (cr = Find(cr, end, C('\r'))) != nullptr; ++cr)
+            ++returns;
+        m_Column += static_cast<int>(end - lineStart) - returns;
+        m_Cursor = end;
     }
 
     CLW_Token<C>* CurrentRecord() override { return const_cast<CLW_Token<C>*>(Cur()); }
@@ -128,6 +125,14 @@ public:
     CLW_Token<C>* SpareRecord() override { return const_cast<CLW_Token<C>*>(SpareTok()); }
 
 protected:
+    /// Id of the look-ahead record xNext (may be null): symbol id, SKIP id, 1 at the text end
+    /// (xEof), else -1.
+    static int LookAheadId(const CLW_Token<C>* xNext, bool xEof) {
+        if (xNext && xNext->m_Symbol) return xNext->m_Symbol->id;
+        if (xNext && xNext->m_Kind == tkSkipText) return xNext->m_SkipId;
+        return xEof ? ID_EOF : -1;
+    }
+
     /// The current record, or null when there is none.
     virtual const CLW_Token<C>* Cur() const = 0;
     /// The next record, or null when there is none.
@@ -152,6 +157,11 @@ private:
 
     const C* Pos(const CLW_Token<C>* xToken, const C* CLW_Token<C>::*xField) const {
         return xToken ? xToken->*xField : m_TextBegin;
+    }
+
+    /// The first xChar from xFrom to xEnd, or null.
+    static const C* Find(const C* xFrom, const C* xEnd, C xChar) {
+        return std::char_traits<C>::find(xFrom, static_cast<std::size_t>(xEnd - xFrom), xChar);
     }
 
     int Offset(const C* p) const { return p && m_TextBegin ? static_cast<int>(p - m_TextBegin) : 0; }

@@ -1,13 +1,13 @@
 #pragma once
 /// The input buffer with one token of look-ahead: three match records (current, next,
-/// spare) that are shifted by swapping, so accepting a token copies and allocates nothing.
+/// spare) whose roles rotate, so accepting a token copies and allocates nothing.
 
 #include "runtime/CLW_BufferBase.h"
 
 namespace loom {
 
 /// One-token look-ahead buffer, used by every parse of the system.
-template <class C> class CLW_BufferLL1ex : public CLW_BufferBase<C> {
+template <class C> class CLW_BufferLL1ex final : public CLW_BufferBase<C> {
 public:
     using typename CLW_BufferAbs<C>::string_type;
 
@@ -15,72 +15,106 @@ public:
         : CLW_BufferBase<C>(xBegin, xCursor, xEnd, xLine, xColumn) {
         ResetRecords();
     }
+    CLW_BufferLL1ex(const CLW_BufferLL1ex&) = delete;
+    CLW_BufferLL1ex& operator=(const CLW_BufferLL1ex&) = delete;
 
     /// A skip scanner's match is split: the skipped text becomes the look-ahead (the SKIP
     /// token) and the token found behind it waits as the spare.
     int StoreMatch(CLW_Match<C>& xMatch) override {
         xMatch.m_ScanStart = this->TokenEnd();
         if (xMatch.m_SkipId == -1) return StoreOrdinary(xMatch);
-        m_Spare.Swap(xMatch);
-        SetSkipText(m_Next, m_Spare);
-        m_Spare.m_ScanStart = m_Spare.m_Begin = m_Spare.WholeBegin();
-        m_Spare.m_End = m_Spare.WholeEnd();
-        m_Spare.m_SkipId = -1;
-        return m_Next.m_SkipId;
+        CLW_Match<C>& spare = Spare();
+        spare.Swap(xMatch);
+        SetSkipText(Following(), spare);
+        spare.m_ScanStart = spare.m_Begin = spare.WholeBegin();
+        spare.m_End = spare.WholeEnd();
+        spare.m_SkipId = -1;
+        return Following().m_SkipId;
     }
 
     /// Shifts even when it answers false (the look-ahead consumed nothing and is not the end).
     bool Next() override {
-        if (this->IsEof()) return true;
-        const bool ok = m_Current.m_End != m_Next.m_End || m_Next.SymbolId() == ID_EOF;
+        if (IsEof()) return true;
+        const bool ok = Current().m_End != Following().m_End || Following().SymbolId() == ID_EOF;
         Shift();
         return ok;
     }
 
     bool Accept(int xId) override {
-        if (this->IsEof()) return true;
-        if (m_Next.m_SkipId != xId && m_Next.m_SkipId != ID_ANY) return false;
+        if (IsEof()) return true;
+        if (Following().m_SkipId != xId && Following().m_SkipId != ID_ANY) return false;
         Shift();
         return true;
     }
 
-    bool Matched() override { return RecordMatched(m_Current); }
-    bool NextMatched() override { return RecordMatched(m_Next); }
-    bool SubMatched(int n, bool) override { return PartMatched(m_Current, n); }
-    bool NextSubMatched(int n, bool) override { return PartMatched(m_Next, n); }
+    bool Matched() override { return RecordMatched(Current()); }
+    bool NextMatched() override { return RecordMatched(Following()); }
+    bool SubMatched(int n, bool) override { return PartMatched(Current(), n); }
+    bool NextSubMatched(int n, bool) override { return PartMatched(Following(), n); }
     string_type SubStrDefault(int n) override { return SubStr(n, true); }
-    int SubLength(int n, bool xRelative) override { return PartLength(m_Current, n, xRelative); }
-    int NextSubLength(int n, bool xRelative) override { return PartLength(m_Next, n, xRelative); }
-    string_type SubStr(int n, bool xRelative) override { return PartStr(m_Current, n, xRelative); }
-    string_type NextSubStr(int n, bool xRelative) override { return PartStr(m_Next, n, xRelative); }
-    bool HasNext() override { return m_Next.m_Kind != tkNone || this->IsEof(); }
+    int SubLength(int n, bool xRelative) override { return PartLength(Current(), n, xRelative); }
+    int NextSubLength(int n, bool xRelative) override { return PartLength(Following(), n, xRelative); }
+    string_type SubStr(int n, bool xRelative) override { return PartStr(Current(), n, xRelative); }
+    string_type NextSubStr(int n, bool xRelative) override { return PartStr(Following(), n, xRelative); }
+    bool HasNext() override { return Following().m_Kind != tkNone || IsEof(); }
+
+    // The queries of every token, read from the records directly.
+    bool IsEof() override { return Current().m_Begin == this->m_TextEnd; }
+    const C* ScanStart() override { return Current().m_ScanStart; }
+    const C* TokenBegin() override { return Current().m_Begin; }
+    const C* TokenEnd() override { return Current().m_End; }
+    int NextId() override { return this->LookAheadId(&Following(), IsEof()); }
+
+    /// Lines and columns are counted when they are asked for, not at every token.
+    int Line() override {
+        this->CountLines();
+        return this->m_Line + 1;
+    }
+    int Column() override {
+        this->CountLines();
+        return this->m_Column + 1;
+    }
+    void SetPosition(int xOffset) override {
+        this->CountLines();
+        CLW_BufferBase<C>::SetPosition(xOffset);
+    }
 
 protected:
-    const CLW_Token<C>* Cur() const override { return &m_Current; }
-    const CLW_Token<C>* NextTok() const override { return &m_Next; }
-    const CLW_Token<C>* SpareTok() const override { return &m_Spare; }
+    const CLW_Token<C>* Cur() const override { return &Current(); }
+    const CLW_Token<C>* NextTok() const override { return &Following(); }
+    const CLW_Token<C>* SpareTok() const override { return &Spare(); }
 
     void ResetRecords() override {
-        m_Current.Reset(this->m_Cursor);
-        m_Next.Reset(this->m_Cursor);
-        m_Spare.Reset(this->m_Cursor);
+        for (CLW_Match<C>& record : m_Records)
+            record.Reset(this->m_Cursor);
     }
 
 private:
     int StoreOrdinary(CLW_Match<C>& xMatch) {
         const int id = xMatch.SymbolId();
-        m_Next.Swap(xMatch);
-        m_Next.m_End = m_Next.StoredEnd();
-        m_Spare.Reset(m_Next.m_End);
+        CLW_Match<C>& next = Following();
+        next.TakeFrom(xMatch);
+        next.m_End = next.StoredEnd();
+        Spare().Reset(next.m_End);
         return id;
     }
 
+    /// The next record becomes the current one, the spare the next, and the old current
+    /// record the new, empty spare.
     void Shift() {
-        m_Current.Swap(m_Next);
-        m_Next.Swap(m_Spare);
-        m_Spare.Reset(m_Next.m_End);
-        this->CountLines();
+        CLW_Match<C>* const current = m_pCurrent;
+        m_pCurrent = m_pNext;
+        m_pNext = m_pSpare;
+        m_pSpare = current;
+        m_pSpare->Reset(m_pNext->m_End);
     }
+
+    CLW_Match<C>& Current() { return *m_pCurrent; }
+    CLW_Match<C>& Following() { return *m_pNext; }
+    CLW_Match<C>& Spare() { return *m_pSpare; }
+    const CLW_Match<C>& Current() const { return *m_pCurrent; }
+    const CLW_Match<C>& Following() const { return *m_pNext; }
+    const CLW_Match<C>& Spare() const { return *m_pSpare; }
 
     /// Whether the record's sub-expressions are its own pattern's (kinds 2 and 3).
     static bool HasGroups(const CLW_Match<C>& xRecord) {
@@ -117,9 +151,10 @@ private:
         return xRecord.Result(xRecord.m_GroupOffset + n);
     }
 
-    CLW_Match<C> m_Current; ///< token last accepted
-    CLW_Match<C> m_Next;    ///< look-ahead token
-    CLW_Match<C> m_Spare;   ///< token found behind skipped text, else empty
+    CLW_Match<C> m_Records[3];
+    CLW_Match<C>* m_pCurrent = &m_Records[0]; ///< token last accepted
+    CLW_Match<C>* m_pNext = &m_Records[1];    ///< look-ahead token
+    CLW_Match<C>* m_pSpare = &m_Records[2];   ///< token found behind skipped text, else empty
 };
 
 } // namespace loom

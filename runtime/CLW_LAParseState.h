@@ -8,8 +8,6 @@ namespace loom {
 
 /// The parse state type the derived states share their plug-in with.
 using CLW_StandardParseState = CLW_ParseState<char, CLW_ParseStatePlugin<char>>;
-// The state of the standard plug-in is compiled once, in the runtime library.
-extern template class CLW_ParseState<char, CLW_ParseStatePlugin<char>>;
 
 /// A look-ahead over the parent's text from the end of the parent's current token. While it
 /// lives the plug-in lists errors instead of throwing them and run-time tokens go to a level

@@ -3,8 +3,8 @@
 /// scan driver, the rule stacks, the status through which syntax errors stop the run, the
 /// text marks, the name functions for messages and the forwarding to the plug-in.
 
-#include <deque>
 #include <memory>
+#include <optional>
 #include <type_traits>
 #include <vector>
 
@@ -33,16 +33,36 @@ public:
     void InitBuffer(unsigned char xMode, const char* xBegin, const char* xCursor, const char* xEnd, int xLine,
                     int xColumn) override;
 
-    bool IsTokenMatched() override { return Buffer().Matched(); }
-    bool IsNextTokenMatched() override { return Buffer().NextMatched(); }
-    bool IsSubMatched(int xPart, bool xRel) override { return Buffer().SubMatched(xPart, xRel); }
-    bool IsNextSubMatched(int xPart, bool xRel) override { return Buffer().NextSubMatched(xPart, xRel); }
-    int GetSubLength(int xPart, bool xRel) override { return Buffer().SubLength(xPart, xRel); }
-    int GetNextSubLength(int xPart, bool xRel) override { return Buffer().NextSubLength(xPart, xRel); }
-    std::string GetSubString(int xPart, bool xRel) override { return Buffer().SubStr(xPart, xRel); }
-    std::string GetNextSubString(int xPart, bool xRel) override { return Buffer().NextSubStr(xPart, xRel); }
-    std::string GetTokenText() override { return Buffer().TokenStr(); }
-    std::string GetNextTokenText() override { return Buffer().NextTokenStr(); }
+    bool IsTokenMatched() override {
+        return OnBuffer([&](auto& xBuffer) { return xBuffer.Matched(); });
+    }
+    bool IsNextTokenMatched() override {
+        return OnBuffer([&](auto& xBuffer) { return xBuffer.NextMatched(); });
+    }
+    bool IsSubMatched(int xPart, bool xRel) override {
+        return OnBuffer([&](auto& xBuffer) { return xBuffer.SubMatched(xPart, xRel); });
+    }
+    bool IsNextSubMatched(int xPart, bool xRel) override {
+        return OnBuffer([&](auto& xBuffer) { return xBuffer.NextSubMatched(xPart, xRel); });
+    }
+    int GetSubLength(int xPart, bool xRel) override {
+        return OnBuffer([&](auto& xBuffer) { return xBuffer.SubLength(xPart, xRel); });
+    }
+    int GetNextSubLength(int xPart, bool xRel) override {
+        return OnBuffer([&](auto& xBuffer) { return xBuffer.NextSubLength(xPart, xRel); });
+    }
+    std::string GetSubString(int xPart, bool xRel) final {
+        return OnBuffer([&](auto& xBuffer) { return xBuffer.SubStr(xPart, xRel); });
+    }
+    std::string GetNextSubString(int xPart, bool xRel) override {
+        return OnBuffer([&](auto& xBuffer) { return xBuffer.NextSubStr(xPart, xRel); });
+    }
+    std::string GetTokenText() final {
+        return OnBuffer([&](auto& xBuffer) { return xBuffer.TokenStr(); });
+    }
+    std::string GetNextTokenText() override {
+        return OnBuffer([&](auto& xBuffer) { return xBuffer.NextTokenStr(); });
+    }
 
     const char* GetMarkStart() override { return m_MarkStart; }
     void SetMark(const char* xEnd) override;
@@ -50,17 +70,25 @@ public:
     void SetMarkStart(const char* xStart) { m_MarkStart = xStart; }
     std::string GetMarkedSubString(int xPart) override;
     std::string GetLastRuleSubString(int xPart) override;
-    std::string GetMarkedText() override { return TextOf(m_MarkStart, m_MarkEnd); }
-    std::string GetLastRuleText() override { return TextOf(m_LastRuleStart, m_LastRuleEnd); }
+    std::string GetMarkedText() final { return TextOf(m_MarkStart, m_MarkEnd); }
+    std::string GetLastRuleText() final { return TextOf(m_LastRuleStart, m_LastRuleEnd); }
     std::string GetMarkedFullText() override { return TextOf(m_MarkFullStart, m_MarkEnd); }
     std::string GetLastRuleFullText() override { return TextOf(m_LastRuleFullStart, m_LastRuleEnd); }
     int GetMarkedLength(int xPart) override;
     int GetLastRuleLength(int xPart) override;
 
-    std::string GetTextFrom(int xFrom) override { return Buffer().TextFrom(xFrom); }
-    std::string GetText(int xFrom, int xTo) override { return Buffer().TextBetween(xFrom, xTo); }
-    std::string GetFullTokenText() override { return Buffer().FullTokenStr(); }
-    std::string GetNextFullTokenText() override { return Buffer().NextFullTokenStr(); }
+    std::string GetTextFrom(int xFrom) override {
+        return OnBuffer([&](auto& xBuffer) { return xBuffer.TextFrom(xFrom); });
+    }
+    std::string GetText(int xFrom, int xTo) final {
+        return OnBuffer([&](auto& xBuffer) { return xBuffer.TextBetween(xFrom, xTo); });
+    }
+    std::string GetFullTokenText() final {
+        return OnBuffer([&](auto& xBuffer) { return xBuffer.FullTokenStr(); });
+    }
+    std::string GetNextFullTokenText() override {
+        return OnBuffer([&](auto& xBuffer) { return xBuffer.NextFullTokenStr(); });
+    }
 
     int SubStringToInt(int xPart, bool xRel) override { return StringToInt(GetSubString(xPart, xRel)); }
     int NextSubStringToInt(int xPart, bool xRel) override {
@@ -77,49 +105,109 @@ public:
     double TokenTextToDouble() override { return StringToDouble(GetTokenText()); }
     double NextTokenTextToDouble() override { return StringToDouble(GetNextTokenText()); }
 
-    bool HasNextToken() override { return Buffer().HasNext(); }
-    int GetNextTokenId() override { return Buffer().NextId(); }
-    int GetTokenId() override { return Buffer().CurrentId(); }
-    int GetNextSymbolId() override { return Buffer().NextSymbolId(); }
-    int GetSpareTokenId() override { return Buffer().SpareId(); }
-    const symbol<char>* GetTokenSymbol() override { return Buffer().CurrentSymbol(); }
-    const symbol<char>* GetNextTokenSymbol() override { return Buffer().NextSymbol(); }
-    const symbol<char>* GetSpareTokenSymbol() override { return Buffer().SpareSymbol(); }
+    bool HasNextToken() final {
+        return OnBuffer([&](auto& xBuffer) { return xBuffer.HasNext(); });
+    }
+    int GetNextTokenId() final {
+        return OnBuffer([&](auto& xBuffer) { return xBuffer.NextId(); });
+    }
+    int GetTokenId() final {
+        return OnBuffer([&](auto& xBuffer) { return xBuffer.CurrentId(); });
+    }
+    int GetNextSymbolId() override {
+        return OnBuffer([&](auto& xBuffer) { return xBuffer.NextSymbolId(); });
+    }
+    int GetSpareTokenId() override {
+        return OnBuffer([&](auto& xBuffer) { return xBuffer.SpareId(); });
+    }
+    const symbol<char>* GetTokenSymbol() override {
+        return OnBuffer([&](auto& xBuffer) { return xBuffer.CurrentSymbol(); });
+    }
+    const symbol<char>* GetNextTokenSymbol() override {
+        return OnBuffer([&](auto& xBuffer) { return xBuffer.NextSymbol(); });
+    }
+    const symbol<char>* GetSpareTokenSymbol() override {
+        return OnBuffer([&](auto& xBuffer) { return xBuffer.SpareSymbol(); });
+    }
 
-    int GetLine() override { return Buffer().Line(); }
-    int GetColumn() override { return Buffer().Column(); }
-    int GetEndPos() override { return Buffer().EndOffset(); }
-    int GetScanStartPos() override { return Buffer().ScanStartOffset(); }
-    int GetStartPos() override { return Buffer().BeginOffset(); }
-    int GetNextStartPos() override { return Buffer().NextBeginOffset(); }
-    int GetSpareStartPos() override { return Buffer().SpareBeginOffset(); }
-    int GetNextEndPos() override { return Buffer().NextEndOffset(); }
-    bool AtEndOfInput() override { return Buffer().AtEnd(); }
+    int GetLine() override {
+        return OnBuffer([&](auto& xBuffer) { return xBuffer.Line(); });
+    }
+    int GetColumn() override {
+        return OnBuffer([&](auto& xBuffer) { return xBuffer.Column(); });
+    }
+    int GetEndPos() final {
+        return OnBuffer([&](auto& xBuffer) { return xBuffer.EndOffset(); });
+    }
+    int GetScanStartPos() override {
+        return OnBuffer([&](auto& xBuffer) { return xBuffer.ScanStartOffset(); });
+    }
+    int GetStartPos() final {
+        return OnBuffer([&](auto& xBuffer) { return xBuffer.BeginOffset(); });
+    }
+    int GetNextStartPos() override {
+        return OnBuffer([&](auto& xBuffer) { return xBuffer.NextBeginOffset(); });
+    }
+    int GetSpareStartPos() override {
+        return OnBuffer([&](auto& xBuffer) { return xBuffer.SpareBeginOffset(); });
+    }
+    int GetNextEndPos() override {
+        return OnBuffer([&](auto& xBuffer) { return xBuffer.NextEndOffset(); });
+    }
+    bool AtEndOfInput() override {
+        return OnBuffer([&](auto& xBuffer) { return xBuffer.AtEnd(); });
+    }
 
     bool IsNested() override { return false; }
     bool IsLookahead() override { return false; }
     int GetLookaheadDepth() override { return 0; }
 
-    void SetInputBegin(const char* xBegin) override { Buffer().SetBegin(xBegin); }
-    void SetInputEnd(const char* xEnd) override { Buffer().SetEnd(xEnd); }
-    const char* GetInputEnd() override { return Buffer().GetEnd(); }
-    const char* GetInputBegin() override { return Buffer().GetBegin(); }
-    const char* GetScanStart() override { return Buffer().ScanStart(); }
-    const char* GetTokenBegin() override { return Buffer().TokenBegin(); }
-    const char* GetTokenEnd() override { return Buffer().TokenEnd(); }
-    int GetNextTokenLength() override { return Buffer().NextLength(); }
-    int GetTokenLength() override { return Buffer().Length(); }
-    int GetSpareTokenLength() override { return Buffer().SpareLength(); }
-    const char* GetNextScanStart() override { return Buffer().NextScanStart(); }
-    const char* GetNextTokenBegin() override { return Buffer().NextBegin(); }
-    bool IsEof() override { return Buffer().IsEof(); }
+    void SetInputBegin(const char* xBegin) override {
+        OnBuffer([&](auto& xBuffer) { return xBuffer.SetBegin(xBegin); });
+    }
+    void SetInputEnd(const char* xEnd) override {
+        OnBuffer([&](auto& xBuffer) { return xBuffer.SetEnd(xEnd); });
+    }
+    const char* GetInputEnd() final {
+        return OnBuffer([&](auto& xBuffer) { return xBuffer.GetEnd(); });
+    }
+    const char* GetInputBegin() final {
+        return OnBuffer([&](auto& xBuffer) { return xBuffer.GetBegin(); });
+    }
+    const char* GetScanStart() final {
+        return OnBuffer([&](auto& xBuffer) { return xBuffer.ScanStart(); });
+    }
+    const char* GetTokenBegin() final {
+        return OnBuffer([&](auto& xBuffer) { return xBuffer.TokenBegin(); });
+    }
+    const char* GetTokenEnd() final {
+        return OnBuffer([&](auto& xBuffer) { return xBuffer.TokenEnd(); });
+    }
+    int GetNextTokenLength() override {
+        return OnBuffer([&](auto& xBuffer) { return xBuffer.NextLength(); });
+    }
+    int GetTokenLength() override {
+        return OnBuffer([&](auto& xBuffer) { return xBuffer.Length(); });
+    }
+    int GetSpareTokenLength() override {
+        return OnBuffer([&](auto& xBuffer) { return xBuffer.SpareLength(); });
+    }
+    const char* GetNextScanStart() override {
+        return OnBuffer([&](auto& xBuffer) { return xBuffer.NextScanStart(); });
+    }
+    const char* GetNextTokenBegin() final {
+        return OnBuffer([&](auto& xBuffer) { return xBuffer.NextBegin(); });
+    }
+    bool IsEof() final {
+        return OnBuffer([&](auto& xBuffer) { return xBuffer.IsEof(); });
+    }
 
-    bool AcceptToken(bool xIsEps) override;
-    bool AcceptTokenId(int xId) override;
-    int ScanToken(int xElementIndex) override;
-    bool ScanAtCursor() override;
+    bool AcceptToken(bool xIsEps) final;
+    bool AcceptTokenId(int xId) final;
+    int ScanToken(int xElementIndex) final;
+    bool ScanAtCursor() final;
     void Reset(const char* xBegin, const char* xCursor, const char* xEnd) override;
-    int SetLookaheadMatch() override;
+    int SetLookaheadMatch() final;
     /// Whether m_TrialMatch beats m_Match: longer wins; on equal length the lower kind; for two
     /// regular-expression tokens the first longer sub-expression; else the earlier record stays.
     bool IsBetterMatch() const;
@@ -150,11 +238,12 @@ public:
     std::string ScopeStr() override { return m_pPlugin ? m_pPlugin->ScopeStr() : std::string(); }
     std::string SuccessScopeStr() override;
 
-    bool UseExcept() override { return m_pPlugin ? m_pPlugin->UseExcept() : true; }
+    bool UseExcept() final { return m_pPlugin ? m_pPlugin->UseExcept() : true; }
     void SetUseExcept(bool xUseExcept) override {
         if (m_pPlugin) m_pPlugin->UseExcept(xUseExcept);
     }
-    bool IsStopped() override;
+    /// Whether a syntax error stopped the run: status 5, 7, 8, 9 or 10.
+    bool IsStopped() final { return m_Status <= 10 && ((1u << m_Status) & 0x7A0u) != 0; }
     bool ConfirmStop() override;
     bool HasMessages() override { return m_pPlugin && m_pPlugin->HasMessages(); }
     void ClearMessages() override {
@@ -171,15 +260,15 @@ public:
     /// exceptions are on (nothing when stopped); otherwise lists a message of kind 0, 3, 4 or 5.
     void ReportMessage(const std::string& xText, int xStart, int xEnd, const char* xProduction,
                        const char* xElement, unsigned char xKind, int xCode);
-    unsigned char GetStatus() override { return m_Status; }
-    void SetStatus(unsigned char xStatus) override { m_Status = xStatus; }
+    unsigned char GetStatus() final { return m_Status; }
+    void SetStatus(unsigned char xStatus) final { m_Status = xStatus; }
     void SetExit() override { m_Status = 6; }
-    bool CanContinue() override { return !IsStopped() && m_Status != 6; }
+    bool CanContinue() final { return !IsStopped() && m_Status != 6; }
 
     int GetProductionIndex() override { return m_ProductionIndex; }
     int GetElementIndex() override { return m_ElementIndex; }
-    void SetProductionIndex(int xIndex) override { m_ProductionIndex = xIndex; }
-    void SetElementIndex(int xIndex) override { m_ElementIndex = xIndex; }
+    void SetProductionIndex(int xIndex) final { m_ProductionIndex = xIndex; }
+    void SetElementIndex(int xIndex) final { m_ElementIndex = xIndex; }
     void SetSymbolLookup(SymbolLookup xLookup) override { m_SymbolLookup = xLookup; }
     void SetProductionNames(NameFunction xNames) override { m_ProductionNames = xNames; }
     void SetElementNames(NameFunction xNames) override { m_ElementNames = xNames; }
@@ -239,7 +328,7 @@ public:
     }
     void ReservedA() override {}
     void ReservedB() override {}
-    std::ostream& out() override;
+    std::ostream& out() final;
     void SetIndenter(char xFill) override {
         if (m_pPlugin) m_pPlugin->SetIndenter(xFill);
     }
@@ -256,18 +345,18 @@ public:
         if (m_pPlugin) m_pPlugin->ClearIndents();
     }
     std::string IndentStr() override { return m_pPlugin ? m_pPlugin->IndentStr() : ""; }
-    CLW_Indent<char>* indent() override { return m_pPlugin ? &m_pPlugin->indent() : nullptr; }
+    CLW_Indent<char>* indent() final { return m_pPlugin ? &m_pPlugin->indent() : nullptr; }
 
     int SetPosition(int xOffset) override;
     void EnterRule(CLW_Scanner<char>* xEndScanner, unsigned char xMode,
-                   CLW_SkipScanner<char>* xSkipScanner) override;
-    void LeaveRule() override;
-    void SetBreak(bool xBreak) override { m_Break = xBreak; }
-    bool IsBreak() override { return m_Break; }
+                   CLW_SkipScanner<char>* xSkipScanner) final;
+    void LeaveRule() final;
+    void SetBreak(bool xBreak) final { m_Break = xBreak; }
+    bool IsBreak() final { return m_Break; }
     void SetScanner(CLW_Scanner<char>* xScanner, unsigned char xMode,
-                    CLW_SkipScanner<char>* xSkipScanner) override;
-    int GetRuleEndHit() override { return m_RuleEndHit; }
-    int GetInclusionTop() override;
+                    CLW_SkipScanner<char>* xSkipScanner) final;
+    int GetRuleEndHit() final { return m_RuleEndHit; }
+    int GetInclusionTop() final;
     /// The top inclusion entry; null when the inclusion stack is empty.
     const incl* GetInclusionTopEntry() const {
         return m_InclusionStack.empty() ? nullptr : &m_InclusionStack.back();
@@ -284,14 +373,22 @@ protected:
     void ReturnTokens(CLW_ParseState& xParent);
     /// The buffer; throws a CLW_Message before InitBuffer.
     CLW_BufferAbs<char>& Buffer();
+    /// xCall(buffer): called on the one-token buffer by its own type, so that the calls of
+    /// every token are direct, or else on Buffer().
+    template <class Call> decltype(auto) OnBuffer(Call xCall) {
+        if (m_pOneAhead) return xCall(*m_pOneAhead);
+        return xCall(Buffer());
+    }
 
     CLW_Match<char> m_Match;      ///< best token of the running scan
     CLW_Match<char> m_TrialMatch; ///< record of the scanner being tried
     unsigned char m_BufferMode = 0;
-    std::unique_ptr<CLW_BufferAbs<char>> m_pBuffer;
+    std::unique_ptr<CLW_BufferAbs<char>> m_pBuffer; ///< the all-tokens buffer
+    std::optional<CLW_BufferLL1ex<char>> m_OneAhead;
+    CLW_BufferLL1ex<char>* m_pOneAhead = nullptr;    ///< m_OneAhead while it is the buffer
     Plugin* m_pPlugin = nullptr;                     ///< not owned
-    std::deque<prod_log> m_RuleEndScannerStack;      ///< one entry per entered rule; top at the back
-    std::deque<incl> m_InclusionStack;               ///< top at the back
+    std::vector<prod_log> m_RuleEndScannerStack;     ///< one entry per entered rule; top at the back
+    std::vector<incl> m_InclusionStack;              ///< top at the back
     CLW_Scanner<char>* m_pScanner = nullptr;         ///< composite scanner of the look-ahead state
     std::vector<CLW_Scanner<char>*> m_TriedScanners; ///< kept between scans, so filling it allocates nothing
     CLW_SkipScanner<char>* m_pSkipScanner = nullptr;

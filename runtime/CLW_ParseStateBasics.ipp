@@ -10,20 +10,26 @@ CLW_ParseState<char, Plugin>::CLW_ParseState(const char* xTextBegin)
       m_LastRuleFullStart(xTextBegin), m_LastRuleStart(xTextBegin), m_LastRuleEnd(xTextBegin) {
     m_Match.Reset(xTextBegin);
     m_TrialMatch.Reset(xTextBegin);
+    // Room for the rules a look-ahead usually enters, so that they are not grown one by one.
+    m_RuleEndScannerStack.reserve(16);
+    m_TriedScanners.reserve(16);
 }
 
 template <class Plugin>
 void CLW_ParseState<char, Plugin>::InitBuffer(unsigned char xMode, const char* xBegin, const char* xCursor,
                                               const char* xEnd, int xLine, int xColumn) {
+    m_pOneAhead = nullptr;
     m_pBuffer.reset();
+    m_OneAhead.reset();
     m_BufferMode = xMode;
     if (xMode == 1)
         m_pBuffer = std::make_unique<CLW_BufferAll<char>>(xBegin, xCursor, xEnd, xLine, xColumn);
     else
-        m_pBuffer = std::make_unique<CLW_BufferLL1ex<char>>(xBegin, xCursor, xEnd, xLine, xColumn);
+        m_pOneAhead = &m_OneAhead.emplace(xBegin, xCursor, xEnd, xLine, xColumn);
 }
 
 template <class Plugin> CLW_BufferAbs<char>& CLW_ParseState<char, Plugin>::Buffer() {
+    if (m_pOneAhead) return *m_pOneAhead;
     if (!m_pBuffer) throw CLW_Message("parse state has no input buffer", 0);
     return *m_pBuffer;
 }
@@ -50,7 +56,7 @@ template <class Plugin> void CLW_ParseState<char, Plugin>::ReturnTokens(CLW_Pars
 
 template <class Plugin>
 void CLW_ParseState<char, Plugin>::Reset(const char* xBegin, const char* xCursor, const char* xEnd) {
-    Buffer().SetInput(xBegin, xCursor, xEnd);
+    OnBuffer([&](auto& xBuffer) { return xBuffer.SetInput(xBegin, xCursor, xEnd); });
     m_pScanner = nullptr;
     m_pSkipScanner = nullptr;
     m_Break = false;
@@ -62,7 +68,7 @@ void CLW_ParseState<char, Plugin>::Reset(const char* xBegin, const char* xCursor
 }
 
 template <class Plugin> int CLW_ParseState<char, Plugin>::SetPosition(int xOffset) {
-    Buffer().SetPosition(xOffset);
+    OnBuffer([&](auto& xBuffer) { return xBuffer.SetPosition(xOffset); });
     m_Status = 0;
     return ScanToken(0);
 }
@@ -90,10 +96,6 @@ template <class Plugin> int CLW_ParseState<char, Plugin>::GetMarkedLength(int xP
 template <class Plugin> int CLW_ParseState<char, Plugin>::GetLastRuleLength(int xPart) {
     if (xPart == -1) return LengthOf(m_LastRuleFullStart, m_LastRuleStart);
     return xPart == 0 ? LengthOf(m_LastRuleStart, m_LastRuleEnd) : 0;
-}
-
-template <class Plugin> bool CLW_ParseState<char, Plugin>::IsStopped() {
-    return m_Status == 5 || m_Status == 7 || m_Status == 8 || m_Status == 9 || m_Status == 10;
 }
 
 template <class Plugin> bool CLW_ParseState<char, Plugin>::ConfirmStop() {

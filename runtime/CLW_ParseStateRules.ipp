@@ -7,9 +7,10 @@ namespace loom {
 template <class Plugin>
 void CLW_ParseState<char, Plugin>::EnterRule(CLW_Scanner<char>* xEndScanner, unsigned char xMode,
                                              CLW_SkipScanner<char>* xSkipScanner) {
-    const char* lookaheadBegin = Buffer().NextBegin();
-    m_RuleEndScannerStack.push_back(
-        {xEndScanner, xSkipScanner, xMode, Buffer().TokenEnd(), lookaheadBegin, lookaheadBegin});
+    const char* lookaheadBegin = OnBuffer([&](auto& xBuffer) { return xBuffer.NextBegin(); });
+    m_RuleEndScannerStack.push_back({xEndScanner, xSkipScanner, xMode,
+                                     OnBuffer([&](auto& xBuffer) { return xBuffer.TokenEnd(); }),
+                                     lookaheadBegin, lookaheadBegin});
 }
 
 template <class Plugin> void CLW_ParseState<char, Plugin>::LeaveRule() {
@@ -25,7 +26,7 @@ template <class Plugin> void CLW_ParseState<char, Plugin>::LeaveRule() {
         count = m_InclusionStack.back().exitCount;
         m_InclusionStack.pop_back();
     }
-    const char* tokenEnd = Buffer().TokenEnd();
+    const char* tokenEnd = OnBuffer([&](auto& xBuffer) { return xBuffer.TokenEnd(); });
     m_LastRuleFullStart = top.fullStart;
     m_LastRuleStart = top.start;
     m_LastRuleEnd = tokenEnd > top.start ? tokenEnd : top.start;

@@ -36,7 +36,7 @@ template <class Plugin> int CLW_ParseState<char, Plugin>::ScanToken(int xElement
             // other input's last scan does, so that errors name it.
             m_Match.Reset(GetTokenEnd());
             SetEofMatch(m_Match);
-            Buffer().StoreMatch(m_Match);
+            OnBuffer([&](auto& xBuffer) { return xBuffer.StoreMatch(m_Match); });
         }
         if (!IsStopped()) m_Status = 4;
         return 1;
@@ -60,19 +60,20 @@ template <class Plugin> bool CLW_ParseState<char, Plugin>::IsUnscannedEmptyInput
 
 template <class Plugin> int CLW_ParseState<char, Plugin>::SetLookaheadMatch() {
     if (m_Match.m_SkipId != -1) m_Status = 2;
-    const int id = Buffer().StoreMatch(m_Match);
+    const int id = OnBuffer([&](auto& xBuffer) { return xBuffer.StoreMatch(m_Match); });
     if (m_Status != 2) m_Status = id == 1 ? 4 : 1;
     return id;
 }
 
 template <class Plugin> bool CLW_ParseState<char, Plugin>::AcceptToken(bool xIsEps) {
-    if (!xIsEps && !Buffer().Next() && GetNextTokenId() != 1) return false;
+    if (!xIsEps && !OnBuffer([&](auto& xBuffer) { return xBuffer.Next(); }) && GetNextTokenId() != 1)
+        return false;
     m_Status = HasNextToken() ? 1 : 0;
     return true;
 }
 
 template <class Plugin> bool CLW_ParseState<char, Plugin>::AcceptTokenId(int xId) {
-    if (!Buffer().Accept(xId) && GetNextTokenId() != 1) return false;
+    if (!OnBuffer([&](auto& xBuffer) { return xBuffer.Accept(xId); }) && GetNextTokenId() != 1) return false;
     m_Status = 1;
     return true;
 }

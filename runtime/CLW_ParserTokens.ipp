@@ -12,8 +12,9 @@ template <class Plugin> void CLW_Parser<char, Plugin>::RestoreScanner(State& xSt
 }
 
 template <class Plugin>
-void CLW_Parser<char, Plugin>::RuleEndStep(State& xState, RuleEndHook xHook, int xId, const char* xProduction,
-                                           const char* xSymbol, bool xRescan) {
+inline void CLW_Parser<char, Plugin>::RuleEndStep(State& xState, RuleEndHook xHook, int xId,
+                                                  const char* xProduction, const char* xSymbol,
+                                                  bool xRescan) {
     if (xState.GetRuleEndHit() == 0) return;
     (this->*xHook)(xState, xId, xProduction, xSymbol);
     RestoreScanner(xState);
@@ -21,9 +22,9 @@ void CLW_Parser<char, Plugin>::RuleEndStep(State& xState, RuleEndHook xHook, int
 }
 
 template <class Plugin>
-int CLW_Parser<char, Plugin>::ScanWith(State& xState, int xElementIndex, int xScannerIndex, int xSkipIndex,
-                                       unsigned char xMode, const char* xProduction, const char* xSymbol,
-                                       RuleEndHook xHook, ErrorHook xStandstill) {
+inline int CLW_Parser<char, Plugin>::ScanWith(State& xState, int xElementIndex, int xScannerIndex,
+                                              int xSkipIndex, unsigned char xMode, const char* xProduction,
+                                              const char* xSymbol, RuleEndHook xHook, ErrorHook xStandstill) {
     RuleEndStep(xState, xHook, 0, xProduction, xSymbol, false);
     if (xState.IsStopped()) return -1;
     xState.SetScanner(this->StateScanner(xScannerIndex), xMode, this->SkipScanner(xSkipIndex));
@@ -72,8 +73,8 @@ int CLW_Parser<char, Plugin>::ScanFirst3(State& xState, int xScannerIndex, int x
 }
 
 template <class Plugin>
-bool CLW_Parser<char, Plugin>::TryMatch(State& xState, int xId, const char* xProduction, const char* xSymbol,
-                                        RuleEndHook xHook, StateHook xOnMatch) {
+inline bool CLW_Parser<char, Plugin>::TryMatch(State& xState, int xId, const char* xProduction,
+                                               const char* xSymbol, RuleEndHook xHook, StateHook xOnMatch) {
     RuleEndStep(xState, xHook, xId, xProduction, xSymbol, true);
     if (xId != ID_ANY && xId != xState.GetNextTokenId()) return false;
     if (!xState.AcceptToken(xId == ID_EPS)) return false;

@@ -129,7 +129,16 @@ public:
     void Swap(CLW_Match& x) {
         std::swap(static_cast<CLW_Token<C>&>(*this), static_cast<CLW_Token<C>&>(x));
         std::swap(m_Source, x.m_Source);
-        m_Results.swap(x.m_Results);
+        // Most records never work out their results; two empty ones need no exchange.
+        if (!m_Results.empty() || !x.m_Results.empty()) m_Results.swap(x.m_Results);
+    }
+
+    /// Takes every token field and the results of x; x is left with this record's old
+    /// results, its other fields as they were.
+    void TakeFrom(CLW_Match& x) {
+        static_cast<CLW_Token<C>&>(*this) = x;
+        m_Source = x.m_Source;
+        if (!m_Results.empty() || !x.m_Results.empty()) m_Results.swap(x.m_Results);
     }
 
     /// Records that the expression xExpression found this match at xWholeBegin, in a search

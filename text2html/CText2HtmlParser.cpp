@@ -12,12 +12,25 @@ using namespace text2html;
 namespace {
 
 // Sets a map entry; a new key resets the map's cursors, as after every change of a container.
-void SetMapEntry(CLW_Map<std::string, std::string>& xMap, const std::string& xKey, const std::string& xValue) {
+void SetMapEntry(CLW_Map<std::string, std::string>& xMap, const std::string& xKey,
+                 const std::string& xValue) {
     if (xMap.find(xKey) == xMap.end()) {
         xMap[xKey];
         xMap.ResetCursors(false);
     }
     xMap[xKey] = xValue;
+}
+
+// Writes the text from xBegin to xEnd as ostream::write does, straight into the stream's
+// buffer (most tokens are a few bytes); nothing for an empty or reversed range.
+void WriteRange(std::ostream& xOut, const char* xBegin, const char* xEnd) {
+    if (!xBegin || !xEnd || xBegin >= xEnd) return;
+    if (xOut.tie()) xOut.tie()->flush();
+    const std::streamsize count = xEnd - xBegin;
+    if (!xOut.good())
+        xOut.setstate(std::ios::failbit);
+    else if (xOut.rdbuf()->sputn(xBegin, count) != count)
+        xOut.setstate(std::ios::badbit);
 }
 
 } // namespace
@@ -59,15 +72,16 @@ void CText2HtmlParser::RunParse(const char* xBegin, const char* xEnd, Plugin* xP
         Text2Html(state, -1, -1, 0);
     else
         Content(state, -1, -1, 0, xFlag);
-    if (!AtEnd(state, -1))
-        ErrorIncomplete(state, startRule, "");
+    if (!AtEnd(state, -1)) ErrorIncomplete(state, startRule, "");
 }
 
 void CText2HtmlParser::AddReplacement(const std::string& xKey, const std::string& xValue) {
     SetMapEntry(m_Replacements, xKey, xValue);
 }
 
-void CText2HtmlParser::ClearReplacements() { m_Replacements.clear(); }
+void CText2HtmlParser::ClearReplacements() {
+    m_Replacements.clear();
+}
 
 void CText2HtmlParser::SetPlugin(Plugin* xPlugin) {
     m_pPlugin = xPlugin;
@@ -78,8 +92,7 @@ void CText2HtmlParser::SetPlugin(Plugin* xPlugin) {
 void CText2HtmlParser::AddDynamicTokens(Plugin* xPlugin) {
     for (const auto& [key, value] : m_Replacements) {
         // An empty search text would match everywhere and make the token scanner refuse it.
-        if (!key.empty())
-            xPlugin->AddToken(key, "REPLACEMENT", 0);
+        if (!key.empty()) xPlugin->AddToken(key, "REPLACEMENT", 0);
     }
 }
 
@@ -121,18 +134,32 @@ void CText2HtmlParser::AllocScanners(int xCount) {
 }
 
 std::ostream& CText2HtmlParser::WriteIndent(std::ostream& xOut, CLW_Indent<char>* xIndent) {
-    if (xIndent)
-        xOut << *xIndent;
+    if (xIndent) xOut << *xIndent;
     return xOut;
 }
 
-std::ostream& CText2HtmlParser::Indented(State& xState) { return WriteIndent(xState.out(), xState.indent()); }
+std::ostream& CText2HtmlParser::Indented(State& xState) {
+    return WriteIndent(xState.out(), xState.indent());
+}
 
-int CText2HtmlParser::Next(State& xState, int xElement) { return Scan(xState, xElement, -1, -1, 0, "", ""); }
+void CText2HtmlParser::WriteFullToken(State& xState) {
+    WriteRange(xState.out(), xState.GetScanStart(), xState.GetTokenEnd());
+}
 
-int CText2HtmlParser::Next3(State& xState, int xElement) { return Scan3(xState, xElement, -1, -1, 0, "", ""); }
+void CText2HtmlParser::WriteSkipped(State& xState) {
+    WriteRange(xState.out(), xState.GetScanStart(), xState.GetTokenBegin());
+}
 
-int CText2HtmlParser::Take(State& xState, int xId, int xNext, int xMode, const char* xProd, const char* xOccurrence) {
+int CText2HtmlParser::Next(State& xState, int xElement) {
+    return Scan(xState, xElement, -1, -1, 0, "", "");
+}
+
+int CText2HtmlParser::Next3(State& xState, int xElement) {
+    return Scan3(xState, xElement, -1, -1, 0, "", "");
+}
+
+int CText2HtmlParser::Take(State& xState, int xId, int xNext, int xMode, const char* xProd,
+                           const char* xOccurrence) {
     return Match(xState, xId, xNext, -1, xMode, xProd, xOccurrence);
 }
 

@@ -20,11 +20,11 @@ namespace loom {
 /// The converter. Build it once, add the user's replacements, then run any number of parses.
 class CText2HtmlParser : public CLW_Parser<char, CLW_ParseStatePlugin<char>> {
 public:
-    using Plugin = CLW_ParseStatePlugin<char>;          ///< the standard plug-in
-    using State = CLW_ParseState<char, Plugin>;         ///< the state of one parse
-    using Node = CLW_Node<char>;                        ///< a node of a table tree
-    using IntVector = CLW_Vector<int>;                  ///< column start positions
-    using IntCursor = IntVector::cursor_type;           ///< a cursor over the column starts
+    using Plugin = CLW_ParseStatePlugin<char>;  ///< the standard plug-in
+    using State = CLW_ParseState<char, Plugin>; ///< the state of one parse
+    using Node = CLW_Node<char>;                ///< a node of a table tree
+    using IntVector = CLW_Vector<int>;          ///< column start positions
+    using IntCursor = IntVector::cursor_type;   ///< a cursor over the column starts
 
     /// A converter with its scanner tables built.
     CText2HtmlParser();
@@ -70,7 +70,8 @@ protected:
                                std::string& xItemText);
     virtual void Table(State& xState, int xEnd, int xSkip, int xMode);
     virtual void Tbl(State& xState, int xEnd, int xSkip, int xMode, text2html::ChildAppender& xTable);
-    virtual void Tbl_Indented(State& xState, int xEnd, int xSkip, int xMode, text2html::ChildAppender& xTable);
+    virtual void Tbl_Indented(State& xState, int xEnd, int xSkip, int xMode,
+                              text2html::ChildAppender& xTable);
     virtual void Text2Html(State& xState, int xEnd, int xSkip, int xMode);
     virtual void Title(State& xState, int xEnd, int xSkip, int xMode);
     virtual void TitleItems(State& xState, int xEnd, int xSkip, int xMode);
@@ -78,6 +79,8 @@ protected:
 
     /// Converts a piece of inline text in a sub-parse and writes it.
     virtual void SubParsePrintNSpace(State& xState, const std::string& xText);
+    /// Converts the inline text from xBegin to xEnd, which stays in place while it runs.
+    void SubParsePrintRange(State& xState, const char* xBegin, const char* xEnd);
     /// Splits a list item's text into its enumerator and the text after it.
     virtual void SubParseSplitListItem(State& xState, const std::string& xText, std::string& xEnumerator,
                                        std::string& xItemText);
@@ -113,8 +116,8 @@ protected:
     // Token actions: match the token with the Match arguments, then write it.
     virtual void WriteHtmlKeyChar(State& xState, int xId, int xNext, int xSkip, int xMode, const char* xProd,
                                   const char* xSym);
-    virtual void WriteHtmlSpecialChar(State& xState, int xId, int xNext, int xSkip, int xMode, const char* xProd,
-                                      const char* xSym);
+    virtual void WriteHtmlSpecialChar(State& xState, int xId, int xNext, int xSkip, int xMode,
+                                      const char* xProd, const char* xSym);
     virtual void WriteAddressChar(State& xState, int xId, int xNext, int xSkip, int xMode, const char* xProd,
                                   const char* xSym);
     virtual void WriteBoldLetters(State& xState, int xId, int xNext, int xSkip, int xMode, const char* xProd,
@@ -125,11 +128,16 @@ protected:
     virtual int CountColumnsDefault(State& xState, const Node& xNode);
     virtual int CountColumnsRow(State& xState, const Node& xNode);
     virtual int CountColumnsTab(State& xState, const Node& xNode);
-    virtual void MeasureDefault(State& xState, const Node& xNode, IntVector& xStarts, int& xPos, bool& xStartsCell);
-    virtual void MeasureNSpace(State& xState, const Node& xNode, IntVector& xStarts, int& xPos, bool& xStartsCell);
-    virtual void MeasureRow(State& xState, const Node& xNode, IntVector& xStarts, int& xPos, bool& xStartsCell);
-    virtual void MeasureTab(State& xState, const Node& xNode, IntVector& xStarts, int& xPos, bool& xStartsCell);
-    virtual void MeasureWs(State& xState, const Node& xNode, IntVector& xStarts, int& xPos, bool& xStartsCell);
+    virtual void MeasureDefault(State& xState, const Node& xNode, IntVector& xStarts, int& xPos,
+                                bool& xStartsCell);
+    virtual void MeasureNSpace(State& xState, const Node& xNode, IntVector& xStarts, int& xPos,
+                               bool& xStartsCell);
+    virtual void MeasureRow(State& xState, const Node& xNode, IntVector& xStarts, int& xPos,
+                            bool& xStartsCell);
+    virtual void MeasureTab(State& xState, const Node& xNode, IntVector& xStarts, int& xPos,
+                            bool& xStartsCell);
+    virtual void MeasureWs(State& xState, const Node& xNode, IntVector& xStarts, int& xPos,
+                           bool& xStartsCell);
 
     /// The number of line feeds in xText.
     virtual int CountLineBreaks(const std::string& xText);
@@ -142,13 +150,17 @@ protected:
     virtual void WriteKeywordsMeta(State& xState);
     virtual void WriteSpacerBreaks(State& xState);
     /// Writes the items as an HTML list inside a one-cell table.
-    virtual void WriteList(State& xState, const CLW_Vector<std::string>& xItems, const std::string& xListType);
+    virtual void WriteList(State& xState, const CLW_Vector<std::string>& xItems,
+                           const std::string& xListType);
     virtual void WriteReplacement(State& xState);
 
     // The column form of a table.
-    virtual void WriteWidthTable(State& xState, const Node& xNode, IntCursor& xCursor, int& xPos, int& xCells);
-    virtual void WriteWidthDefault(State& xState, const Node& xNode, IntCursor& xCursor, int& xPos, int& xCells);
-    virtual void WriteWidthNSpace(State& xState, const Node& xNode, IntCursor& xCursor, int& xPos, int& xCells);
+    virtual void WriteWidthTable(State& xState, const Node& xNode, IntCursor& xCursor, int& xPos,
+                                 int& xCells);
+    virtual void WriteWidthDefault(State& xState, const Node& xNode, IntCursor& xCursor, int& xPos,
+                                   int& xCells);
+    virtual void WriteWidthNSpace(State& xState, const Node& xNode, IntCursor& xCursor, int& xPos,
+                                  int& xCells);
     virtual void WriteWidthRow(State& xState, const Node& xNode, IntCursor& xCursor, int& xPos, int& xCells);
     virtual void WriteWidthTab(State& xState, const Node& xNode, IntCursor& xCursor, int& xPos, int& xCells);
     virtual void WriteWidthWs(State& xState, const Node& xNode, IntCursor& xCursor, int& xPos, int& xCells);
@@ -178,7 +190,7 @@ protected:
     /// Writes the plug-in's indentation; nothing when xIndent is null.
     static std::ostream& WriteIndent(std::ostream& xOut, CLW_Indent<char>* xIndent);
 
-    bool m_bPageStart = true;   ///< the page begin is still to be written by Text2Html
+    bool m_bPageStart = true; ///< the page begin is still to be written by Text2Html
     /// Column counts of the table tree's nodes, by label.
     CLW_Mstrfun_2<char, CText2HtmlParser*, int, ColumnCounter, State&, const Node&> m_ColumnCounters;
     /// Measures the column starts of the row with the most separators, by label.
@@ -188,10 +200,11 @@ protected:
     CLW_Mvoidstrfun_5<char, CText2HtmlParser*, WidthWriter, State&, const Node&, IntCursor&, int&, int&>
         m_WidthTableWriters;
     /// Writers of a table whose separators make the cells, by label.
-    CLW_Mvoidstrfun_4<char, CText2HtmlParser*, GridWriter, State&, const Node&, bool&, bool&> m_GridTableWriters;
-    int m_MaxTitleLength = 75;                            ///< longest stand-alone title, line breaks included
-    CLW_Map<std::string, std::string> m_Replacements;     ///< search text to replacement HTML
-    CLW_Map<std::string, std::string> m_Entities;         ///< one character to its entity reference
+    CLW_Mvoidstrfun_4<char, CText2HtmlParser*, GridWriter, State&, const Node&, bool&, bool&>
+        m_GridTableWriters;
+    int m_MaxTitleLength = 75;                        ///< longest stand-alone title, line breaks included
+    CLW_Map<std::string, std::string> m_Replacements; ///< search text to replacement HTML
+    CLW_Map<std::string, std::string> m_Entities;     ///< one character to its entity reference
 
 private:
     // Shared by the two parse entries: state, plug-in, members, first token, start rule, end check.
@@ -202,8 +215,13 @@ private:
     int Next3(State& xState, int xElement);
     int Take(State& xState, int xId, int xNext, int xMode, const char* xProd, const char* xOccurrence);
     bool Test(State& xState, int xId, int xNext, int xMode, int xSkip = -1);
-    int RunTest(State& xState, int xScanner, int xElement, bool (CText2HtmlParser::*xTest)(State&, int, int, int));
+    int RunTest(State& xState, int xScanner, int xElement,
+                bool (CText2HtmlParser::*xTest)(State&, int, int, int));
     std::ostream& Indented(State& xState);
+    // The skipped text and the current token, and the skipped text alone, written from the
+    // input without a copy.
+    static void WriteFullToken(State& xState);
+    static void WriteSkipped(State& xState);
     void WriteEntityToken(State& xState, int xId, int xNext, int xSkip, int xMode, const char* xProd,
                           const char* xSym);
     void OptionalSpaces(State& xState, int xElement, int xMode, const char* xProd, const char* xOccurrence);

@@ -2,6 +2,8 @@
 
 #include "text2html/Text2HtmlTokens.h"
 
+#include <algorithm>
+
 namespace loom {
 using namespace text2html;
 
@@ -40,7 +42,8 @@ void CText2HtmlParser::PartOfText(State& xState, int xEnd, int xSkip, int xMode)
         return;
     }
     id = Next(xState, 8);
-    if ((IsTitleWordToken(id) || id == T_LINE) && TestIsTitle(xState) && IsShortTitle(xState.GetMarkedText())) {
+    if ((IsTitleWordToken(id) || id == T_LINE) && TestIsTitle(xState) &&
+        IsShortTitle(xState.GetMarkedText())) {
         Title(xState, -1, -1, 1);
         return;
     }
@@ -83,19 +86,16 @@ void CText2HtmlParser::Unformatted(State& xState, int xEnd, int xSkip, int xMode
         case T_NOT:
             Take(xState, T_NOT, 33, 1, "Unformatted", "NOT_T0_of_Unformatted");
             WriteSpacerBreaks(xState);
-            if (IsBlockStartToken(Next(xState, 22)))
-                Paragraphs(xState, 34, -1, 1, true, false);
+            if (IsBlockStartToken(Next(xState, 22))) Paragraphs(xState, 34, -1, 1, true, false);
             break;
         case T_PRE: {
             Take(xState, T_PRE, 33, 1, "Unformatted", "PRE_T1_of_Unformatted");
             WriteSpacerBreaks(xState);
             const bool hasLines = IsBlockStartToken(Next(xState, 25));
-            if (hasLines)
-                Paragraphs(xState, 34, -1, 1, false, true);
+            if (hasLines) Paragraphs(xState, 34, -1, 1, false, true);
             Indented(xState) << "<pre>\n";
             // Without lines of its own the region is empty; the last rule text belongs elsewhere.
-            if (hasLines)
-                xState.out() << xState.GetLastRuleText() << "\n";
+            if (hasLines) xState.out() << xState.GetLastRuleText() << "\n";
             Indented(xState) << "</pre>\n";
             break;
         }
@@ -109,18 +109,15 @@ void CText2HtmlParser::Unformatted(State& xState, int xEnd, int xSkip, int xMode
 void CText2HtmlParser::Paragraphs(State& xState, int xEnd, int xSkip, int xMode, bool, bool xPre) {
     auto guard = OpenGuard(xState, xEnd, xSkip, xMode, 7, "Paragraphs");
     Indented(xState) << "<p>\n";
-    if (Next(xState, 37) == T_SPACES)
-        Take(xState, T_SPACES, 35, 0, "Paragraphs", "SPACES_T0_of_Paragraphs");
+    if (Next(xState, 37) == T_SPACES) Take(xState, T_SPACES, 35, 0, "Paragraphs", "SPACES_T0_of_Paragraphs");
     Paragraph(xState, 36, -1, 1, xPre);
     while (Next(xState, 41) == T_EOL) {
         Take(xState, T_EOL, 1, 1, "Paragraphs", "EOL_T1_of_Paragraphs");
-        if (!xPre)
-            WriteLineBreak(xState);
+        if (!xPre) WriteLineBreak(xState);
         if (Next(xState, 39) == T_SPACES)
             Take(xState, T_SPACES, 2, 1, "Paragraphs", "SPACES_T2_of_Paragraphs");
         const int id = Next(xState, 40);
-        if (IsWordToken(id) || id == T_LINE)
-            Paragraph(xState, 36, -1, 1, xPre);
+        if (IsWordToken(id) || id == T_LINE) Paragraph(xState, 36, -1, 1, xPre);
     }
     xState.out() << "\n";
     Indented(xState) << "</p>\n";
@@ -134,16 +131,15 @@ void CText2HtmlParser::Paragraph(State& xState, int xEnd, int xSkip, int xMode, 
         do
             NSpace(xState, 37, -1, 1);
         while (IsWordToken(Next(xState, 60)));
-        if (Next(xState, 61) == T_NEOL)
-            Take(xState, T_NEOL, -1, 1, "Paragraph", "NEOL_T0_of_Paragraph");
+        if (Next(xState, 61) == T_NEOL) Take(xState, T_NEOL, -1, 1, "Paragraph", "NEOL_T0_of_Paragraph");
         if (!xPre) {
             Indented(xState);
-            SubParsePrintNSpace(xState, xState.GetText(start, xState.GetEndPos()));
+            const char* const text = xState.GetInputBegin();
+            SubParsePrintRange(xState, text + start, std::max(text + start, xState.GetTokenEnd()));
         }
     } else if (id == T_LINE) {
         Take(xState, T_LINE, -1, 1, "Paragraph", "LINE_T1_of_Paragraph");
-        if (!xPre)
-            Indented(xState) << xState.GetFullTokenText() << "\n";
+        if (!xPre) Indented(xState) << xState.GetFullTokenText() << "\n";
     } else {
         ErrorUnexpected(xState, "Paragraph", "Alt0_of_Paragraph");
     }
@@ -152,8 +148,10 @@ void CText2HtmlParser::Paragraph(State& xState, int xEnd, int xSkip, int xMode, 
 void CText2HtmlParser::NSpace(State& xState, int xEnd, int xSkip, int xMode) {
     auto guard = OpenGuard(xState, xEnd, xSkip, xMode, 16, "NSpace");
     static const char* const s_Occurrences[] = {
-        "PUNCTUATION_MARK_T2_of_NSpace_T2_of_NSpace", "WORD_T0_of_NSpace_T0_of_NSpace",
-        "DIGIT_T1_of_NSpace_T1_of_NSpace",            "BRACKET_T3_of_NSpace_T3_of_NSpace",
+        "PUNCTUATION_MARK_T2_of_NSpace_T2_of_NSpace",
+        "WORD_T0_of_NSpace_T0_of_NSpace",
+        "DIGIT_T1_of_NSpace_T1_of_NSpace",
+        "BRACKET_T3_of_NSpace_T3_of_NSpace",
         "SPECIAL_CHAR_T4_of_NSpace_T4_of_NSpace",
     };
     const int id = Next(xState, 92);
@@ -172,12 +170,13 @@ int CText2HtmlParser::CountLineBreaks(const std::string& xText) {
     return count;
 }
 
-void CText2HtmlParser::WriteLineBreak(State& xState) { Indented(xState) << "<br />\n"; }
+void CText2HtmlParser::WriteLineBreak(State& xState) {
+    Indented(xState) << "<br />\n";
+}
 
 void CText2HtmlParser::WriteSpacerBreaks(State& xState) {
     const int breaks = CountLineBreaks(xState.GetTokenText());
-    if (breaks < 3)
-        return;
+    if (breaks < 3) return;
     std::ostream& out = Indented(xState);
     for (int i = 2; i < breaks; ++i)
         out << "<br />";

@@ -17,8 +17,15 @@ const char* SkipBlanks(const char* xFrom, const char* xEnd) {
 } // namespace
 
 void CText2HtmlParser::SubParsePrintNSpace(State& xState, const std::string& xText) {
-    const char* begin = xText.data();
-    const char* const end = begin + xText.size();
+    SubParsePrintRange(xState, xText.data(), xText.data() + xText.size());
+    // What the scanners learned about a copy must not outlive it: another text may later
+    // take its place in memory.
+    ForgetInput();
+}
+
+void CText2HtmlParser::SubParsePrintRange(State& xState, const char* xBegin, const char* xEnd) {
+    const char* begin = xBegin;
+    const char* const end = xEnd;
     do {
         const char* stop = nullptr;
         {
@@ -30,8 +37,7 @@ void CText2HtmlParser::SubParsePrintNSpace(State& xState, const std::string& xTe
         // A character no inline token starts with (a form feed, a lone carriage return) ends
         // the sub-parse early; it is copied through and the rest of the text converted after it.
         const char* unrecognized = SkipBlanks(stop, end);
-        if (unrecognized == end)
-            break;
+        if (unrecognized == end) break;
         xState.out().write(stop, unrecognized - stop + 1);
         begin = unrecognized + 1;
         // Blanks alone after it are dropped like any blanks at the end, without a parse of nothing.
@@ -44,7 +50,7 @@ void CText2HtmlParser::PrintNSpace(State& xState, int xEnd, int xSkip, int xMode
         switch (int id = Next(xState, 131)) {
         case T_PUNCTUATION_MARK:
             Take(xState, T_PUNCTUATION_MARK, 0, 1, "PrintNSpace", "PUNCTUATION_MARK_T4_of_PrintNSpace");
-            xState.out() << xState.GetFullTokenText();
+            WriteFullToken(xState);
             break;
         case T_HTML_KEY_CHAR:
             WriteHtmlKeyChar(xState, id, 0, -1, 1, "NULL", "NULL");
@@ -54,7 +60,7 @@ void CText2HtmlParser::PrintNSpace(State& xState, int xEnd, int xSkip, int xMode
             break;
         case T_NORMAL_TEXT:
             Take(xState, T_NORMAL_TEXT, 0, 1, "PrintNSpace", "NORMAL_TEXT_T2_of_PrintNSpace");
-            xState.out() << xState.GetFullTokenText();
+            WriteFullToken(xState);
             break;
         case T_ADDRESS_CHAR:
             WriteAddressChar(xState, id, 0, -1, 1, "NULL", "NULL");
@@ -79,8 +85,7 @@ void CText2HtmlParser::PrintNSpace(State& xState, int xEnd, int xSkip, int xMode
             ErrorUnexpected(xState, "PrintNSpace", "Alt0_of_Rep0_of_PrintNSpace");
             break;
         }
-        if (xState.IsBreak() || !IsInlineToken(Next(xState, 135)))
-            break;
+        if (xState.IsBreak() || !IsInlineToken(Next(xState, 135))) break;
     }
     xState.SetBreak(false);
 }
@@ -122,8 +127,8 @@ void CText2HtmlParser::Link(State& xState, int xEnd, int xSkip, int xMode) {
     }
 }
 
-void CText2HtmlParser::WriteHtmlKeyChar(State& xState, int xId, int xNext, int xSkip, int xMode, const char* xProd,
-                                        const char* xSym) {
+void CText2HtmlParser::WriteHtmlKeyChar(State& xState, int xId, int xNext, int xSkip, int xMode,
+                                        const char* xProd, const char* xSym) {
     WriteEntityToken(xState, xId, xNext, xSkip, xMode, xProd, xSym);
 }
 
@@ -132,28 +137,26 @@ void CText2HtmlParser::WriteHtmlSpecialChar(State& xState, int xId, int xNext, i
     WriteEntityToken(xState, xId, xNext, xSkip, xMode, xProd, xSym);
 }
 
-void CText2HtmlParser::WriteEntityToken(State& xState, int xId, int xNext, int xSkip, int xMode, const char* xProd,
-                                        const char* xSym) {
+void CText2HtmlParser::WriteEntityToken(State& xState, int xId, int xNext, int xSkip, int xMode,
+                                        const char* xProd, const char* xSym) {
     Match(xState, xId, xNext, xSkip, xMode, xProd, xSym);
     const auto entity = m_Entities.find(xState.GetTokenText());
-    xState.out() << xState.GetSubString(-1, true);
-    if (entity != m_Entities.end())
-        xState.out() << entity->second;
+    WriteSkipped(xState);
+    if (entity != m_Entities.end()) xState.out() << entity->second;
 }
 
-void CText2HtmlParser::WriteAddressChar(State& xState, int xId, int xNext, int xSkip, int xMode, const char* xProd,
-                                        const char* xSym) {
+void CText2HtmlParser::WriteAddressChar(State& xState, int xId, int xNext, int xSkip, int xMode,
+                                        const char* xProd, const char* xSym) {
     Match(xState, xId, xNext, xSkip, xMode, xProd, xSym);
-    xState.out() << xState.GetFullTokenText();
+    WriteFullToken(xState);
 }
 
-void CText2HtmlParser::WriteBoldLetters(State& xState, int xId, int xNext, int xSkip, int xMode, const char* xProd,
-                                        const char* xSym) {
+void CText2HtmlParser::WriteBoldLetters(State& xState, int xId, int xNext, int xSkip, int xMode,
+                                        const char* xProd, const char* xSym) {
     Match(xState, xId, xNext, xSkip, xMode, xProd, xSym);
     std::ostream& out = xState.out();
     for (char letter : xState.GetTokenText()) {
-        if (letter == ' ')
-            continue;
+        if (letter == ' ') continue;
         const auto entity = m_Entities.find(std::string(1, letter));
         if (entity != m_Entities.end())
             out << entity->second;
@@ -167,7 +170,7 @@ void CText2HtmlParser::WriteReplacement(State& xState) {
     if (replacement != m_Replacements.end())
         xState.out() << xState.GetSubString(-1, true) << replacement->second;
     else
-        xState.out() << xState.GetFullTokenText();
+        WriteFullToken(xState);
 }
 
 } // namespace loom

@@ -17,8 +17,7 @@ std::vector<std::string> SplitLines(const std::string& xText) {
     }
     lines.push_back(xText.substr(begin));
     for (std::string& line : lines) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
+        if (!line.empty() && line.back() == '\r') line.pop_back();
     }
     return lines;
 }
@@ -71,11 +70,15 @@ void CText2HtmlParser::ListItem(State& xState, int xEnd, int xSkip, int xMode) {
     }
 }
 
-void CText2HtmlParser::SubParseSplitListItem(State& xState, const std::string& xText, std::string& xEnumerator,
-                                             std::string& xItemText) {
-    CLW_SubParseState sub(xState, xText.data(), xText.data() + xText.size());
-    ScanFirst(sub, 11, -1, 31, "SplitListItem", "");
-    SplitListItem(sub, 11, -1, 0, xEnumerator, xItemText);
+void CText2HtmlParser::SubParseSplitListItem(State& xState, const std::string& xText,
+                                             std::string& xEnumerator, std::string& xItemText) {
+    {
+        CLW_SubParseState sub(xState, xText.data(), xText.data() + xText.size());
+        ScanFirst(sub, 11, -1, 31, "SplitListItem", "");
+        SplitListItem(sub, 11, -1, 0, xEnumerator, xItemText);
+    }
+    // As for any copied text: what the scanners learned about it must not outlive it.
+    ForgetInput();
 }
 
 void CText2HtmlParser::SplitListItem(State& xState, int xEnd, int xSkip, int xMode, std::string& xEnumerator,
@@ -86,13 +89,15 @@ void CText2HtmlParser::SplitListItem(State& xState, int xEnd, int xSkip, int xMo
     xItemText = xState.GetSubString(-2, true);
 }
 
-void CText2HtmlParser::WriteList(State& xState, const CLW_Vector<std::string>& xItems, const std::string& xListType) {
+void CText2HtmlParser::WriteList(State& xState, const CLW_Vector<std::string>& xItems,
+                                 const std::string& xListType) {
     const bool bullets = xListType == "-";
     Indented(xState) << "<table><tr><td>\n";
     if (bullets) {
         Indented(xState) << "<ul>\n";
     } else {
-        const std::string type = xListType.ends_with('.') ? xListType.substr(0, xListType.size() - 1) : xListType;
+        const std::string type =
+            xListType.ends_with('.') ? xListType.substr(0, xListType.size() - 1) : xListType;
         Indented(xState) << "<ol type=\"" << type << "\">\n";
     }
     xState.IncrIndent(2);
@@ -103,8 +108,7 @@ void CText2HtmlParser::WriteList(State& xState, const CLW_Vector<std::string>& x
         SubParsePrintNSpace(xState, lines.front());
         for (std::size_t i = 1; i < lines.size(); ++i) {
             const std::size_t text = lines[i].find_first_not_of(" \t");
-            if (text == std::string::npos)
-                continue;
+            if (text == std::string::npos) continue;
             xState.out() << " ";
             SubParsePrintNSpace(xState, lines[i].substr(text));
         }

@@ -41,6 +41,8 @@ TEST_F(LL1Fixture, CountsLinesAndColumns) {
         {"\tx", {{1, 1}}, 1, 3},              // a tab is one column
         {"a\rb", {{0, 1}, {2, 1}}, 1, 3},     // a lone CR counts nothing
         {"a\n\nb", {{0, 1}, {3, 1}}, 3, 2},
+        {"x\ny\r\rz", {{0, 6}}, 2, 3},          // one token over a line end and CRs
+        {"ab\ncd\nef", {{0, 4}, {4, 4}}, 3, 3}, // tokens ending inside lines
         {"", {}, 1, 1},
     };
     for (const Case& c : cases) {

@@ -103,6 +103,19 @@ TEST(CLW_Match, SwapTwiceRestoresBoth) {
     EXPECT_EQ(second.m_GroupOffset, 4);
 }
 
+TEST(CLW_Match, TakeFromCopiesFieldsAndTakesResults) {
+    const std::string text = "abc";
+    CLW_Match<char> found = SearchedMatch(text, "b");
+    found.m_GroupOffset = 4;
+    CLW_Match<char> record;
+    record.TakeFrom(found);
+    EXPECT_EQ(record.m_Begin, text.data());
+    EXPECT_EQ(record.m_Kind, tkRegex);
+    EXPECT_EQ(record.m_GroupOffset, 4);
+    EXPECT_EQ(record.Result(0).str(), "b");
+    EXPECT_FALSE(found.Result(0).matched); // it holds the taker's empty results now
+}
+
 TEST(CLW_Match, ResultGuardAnswersUnmatchedOutsideOwnResults) {
     const std::string text = "xx12";
     CLW_Match<char> m = SearchedMatch(text, "(\\d)(\\d)");
