@@ -9,6 +9,7 @@
 #include "site/generation/generationview.h"
 #include "site/generation/pageconversion.h"
 #include "site/model/projectstate.h"
+#include "site/pages/parsedlayout.h"
 #include "site/program/userdialogs.h"
 
 #include <set>
@@ -57,15 +58,15 @@ private:
     enum class EPageResult { Written, Skipped, NotWritten, Failed };
 
     /// Converts, checks and writes one page of a run.
-    EPageResult WritePage(const CPageNode& xNode, const std::string& xLayout);
+    EPageResult WritePage(const CPageNode& xNode, CPageLayout& xLayout);
     /// Writes the page through the layout into its output file, which it replaces whole.
-    EPageResult WritePageFile(const CPageNode& xNode, const std::string& xLayout, const std::string& xBody,
+    EPageResult WritePageFile(const CPageNode& xNode, CPageLayout& xLayout, const std::string& xBody,
                               const std::string& xOutput);
     /// Counts a page that was not written.
     EPageResult PageNotWritten(EPageResult xResult);
     /// The main pages with their sub-pages, in tree order; false when the run must end.
     /// xFirstWritten tells whether the first main page was written.
-    bool WriteAllPages(const std::string& xLayout, bool& xFirstWritten);
+    bool WriteAllPages(CPageLayout& xLayout, bool& xFirstWritten);
     /// The whole page into an in-memory text, for the previews.
     std::string PageHtml(const CPageNode& xNode, const std::string& xLayout, const std::string& xBody,
                          bool xForViewer);
