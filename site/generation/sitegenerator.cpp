@@ -138,11 +138,12 @@ CSiteGenerator::EPageResult CSiteGenerator::WritePage(const CPageNode& xNode, CP
     if (!m_Converter.ConvertBody(*xNode.WebPage(), body, false))
         return PageNotWritten(EPageResult::NotWritten);
     const std::string output = OutputPath(xNode);
-    if (IsSourceFile(output)) {
+    const std::string identity = FileIdentity(output);
+    if (m_SourceFiles.contains(identity)) {
         m_Host.Dialogs.ShowMessage(output + ProgramText(txtIsSourceFile), kProductName);
         return PageNotWritten(EPageResult::Skipped);
     }
-    if (m_WrittenFiles.contains(FileIdentity(output))) {
+    if (m_WrittenFiles.contains(identity)) {
         m_Host.Dialogs.ShowMessage(output + ProgramText(txtSameOutputFile), kProductName);
         return PageNotWritten(EPageResult::NotWritten);
     }
@@ -207,10 +208,6 @@ std::string CSiteGenerator::PageHtml(const CPageNode& xNode, const std::string& 
 std::string CSiteGenerator::OutputPath(const CPageNode& xNode) const {
     const CWebSite& site = *m_Project.m_Pages.GetWebSite();
     return m_Project.ToAbsolutePath(OutputFileName(xNode.WebPage()->TextFile, site.TargetDirectory));
-}
-
-bool CSiteGenerator::IsSourceFile(const std::string& xPath) const {
-    return m_SourceFiles.contains(FileIdentity(xPath));
 }
 
 CSiteGenerator::EPageResult CSiteGenerator::PageNotWritten(EPageResult xResult) {

@@ -74,9 +74,6 @@ private:
     std::string OutputPath(const CPageNode& xNode) const;
     /// Notes the files of the project that no page may overwrite.
     void RememberSourceFiles();
-    /// True when xPath is the project file, a page's text file or the layout file, which a page
-    /// must not overwrite.
-    bool IsSourceFile(const std::string& xPath) const;
     /// Selects xNode in the tree; a page becomes the current page.
     void Select(CPageNode* xNode);
     void ShowError(const std::string& xText);
@@ -84,7 +81,8 @@ private:
     CProjectState& m_Project;
     CGenerationHost m_Host;
     CPageConverter m_Converter;
-    std::set<std::string> m_SourceFiles;  ///< FileIdentity of the project, texts and layout of a run
+    std::set<std::string> m_SourceFiles; ///< FileIdentity of the project, texts and layout of a run, which no
+                                         ///< page may overwrite
     std::set<std::string> m_WrittenFiles; ///< FileIdentity of the pages a run wrote
     int m_PagesNotWritten = 0;
     bool m_Running = false;
