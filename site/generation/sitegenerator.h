@@ -81,8 +81,8 @@ private:
     CProjectState& m_Project;
     CGenerationHost m_Host;
     CPageConverter m_Converter;
-    std::set<std::string> m_SourceFiles; ///< FileIdentity of the project, texts and layout of a run, which no
-                                         ///< page may overwrite
+    /// FileIdentity of the project, texts and layout of a run, which no page may overwrite
+    std::set<std::string> m_SourceFiles;
     std::set<std::string> m_WrittenFiles; ///< FileIdentity of the pages a run wrote
     int m_PagesNotWritten = 0;
     bool m_Running = false;
