@@ -3,30 +3,18 @@
 #include "site/pages/htmllayoutparser.h"
 #include "site/pages/htmllayoutsymbols.h"
 
+#include <iterator>
 #include <sstream>
 
 namespace {
 
-std::string_view FixedText(const RPageTexts& xTexts, int xId) {
-    switch (xId) {
-    case loom::hlSiteTitle:
-        return xTexts.SiteTitle;
-    case loom::hlPageTitle:
-        return xTexts.PageTitle;
-    case loom::hlDescription:
-        return xTexts.Description;
-    case loom::hlKeywords:
-        return xTexts.Keywords;
-    case loom::hlFonts:
-        return xTexts.Fonts;
-    case loom::hlLeftMenu:
-        return xTexts.LeftMenu;
-    case loom::hlContent:
-        return xTexts.Content;
-    default:
-        return {};
-    }
-}
+// The page texts by fixed placeholder, in token order from hlSiteTitle; the header has none.
+constexpr std::string_view RPageTexts::*kFixedTexts[] = {
+    &RPageTexts::SiteTitle,   &RPageTexts::PageTitle, nullptr,
+    &RPageTexts::Description, &RPageTexts::Keywords,  &RPageTexts::Fonts,
+    &RPageTexts::LeftMenu,    &RPageTexts::Content};
+
+static_assert(std::size(kFixedTexts) == loom::hlContent - loom::hlSiteTitle + 1);
 
 } // namespace
 
@@ -65,7 +53,7 @@ void CParsedLayout::Write(std::ostream& xOut, const RPageTexts& xTexts) const {
     std::size_t written = 0;
     for (const RSlot& slot : m_Slots) {
         xOut.write(m_Text.data() + written, static_cast<std::streamsize>(slot.Offset - written));
-        xOut << FixedText(xTexts, slot.Id);
+        if (const auto text = kFixedTexts[slot.Id - loom::hlSiteTitle]) xOut << xTexts.*text;
         written = slot.Offset;
     }
     xOut.write(m_Text.data() + written, static_cast<std::streamsize>(m_Text.size() - written));
