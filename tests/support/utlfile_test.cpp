@@ -63,7 +63,9 @@ TEST_F(FileToStringTest, ReadsFileWhoseSizeIsNotKnownBeforehand) {
 }
 
 TEST_F(FileToStringTest, MissingFileOrFolderGivesFalseAndKeepsText) {
-    for (const std::string& path : {(m_Dir / "missing.txt").string(), m_Dir.string(), std::string()}) {
+    // The process's memory file opens, but reading it from its start fails.
+    for (const std::string& path :
+         {(m_Dir / "missing.txt").string(), m_Dir.string(), std::string(), std::string("/proc/self/mem")}) {
         std::string text = "old";
         EXPECT_FALSE(FileToString(text, path)) << path;
         EXPECT_EQ(text, "old");
