@@ -14,7 +14,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* xData, std::size_t xSize) {
     const char* text = reinterpret_cast<const char*>(xData);
-    // One parser per input, as the site run makes one per page.
+    // One parser per input, as one layout parse serves the pages of a run.
     loom::CHtmlLayoutParser parser;
     // Placeholders without a text are removed; two with texts show that texts are written.
     parser.SetPageTitle("Page");

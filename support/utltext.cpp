@@ -69,13 +69,24 @@ int ReplaceFirst(std::string& xText, const std::string& xSearch, const std::stri
                       [&] { return ReplaceNTimes(xText, xSearch, xReplacement, 1); });
 }
 
-std::string CrLfToLf(const std::string& xText) {
+std::string CrLfToLf(std::string xText) {
     return TraceGuard("utltext: CrLfToLf", [&] {
-        std::string result;
-        result.reserve(xText.size());
-        for (std::size_t i = 0; i < xText.size(); ++i)
-            if (xText[i] != '\r' || i + 1 == xText.size() || xText[i + 1] != '\n') result += xText[i];
-        return result;
+        // Moves the runs between the dropped CRs down in place: no second text, no byte-wise append.
+        std::size_t to = xText.find("\r\n");
+        if (to == std::string::npos) return std::move(xText);
+        std::size_t from = to + 1;
+        for (;;) {
+            const std::size_t next = xText.find("\r\n", from);
+            const std::size_t end = next == std::string::npos ? xText.size() : next;
+            std::copy(xText.begin() + static_cast<std::ptrdiff_t>(from),
+                      xText.begin() + static_cast<std::ptrdiff_t>(end),
+                      xText.begin() + static_cast<std::ptrdiff_t>(to));
+            to += end - from;
+            if (next == std::string::npos) break;
+            from = next + 1;
+        }
+        xText.resize(to);
+        return std::move(xText);
     });
 }
 

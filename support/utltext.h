@@ -47,8 +47,9 @@ int ReplaceAll(std::string& xText, const std::string& xSearch, const std::string
 /// Replaces the first occurrence of `xSearch`; gives 1, or 0 when there is none.
 int ReplaceFirst(std::string& xText, const std::string& xSearch, const std::string& xReplacement);
 
-/// A copy in which every CR directly followed by an LF is left out; any other CR stays.
-std::string CrLfToLf(const std::string& xText);
+/// The text with every CR directly followed by an LF left out; any other CR stays. A text
+/// handed over (moved) is changed in place.
+std::string CrLfToLf(std::string xText);
 
 /// True when the texts are equal apart from the case of the letters A-Z.
 bool SameIgnoringCase(const std::string& xa, const std::string& xb);

@@ -1,5 +1,7 @@
 #include "site/generation/crlffile.h"
 
+#include <cstring>
+
 CCrLfFileBuf::CCrLfFileBuf(const std::string& xPath) : m_File(xPath) {}
 
 CCrLfFileBuf::int_type CCrLfFileBuf::overflow(int_type xChar) {
@@ -9,18 +11,18 @@ CCrLfFileBuf::int_type CCrLfFileBuf::overflow(int_type xChar) {
 }
 
 std::streamsize CCrLfFileBuf::xsputn(const char* xText, std::streamsize xCount) {
-    std::streamsize done = 0;
-    while (done < xCount) {
-        std::streamsize run = 0;
-        while (done + run < xCount && xText[done + run] != '\n')
-            ++run;
-        if (!m_File.Write(xText + done, static_cast<std::size_t>(run))) return done;
-        done += run;
-        if (done == xCount) break;
-        if (!m_File.Write("\r\n", 2)) return done;
-        ++done;
+    const char* const end = xText + xCount;
+    const char* at = xText;
+    while (at < end) {
+        const void* found = std::memchr(at, '\n', static_cast<std::size_t>(end - at));
+        const char* const lineEnd = found ? static_cast<const char*>(found) : end;
+        if (!m_File.Write(at, static_cast<std::size_t>(lineEnd - at))) return at - xText;
+        at = lineEnd;
+        if (at == end) break;
+        if (!m_File.Write("\r\n", 2)) return at - xText;
+        ++at;
     }
-    return done;
+    return xCount;
 }
 
 CCrLfOfstream::CCrLfOfstream(const std::string& xPath) : std::ostream(nullptr), m_Buffer(xPath) {

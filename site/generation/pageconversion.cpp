@@ -67,7 +67,7 @@ bool CPageConverter::ExtractHtmlBody(const CWebPage& xPage, std::ostream& xBody)
         boost::smatch end;
         const auto bodyEnd =
             boost::regex_search(start[0].second, text.cend(), end, BodyEnd()) ? end[0].first : text.cend();
-        xBody << std::string(start[0].second, bodyEnd);
+        xBody.write(&*start[0].second, bodyEnd - start[0].second);
     } catch (const std::exception& e) {
         ShowConversionError(xPage, e.what());
         return false;

@@ -34,7 +34,9 @@ bool CPageConverter::ConvertTextToHtml(const CWebPage& xPage, std::ostream& xBod
     std::string source;
     bool fromEditor = false;
     if (!ReadSource(xPage, source, fromEditor)) return false;
-    const std::string text = fromEditor ? CrLfToLf(source) : source;
+    // A file's text came without CR LF; the editor's keeps its own, which error offsets map back into.
+    const std::string converted = fromEditor ? CrLfToLf(source) : std::string();
+    const std::string& text = fromEditor ? converted : source;
     try {
         loom::CLW_ParseStatePlugin<char> plugin(&xBody);
         plugin.SourceRoot(m_Project.ToAbsolutePath(xPage.TextFile));

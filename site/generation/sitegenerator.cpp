@@ -78,8 +78,9 @@ bool CSiteGenerator::CreateWebSite() {
     m_Host.Editors.ClearEditors();
     CPageTree& tree = m_Project.m_Pages;
     CPageNode* remembered = tree.GetCurrentPageNode();
-    std::string layout;
-    if (!GetLayoutText(layout)) return false;
+    std::string layoutText;
+    if (!GetLayoutText(layoutText)) return false;
+    CPageLayout layout(std::move(layoutText));
     Select(tree.Root());
     try {
         bool firstWritten = false;
@@ -108,7 +109,7 @@ void CSiteGenerator::RememberSourceFiles() {
             m_SourceFiles.insert(FileIdentity(m_Project.ToAbsolutePath(node->WebPage()->TextFile)));
 }
 
-bool CSiteGenerator::WriteAllPages(const std::string& xLayout, bool& xFirstWritten) {
+bool CSiteGenerator::WriteAllPages(CPageLayout& xLayout, bool& xFirstWritten) {
     RememberSourceFiles();
     const CPageNode& root = *m_Project.m_Pages.Root();
     for (std::size_t i = 0; i < root.ChildCount(); ++i) {
@@ -131,24 +132,25 @@ bool CSiteGenerator::WriteAllPages(const std::string& xLayout, bool& xFirstWritt
     return true;
 }
 
-CSiteGenerator::EPageResult CSiteGenerator::WritePage(const CPageNode& xNode, const std::string& xLayout) {
+CSiteGenerator::EPageResult CSiteGenerator::WritePage(const CPageNode& xNode, CPageLayout& xLayout) {
     std::ostringstream body;
     // A body that could not be made (reported already) must not replace a complete page.
     if (!m_Converter.ConvertBody(*xNode.WebPage(), body, false))
         return PageNotWritten(EPageResult::NotWritten);
     const std::string output = OutputPath(xNode);
-    if (IsSourceFile(output)) {
+    const std::string identity = FileIdentity(output);
+    if (m_SourceFiles.contains(identity)) {
         m_Host.Dialogs.ShowMessage(output + ProgramText(txtIsSourceFile), kProductName);
         return PageNotWritten(EPageResult::Skipped);
     }
-    if (m_WrittenFiles.contains(FileIdentity(output))) {
+    if (m_WrittenFiles.contains(identity)) {
         m_Host.Dialogs.ShowMessage(output + ProgramText(txtSameOutputFile), kProductName);
         return PageNotWritten(EPageResult::NotWritten);
     }
-    return WritePageFile(xNode, xLayout, body.str(), output);
+    return WritePageFile(xNode, xLayout, std::move(body).str(), output);
 }
 
-CSiteGenerator::EPageResult CSiteGenerator::WritePageFile(const CPageNode& xNode, const std::string& xLayout,
+CSiteGenerator::EPageResult CSiteGenerator::WritePageFile(const CPageNode& xNode, CPageLayout& xLayout,
                                                           const std::string& xBody,
                                                           const std::string& xOutput) {
     CCrLfOfstream file(xOutput);
@@ -171,7 +173,8 @@ void CSiteGenerator::PreviewPage(const CPageNode* xSelected, bool xForViewer) {
         if (!GetLayoutText(layout)) return;
         std::ostringstream body;
         m_Converter.ConvertBody(*xSelected->WebPage(), body, xForViewer);
-        m_Host.Editors.SetPageHtml(PageHtml(*xSelected, layout, body.str(), xForViewer), xForViewer);
+        m_Host.Editors.SetPageHtml(PageHtml(*xSelected, layout, std::move(body).str(), xForViewer),
+                                   xForViewer);
     } catch (const loom::CLW_Message& e) {
         ShowError(e.GetText());
     } catch (const std::exception& e) {
@@ -199,16 +202,12 @@ std::string CSiteGenerator::PageHtml(const CPageNode& xNode, const std::string& 
     std::ostringstream html;
     WriteLayoutPage(m_Project, m_Host.Dialogs, xNode, xLayout, xForViewer, html, xBody,
                     GetFontsCss(m_Project.m_Tables.m_Fonts));
-    return html.str();
+    return std::move(html).str();
 }
 
 std::string CSiteGenerator::OutputPath(const CPageNode& xNode) const {
     const CWebSite& site = *m_Project.m_Pages.GetWebSite();
     return m_Project.ToAbsolutePath(OutputFileName(xNode.WebPage()->TextFile, site.TargetDirectory));
-}
-
-bool CSiteGenerator::IsSourceFile(const std::string& xPath) const {
-    return m_SourceFiles.contains(FileIdentity(xPath));
 }
 
 CSiteGenerator::EPageResult CSiteGenerator::PageNotWritten(EPageResult xResult) {

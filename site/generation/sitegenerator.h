@@ -9,6 +9,7 @@
 #include "site/generation/generationview.h"
 #include "site/generation/pageconversion.h"
 #include "site/model/projectstate.h"
+#include "site/pages/parsedlayout.h"
 #include "site/program/userdialogs.h"
 
 #include <set>
@@ -57,15 +58,15 @@ private:
     enum class EPageResult { Written, Skipped, NotWritten, Failed };
 
     /// Converts, checks and writes one page of a run.
-    EPageResult WritePage(const CPageNode& xNode, const std::string& xLayout);
+    EPageResult WritePage(const CPageNode& xNode, CPageLayout& xLayout);
     /// Writes the page through the layout into its output file, which it replaces whole.
-    EPageResult WritePageFile(const CPageNode& xNode, const std::string& xLayout, const std::string& xBody,
+    EPageResult WritePageFile(const CPageNode& xNode, CPageLayout& xLayout, const std::string& xBody,
                               const std::string& xOutput);
     /// Counts a page that was not written.
     EPageResult PageNotWritten(EPageResult xResult);
     /// The main pages with their sub-pages, in tree order; false when the run must end.
     /// xFirstWritten tells whether the first main page was written.
-    bool WriteAllPages(const std::string& xLayout, bool& xFirstWritten);
+    bool WriteAllPages(CPageLayout& xLayout, bool& xFirstWritten);
     /// The whole page into an in-memory text, for the previews.
     std::string PageHtml(const CPageNode& xNode, const std::string& xLayout, const std::string& xBody,
                          bool xForViewer);
@@ -73,9 +74,6 @@ private:
     std::string OutputPath(const CPageNode& xNode) const;
     /// Notes the files of the project that no page may overwrite.
     void RememberSourceFiles();
-    /// True when xPath is the project file, a page's text file or the layout file, which a page
-    /// must not overwrite.
-    bool IsSourceFile(const std::string& xPath) const;
     /// Selects xNode in the tree; a page becomes the current page.
     void Select(CPageNode* xNode);
     void ShowError(const std::string& xText);
@@ -83,7 +81,8 @@ private:
     CProjectState& m_Project;
     CGenerationHost m_Host;
     CPageConverter m_Converter;
-    std::set<std::string> m_SourceFiles;  ///< FileIdentity of the project, texts and layout of a run
+    /// FileIdentity of the project, texts and layout of a run, which no page may overwrite
+    std::set<std::string> m_SourceFiles;
     std::set<std::string> m_WrittenFiles; ///< FileIdentity of the pages a run wrote
     int m_PagesNotWritten = 0;
     bool m_Running = false;

@@ -71,9 +71,14 @@ void CHtmlLayoutParser::HtmlLayout(State& xState, int xFollow, int xSkip, bool x
 }
 
 void CHtmlLayoutParser::WriteFixed(State& xState, int xId) {
+    xState.out() << xState.GetSubString(-1, true);
+    WriteFixedText(xState, xId);
+}
+
+void CHtmlLayoutParser::WriteFixedText(State& xState, int xId) {
     const std::string* texts[] = {&m_SiteTitle, &m_PageTitle, &m_Header,   &m_Description,
                                   &m_Keywords,  &m_Fonts,     &m_LeftMenu, &m_Content};
-    xState.out() << xState.GetSubString(-1, true) << *texts[xId - hlSiteTitle];
+    xState.out() << *texts[xId - hlSiteTitle];
 }
 
 void CHtmlLayoutParser::ReplaceColors(State& xState, int xFollow, int xSkip, bool xMayEnd) {

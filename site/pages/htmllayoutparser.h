@@ -54,6 +54,8 @@ public:
     virtual void ReplaceFolders(State& xState, int xFollow, int xSkip, bool xMayEnd);
     /// Writes the value of the constant just accepted.
     virtual void WriteConstant(State& xState);
+    /// Writes the text of fixed placeholder xId (hlSiteTitle to hlContent), set before the parse.
+    virtual void WriteFixedText(State& xState, int xId);
 
     /// Stores the plug-in, declares the run-time token "CONSTANT" and adds the constants.
     virtual void SetPlugin(CLW_Plugin_WritePage* xPlugin);

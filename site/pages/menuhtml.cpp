@@ -3,6 +3,7 @@
 #include "site/pages/menupieces.h"
 #include "site/pages/pagehead.h"
 
+#include <array>
 #include <vector>
 
 namespace {
@@ -32,10 +33,42 @@ std::vector<RMenuBranch> ListedPages(const CPageNode& xRoot, const CPageNode* xC
     return branches;
 }
 
-std::string Item(const CMenuSettings& xMenu, const CPageNode* xNode, int xKind, bool xNoBackground) {
-    const CWebPage& page = *xNode->WebPage();
-    return GetItemHtml(xMenu, xKind, xNoBackground, HtmlFileName(page.TextFile), page.Title);
-}
+// One menu being written. The texts that every item of a kind shares (each costs font and
+// colour conversions) are made once per menu, not once per item.
+class CMenuWriter {
+public:
+    CMenuWriter(const CMenuSettings& xMenu, bool xNoBackground)
+        : m_MainItem(GetMainItemAttributes(xMenu)), m_SelMainItem(GetSelMainItemAttributes(xMenu)),
+          m_ActiveMainItem(GetActiveMainItemAttributes(xMenu)), m_SubItem(GetSubItemAttributes(xMenu)),
+          m_SelSubItem(GetSelSubItemAttributes(xMenu)) {
+        for (int kind = eMainMenu; kind <= eSelSubMenu; ++kind)
+            m_ItemStyles[kind] = GetItemStyleAttribute(xMenu, kind, xNoBackground);
+    }
+
+    /// Appends the link to xNode's page as an item of kind xKind.
+    void Item(const CPageNode* xNode, int xKind) {
+        const CWebPage& page = *xNode->WebPage();
+        AppendItemHtml(m_Html, m_ItemStyles[xKind], HtmlFileName(page.TextFile), page.Title);
+    }
+
+    /// The attributes of a main item's element in the list layout.
+    const std::string& MainAttributesLi(const RMenuBranch& xBranch) const {
+        if (xBranch.Current) return m_SelMainItem;
+        return xBranch.Expanded ? m_ActiveMainItem : m_MainItem;
+    }
+    const std::string& MainAttributes(bool xCurrent) const { return xCurrent ? m_SelMainItem : m_MainItem; }
+    const std::string& SubAttributes(bool xCurrent) const { return xCurrent ? m_SelSubItem : m_SubItem; }
+
+    std::string m_Html; ///< the menu so far
+
+private:
+    std::array<std::string, 4> m_ItemStyles; ///< by EMenuItemKind
+    std::string m_MainItem;
+    std::string m_SelMainItem;
+    std::string m_ActiveMainItem;
+    std::string m_SubItem;
+    std::string m_SelSubItem;
+};
 
 // The outer table of the line-break and list layouts: only with the menu settings in use and
 // a width greater than 0.
@@ -47,27 +80,27 @@ std::string OuterTableOpen(const CMenuSettings& xMenu) {
     return HasOuterTable(xMenu) ? "<table " + GetMenuAttributes(xMenu) + "><tr><td>\n" : "";
 }
 
-std::string OuterTableClose(const CMenuSettings& xMenu) {
+const char* OuterTableClose(const CMenuSettings& xMenu) {
     return HasOuterTable(xMenu) ? "</td></tr></table>\n" : "";
 }
 
-std::string SubListHtml(const CMenuSettings& xMenu, const RMenuBranch& xBranch, const CPageNode* xCurrent) {
-    std::string html = "<li>\n<ul style=\"list-style-type:none\">\n";
+void SubListHtml(CMenuWriter& xWriter, const RMenuBranch& xBranch, const CPageNode* xCurrent) {
+    std::string& html = xWriter.m_Html;
+    html += "<li>\n<ul style=\"list-style-type:none\">\n";
     for (const CPageNode* sub : xBranch.SubPages) {
         const bool current = sub == xCurrent;
-        html += "<li" + (current ? GetSelSubItemAttributes(xMenu) : GetSubItemAttributes(xMenu)) + ">\n" +
-                Item(xMenu, sub, current ? eSelSubMenu : eSubMenu, true) + "</li>\n";
+        html.append("<li").append(xWriter.SubAttributes(current)).append(">\n");
+        xWriter.Item(sub, current ? eSelSubMenu : eSubMenu);
+        html += "</li>\n";
     }
-    return html + "</ul>\n</li>\n";
+    html += "</ul>\n</li>\n";
 }
 
-std::string MainAttributesLi(const CMenuSettings& xMenu, const RMenuBranch& xBranch) {
-    if (xBranch.Current) return GetSelMainItemAttributes(xMenu);
-    return xBranch.Expanded ? GetActiveMainItemAttributes(xMenu) : GetMainItemAttributes(xMenu);
-}
-
-std::string TableRow(const std::string& xAttributes, const std::string& xItem) {
-    return "<tr" + xAttributes + "><td>\n" + xItem + "</td></tr>\n";
+// A row of the table layout around the item of xNode.
+void TableRow(CMenuWriter& xWriter, const std::string& xAttributes, const CPageNode* xNode, int xKind) {
+    xWriter.m_Html.append("<tr").append(xAttributes).append("><td>\n");
+    xWriter.Item(xNode, xKind);
+    xWriter.m_Html += "</td></tr>\n";
 }
 
 } // namespace
@@ -86,35 +119,42 @@ std::string GetMenuHtml(const CPageTree& xTree, const CPageNode* xCurrent, const
 }
 
 std::string GetMenuHtmlBr(const CPageTree& xTree, const CPageNode* xCurrent, const CMenuSettings& xMenu) {
-    std::string html = OuterTableOpen(xMenu);
+    CMenuWriter writer(xMenu, false);
+    writer.m_Html = OuterTableOpen(xMenu);
     for (const RMenuBranch& branch : ListedPages(*xTree.Root(), xCurrent)) {
-        html += Item(xMenu, branch.Node, branch.Current ? eSelMainMenu : eMainMenu, false) + "<br>\n";
-        for (const CPageNode* sub : branch.SubPages)
-            html += Item(xMenu, sub, sub == xCurrent ? eSelSubMenu : eSubMenu, false) + "<br>\n";
+        writer.Item(branch.Node, branch.Current ? eSelMainMenu : eMainMenu);
+        writer.m_Html += "<br>\n";
+        for (const CPageNode* sub : branch.SubPages) {
+            writer.Item(sub, sub == xCurrent ? eSelSubMenu : eSubMenu);
+            writer.m_Html += "<br>\n";
+        }
     }
-    return html + OuterTableClose(xMenu);
+    return std::move(writer.m_Html) + OuterTableClose(xMenu);
 }
 
 std::string GetMenuHtmlLi(const CPageTree& xTree, const CPageNode* xCurrent, const CMenuSettings& xMenu) {
-    std::string html = OuterTableOpen(xMenu) + "<ul" + GetSubMenuAttributes(xMenu) + ">\n";
+    CMenuWriter writer(xMenu, true);
+    std::string& html = writer.m_Html;
+    html = OuterTableOpen(xMenu) + "<ul" + GetSubMenuAttributes(xMenu) + ">\n";
     for (const RMenuBranch& branch : ListedPages(*xTree.Root(), xCurrent)) {
-        html += "<li" + MainAttributesLi(xMenu, branch) + ">\n" +
-                Item(xMenu, branch.Node, branch.Current ? eSelMainMenu : eMainMenu, true) + "</li>\n";
-        if (branch.Expanded && branch.Node->ChildCount() > 0) html += SubListHtml(xMenu, branch, xCurrent);
+        html.append("<li").append(writer.MainAttributesLi(branch)).append(">\n");
+        writer.Item(branch.Node, branch.Current ? eSelMainMenu : eMainMenu);
+        html += "</li>\n";
+        if (branch.Expanded && branch.Node->ChildCount() > 0) SubListHtml(writer, branch, xCurrent);
     }
-    return html + "</ul>\n" + OuterTableClose(xMenu);
+    return std::move(html) + "</ul>\n" + OuterTableClose(xMenu);
 }
 
 std::string GetMenuHtmlTr(const CPageTree& xTree, const CPageNode* xCurrent, const CMenuSettings& xMenu) {
-    std::string html = "<table" + GetMenuAttributes(xMenu) + ">\n";
+    CMenuWriter writer(xMenu, true);
+    writer.m_Html = "<table" + GetMenuAttributes(xMenu) + ">\n";
     for (const RMenuBranch& branch : ListedPages(*xTree.Root(), xCurrent)) {
-        html += TableRow(branch.Current ? GetSelMainItemAttributes(xMenu) : GetMainItemAttributes(xMenu),
-                         Item(xMenu, branch.Node, branch.Current ? eSelMainMenu : eMainMenu, true));
+        TableRow(writer, writer.MainAttributes(branch.Current), branch.Node,
+                 branch.Current ? eSelMainMenu : eMainMenu);
         for (const CPageNode* sub : branch.SubPages) {
             const bool current = sub == xCurrent;
-            html += TableRow(current ? GetSelSubItemAttributes(xMenu) : GetSubItemAttributes(xMenu),
-                             Item(xMenu, sub, current ? eSelSubMenu : eSubMenu, true));
+            TableRow(writer, writer.SubAttributes(current), sub, current ? eSelSubMenu : eSubMenu);
         }
     }
-    return html + "</table>\n";
+    return std::move(writer.m_Html) + "</table>\n";
 }

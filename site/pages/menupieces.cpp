@@ -29,10 +29,20 @@ std::string ItemStyle(const CMenuItemStyle& xItem, bool xNoBackground) {
 
 std::string GetItemHtml(const CMenuSettings& xMenu, int xKind, bool xNoBackground, const std::string& xTarget,
                         const std::string& xTitle) {
-    std::string html = "<a href=\"" + xTarget + "\"";
-    if (!xMenu.m_UseExternalCss)
-        html += " style=\"" + ItemStyle(xMenu.m_Items.at(xKind), xNoBackground) + "\"";
-    return html + ">" + xTitle + "</a>";
+    std::string html;
+    AppendItemHtml(html, GetItemStyleAttribute(xMenu, xKind, xNoBackground), xTarget, xTitle);
+    return html;
+}
+
+std::string GetItemStyleAttribute(const CMenuSettings& xMenu, int xKind, bool xNoBackground) {
+    if (xMenu.m_UseExternalCss) return "";
+    return " style=\"" + ItemStyle(xMenu.m_Items.at(xKind), xNoBackground) + "\"";
+}
+
+void AppendItemHtml(std::string& xHtml, const std::string& xStyle, const std::string& xTarget,
+                    const std::string& xTitle) {
+    xHtml.append("<a href=\"").append(xTarget).append("\"").append(xStyle);
+    xHtml.append(">").append(xTitle).append("</a>");
 }
 
 std::string GetItemFormat(const CMenuSettings& xMenu, int xKind, bool xNoBackground) {

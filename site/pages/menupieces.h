@@ -14,6 +14,14 @@
 std::string GetItemHtml(const CMenuSettings& xMenu, int xKind, bool xNoBackground, const std::string& xTarget,
                         const std::string& xTitle);
 
+/// The style attribute of an item link of kind xKind (" style=..."), as GetItemHtml writes it;
+/// empty with external menu CSS.
+std::string GetItemStyleAttribute(const CMenuSettings& xMenu, int xKind, bool xNoBackground);
+
+/// Appends an item link to xHtml: GetItemHtml with the style attribute xStyle already made.
+void AppendItemHtml(std::string& xHtml, const std::string& xStyle, const std::string& xTarget,
+                    const std::string& xTitle);
+
 /// The item as a format, "%s" standing for the link target and for the item text.
 std::string GetItemFormat(const CMenuSettings& xMenu, int xKind, bool xNoBackground);
 

@@ -8,11 +8,15 @@ std::string::size_type NameStart(const std::string& xPath) {
     return sep == std::string::npos ? 0 : sep + 1;
 }
 
-// The path with the extension of its last component replaced by ".html", or ".html" appended.
-std::string WithHtmlExtension(const std::string& xPath) {
+// The path from xFrom with the extension of its last component (which begins at xNameStart)
+// replaced by ".html", or ".html" appended; made in one piece, as the menu makes one per item.
+std::string WithHtmlExtension(const std::string& xPath, std::string::size_type xFrom,
+                              std::string::size_type xNameStart) {
     const std::string::size_type dot = xPath.rfind('.');
-    if (dot == std::string::npos || dot < NameStart(xPath)) return xPath + ".html";
-    return xPath.substr(0, dot) + ".html";
+    const std::string::size_type end = dot == std::string::npos || dot < xNameStart ? xPath.size() : dot;
+    std::string name;
+    name.reserve(end - xFrom + 5);
+    return name.append(xPath, xFrom, end - xFrom).append(".html");
 }
 
 std::string MetaTag(const char* xName, const std::string& xContent) {
@@ -47,10 +51,11 @@ std::string GetFontsCss(const CFontTable& xFonts) {
 }
 
 std::string HtmlFileName(const std::string& xTextFile) {
-    return WithHtmlExtension(xTextFile.substr(NameStart(xTextFile)));
+    const std::string::size_type start = NameStart(xTextFile);
+    return WithHtmlExtension(xTextFile, start, start);
 }
 
 std::string OutputFileName(const std::string& xTextFile, const std::string& xTargetDir) {
-    if (xTargetDir.empty()) return WithHtmlExtension(xTextFile);
+    if (xTargetDir.empty()) return WithHtmlExtension(xTextFile, 0, NameStart(xTextFile));
     return xTargetDir + "\\" + HtmlFileName(xTextFile);
 }

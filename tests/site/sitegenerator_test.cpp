@@ -133,6 +133,16 @@ TEST_F(SiteGenerator, LayoutErrorEndsTheRunWithItsMessage) {
     EXPECT_EQ(m_Project.m_Pages.GetCurrentPageNode(), m_Contact);
 }
 
+TEST_F(SiteGenerator, ColourAddedDuringTheRunFillsTheLaterPages) {
+    m_Folder.Write("layout.tpl", "<!-- ### PAGE TITLE ### -->:<!-- ### bgcolor ### -->");
+    m_Host.m_Dialogs.m_Yes = true;
+    ASSERT_TRUE(m_Generator.CreateWebSite());
+    EXPECT_EQ(Page("index"), "Home:");
+    EXPECT_EQ(Page("about"), "About:white");
+    EXPECT_EQ(Page("contact"), "Contact:white");
+    EXPECT_EQ(m_Host.m_Dialogs.m_Asked.size(), 1u);
+}
+
 TEST_F(SiteGenerator, EscapeAtTheCheckBeforeSubPagesKeepsWhatIsWritten) {
     m_Project.m_Pages.SetCurrentPageNode(m_Contact);
     m_Host.m_Pump.m_EscapeAtQuery = 3; // Home, About, then before About's sub-pages

@@ -55,8 +55,17 @@ TEST_F(FileToStringTest, ReadsLargeFileWhole) {
     EXPECT_EQ(text.substr(0, 14), "line 0\nline 1\n");
 }
 
+TEST_F(FileToStringTest, ReadsFileWhoseSizeIsNotKnownBeforehand) {
+    // The kernel's files report the size 0 and hold text all the same.
+    std::string text;
+    ASSERT_TRUE(FileToString(text, "/proc/self/status"));
+    EXPECT_EQ(text.substr(0, 5), "Name:");
+}
+
 TEST_F(FileToStringTest, MissingFileOrFolderGivesFalseAndKeepsText) {
-    for (const std::string& path : {(m_Dir / "missing.txt").string(), m_Dir.string(), std::string()}) {
+    // The process's memory file opens, but reading it from its start fails.
+    for (const std::string& path :
+         {(m_Dir / "missing.txt").string(), m_Dir.string(), std::string(), std::string("/proc/self/mem")}) {
         std::string text = "old";
         EXPECT_FALSE(FileToString(text, path)) << path;
         EXPECT_EQ(text, "old");

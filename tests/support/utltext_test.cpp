@@ -104,8 +104,9 @@ TEST(CrLfToLf, DropsOnlyCrBeforeLf) {
     struct Case {
         std::string in, out;
     };
-    for (const Case& c : {Case{"\r\r\n", "\r\n"}, Case{"a\r", "a\r"}, Case{"a\r\nb\r\n", "a\nb\n"},
-                          Case{"\n\r", "\n\r"}, Case{"", ""}})
+    for (const Case& c :
+         {Case{"\r\r\n", "\r\n"}, Case{"a\r", "a\r"}, Case{"a\r\nb\r\n", "a\nb\n"}, Case{"\n\r", "\n\r"},
+          Case{"", ""}, Case{"\r\n\r\n", "\n\n"}, Case{"ab\r\ncd\r\r\nef\r", "ab\ncd\r\nef\r"}})
         EXPECT_EQ(CrLfToLf(c.in), c.out);
 }
 
