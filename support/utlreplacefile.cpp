@@ -42,7 +42,8 @@ void SyncFolder(const std::string& xFolder) {
 
 } // namespace
 
-CReplacementFile::CReplacementFile(const std::string& xPath) : m_Name(FileSystemName(xPath)) {
+CReplacementFile::CReplacementFile(const std::string& xPath, EFileSync xSync)
+    : m_Name(FileSystemName(xPath)), m_Sync(xSync) {
     // A link is followed, so that the file it names is replaced and the link stays.
     if (char* target = ::realpath(m_Name.c_str(), nullptr)) {
         m_Name = target;
@@ -76,13 +77,14 @@ bool CReplacementFile::Write(const char* xText, std::size_t xCount) {
 
 bool CReplacementFile::Commit() {
     if (m_FailedStep != EFileStep::None || !WriteOut()) return false;
-    if (::fsync(m_File) != 0) return Fail(EFileStep::Write, errno);
+    const bool durable = m_Sync == EFileSync::Durable;
+    if (durable && ::fsync(m_File) != 0) return Fail(EFileStep::Write, errno);
     const int closed = ::close(m_File);
     m_File = -1;
     if (closed != 0) return Fail(EFileStep::Write, errno);
     if (::rename(m_NewName.c_str(), m_Name.c_str()) != 0) return Fail(EFileStep::Replace, errno);
     m_NewName.clear();
-    SyncFolder(FolderOf(m_Name));
+    if (durable) SyncFolder(FolderOf(m_Name));
     return true;
 }
 

@@ -1,10 +1,17 @@
 #pragma once
-/// A file written whole or not at all: the new content goes to a new file beside the old one,
-/// is synced to the disk and only then renamed over it, so the path always names either the
-/// complete old file or the complete new one.
+/// A file written whole or not at all: the new content goes to a new file beside the old one
+/// and only then is renamed over it, so the path always names either the complete old file or
+/// the complete new one. A file that cannot be made again is synced to the disk first, so that
+/// even a crash of the system leaves one of the two.
 
 #include <cstddef>
 #include <string>
+
+/// How much a replacement outlives a crash of the system.
+enum class EFileSync {
+    Durable,    ///< synced before and after the rename: a file only the user can make again
+    Regenerable ///< replaced as a whole, not synced: a file the program makes again (a page)
+};
 
 /// The step of a replacement that failed.
 enum class EFileStep { None, Open, Write, Replace };
@@ -13,7 +20,7 @@ enum class EFileStep { None, Open, Write, Replace };
 class CReplacementFile {
 public:
     /// Creates the new, empty file in the folder of the Windows-1252 path `xPath`.
-    explicit CReplacementFile(const std::string& xPath);
+    explicit CReplacementFile(const std::string& xPath, EFileSync xSync = EFileSync::Durable);
     /// Removes the new file unless it took the old one's place.
     ~CReplacementFile();
     CReplacementFile(const CReplacementFile&) = delete;
@@ -21,8 +28,8 @@ public:
 
     /// Appends `xCount` bytes; false once any step failed.
     bool Write(const char* xText, std::size_t xCount);
-    /// Writes out the rest, syncs it and renames it over the path, keeping an old file's
-    /// permissions. False when any step failed; the path then names what it named before.
+    /// Writes out the rest, syncs it when durable and renames it over the path, keeping an old
+    /// file's permissions. False when any step failed; the path then names what it named before.
     bool Commit();
     /// The step that failed, None while all went well.
     EFileStep FailedStep() const { return m_FailedStep; }
@@ -40,4 +47,5 @@ private:
     std::string m_Pending; ///< bytes not yet handed to the system
     EFileStep m_FailedStep = EFileStep::None;
     int m_Error = 0; ///< errno of the failure
+    EFileSync m_Sync;
 };

@@ -2,7 +2,8 @@
 
 #include <cstring>
 
-CCrLfFileBuf::CCrLfFileBuf(const std::string& xPath) : m_File(xPath) {}
+// A page is made again by the next run: replacing it whole is enough, a sync per page is not.
+CCrLfFileBuf::CCrLfFileBuf(const std::string& xPath) : m_File(xPath, EFileSync::Regenerable) {}
 
 CCrLfFileBuf::int_type CCrLfFileBuf::overflow(int_type xChar) {
     if (traits_type::eq_int_type(xChar, traits_type::eof())) return traits_type::not_eof(xChar);
