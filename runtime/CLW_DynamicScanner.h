@@ -152,8 +152,13 @@ public:
     bool AddToken(const string_type& xText, const std::string& xName, const std::string& xScope, int xLevel) {
         if (xText.empty() || !m_Declared.count(xName)) return false;
         m_FirstLevel->Insert(xText, xName, xScope, xLevel);
+        m_EverAdded = true;
         return true;
     }
+
+    /// False while no text was ever added, so that a scan can be left out: most parses
+    /// declare placeholders without giving them a text.
+    bool MayHoldTexts() const { return m_EverAdded; }
 
     /// Forgets the texts of xScope (all texts for an empty scope) at level xLevel.
     void ClearTokens(const std::string& xScope, int xLevel) { m_FirstLevel->ClearTokens(xScope, xLevel); }
@@ -201,6 +206,7 @@ private:
     int m_Options;
     Declared m_Declared;
     std::unique_ptr<CDynScannerData> m_FirstLevel;
+    bool m_EverAdded = false; ///< a text was added at some level (cleared texts leave it set)
 };
 
 } // namespace loom

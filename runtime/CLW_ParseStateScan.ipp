@@ -225,6 +225,8 @@ template <class Plugin> bool CLW_ParseState<char, Plugin>::IsBetterMatch() const
     if (trial.m_Length != best.m_Length) return trial.m_Length > best.m_Length;
     if (trial.m_Kind != best.m_Kind) return trial.m_Kind < best.m_Kind;
     if (trial.m_Kind != 2) return false;
+    // The same token over the same text has the same groups, whichever expression found it.
+    if (trial.m_Symbol == best.m_Symbol && trial.m_Begin == best.m_Begin) return false;
     const int count = std::min(detail::GroupCount(trial), detail::GroupCount(best));
     for (int i = 1; i < count; ++i) {
         const int trialLength = detail::ResultLength(trial, trial.m_GroupOffset + i);

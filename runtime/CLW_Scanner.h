@@ -92,7 +92,7 @@ private:
     /// candidate in the steps and scans that follow.
     bool ScanDynamic(CLW_Match<C>& xMatch, const C* xEnd, bool xMoved, CLW_DynamicScanner<C>* xDynamic,
                      CLW_IdSet& xTriedDynamic) {
-        if (!xDynamic || m_DynamicIds.Empty()) return xMatch.m_Matched;
+        if (!xDynamic || !xDynamic->MayHoldTexts() || m_DynamicIds.Empty()) return xMatch.m_Matched;
         if (xMoved) xTriedDynamic.Clear();
         const CLW_IdSet allowed = m_DynamicIds.Without(xTriedDynamic);
         if (!allowed.Empty() && xDynamic->Scan(xMatch, xEnd, m_WordBoundary) &&
