@@ -45,8 +45,6 @@ ByteSet AtomBytes(const std::string& xAtom, int xOptions) {
     return bytes;
 }
 
-enum EAssertion : unsigned char { asBufferStart, asBufferEnd, asLineEnd, asWordStart, asWordEnd };
-
 /// One node of the parsed expression.
 struct RNode {
     enum EKind { nkBytes, nkAssert, nkConcat, nkAlt, nkRepeat, nkGroup } kind;
@@ -67,6 +65,9 @@ public:
         if (m_Pos != m_Text.size()) Refuse(m_Text, "an unbalanced ')'");
         return root;
     }
+
+    /// Number of capturing groups read.
+    int Groups() const { return m_Groups; }
 
     std::vector<RNode> m_Nodes;
     std::vector<ByteSet> m_Sets;
@@ -216,43 +217,6 @@ private:
     int m_Groups = 0;
 };
 
-/// A Thompson automaton over byte sets, with assertions as conditional empty moves.
-struct RNfa {
-    enum EKind { skEmpty, skBytes, skAssert, skMatch };
-    struct RState {
-        EKind kind = skEmpty;
-        int bytes = -1;
-        EAssertion assertion = asBufferStart;
-        int alternative = -1;
-        std::vector<int> out;
-    };
-    std::vector<RState> states;
-
-    int Add(EKind xKind) {
-        states.push_back(RState{xKind, -1, asBufferStart, -1, {}});
-        return static_cast<int>(states.size()) - 1;
-    }
-};
-
-/// Whether xAssertion holds between a previous byte of kind xPrev and a next of kind xNext,
-/// as the library decides it (no previous byte at the start of a search).
-bool Holds(EAssertion xAssertion, int xPrev, int xNext) {
-    using A = CLW_Automaton;
-    switch (xAssertion) {
-    case asBufferStart:
-        return xPrev == A::pkBegin;
-    case asBufferEnd:
-        return xNext == A::nkEnd;
-    case asLineEnd:
-        return xNext == A::nkEnd || (xNext == A::nkLf && xPrev != A::pkCr) || xNext == A::nkCrFf;
-    case asWordStart:
-        return xNext == A::nkWord && xPrev != A::pkWord;
-    case asWordEnd:
-        return xPrev == A::pkWord && xNext != A::nkWord;
-    }
-    return false;
-}
-
 } // namespace
 
 /// Everything the construction needs; discarded once the tables stand.
@@ -278,8 +242,14 @@ struct CLW_Automaton::RBuilder {
             nfa.states[entry].out.push_back(exit);
             return {entry, exit};
         }
-        case RNode::nkGroup:
-            return Build(node.kids[0]);
+        case RNode::nkGroup: {
+            const int open = nfa.Add(RNfa::skOpen), close = nfa.Add(RNfa::skClose);
+            nfa.states[open].group = nfa.states[close].group = node.group;
+            auto [entry, exit] = Build(node.kids[0]);
+            nfa.states[open].out.push_back(entry);
+            nfa.states[exit].out.push_back(close);
+            return {open, close};
+        }
         case RNode::nkConcat: {
             if (node.kids.empty()) {
                 const int empty = nfa.Add(RNfa::skEmpty);
@@ -387,7 +357,7 @@ struct CLW_Automaton::RBuilder {
             seen[s] = 1;
             const RNfa::RState& state = nfa.states[s];
             if (state.kind == RNfa::skBytes || state.kind == RNfa::skMatch) result.push_back(s);
-            if (state.kind == RNfa::skAssert && !Holds(state.assertion, xPrev, xNext)) continue;
+            if (state.kind == RNfa::skAssert && !AssertionHolds(state.assertion, xPrev, xNext)) continue;
             if (state.kind == RNfa::skBytes) continue;
             for (auto it = state.out.rbegin(); it != state.out.rend(); ++it)
                 stack.push_back(*it);
@@ -401,8 +371,9 @@ CLW_Automaton::CLW_Automaton(const std::string& xPattern, int xOptions) {
     const int root = b.parser.Parse();
     std::vector<int> prefix, always;
     const std::vector<int> branches = b.TopAlternatives(root, prefix, always);
+    m_OuterGroups = always;
 
-    // Start, the leading assertions, then one accepting state per alternative.
+    // Start (state 0), the leading assertions, then one accepting state per alternative.
     const int start = b.nfa.Add(RNfa::skEmpty);
     int exit = start;
     for (int assertion : prefix) {
@@ -494,6 +465,10 @@ CLW_Automaton::CLW_Automaton(const std::string& xPattern, int xOptions) {
                            m_Accept.begin() + (xStart + 1) * kNextKinds,
                            [](int xAlternative) { return xAlternative < 0; });
     });
+    b.nfa.sets = std::move(b.parser.m_Sets);
+    b.nfa.groups = b.parser.Groups();
+    m_Nfa = std::move(b.nfa);
+    MarkUseful();
 }
 
 RAutomatonMatch CLW_Automaton::MatchAt(const char* xSearchBegin, const char* xAt, const char* xEnd,

@@ -30,6 +30,7 @@ inline std::vector<RInput> TextInputs(std::size_t xCount) {
     return {
         {"dotted-line", Repeat("a.", xCount) + "\n"},
         {"dashes", Repeat("-", xCount) + "\n"},
+        {"dash-line", "a\n" + Repeat("-", xCount) + "\n"},
         {"umlauts", Repeat("\xE4", xCount) + "\n"},
         {"empty-lines", "a\n" + Repeat("\n", xCount) + "b\n"},
         {"blank-lines", "a\n\n" + Repeat("   \n", xCount) + "b\n"},
