@@ -1,6 +1,6 @@
 #include "runtime/CLW_Automaton.h"
 
-#include "runtime/CLW_DeadEnds.h"
+#include "runtime/CLW_MatchMemo.h"
 #include "runtime/Cp1252Regex.h"
 
 #include <algorithm>
@@ -16,8 +16,8 @@ namespace {
 
 using ByteSet = std::bitset<256>;
 
-/// A match walks this far past its last accepting position before it consults the memo,
-/// and a run without a match this long is remembered; shorter runs cost less to redo.
+/// A walk this long consults and fills the memo, at every position this far apart (counted
+/// from the input end); shorter walks cost less to redo.
 constexpr std::ptrdiff_t kMemoDistance = 16;
 /// More states than any expression of the grammars needs by far.
 constexpr std::size_t kMaxStates = 50000;
@@ -472,14 +472,14 @@ CLW_Automaton::CLW_Automaton(const std::string& xPattern, int xOptions) {
 }
 
 RAutomatonMatch CLW_Automaton::MatchAt(const char* xSearchBegin, const char* xAt, const char* xEnd,
-                                       CLW_DeadEnds* xMemo) const {
+                                       CLW_MatchMemo* xMemo) const {
     const auto* at = reinterpret_cast<const unsigned char*>(xAt);
     return Walk(Start(reinterpret_cast<const unsigned char*>(xSearchBegin), at), at,
                 reinterpret_cast<const unsigned char*>(xEnd), xMemo);
 }
 
 RAutomatonMatch CLW_Automaton::Search(const char* xBegin, const char* xEnd, const char*& xStart,
-                                      CLW_DeadEnds* xMemo) const {
+                                      CLW_MatchMemo* xMemo) const {
     const auto* begin = reinterpret_cast<const unsigned char*>(xBegin);
     const auto* end = reinterpret_cast<const unsigned char*>(xEnd);
     for (const unsigned char* at = begin;; ++at) {
@@ -496,23 +496,23 @@ RAutomatonMatch CLW_Automaton::Search(const char* xBegin, const char* xEnd, cons
 }
 
 RAutomatonMatch CLW_Automaton::Walk(int xState, const unsigned char* xAt, const unsigned char* xEnd,
-                                    CLW_DeadEnds* xMemo) const {
+                                    CLW_MatchMemo* xMemo) const {
     RAutomatonMatch best;
     const unsigned char* at = xAt;
-    const unsigned char* tail = nullptr; // first position of the run without a match
-    int tailState = 0;
-    bool known = false;
     for (int state = xState;;) {
         const int alternative = Accepting(state, at, xEnd);
-        if (alternative >= 0) {
-            best = {static_cast<int>(at - xAt), alternative};
-            tail = nullptr;
-        } else if (!tail) {
-            tail = at;
-            tailState = state;
-        } else if (xMemo && at - tail >= kMemoDistance && xMemo->Contains(state, xEnd - at)) {
-            known = true;
-            break;
+        if (alternative >= 0) best = {static_cast<int>(at - xAt), alternative};
+        // Every kMemoDistance-th position (counted from the end, the same for every walk),
+        // once the walk is long enough for the memo to pay.
+        const auto back = static_cast<std::size_t>(xEnd - at);
+        if (xMemo && at - xAt >= kMemoDistance && back % kMemoDistance == 0) {
+            CLW_MatchMemo::RAnswer known;
+            if (xMemo->Find(state, back, known)) {
+                if (known.alternative >= 0)
+                    best = {static_cast<int>(xEnd - known.back - xAt), known.alternative};
+                break;
+            }
+            xMemo->Pass(state, back);
         }
         if (at == xEnd) break;
         const int next = Step(state, *at);
@@ -520,20 +520,13 @@ RAutomatonMatch CLW_Automaton::Walk(int xState, const unsigned char* xAt, const 
         state = next;
         ++at;
     }
-    // Every pair of the run behind the last match leads to no match: the walk from each
-    // of them was this one (up to the remembered pair it may have met).
-    if (xMemo && tail && at - tail >= kMemoDistance)
-        Remember(tailState, tail, at - tail + (known ? 0 : 1), xEnd, *xMemo);
-    return best;
-}
-
-void CLW_Automaton::Remember(int xState, const unsigned char* xFrom, std::ptrdiff_t xCount,
-                             const unsigned char* xEnd, CLW_DeadEnds& xMemo) const {
-    for (std::ptrdiff_t i = 0;; ++i) {
-        xMemo.Insert(xState, static_cast<std::size_t>(xEnd - (xFrom + i)));
-        if (i + 1 == xCount) return;
-        xState = Step(xState, xFrom[i]);
+    if (xMemo) {
+        CLW_MatchMemo::RAnswer answer;
+        if (best.alternative >= 0)
+            answer = {static_cast<std::size_t>(xEnd - (xAt + best.length)), best.alternative};
+        xMemo->Settle(answer);
     }
+    return best;
 }
 
 } // namespace loom

@@ -23,7 +23,7 @@
 
 namespace loom {
 
-class CLW_DeadEnds;
+class CLW_MatchMemo;
 
 /// Outcome of a match: its length and top-level alternative (-1: no match).
 struct RAutomatonMatch {
@@ -66,13 +66,13 @@ public:
 
     /// The longest match beginning at xAt, for a search that began at xSearchBegin (\A and
     /// the missing previous byte of the library refer to it). xMemo, when given, remembers
-    /// (state, position) pairs from which no match can follow, for the same input end.
+    /// for (state, position) pairs of long walks where the longest match from there ends.
     RAutomatonMatch MatchAt(const char* xSearchBegin, const char* xAt, const char* xEnd,
-                            CLW_DeadEnds* xMemo) const;
+                            CLW_MatchMemo* xMemo) const;
 
     /// The leftmost of the longest matches from xBegin on; xStart receives where it begins.
     RAutomatonMatch Search(const char* xBegin, const char* xEnd, const char*& xStart,
-                           CLW_DeadEnds* xMemo) const;
+                           CLW_MatchMemo* xMemo) const;
 
     /// The groups 1 to n of the match from xBegin, xLength long, of a search that began at
     /// xSearchBegin over an input ending at xEnd, as the library's POSIX matching places
@@ -97,12 +97,10 @@ private:
                         (xAt == xEnd ? static_cast<unsigned char>(nkEnd) : m_NextKind[*xAt])];
     }
     RAutomatonMatch Walk(int xState, const unsigned char* xAt, const unsigned char* xEnd,
-                         CLW_DeadEnds* xMemo) const;
+                         CLW_MatchMemo* xMemo) const;
     int AlternativeAt(const unsigned char* xSearchBegin, const unsigned char* xBegin, int xLength,
                       const unsigned char* xEnd) const;
     void MarkUseful();
-    void Remember(int xState, const unsigned char* xFrom, std::ptrdiff_t xCount, const unsigned char* xEnd,
-                  CLW_DeadEnds& xMemo) const;
 
     std::array<unsigned char, 256> m_ByteClass{};
     std::array<unsigned char, 256> m_PrevKind{};
