@@ -1,6 +1,9 @@
 // Inputs that once took quadratic time or ran out of stack, at n and 4n: the time of 4n
 // should stay within about four times that of n.
 
+#include "runtime/CLW_Expression.h"
+#include "runtime/CLW_LocalScanner.h"
+#include "runtime/CLW_MatchMemo.h"
 #include "site/projectfile/websiteparser.h"
 #include "tests/common/pathologicalinputs.h"
 #include "text2html/CText2HtmlParser.h"
@@ -39,8 +42,37 @@ void BM_PathologicalText(benchmark::State& xState) {
 BENCHMARK(BM_PathologicalText)
     ->ArgsProduct({benchmark::CreateDenseRange(0, quill::pathological::TextInputs(1).size() - 1, 1),
                    {50000, 200000}})
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1);
+    ->Unit(benchmark::kMillisecond);
+
+// One expression asked at every position of a run, as a scanner is when the parse moves
+// one byte at a time: the memo keeps each long walk from being walked again.
+void BM_MatchAtEveryPosition(benchmark::State& xState) {
+    struct RRun {
+        const char* name;
+        const char* pattern;
+        std::string text;
+    };
+    const std::size_t count = static_cast<std::size_t>(xState.range(1));
+    const RRun runs[] = {
+        {"line", "(-{3,}|={3,}|\\*{3,})[^\\r\\n]*$|-", quill::pathological::Repeat("-", count) + "\n"},
+        {"email", "[\\w\\.-]+@([\\w-]+\\.)+[a-zA-Z]{2,4}|[.@]",
+         quill::pathological::Repeat("a.", count) + "\n"},
+    };
+    const RRun& run = runs[xState.range(0)];
+    const loom::CLW_Automaton& automaton =
+        loom::CLW_Expression::Get(run.pattern, loom::SCANNER_OPTIONS)->Automaton();
+    const char* begin = run.text.data();
+    const char* end = begin + run.text.size();
+    for (auto _ : xState) {
+        loom::CLW_MatchMemo memo;
+        memo.UseInput(end);
+        for (const char* at = begin; at != end; ++at)
+            benchmark::DoNotOptimize(automaton.MatchAt(begin, at, end, &memo));
+    }
+    xState.SetLabel(run.name);
+}
+
+BENCHMARK(BM_MatchAtEveryPosition)->ArgsProduct({{0, 1}, {50000, 200000}})->Unit(benchmark::kMillisecond);
 
 void BM_SlashComment(benchmark::State& xState) {
     std::ifstream golden(QUILL_TEST_DATA "/project/golden.wst", std::ios::binary);

@@ -1,6 +1,6 @@
 #include "runtime/CLW_Automaton.h"
 
-#include "runtime/CLW_DeadEnds.h"
+#include "runtime/CLW_MatchMemo.h"
 #include "runtime/Cp1252Regex.h"
 
 #include <algorithm>
@@ -16,8 +16,8 @@ namespace {
 
 using ByteSet = std::bitset<256>;
 
-/// A match walks this far past its last accepting position before it consults the memo,
-/// and a run without a match this long is remembered; shorter runs cost less to redo.
+/// A walk this long consults and fills the memo, at every position this far apart (counted
+/// from the input end); shorter walks cost less to redo.
 constexpr std::ptrdiff_t kMemoDistance = 16;
 /// More states than any expression of the grammars needs by far.
 constexpr std::size_t kMaxStates = 50000;
@@ -45,8 +45,6 @@ ByteSet AtomBytes(const std::string& xAtom, int xOptions) {
     return bytes;
 }
 
-enum EAssertion : unsigned char { asBufferStart, asBufferEnd, asLineEnd, asWordStart, asWordEnd };
-
 /// One node of the parsed expression.
 struct RNode {
     enum EKind { nkBytes, nkAssert, nkConcat, nkAlt, nkRepeat, nkGroup } kind;
@@ -67,6 +65,9 @@ public:
         if (m_Pos != m_Text.size()) Refuse(m_Text, "an unbalanced ')'");
         return root;
     }
+
+    /// Number of capturing groups read.
+    int Groups() const { return m_Groups; }
 
     std::vector<RNode> m_Nodes;
     std::vector<ByteSet> m_Sets;
@@ -216,43 +217,6 @@ private:
     int m_Groups = 0;
 };
 
-/// A Thompson automaton over byte sets, with assertions as conditional empty moves.
-struct RNfa {
-    enum EKind { skEmpty, skBytes, skAssert, skMatch };
-    struct RState {
-        EKind kind = skEmpty;
-        int bytes = -1;
-        EAssertion assertion = asBufferStart;
-        int alternative = -1;
-        std::vector<int> out;
-    };
-    std::vector<RState> states;
-
-    int Add(EKind xKind) {
-        states.push_back(RState{xKind, -1, asBufferStart, -1, {}});
-        return static_cast<int>(states.size()) - 1;
-    }
-};
-
-/// Whether xAssertion holds between a previous byte of kind xPrev and a next of kind xNext,
-/// as the library decides it (no previous byte at the start of a search).
-bool Holds(EAssertion xAssertion, int xPrev, int xNext) {
-    using A = CLW_Automaton;
-    switch (xAssertion) {
-    case asBufferStart:
-        return xPrev == A::pkBegin;
-    case asBufferEnd:
-        return xNext == A::nkEnd;
-    case asLineEnd:
-        return xNext == A::nkEnd || (xNext == A::nkLf && xPrev != A::pkCr) || xNext == A::nkCrFf;
-    case asWordStart:
-        return xNext == A::nkWord && xPrev != A::pkWord;
-    case asWordEnd:
-        return xPrev == A::pkWord && xNext != A::nkWord;
-    }
-    return false;
-}
-
 } // namespace
 
 /// Everything the construction needs; discarded once the tables stand.
@@ -278,8 +242,14 @@ struct CLW_Automaton::RBuilder {
             nfa.states[entry].out.push_back(exit);
             return {entry, exit};
         }
-        case RNode::nkGroup:
-            return Build(node.kids[0]);
+        case RNode::nkGroup: {
+            const int open = nfa.Add(RNfa::skOpen), close = nfa.Add(RNfa::skClose);
+            nfa.states[open].group = nfa.states[close].group = node.group;
+            auto [entry, exit] = Build(node.kids[0]);
+            nfa.states[open].out.push_back(entry);
+            nfa.states[exit].out.push_back(close);
+            return {open, close};
+        }
         case RNode::nkConcat: {
             if (node.kids.empty()) {
                 const int empty = nfa.Add(RNfa::skEmpty);
@@ -387,7 +357,7 @@ struct CLW_Automaton::RBuilder {
             seen[s] = 1;
             const RNfa::RState& state = nfa.states[s];
             if (state.kind == RNfa::skBytes || state.kind == RNfa::skMatch) result.push_back(s);
-            if (state.kind == RNfa::skAssert && !Holds(state.assertion, xPrev, xNext)) continue;
+            if (state.kind == RNfa::skAssert && !AssertionHolds(state.assertion, xPrev, xNext)) continue;
             if (state.kind == RNfa::skBytes) continue;
             for (auto it = state.out.rbegin(); it != state.out.rend(); ++it)
                 stack.push_back(*it);
@@ -401,8 +371,9 @@ CLW_Automaton::CLW_Automaton(const std::string& xPattern, int xOptions) {
     const int root = b.parser.Parse();
     std::vector<int> prefix, always;
     const std::vector<int> branches = b.TopAlternatives(root, prefix, always);
+    m_OuterGroups = always;
 
-    // Start, the leading assertions, then one accepting state per alternative.
+    // Start (state 0), the leading assertions, then one accepting state per alternative.
     const int start = b.nfa.Add(RNfa::skEmpty);
     int exit = start;
     for (int assertion : prefix) {
@@ -494,17 +465,21 @@ CLW_Automaton::CLW_Automaton(const std::string& xPattern, int xOptions) {
                            m_Accept.begin() + (xStart + 1) * kNextKinds,
                            [](int xAlternative) { return xAlternative < 0; });
     });
+    b.nfa.sets = std::move(b.parser.m_Sets);
+    b.nfa.groups = b.parser.Groups();
+    m_Nfa = std::move(b.nfa);
+    MarkUseful();
 }
 
 RAutomatonMatch CLW_Automaton::MatchAt(const char* xSearchBegin, const char* xAt, const char* xEnd,
-                                       CLW_DeadEnds* xMemo) const {
+                                       CLW_MatchMemo* xMemo) const {
     const auto* at = reinterpret_cast<const unsigned char*>(xAt);
     return Walk(Start(reinterpret_cast<const unsigned char*>(xSearchBegin), at), at,
                 reinterpret_cast<const unsigned char*>(xEnd), xMemo);
 }
 
 RAutomatonMatch CLW_Automaton::Search(const char* xBegin, const char* xEnd, const char*& xStart,
-                                      CLW_DeadEnds* xMemo) const {
+                                      CLW_MatchMemo* xMemo) const {
     const auto* begin = reinterpret_cast<const unsigned char*>(xBegin);
     const auto* end = reinterpret_cast<const unsigned char*>(xEnd);
     for (const unsigned char* at = begin;; ++at) {
@@ -521,23 +496,23 @@ RAutomatonMatch CLW_Automaton::Search(const char* xBegin, const char* xEnd, cons
 }
 
 RAutomatonMatch CLW_Automaton::Walk(int xState, const unsigned char* xAt, const unsigned char* xEnd,
-                                    CLW_DeadEnds* xMemo) const {
+                                    CLW_MatchMemo* xMemo) const {
     RAutomatonMatch best;
     const unsigned char* at = xAt;
-    const unsigned char* tail = nullptr; // first position of the run without a match
-    int tailState = 0;
-    bool known = false;
     for (int state = xState;;) {
         const int alternative = Accepting(state, at, xEnd);
-        if (alternative >= 0) {
-            best = {static_cast<int>(at - xAt), alternative};
-            tail = nullptr;
-        } else if (!tail) {
-            tail = at;
-            tailState = state;
-        } else if (xMemo && at - tail >= kMemoDistance && xMemo->Contains(state, xEnd - at)) {
-            known = true;
-            break;
+        if (alternative >= 0) best = {static_cast<int>(at - xAt), alternative};
+        // Every kMemoDistance-th position (counted from the end, the same for every walk),
+        // once the walk is long enough for the memo to pay.
+        const auto back = static_cast<std::size_t>(xEnd - at);
+        if (xMemo && at - xAt >= kMemoDistance && back % kMemoDistance == 0) {
+            CLW_MatchMemo::RAnswer known;
+            if (xMemo->Find(state, back, known)) {
+                if (known.alternative >= 0)
+                    best = {static_cast<int>(xEnd - known.back - xAt), known.alternative};
+                break;
+            }
+            xMemo->Pass(state, back);
         }
         if (at == xEnd) break;
         const int next = Step(state, *at);
@@ -545,20 +520,13 @@ RAutomatonMatch CLW_Automaton::Walk(int xState, const unsigned char* xAt, const 
         state = next;
         ++at;
     }
-    // Every pair of the run behind the last match leads to no match: the walk from each
-    // of them was this one (up to the remembered pair it may have met).
-    if (xMemo && tail && at - tail >= kMemoDistance)
-        Remember(tailState, tail, at - tail + (known ? 0 : 1), xEnd, *xMemo);
-    return best;
-}
-
-void CLW_Automaton::Remember(int xState, const unsigned char* xFrom, std::ptrdiff_t xCount,
-                             const unsigned char* xEnd, CLW_DeadEnds& xMemo) const {
-    for (std::ptrdiff_t i = 0;; ++i) {
-        xMemo.Insert(xState, static_cast<std::size_t>(xEnd - (xFrom + i)));
-        if (i + 1 == xCount) return;
-        xState = Step(xState, xFrom[i]);
+    if (xMemo) {
+        CLW_MatchMemo::RAnswer answer;
+        if (best.alternative >= 0)
+            answer = {static_cast<std::size_t>(xEnd - (xAt + best.length)), best.alternative};
+        xMemo->Settle(answer);
     }
+    return best;
 }
 
 } // namespace loom

@@ -13,6 +13,8 @@
 /// assertions \A \z $ \< \>. Anything else is refused with std::invalid_argument when the
 /// automaton is built.
 
+#include "runtime/CLW_Nfa.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -21,12 +23,19 @@
 
 namespace loom {
 
-class CLW_DeadEnds;
+class CLW_MatchMemo;
 
 /// Outcome of a match: its length and top-level alternative (-1: no match).
 struct RAutomatonMatch {
     int length = 0;
     int alternative = -1;
+};
+
+/// Where one capturing group lies in a match, in bytes from the match's begin; -1 for a
+/// group that takes no part.
+struct RGroupSpan {
+    int begin = -1;
+    int end = -1;
 };
 
 /// Which capturing groups take part in the matches of one top-level alternative.
@@ -57,21 +66,25 @@ public:
 
     /// The longest match beginning at xAt, for a search that began at xSearchBegin (\A and
     /// the missing previous byte of the library refer to it). xMemo, when given, remembers
-    /// (state, position) pairs from which no match can follow, for the same input end.
+    /// for (state, position) pairs of long walks where the longest match from there ends.
     RAutomatonMatch MatchAt(const char* xSearchBegin, const char* xAt, const char* xEnd,
-                            CLW_DeadEnds* xMemo) const;
+                            CLW_MatchMemo* xMemo) const;
 
     /// The leftmost of the longest matches from xBegin on; xStart receives where it begins.
     RAutomatonMatch Search(const char* xBegin, const char* xEnd, const char*& xStart,
-                           CLW_DeadEnds* xMemo) const;
+                           CLW_MatchMemo* xMemo) const;
 
-    /// Kinds of the previous byte that the assertions tell apart.
-    enum EPrevKind : unsigned char { pkBegin, pkWord, pkCr, pkOther, kPrevKinds };
-    /// Kinds of the next byte that the assertions tell apart.
-    enum ENextKind : unsigned char { nkEnd, nkWord, nkLf, nkCrFf, nkOther, kNextKinds };
+    /// The groups 1 to n of the match from xBegin, xLength long, of a search that began at
+    /// xSearchBegin over an input ending at xEnd, as the library's POSIX matching places
+    /// them: of all ways the match can be read, group 1 begins earliest, then is longest,
+    /// then group 2, and so on; a group that takes part beats one that does not. Time
+    /// linear in the match's length, no recursion.
+    std::vector<RGroupSpan> Groups(const char* xSearchBegin, const char* xBegin, int xLength,
+                                   const char* xEnd) const;
 
 private:
     struct RBuilder;
+    class CGroupPass;
 
     int Start(const unsigned char* xSearchBegin, const unsigned char* xAt) const {
         return m_Start[xAt == xSearchBegin ? static_cast<unsigned char>(pkBegin) : m_PrevKind[xAt[-1]]];
@@ -84,9 +97,10 @@ private:
                         (xAt == xEnd ? static_cast<unsigned char>(nkEnd) : m_NextKind[*xAt])];
     }
     RAutomatonMatch Walk(int xState, const unsigned char* xAt, const unsigned char* xEnd,
-                         CLW_DeadEnds* xMemo) const;
-    void Remember(int xState, const unsigned char* xFrom, std::ptrdiff_t xCount, const unsigned char* xEnd,
-                  CLW_DeadEnds& xMemo) const;
+                         CLW_MatchMemo* xMemo) const;
+    int AlternativeAt(const unsigned char* xSearchBegin, const unsigned char* xBegin, int xLength,
+                      const unsigned char* xEnd) const;
+    void MarkUseful();
 
     std::array<unsigned char, 256> m_ByteClass{};
     std::array<unsigned char, 256> m_PrevKind{};
@@ -97,6 +111,9 @@ private:
     std::vector<std::int16_t> m_Accept; ///< state * next kinds + next kind -> alternative or -1
     std::vector<RAlternativeGroups> m_Alternatives;
     bool m_Anchored = false;
+    RNfa m_Nfa;                              ///< kept for the sub-matches
+    std::vector<int> m_OuterGroups;          ///< groups around the whole expression (not marked in m_Nfa)
+    std::vector<std::vector<char>> m_Useful; ///< per alternative: states from which its match is reachable
 };
 
 } // namespace loom

@@ -1,11 +1,9 @@
 #include "runtime/CLW_Expression.h"
 
-#include "runtime/CLW_Message.h"
 #include "runtime/Cp1252Regex.h"
 
 #include <map>
 #include <mutex>
-#include <stdexcept>
 
 namespace loom {
 
@@ -24,21 +22,16 @@ CLW_Expression::CLW_Expression(const std::string& xPattern, int xOptions)
 void CLW_Expression::SubMatches(const char* xSearchBegin, const char* xBegin, int xLength, const char* xEnd,
                                 boost::match_results<const char*>& xResults) const {
     const char* const end = xBegin + xLength;
-    auto flags = boost::match_default | boost::match_continuous;
-    if (end != xEnd) {
-        // The library would take the end of this text for the end of the input.
-        const char next = *end;
-        const bool crlf = next == '\n' && end != xSearchBegin && end[-1] == '\r';
-        flags |= boost::match_not_eob;
-        if (!((next == '\n' && !crlf) || next == '\r' || next == '\f')) flags |= boost::match_not_eol;
-        if (m_Automaton.IsWordByte(static_cast<unsigned char>(next))) flags |= boost::match_not_eow;
-    }
-    try {
-        boost::regex_search(xBegin, end, xResults, *m_Regex, flags, xSearchBegin);
-    } catch (const std::runtime_error&) {
-        // The library's backtracking gives up on a very long token (stack or complexity
-        // bound); the conversion fails with a message of its own instead.
-        throw CLW_Message("sub-expressions of a token too long to work out", 0);
+    const std::vector<RGroupSpan> groups = m_Automaton.Groups(xSearchBegin, xBegin, xLength, xEnd);
+    // Laid out as the library's own search over the match's text lays them out.
+    xResults.set_size(groups.size() + 1, xBegin, end);
+    xResults.set_base(xBegin);
+    xResults.set_first(xBegin);
+    xResults.set_second(end);
+    for (std::size_t i = 0; i < groups.size(); ++i) {
+        if (groups[i].begin < 0) continue;
+        xResults.set_first(xBegin + groups[i].begin, i + 1);
+        xResults.set_second(xBegin + groups[i].end, i + 1);
     }
 }
 

@@ -30,8 +30,8 @@ public:
     /// Fills xResults with the library's sub-matches of the match from xBegin, xLength long,
     /// found by a search that began at xSearchBegin in an input ending at xEnd. Only the
     /// match's own text is searched; the bytes around it decide the assertions at its ends
-    /// as they did in the search. Throws a CLW_Message when the library gives up on a
-    /// token too long for its backtracking.
+    /// as they did in the search. The groups are placed as the library's POSIX matching
+    /// places them, in time linear in the match's length.
     void SubMatches(const char* xSearchBegin, const char* xBegin, int xLength, const char* xEnd,
                     boost::match_results<const char*>& xResults) const;
 

@@ -2,9 +2,9 @@
 /// What the regular-expression and skip scanners share: the option word, the compiled
 /// expression, and the group-to-token pairs that tell which token a match is.
 
-#include "runtime/CLW_DeadEnds.h"
 #include "runtime/CLW_Expression.h"
 #include "runtime/CLW_LocalScanner.h"
+#include "runtime/CLW_MatchMemo.h"
 
 #include <algorithm>
 #include <memory>
@@ -34,7 +34,7 @@ public:
     /// expression); throws the library's exception when it fails.
     void SetRegex(const std::basic_string<C>& xPattern) {
         m_Expression = CLW_Expression::Get(xPattern, m_Options);
-        m_DeadEnds.Forget();
+        m_Memo.Forget();
         MapAlternatives();
     }
 
@@ -56,7 +56,7 @@ public:
     const CLW_Expression* Expression() const { return m_Expression.get(); }
 
     /// Forgets what the scanner learned about the input it scanned (a new input begins).
-    void ForgetInput() { m_DeadEnds.Forget(); }
+    void ForgetInput() { m_Memo.Forget(); }
 
 protected:
     /// A match: where it begins, its length and its token.
@@ -69,9 +69,8 @@ protected:
     /// Searches from xBegin to xEnd; false without an expression or match.
     bool Search(const C* xBegin, const C* xEnd, RFound& xFound) const {
         if (!m_Expression || !xBegin || xBegin > xEnd) return false;
-        m_DeadEnds.UseInput(xEnd);
-        const RAutomatonMatch match =
-            m_Expression->Automaton().Search(xBegin, xEnd, xFound.begin, &m_DeadEnds);
+        m_Memo.UseInput(xEnd);
+        const RAutomatonMatch match = m_Expression->Automaton().Search(xBegin, xEnd, xFound.begin, &m_Memo);
         if (match.alternative < 0) return false;
         xFound.length = match.length;
         const RAlternativeToken& token = m_Tokens[match.alternative];
@@ -139,7 +138,7 @@ private:
     std::vector<GroupToken> m_Pairs;                    ///< in the order given
     std::shared_ptr<const CLW_Expression> m_Expression; ///< null until SetRegex
     std::vector<RAlternativeToken> m_Tokens;            ///< one per alternative of the expression
-    mutable CLW_DeadEnds m_DeadEnds;                    ///< of the input scanned last
+    mutable CLW_MatchMemo m_Memo;                       ///< of the input scanned last
 };
 
 } // namespace loom

@@ -30,6 +30,7 @@ inline std::vector<RInput> TextInputs(std::size_t xCount) {
     return {
         {"dotted-line", Repeat("a.", xCount) + "\n"},
         {"dashes", Repeat("-", xCount) + "\n"},
+        {"dash-line", "a\n" + Repeat("-", xCount) + "\n"},
         {"umlauts", Repeat("\xE4", xCount) + "\n"},
         {"empty-lines", "a\n" + Repeat("\n", xCount) + "b\n"},
         {"blank-lines", "a\n\n" + Repeat("   \n", xCount) + "b\n"},
@@ -40,6 +41,10 @@ inline std::vector<RInput> TextInputs(std::size_t xCount) {
         {"internal-url", Repeat("a\\", xCount) + "a.htm\n"},
         {"email", "a@" + Repeat("b.", xCount) + "de\n"},
         {"tab-cell", "a" + Repeat("\t", xCount) + "b\nc\td\n"},
+        {"spaces", "a" + Repeat(" ", xCount) + "b\n"},
+        {"pipe-cell", "a\tb\nc" + Repeat("|", xCount) + "d\n"},
+        {"digits", Repeat("1", xCount) + ". x\n"},
+        {"letters", Repeat("x", xCount) + "\n"},
         // Found by the fuzz run: runs whose automaton states differ by where a match began.
         {"address-runs", "a@" + Repeat("b.", xCount / 50) + "\x01" + std::string(7, '\0') +
                              Repeat("b.", xCount / 50) + std::string(98, '\0') + Repeat("\xE4", xCount / 10) +

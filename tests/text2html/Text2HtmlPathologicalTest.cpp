@@ -85,6 +85,14 @@ TEST(Text2HtmlLongRuns, MillionRepetitionsInOneToken) {
     EXPECT_NE(html.find("b<br />"), std::string::npos);
 }
 
+// A line of dashes under a line of text is one token whose groups can split anywhere.
+TEST(Text2HtmlLongRuns, DashLineUnderText) {
+    const std::string dashes(200000, '-');
+    const std::string html = ConvertOrMessage("a\n" + dashes + "\n");
+    EXPECT_EQ(html.find("<p>\na<br />\n"), 0u) << html.substr(0, 100);
+    EXPECT_NE(html.find(dashes), std::string::npos);
+}
+
 // A converter reused for a new text at the same place in memory forgets what it learned
 // about the text before.
 TEST(Text2HtmlLongRuns, ReusedConverterForgetsTheTextBefore) {
