@@ -4,6 +4,7 @@
 
 #include <map>
 #include <mutex>
+#include <stdexcept>
 
 namespace loom {
 
@@ -21,6 +22,37 @@ CLW_Expression::CLW_Expression(const std::string& xPattern, int xOptions)
 
 void CLW_Expression::SubMatches(const char* xSearchBegin, const char* xBegin, int xLength, const char* xEnd,
                                 boost::match_results<const char*>& xResults) const {
+    // Below this length the library's search costs far less than the automaton's passes,
+    // which pay for every group and state, and its backtracking stays within its bounds.
+    constexpr int kShortMatch = 256;
+    if (xLength <= kShortMatch && SubMatchesByLibrary(xSearchBegin, xBegin, xLength, xEnd, xResults)) return;
+    SubMatchesOnAutomaton(xSearchBegin, xBegin, xLength, xEnd, xResults);
+}
+
+bool CLW_Expression::SubMatchesByLibrary(const char* xSearchBegin, const char* xBegin, int xLength,
+                                         const char* xEnd,
+                                         boost::match_results<const char*>& xResults) const {
+    const char* const end = xBegin + xLength;
+    auto flags = boost::match_default | boost::match_continuous;
+    if (end != xEnd) {
+        // The library would take the end of this text for the end of the input.
+        const char next = *end;
+        const bool crlf = next == '\n' && end != xSearchBegin && end[-1] == '\r';
+        flags |= boost::match_not_eob;
+        if (!((next == '\n' && !crlf) || next == '\r' || next == '\f')) flags |= boost::match_not_eol;
+        if (m_Automaton.IsWordByte(static_cast<unsigned char>(next))) flags |= boost::match_not_eow;
+    }
+    try {
+        return boost::regex_search(xBegin, end, xResults, *m_Regex, flags, xSearchBegin) &&
+               xResults[0].second == end;
+    } catch (const std::runtime_error&) {
+        return false;
+    }
+}
+
+void CLW_Expression::SubMatchesOnAutomaton(const char* xSearchBegin, const char* xBegin, int xLength,
+                                           const char* xEnd,
+                                           boost::match_results<const char*>& xResults) const {
     const char* const end = xBegin + xLength;
     const std::vector<RGroupSpan> groups = m_Automaton.Groups(xSearchBegin, xBegin, xLength, xEnd);
     // Laid out as the library's own search over the match's text lays them out.

@@ -31,11 +31,19 @@ public:
     /// found by a search that began at xSearchBegin in an input ending at xEnd. Only the
     /// match's own text is searched; the bytes around it decide the assertions at its ends
     /// as they did in the search. The groups are placed as the library's POSIX matching
-    /// places them, in time linear in the match's length.
+    /// places them, in time linear in the match's length: a short match is searched by the
+    /// library, whose backtracking is quick there, a long one worked out on the automaton.
     void SubMatches(const char* xSearchBegin, const char* xBegin, int xLength, const char* xEnd,
                     boost::match_results<const char*>& xResults) const;
+    /// SubMatches worked out on the automaton whatever the match's length.
+    void SubMatchesOnAutomaton(const char* xSearchBegin, const char* xBegin, int xLength, const char* xEnd,
+                               boost::match_results<const char*>& xResults) const;
 
 private:
+    /// SubMatches by the library's search; false when it gave up (stack or complexity bound).
+    bool SubMatchesByLibrary(const char* xSearchBegin, const char* xBegin, int xLength, const char* xEnd,
+                             boost::match_results<const char*>& xResults) const;
+
     std::unique_ptr<boost::regex> m_Regex;
     CLW_Automaton m_Automaton;
 };

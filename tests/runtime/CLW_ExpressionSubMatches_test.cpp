@@ -38,13 +38,20 @@ TEST(CLW_ExpressionSubMatches, SameAsTheLibrarysSearch) {
         const char* end = begin + c.subject.size();
         boost::match_results<const char*> want, got;
         ASSERT_TRUE(boost::regex_search(begin, end, want, expression->Regex())) << c.pattern;
-        expression->SubMatches(begin, want[0].first, static_cast<int>(want[0].length()), end, got);
-        ASSERT_EQ(got.size(), want.size()) << c.pattern;
-        for (std::size_t n = 0; n < want.size(); ++n) {
-            EXPECT_EQ(got[n].matched, want[n].matched) << c.pattern << " group " << n;
-            if (!want[n].matched) continue;
-            EXPECT_EQ(got[n].first - begin, want[n].first - begin) << c.pattern << " group " << n;
-            EXPECT_EQ(got[n].second - begin, want[n].second - begin) << c.pattern << " group " << n;
+        // Short matches go to the library: the automaton's way is checked on its own too.
+        for (const bool onAutomaton : {false, true}) {
+            if (onAutomaton)
+                expression->SubMatchesOnAutomaton(begin, want[0].first, static_cast<int>(want[0].length()),
+                                                  end, got);
+            else
+                expression->SubMatches(begin, want[0].first, static_cast<int>(want[0].length()), end, got);
+            ASSERT_EQ(got.size(), want.size()) << c.pattern;
+            for (std::size_t n = 0; n < want.size(); ++n) {
+                EXPECT_EQ(got[n].matched, want[n].matched) << c.pattern << " group " << n;
+                if (!want[n].matched) continue;
+                EXPECT_EQ(got[n].first - begin, want[n].first - begin) << c.pattern << " group " << n;
+                EXPECT_EQ(got[n].second - begin, want[n].second - begin) << c.pattern << " group " << n;
+            }
         }
     }
 }
