@@ -7,7 +7,7 @@
 /// The longest history a box keeps.
 inline constexpr std::size_t kMaxHistory = 51;
 
-/// Cuts the list to kMaxHistory items and, from the second item on, keeps only the first
-/// item equal (byte for byte) to xCurrent, the box's current text. The first item is never
+/// From the second item on, keeps only the first item equal (byte for byte) to xCurrent, the
+/// box's current text, then cuts the list to kMaxHistory items. The first item is never
 /// touched: the box puts the text just confirmed there.
 void TrimHistory(std::vector<std::string>& xItems, const std::string& xCurrent);

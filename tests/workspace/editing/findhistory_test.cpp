@@ -40,12 +40,12 @@ TEST(TrimHistory, KeepsTheFirstRepeatOfTheCurrentTextFromTheSecondItemOn) {
     }
 }
 
-TEST(TrimHistory, RepeatsBeyondTheLimitDoNotCount) {
+TEST(TrimHistory, ARemovedRepeatMakesRoomForTheNextItem) {
     auto items = Numbered(60);
     items[55] = "i3";
     items[7] = "i3";
     TrimHistory(items, "i3");
-    auto expected = Numbered(51);
+    auto expected = Numbered(52);
     expected.erase(expected.begin() + 7);
     EXPECT_EQ(items, expected);
 }
