@@ -39,6 +39,19 @@ struct CSiteMenu::RBranch {
     bool Expanded; ///< its sub-pages are listed: it is the current page or the current page's parent
 };
 
+// The layout of the menu style: list items also for external menu CSS.
+CSiteMenu::ELayout CSiteMenu::LayoutOf(const CMenuSettings& xMenu) {
+    switch (xMenu.GetMenuStyle()) {
+    case 1:
+    case 3:
+        return ELayout::ListItems;
+    case 2:
+        return ELayout::TableItems;
+    default:
+        return ELayout::LineBreaks;
+    }
+}
+
 std::string GetMenuHtml(const CPageTree& xTree, const CPageNode* xCurrent, const CMenuSettings& xMenu) {
     return CSiteMenu(xTree, xMenu).For(xCurrent);
 }
@@ -47,8 +60,7 @@ std::string GetMenuHtml(const CPageTree& xTree, const CPageNode* xCurrent, const
 // once, as is every main page's part of the menu when its branch is not the current one.
 CSiteMenu::CSiteMenu(const CPageTree& xTree, const CMenuSettings& xMenu) : m_Root(xTree.Root()) {
     if (!m_Root) return;
-    const int style = xMenu.GetMenuStyle();
-    m_Layout = style == 2 ? ELayout::TableItems : style % 2 ? ELayout::ListItems : ELayout::LineBreaks;
+    m_Layout = LayoutOf(xMenu);
     const bool noBackground = m_Layout != ELayout::LineBreaks;
     for (int kind = eMainMenu; kind <= eSelSubMenu; ++kind)
         m_ItemStyles[kind] = GetItemStyleAttribute(xMenu, kind, noBackground);

@@ -30,6 +30,7 @@ private:
     struct RBranch;
     enum class ELayout { LineBreaks, ListItems, TableItems };
 
+    static ELayout LayoutOf(const CMenuSettings& xMenu);
     /// Appends the branch to xHtml in the menu's layout.
     void AppendBranch(std::string& xHtml, const RBranch& xBranch, const CPageNode* xCurrent) const;
     void AppendListBranch(std::string& xHtml, const RBranch& xBranch, const CPageNode* xCurrent) const;
