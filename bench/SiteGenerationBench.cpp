@@ -8,6 +8,9 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <string>
+
+#include <unistd.h>
 
 namespace {
 
@@ -22,7 +25,9 @@ std::size_t TextBytes(const std::filesystem::path& xFolder) {
 }
 
 void BM_CreateWebSite(benchmark::State& xState) {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "quill-large-site";
+    // A folder of this process's own: two runs side by side must not write into each other's.
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("quill-large-site-" + std::to_string(::getpid()));
     std::filesystem::remove_all(folder);
     const std::string projectFile =
         quill::bench::WriteLargeSiteProject(folder.string(), kPages, kBytesPerPage);

@@ -4,21 +4,46 @@
 #include "utltext.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
+// Closes a file descriptor when it goes.
+class CFileDescriptor {
+public:
+    explicit CFileDescriptor(int xFile) : m_File(xFile) {}
+    ~CFileDescriptor() {
+        if (m_File >= 0) ::close(m_File);
+    }
+    CFileDescriptor(const CFileDescriptor&) = delete;
+    CFileDescriptor& operator=(const CFileDescriptor&) = delete;
+    int Get() const { return m_File; }
+
+private:
+    int m_File;
+};
+
 // The whole content of an open file, read straight into the text: the size the file system
 // gives is a hint only, so a file that grows or reports no size is read to its end all the same.
-bool ReadAll(std::ifstream& xFile, std::size_t xSizeHint, std::string& xContent) {
+// A regular file of a known size ends where a read gives less than it asked for; anything else
+// (a file of the proc file system gives its text in pieces) ends where a read gives nothing.
+bool ReadAll(int xFile, std::size_t xSizeHint, bool xSized, std::string& xContent) {
     std::size_t request = xSizeHint + 1;
     for (;;) {
         const std::size_t used = xContent.size();
         xContent.resize(used + request);
-        xFile.read(xContent.data() + used, static_cast<std::streamsize>(request));
-        xContent.resize(used + static_cast<std::size_t>(xFile.gcount()));
-        if (!xFile) return !xFile.bad();
+        const ssize_t got = ::read(xFile, xContent.data() + used, request);
+        if (got < 0 && errno == EINTR) {
+            xContent.resize(used);
+            continue;
+        }
+        xContent.resize(used + static_cast<std::size_t>(std::max<ssize_t>(got, 0)));
+        if (got <= 0) return got == 0;
+        if (xSized && static_cast<std::size_t>(got) < request) return true;
         request = std::max<std::size_t>(xContent.size(), 1 << 16);
     }
 }
@@ -26,15 +51,13 @@ bool ReadAll(std::ifstream& xFile, std::size_t xSizeHint, std::string& xContent)
 } // namespace
 
 bool FileToString(std::string& xText, const std::string& xPath) {
-    // A folder opens as a stream on Linux but yields no data; it is no file to read.
-    const std::string name = FileSystemName(xPath);
-    std::error_code error;
-    if (std::filesystem::is_directory(name, error)) return false;
-    std::ifstream file(name, std::ios::binary);
-    if (!file) return false;
-    const std::uintmax_t size = std::filesystem::file_size(name, error);
+    const CFileDescriptor file(::open(FileSystemName(xPath).c_str(), O_RDONLY | O_CLOEXEC));
+    struct stat status {};
+    // A folder opens on Linux but yields no data; it is no file to read.
+    if (file.Get() < 0 || ::fstat(file.Get(), &status) != 0 || S_ISDIR(status.st_mode)) return false;
     std::string content;
-    if (!ReadAll(file, error ? 0 : static_cast<std::size_t>(size), content)) return false;
+    const auto size = static_cast<std::size_t>(std::max<off_t>(status.st_size, 0));
+    if (!ReadAll(file.Get(), size, S_ISREG(status.st_mode) && size > 0, content)) return false;
     xText = CrLfToLf(std::move(content));
     return true;
 }

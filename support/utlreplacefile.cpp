@@ -75,6 +75,16 @@ bool CReplacementFile::Write(const char* xText, std::size_t xCount) {
     return m_Pending.size() < kChunk || WriteOut();
 }
 
+bool CReplacementFile::Write(std::string&& xText) {
+    if (m_FailedStep != EFileStep::None) return false;
+    if (m_Pending.empty())
+        m_Pending.swap(xText);
+    else
+        m_Pending.append(xText);
+    xText.clear();
+    return m_Pending.size() < kChunk || WriteOut();
+}
+
 bool CReplacementFile::Commit() {
     if (m_FailedStep != EFileStep::None || !WriteOut()) return false;
     const bool durable = m_Sync == EFileSync::Durable;

@@ -28,6 +28,9 @@ public:
 
     /// Appends `xCount` bytes; false once any step failed.
     bool Write(const char* xText, std::size_t xCount);
+    /// Appends xText, whose buffer is taken over instead of copied while nothing is pending;
+    /// xText is left empty. False once any step failed.
+    bool Write(std::string&& xText);
     /// Writes out the rest, syncs it when durable and renames it over the path, keeping an old
     /// file's permissions. False when any step failed; the path then names what it named before.
     bool Commit();

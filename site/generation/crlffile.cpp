@@ -2,8 +2,36 @@
 
 #include <cstring>
 
+namespace {
+
+// What a page's buffer holds before it goes to the file: a page of usual size goes whole.
+constexpr std::size_t kStaged = 1 << 16;
+
+// Appends the text with each LF as CR LF; the runs between line feeds go in whole.
+void AppendCrLf(std::string& xOut, const char* xText, std::size_t xCount) {
+    const char* const end = xText + xCount;
+    for (const char* at = xText; at < end;) {
+        const void* found = std::memchr(at, '\n', static_cast<std::size_t>(end - at));
+        if (!found) {
+            xOut.append(at, end);
+            return;
+        }
+        const char* const lineEnd = static_cast<const char*>(found);
+        xOut.append(at, lineEnd).append("\r\n", 2);
+        at = lineEnd + 1;
+    }
+}
+
+} // namespace
+
 // A page is made again by the next run: replacing it whole is enough, a sync per page is not.
-CCrLfFileBuf::CCrLfFileBuf(const std::string& xPath) : m_File(xPath, EFileSync::Regenerable) {}
+CCrLfFileBuf::CCrLfFileBuf(const std::string& xPath) : m_File(xPath, EFileSync::Regenerable) {
+    m_Staged.reserve(kStaged);
+}
+
+bool CCrLfFileBuf::Close() {
+    return m_File.Write(std::move(m_Staged)) && m_File.Commit();
+}
 
 CCrLfFileBuf::int_type CCrLfFileBuf::overflow(int_type xChar) {
     if (traits_type::eq_int_type(xChar, traits_type::eof())) return traits_type::not_eof(xChar);
@@ -12,18 +40,9 @@ CCrLfFileBuf::int_type CCrLfFileBuf::overflow(int_type xChar) {
 }
 
 std::streamsize CCrLfFileBuf::xsputn(const char* xText, std::streamsize xCount) {
-    const char* const end = xText + xCount;
-    const char* at = xText;
-    while (at < end) {
-        const void* found = std::memchr(at, '\n', static_cast<std::size_t>(end - at));
-        const char* const lineEnd = found ? static_cast<const char*>(found) : end;
-        if (!m_File.Write(at, static_cast<std::size_t>(lineEnd - at))) return at - xText;
-        at = lineEnd;
-        if (at == end) break;
-        if (!m_File.Write("\r\n", 2)) return at - xText;
-        ++at;
-    }
-    return xCount;
+    AppendCrLf(m_Staged, xText, static_cast<std::size_t>(xCount));
+    if (m_Staged.size() < kStaged) return xCount;
+    return m_File.Write(std::move(m_Staged)) ? xCount : 0;
 }
 
 CCrLfOfstream::CCrLfOfstream(const std::string& xPath) : std::ostream(nullptr), m_Buffer(xPath) {

@@ -9,13 +9,15 @@
 #include <streambuf>
 #include <string>
 
-/// A stream buffer that writes into a replacement file, putting a CR before each LF.
+/// A stream buffer that writes into a replacement file, putting a CR before each LF. The text
+/// is staged and goes to the file in large pieces, a page of usual size in one.
 class CCrLfFileBuf : public std::streambuf {
 public:
     /// Starts the new content of xPath (Windows-1252).
     explicit CCrLfFileBuf(const std::string& xPath);
-    /// Puts the file in its place; false when that or any write failed.
-    bool Close() { return m_File.Commit(); }
+    /// Writes out what is staged and puts the file in its place; false when that or any write
+    /// failed.
+    bool Close();
     /// The replacement file, which tells what failed.
     const CReplacementFile& File() const { return m_File; }
 
@@ -25,6 +27,7 @@ protected:
 
 private:
     CReplacementFile m_File;
+    std::string m_Staged; ///< written, with CR LF, and not yet handed to the file
 };
 
 /// An output stream on a CCrLfFileBuf. A stream that failed to open, or to write, is bad; a

@@ -57,7 +57,7 @@ std::string CPageConverter::ExpandFolderVariables(const std::string& xValue, boo
 bool CPageConverter::ExtractHtmlBody(const CWebPage& xPage, std::ostream& xBody) {
     std::string text;
     bool fromEditor = false;
-    if (!ReadSource(xPage, text, fromEditor)) return false;
+    if (!ReadSource(xPage, m_Project.ToAbsolutePath(xPage.TextFile), text, fromEditor)) return false;
     try {
         boost::smatch start;
         if (!boost::regex_search(text, start, BodyStart())) {
@@ -78,7 +78,7 @@ bool CPageConverter::ExtractHtmlBody(const CWebPage& xPage, std::ostream& xBody)
 bool CPageConverter::ConvertWithEngine(const CWebPage& xPage, std::ostream& xBody) {
     std::string text;
     bool fromEditor = false;
-    if (!ReadSource(xPage, text, fromEditor)) return false;
+    if (!ReadSource(xPage, m_Project.ToAbsolutePath(xPage.TextFile), text, fromEditor)) return false;
     try {
         m_Weaver.SetProject(m_Project.ToAbsolutePath(xPage.LoomProject));
         xBody << CrLfToLf(m_Weaver.TransformString(text, ""));
@@ -91,15 +91,15 @@ bool CPageConverter::ConvertWithEngine(const CWebPage& xPage, std::ostream& xBod
     return false;
 }
 
-bool CPageConverter::ReadSource(const CWebPage& xPage, std::string& xText, bool& xFromEditor) {
+bool CPageConverter::ReadSource(const CWebPage& xPage, const std::string& xPath, std::string& xText,
+                                bool& xFromEditor) {
     xFromEditor = m_Editors.TextEditorFile() == xPage.TextFile;
     if (xFromEditor) {
         xText = m_Editors.TextEditorText();
         return true;
     }
-    const std::string path = m_Project.ToAbsolutePath(xPage.TextFile);
-    if (FileToString(xText, path)) return true;
-    ShowError(ProgramText(txtCouldNotOpenFile) + path);
+    if (FileToString(xText, xPath)) return true;
+    ShowError(ProgramText(txtCouldNotOpenFile) + xPath);
     return false;
 }
 

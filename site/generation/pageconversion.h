@@ -49,9 +49,9 @@ public:
     bool ConvertWithEngine(const CWebPage& xPage, std::ostream& xBody);
 
 private:
-    /// The page's text: the text editor's when it holds the page's file, else the file's;
-    /// reports text 120 with the absolute path when the file cannot be read.
-    bool ReadSource(const CWebPage& xPage, std::string& xText, bool& xFromEditor);
+    /// The page's text: the text editor's when it holds the page's file, else that of the file
+    /// at xPath, the file's absolute path; reports text 120 with it when the file cannot be read.
+    bool ReadSource(const CWebPage& xPage, const std::string& xPath, std::string& xText, bool& xFromEditor);
     /// A message box with xText and the caption "Error".
     void ShowError(const std::string& xText);
     /// Reports that xPage's text could not be converted, and why (text 131).

@@ -33,13 +33,14 @@ CPageConverter::~CPageConverter() = default;
 bool CPageConverter::ConvertTextToHtml(const CWebPage& xPage, std::ostream& xBody, bool xForViewer) {
     std::string source;
     bool fromEditor = false;
-    if (!ReadSource(xPage, source, fromEditor)) return false;
+    const std::string path = m_Project.ToAbsolutePath(xPage.TextFile);
+    if (!ReadSource(xPage, path, source, fromEditor)) return false;
     // A file's text came without CR LF; the editor's keeps its own, which error offsets map back into.
     const std::string converted = fromEditor ? CrLfToLf(source) : std::string();
     const std::string& text = fromEditor ? converted : source;
     try {
         loom::CLW_ParseStatePlugin<char> plugin(&xBody);
-        plugin.SourceRoot(m_Project.ToAbsolutePath(xPage.TextFile));
+        plugin.SourceRoot(path);
         plugin.TargetRoot(AbsoluteTargetFolder(m_Project));
         if (!m_TextConverter) m_TextConverter = std::make_unique<loom::CText2HtmlParser>();
         loom::CText2HtmlParser& converter = *m_TextConverter;

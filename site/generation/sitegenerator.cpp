@@ -80,11 +80,12 @@ bool CSiteGenerator::CreateWebSite() {
     CPageNode* remembered = tree.GetCurrentPageNode();
     std::string layoutText;
     if (!GetLayoutText(layoutText)) return false;
-    CPageLayout layout(std::move(layoutText));
+    RRun run{CPageLayout(std::move(layoutText)), CSiteMenu(tree, m_Project.m_Tables.m_Menu),
+             GetFontsCss(m_Project.m_Tables.m_Fonts)};
     Select(tree.Root());
     try {
         bool firstWritten = false;
-        if (!WriteAllPages(layout, firstWritten)) return false;
+        if (!WriteAllPages(run, firstWritten)) return false;
         // A first page that was not written would show a stale file or none.
         if (firstWritten) m_Host.View.OpenDocument(OutputPath(*tree.Root()->Child(0)));
         Select(tree.Root());
@@ -109,14 +110,14 @@ void CSiteGenerator::RememberSourceFiles() {
             m_SourceFiles.insert(FileIdentity(m_Project.ToAbsolutePath(node->WebPage()->TextFile)));
 }
 
-bool CSiteGenerator::WriteAllPages(CPageLayout& xLayout, bool& xFirstWritten) {
+bool CSiteGenerator::WriteAllPages(RRun& xRun, bool& xFirstWritten) {
     RememberSourceFiles();
     const CPageNode& root = *m_Project.m_Pages.Root();
     for (std::size_t i = 0; i < root.ChildCount(); ++i) {
         CPageNode* main = root.Child(i);
         Select(main);
         if (!ContinueCreation()) return false;
-        const EPageResult result = WritePage(*main, xLayout);
+        const EPageResult result = WritePage(*main, xRun);
         if (result == EPageResult::Failed) return false;
         if (result == EPageResult::Skipped) {
             m_PagesNotWritten += static_cast<int>(main->ChildCount());
@@ -126,13 +127,13 @@ bool CSiteGenerator::WriteAllPages(CPageLayout& xLayout, bool& xFirstWritten) {
         if (main->ChildCount() > 0 && !ContinueCreation()) return false;
         for (std::size_t k = 0; k < main->ChildCount(); ++k) {
             Select(main->Child(k));
-            if (WritePage(*main->Child(k), xLayout) == EPageResult::Failed) return false;
+            if (WritePage(*main->Child(k), xRun) == EPageResult::Failed) return false;
         }
     }
     return true;
 }
 
-CSiteGenerator::EPageResult CSiteGenerator::WritePage(const CPageNode& xNode, CPageLayout& xLayout) {
+CSiteGenerator::EPageResult CSiteGenerator::WritePage(const CPageNode& xNode, RRun& xRun) {
     std::ostringstream body;
     // A body that could not be made (reported already) must not replace a complete page.
     if (!m_Converter.ConvertBody(*xNode.WebPage(), body, false))
@@ -147,16 +148,16 @@ CSiteGenerator::EPageResult CSiteGenerator::WritePage(const CPageNode& xNode, CP
         m_Host.Dialogs.ShowMessage(output + ProgramText(txtSameOutputFile), kProductName);
         return PageNotWritten(EPageResult::NotWritten);
     }
-    return WritePageFile(xNode, xLayout, std::move(body).str(), output);
+    return WritePageFile(xNode, xRun, std::move(body).str(), output);
 }
 
-CSiteGenerator::EPageResult CSiteGenerator::WritePageFile(const CPageNode& xNode, CPageLayout& xLayout,
+CSiteGenerator::EPageResult CSiteGenerator::WritePageFile(const CPageNode& xNode, RRun& xRun,
                                                           const std::string& xBody,
                                                           const std::string& xOutput) {
     CCrLfOfstream file(xOutput);
     if (file.good())
-        WriteLayoutPage(m_Project, m_Host.Dialogs, xNode, xLayout, false, file, xBody,
-                        GetFontsCss(m_Project.m_Tables.m_Fonts));
+        WriteLayoutPage(m_Project, m_Host.Dialogs, xNode, xRun.Layout, xRun.Menu, false, file, xBody,
+                        xRun.Fonts);
     if (!file.Close()) {
         ShowError(FileErrorText(file.File(), xOutput));
         return PageNotWritten(EPageResult::Failed);

@@ -9,6 +9,7 @@
 #include "site/generation/generationview.h"
 #include "site/generation/pageconversion.h"
 #include "site/model/projectstate.h"
+#include "site/pages/menuhtml.h"
 #include "site/pages/parsedlayout.h"
 #include "site/program/userdialogs.h"
 
@@ -54,19 +55,26 @@ public:
     bool IsRunning() const { return m_Running; }
 
 private:
+    /// What every page of a run shares. The window refuses changes to the project while a run
+    /// lets events run, so only the colours the run adds change, and the layout sees those.
+    struct RRun {
+        CPageLayout Layout;
+        CSiteMenu Menu;
+        std::string Fonts; ///< the font styles
+    };
     /// Written; Skipped with its sub-pages; NotWritten alone; Failed, which ends the run.
     enum class EPageResult { Written, Skipped, NotWritten, Failed };
 
     /// Converts, checks and writes one page of a run.
-    EPageResult WritePage(const CPageNode& xNode, CPageLayout& xLayout);
+    EPageResult WritePage(const CPageNode& xNode, RRun& xRun);
     /// Writes the page through the layout into its output file, which it replaces whole.
-    EPageResult WritePageFile(const CPageNode& xNode, CPageLayout& xLayout, const std::string& xBody,
+    EPageResult WritePageFile(const CPageNode& xNode, RRun& xRun, const std::string& xBody,
                               const std::string& xOutput);
     /// Counts a page that was not written.
     EPageResult PageNotWritten(EPageResult xResult);
     /// The main pages with their sub-pages, in tree order; false when the run must end.
     /// xFirstWritten tells whether the first main page was written.
-    bool WriteAllPages(CPageLayout& xLayout, bool& xFirstWritten);
+    bool WriteAllPages(RRun& xRun, bool& xFirstWritten);
     /// The whole page into an in-memory text, for the previews.
     std::string PageHtml(const CPageNode& xNode, const std::string& xLayout, const std::string& xBody,
                          bool xForViewer);

@@ -18,7 +18,7 @@ std::string MetaText(const std::string& xPage, const std::string& xSite,
 // passed over.
 TLayoutConstants Constants(const CProjectState& xProject, bool xForViewer) {
     TLayoutConstants constants;
-    const std::string target = AbsoluteTargetFolder(xProject);
+    const std::string target = xForViewer ? AbsoluteTargetFolder(xProject) : "";
     const CFolderTable& folders = xProject.m_Tables.m_Folders;
     for (std::size_t i = 0; i < folders.Count(); ++i) {
         const CFolderRow& row = folders.Row(i);
@@ -41,8 +41,8 @@ void OfferUndefinedColors(CProjectState& xProject, CUserDialogsAbs& xDialogs,
 } // namespace
 
 bool WriteLayoutPage(CProjectState& xProject, CUserDialogsAbs& xDialogs, const CPageNode& xNode,
-                     CPageLayout& xLayout, bool xForViewer, std::ostream& xOut, const std::string& xBody,
-                     const std::string& xFonts) {
+                     CPageLayout& xLayout, const CSiteMenu& xMenu, bool xForViewer, std::ostream& xOut,
+                     const std::string& xBody, const std::string& xFonts) {
     if (!xNode.WebPage()) {
         xDialogs.ShowMessage("internal error", kProductName);
         return false;
@@ -53,7 +53,7 @@ bool WriteLayoutPage(CProjectState& xProject, CUserDialogsAbs& xDialogs, const C
     const CWebPage& page = *xNode.WebPage();
     const std::string description = MetaText(page.Description, site.Description, &GetDescriptionMeta);
     const std::string keywords = MetaText(page.Keywords, site.Keywords, &GetKeywordsMeta);
-    const std::string menu = GetMenuHtml(xProject.m_Pages, &xNode, xProject.m_Tables.m_Menu);
+    const std::string menu = xMenu.For(&xNode);
     const CParsedLayout& layout = xLayout.ParsedWith(Constants(xProject, xForViewer));
     layout.Write(xOut, {site.Title, page.Title, description, keywords, xFonts, menu, xBody});
     OfferUndefinedColors(xProject, xDialogs, layout.UndefinedColors());
@@ -64,5 +64,6 @@ bool WriteLayoutPage(CProjectState& xProject, CUserDialogsAbs& xDialogs, const C
                      const std::string& xLayout, bool xForViewer, std::ostream& xOut,
                      const std::string& xBody, const std::string& xFonts) {
     CPageLayout layout(xLayout);
-    return WriteLayoutPage(xProject, xDialogs, xNode, layout, xForViewer, xOut, xBody, xFonts);
+    const CSiteMenu menu(xProject.m_Pages, xProject.m_Tables.m_Menu);
+    return WriteLayoutPage(xProject, xDialogs, xNode, layout, menu, xForViewer, xOut, xBody, xFonts);
 }

@@ -61,6 +61,26 @@ TEST_F(MenuHtml, ExternalCssListsTheCurrentBranch) {
                             "</ul>\n");
 }
 
+// One menu object serves every page of a run: each page gets its own branch between the
+// parts it shares with the others, and nothing of an earlier page stays.
+TEST_F(MenuHtml, SiteMenuGivesEachPageItsOwnBranch) {
+    m_Menu.m_UseExternalCss = true;
+    CPageNode* contact = AddPage(*m_Tree.Root(), "Contact", "contact.txt");
+    const CSiteMenu menu(m_Tree, m_Menu);
+    const std::string home = "<ul id=\"submenu\">\n<li>\n<a href=\"index.html\">Home</a></li>\n";
+    const std::string team = home + "<li id=\"active\">\n<a href=\"about.html\">About</a></li>\n"
+                                    "<li>\n<ul style=\"list-style-type:none\">\n"
+                                    "<li id=\"active\">\n<a href=\"team.html\">Team</a></li>\n"
+                                    "<li>\n<a href=\"history.html\">History</a></li>\n</ul>\n</li>\n"
+                                    "<li>\n<a href=\"contact.html\">Contact</a></li>\n</ul>\n";
+    EXPECT_EQ(menu.For(m_Team), team);
+    EXPECT_EQ(menu.For(contact),
+              home + "<li>\n<a href=\"about.html\">About</a></li>\n"
+                     "<li id=\"active\">\n<a href=\"contact.html\">Contact</a></li>\n</ul>\n");
+    EXPECT_EQ(menu.For(m_Team), team);
+    EXPECT_EQ(menu.For(m_Home), Menu(m_Home));
+}
+
 TEST_F(MenuHtml, ItemFormatOfTheLineBreakLayout) {
     EXPECT_EQ(GetItemFormat(m_Menu, eMainMenu, false),
               "<a href=\"%s\" style=\"font-family:'Arial'; font-size:10; color:black;font-weight:normal;"

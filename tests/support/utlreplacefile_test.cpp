@@ -52,6 +52,22 @@ TEST_F(ReplacementFileTest, CommitPutsTheWholeNewFileInPlace) {
     EXPECT_EQ(Entries(), 1);
 }
 
+// A text handed over whole goes in after what is pending, in order, whether it is taken over
+// (nothing pending) or appended; the text handed over is left empty.
+TEST_F(ReplacementFileTest, TextsHandedOverKeepTheirOrder) {
+    CReplacementFile file(Path("page.html"));
+    std::string first = "first|";
+    std::string large(100000, 'x'); // more than one chunk
+    ASSERT_TRUE(file.Write(std::move(first)));
+    ASSERT_TRUE(file.Write("second|", 7));
+    ASSERT_TRUE(file.Write(std::move(large)));
+    std::string last = "|last";
+    ASSERT_TRUE(file.Write(std::move(last)));
+    EXPECT_TRUE(first.empty() && large.empty() && last.empty());
+    ASSERT_TRUE(file.Commit());
+    EXPECT_EQ(Read("page.html"), "first|second|" + std::string(100000, 'x') + "|last");
+}
+
 TEST_F(ReplacementFileTest, FileDroppedWithoutCommitChangesNothing) {
     Write("page.html", "previous");
     {
