@@ -50,11 +50,15 @@ ByteSet AtomBytes(const std::string& xAtom, int xOptions) {
     const std::lock_guard<std::mutex> lock(s_Mutex);
     auto found = s_Known.find({xAtom, xOptions});
     if (found != s_Known.end()) return found->second;
-    const auto regex = CompileCp1252Regex(xAtom, xOptions);
-    for (int b = 0; b < 256; ++b) {
-        const char c = static_cast<char>(b);
-        bytes[b] = boost::regex_match(&c, &c + 1, *regex);
-    }
+    // Over all bytes in order, each search of one or more of the atom finds a run of
+    // bytes it matches; a set is a few runs.
+    const auto regex = CompileCp1252Regex("(" + xAtom + ")+", xOptions);
+    std::array<char, 256> all;
+    for (int b = 0; b < 256; ++b)
+        all[b] = static_cast<char>(b);
+    for (boost::cregex_iterator it(all.data(), all.data() + all.size(), *regex), end; it != end; ++it)
+        for (const char* c = (*it)[0].first; c != (*it)[0].second; ++c)
+            bytes.set(static_cast<unsigned char>(*c));
     s_Known.emplace(std::make_pair(xAtom, xOptions), bytes);
     return bytes;
 }
