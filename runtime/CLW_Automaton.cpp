@@ -512,17 +512,17 @@ CLW_Automaton::CLW_Automaton(const std::string& xPattern, int xOptions) {
                 if (state.kind == RNfa::skBytes && b.parser.m_Sets[state.bytes][c])
                     targets.insert(targets.end(), state.out.begin(), state.out.end());
             }
-            m_Next.push_back(static_cast<std::uint32_t>(idOf(targets, m_PrevKind[c])));
-            m_Accept.push_back(accepts[m_NextKind[c]]);
+            const std::int16_t accept = accepts[m_NextKind[c]];
+            m_Next.push_back(static_cast<std::uint32_t>(idOf(targets, m_PrevKind[c])) |
+                             (accept >= 0 ? kAccepts : 0));
+            m_Accept.push_back(accept);
         }
-        m_Next.push_back(0);
+        m_Next.push_back(accepts[nkEnd] >= 0 ? kAccepts : 0);
         m_Accept.push_back(accepts[nkEnd]);
     }
     m_Anchored = std::all_of(m_Start.begin() + 1, m_Start.end(), [&](std::size_t xStart) {
         return std::all_of(m_Next.begin() + xStart, m_Next.begin() + xStart + m_RowWidth,
-                           [](std::uint32_t xNext) { return xNext == 0; }) &&
-               std::all_of(m_Accept.begin() + xStart, m_Accept.begin() + xStart + m_RowWidth,
-                           [](int xAlternative) { return xAlternative < 0; });
+                           [](std::uint32_t xNext) { return xNext == 0; });
     });
     b.nfa.sets = std::move(b.parser.m_Sets);
     b.nfa.groups = b.parser.Groups();
@@ -537,7 +537,7 @@ RAutomatonMatch CLW_Automaton::SearchAhead(const char* xBegin, const char* xEnd,
     for (const unsigned char* at = begin;; ++at) {
         const std::size_t state = Start(begin, at);
         const std::size_t column = Column(at, end);
-        if (m_Accept[state + column] >= 0 || m_Next[state + column] != 0) {
+        if (m_Next[state + column] != 0) {
             const RAutomatonMatch match = Walk(state, at, end, xMemo);
             if (match.alternative >= 0) {
                 xStart = reinterpret_cast<const char*>(at);
@@ -554,52 +554,45 @@ RAutomatonMatch CLW_Automaton::Walk(std::size_t xState, const unsigned char* xAt
     const auto length = static_cast<std::size_t>(xEnd - xAt);
     const bool memo = xMemo && length >= kMemoAfter;
     if (Run(walk, memo ? xEnd - ((length - kMemoAfter) & ~(kMemoDistance - 1)) : xEnd)) {
-        if (walk.at == xEnd)
-            AcceptAtEnd(walk);
-        else
-            walk = WalkOn(walk, xEnd, *xMemo);
+        if (walk.at != xEnd) return WalkOn(walk, xAt, xEnd, *xMemo);
+        AcceptAtEnd(walk);
     }
-    if (walk.bestAlternative < 0) return {};
-    return {static_cast<int>(walk.bestEnd - xAt), walk.bestAlternative};
+    const int alternative = m_Accept[walk.bestCell];
+    if (alternative < 0) return {};
+    return {static_cast<int>(walk.bestEnd - xAt), alternative};
 }
 
 /// Walks on up to xStop, noting every match on the way; false when the walk died.
 inline bool CLW_Automaton::Run(RWalk& xWalk, const unsigned char* xStop) const {
     const std::uint32_t* const next = m_Next.data();
-    const std::int16_t* const accept = m_Accept.data();
     for (; xWalk.at != xStop; ++xWalk.at) {
         const std::size_t cell = xWalk.state + m_ByteClass[*xWalk.at];
-        if (accept[cell] >= 0) {
-            xWalk.bestAlternative = accept[cell];
+        const std::uint32_t entry = next[cell];
+        if (entry & kAccepts) {
+            xWalk.bestCell = cell;
             xWalk.bestEnd = xWalk.at;
         }
-        xWalk.state = next[cell];
+        xWalk.state = entry & ~kAccepts;
         if (xWalk.state == 0) return false;
     }
     return true;
 }
 
 void CLW_Automaton::AcceptAtEnd(RWalk& xWalk) const {
-    const int alternative = m_Accept[xWalk.state + m_EndColumn];
-    if (alternative < 0) return;
-    xWalk.bestAlternative = alternative;
+    const std::size_t cell = xWalk.state + m_EndColumn;
+    if (!(m_Next[cell] & kAccepts)) return;
+    xWalk.bestCell = cell;
     xWalk.bestEnd = xWalk.at;
 }
 
 /// Walks on from the first position where the memo is consulted, and fills it.
-CLW_Automaton::RWalk CLW_Automaton::WalkOn(RWalk xWalk, const unsigned char* xEnd,
-                                           CLW_MatchMemo& xMemo) const {
+RAutomatonMatch CLW_Automaton::WalkOn(RWalk xWalk, const unsigned char* xBegin, const unsigned char* xEnd,
+                                      CLW_MatchMemo& xMemo) const {
     xMemo.UseInput(xEnd);
+    CLW_MatchMemo::RAnswer best;
     for (;;) {
         const auto back = static_cast<std::size_t>(xEnd - xWalk.at);
-        CLW_MatchMemo::RAnswer known;
-        if (xMemo.Find(static_cast<int>(xWalk.state), back, known)) {
-            if (known.alternative >= 0) {
-                xWalk.bestAlternative = known.alternative;
-                xWalk.bestEnd = xEnd - known.back;
-            }
-            break;
-        }
+        if (xMemo.Find(static_cast<int>(xWalk.state), back, best)) break;
         xMemo.Pass(static_cast<int>(xWalk.state), back);
         if (!Run(xWalk, xWalk.at + kMemoDistance)) break;
         if (xWalk.at == xEnd) {
@@ -607,11 +600,12 @@ CLW_Automaton::RWalk CLW_Automaton::WalkOn(RWalk xWalk, const unsigned char* xEn
             break;
         }
     }
-    CLW_MatchMemo::RAnswer answer;
-    if (xWalk.bestAlternative >= 0)
-        answer = {static_cast<std::size_t>(xEnd - xWalk.bestEnd), xWalk.bestAlternative};
-    xMemo.Settle(answer);
-    return xWalk;
+    // A match the memo knows of ends behind any the walk found.
+    if (best.alternative < 0 && m_Accept[xWalk.bestCell] >= 0)
+        best = {static_cast<std::size_t>(xEnd - xWalk.bestEnd), m_Accept[xWalk.bestCell]};
+    xMemo.Settle(best);
+    if (best.alternative < 0) return {};
+    return {static_cast<int>(xEnd - best.back - xBegin), best.alternative};
 }
 
 } // namespace loom

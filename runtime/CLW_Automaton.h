@@ -95,12 +95,16 @@ private:
     struct RBuilder;
     class CGroupPass;
 
-    /// A walk under way: the state it is in at a position, and the longest match so far.
+    /// Marks an entry of m_Next whose state has a match that ends before the column's byte.
+    static constexpr std::uint32_t kAccepts = 0x80000000u;
+
+    /// A walk under way: the state it is in at a position, and where the longest match so
+    /// far ends with the cell that accepted it (0 while none: the dead state accepts nothing).
     struct RWalk {
         std::size_t state;
         const unsigned char* at;
         const unsigned char* bestEnd = nullptr;
-        int bestAlternative = -1;
+        std::size_t bestCell = 0;
     };
 
     /// States are row offsets into m_Next and m_Accept: state number times the row width.
@@ -115,7 +119,8 @@ private:
                          CLW_MatchMemo* xMemo) const;
     bool Run(RWalk& xWalk, const unsigned char* xStop) const;
     void AcceptAtEnd(RWalk& xWalk) const;
-    RWalk WalkOn(RWalk xWalk, const unsigned char* xEnd, CLW_MatchMemo& xMemo) const;
+    RAutomatonMatch WalkOn(RWalk xWalk, const unsigned char* xBegin, const unsigned char* xEnd,
+                           CLW_MatchMemo& xMemo) const;
     RAutomatonMatch SearchAhead(const char* xBegin, const char* xEnd, const char*& xStart,
                                 CLW_MatchMemo* xMemo) const;
     int AlternativeAt(const unsigned char* xSearchBegin, const unsigned char* xBegin, int xLength,
@@ -128,7 +133,7 @@ private:
     std::array<std::size_t, kPrevKinds> m_Start{};
     std::size_t m_EndColumn = 0;        ///< the column after the byte classes: no byte follows
     std::size_t m_RowWidth = 0;         ///< byte classes and the end column
-    std::vector<std::uint32_t> m_Next;  ///< state + column -> state; 0 is dead, and stays so
+    std::vector<std::uint32_t> m_Next;  ///< state + column -> state (0 is dead, and stays so) | kAccepts
     std::vector<std::int16_t> m_Accept; ///< state + column -> alternative that ends before it, or -1
     std::vector<RAlternativeGroups> m_Alternatives;
     bool m_Anchored = false;

@@ -225,7 +225,7 @@ int CLW_Automaton::AlternativeAt(const unsigned char* xSearchBegin, const unsign
                                  const unsigned char* xEnd) const {
     std::size_t state = Start(xSearchBegin, xBegin);
     for (int i = 0; i < xLength && state != 0; ++i)
-        state = m_Next[state + m_ByteClass[xBegin[i]]];
+        state = m_Next[state + m_ByteClass[xBegin[i]]] & ~kAccepts;
     return state == 0 ? -1 : m_Accept[state + Column(xBegin + xLength, xEnd)];
 }
 
