@@ -475,12 +475,13 @@ CLW_Automaton::CLW_Automaton(const std::string& xPattern, int xOptions) {
         std::sort(xKernel.begin(), xKernel.end());
         xKernel.erase(std::unique(xKernel.begin(), xKernel.end()), xKernel.end());
         xKernel.push_back(xPrev);
-        const auto [found, added] = ids.emplace(xKernel, static_cast<int>(pending.size() * m_RowWidth));
-        if (added) {
-            if (pending.size() > kMaxStates) Refuse(xPattern, "an automaton this large");
-            pending.push_back(xKernel);
-        }
-        return found->second;
+        const auto found = ids.find(xKernel);
+        if (found != ids.end()) return found->second;
+        if (pending.size() > kMaxStates) Refuse(xPattern, "an automaton this large");
+        const auto id = static_cast<int>(pending.size() * m_RowWidth);
+        ids.emplace(xKernel, id);
+        pending.push_back(xKernel);
+        return id;
     };
     pending.push_back({pkOther}); // the dead state
     for (int prev = 0; prev < kPrevKinds; ++prev) {
