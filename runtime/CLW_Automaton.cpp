@@ -9,6 +9,8 @@
 #include <map>
 #include <mutex>
 #include <stdexcept>
+#include <string_view>
+#include <unordered_map>
 
 namespace loom {
 
@@ -16,9 +18,12 @@ namespace {
 
 using ByteSet = std::bitset<256>;
 
-/// A walk this long consults and fills the memo, at every position this far apart (counted
-/// from the input end); shorter walks cost less to redo.
-constexpr std::ptrdiff_t kMemoDistance = 16;
+/// A walk this long consults and fills the memo (most tokens are shorter, and walking
+/// them again costs less than looking them up) ...
+constexpr std::size_t kMemoAfter = 64;
+/// ... at every position this far apart, counted from the input end so that every walk
+/// meets the same positions.
+constexpr std::size_t kMemoDistance = 16;
 /// More states than any expression of the grammars needs by far.
 constexpr std::size_t kMaxStates = 50000;
 
@@ -28,22 +33,61 @@ constexpr std::size_t kMaxStates = 50000;
 }
 
 /// The bytes that the expression xAtom (one set, escape or character) matches, asked of
-/// the library under the same options; remembered per process.
+/// the library under the same options; remembered per process. A literal byte or an
+/// escaped special character matches itself alone when case counts, which spares the
+/// library's compile.
 ByteSet AtomBytes(const std::string& xAtom, int xOptions) {
+    ByteSet bytes;
+    const bool literal = xAtom.size() == 1 && xAtom[0] != '.';
+    const bool escaped = xAtom.size() == 2 && xAtom[0] == '\\' &&
+                         std::string_view(".[]{}()*+?|^$\\/-").find(xAtom[1]) != std::string_view::npos;
+    if ((literal || escaped) && !(xOptions & boost::regex::icase)) {
+        bytes.set(static_cast<unsigned char>(xAtom.back()));
+        return bytes;
+    }
     static std::mutex s_Mutex;
     static std::map<std::pair<std::string, int>, ByteSet> s_Known;
     const std::lock_guard<std::mutex> lock(s_Mutex);
     auto found = s_Known.find({xAtom, xOptions});
     if (found != s_Known.end()) return found->second;
-    const auto regex = CompileCp1252Regex(xAtom, xOptions);
-    ByteSet bytes;
-    for (int b = 0; b < 256; ++b) {
-        const char c = static_cast<char>(b);
-        bytes[b] = boost::regex_match(&c, &c + 1, *regex);
-    }
+    // Over all bytes in order, each search of one or more of the atom finds a run of
+    // bytes it matches; a set is a few runs.
+    const auto regex = CompileCp1252Regex("(" + xAtom + ")+", xOptions);
+    std::array<char, 256> all;
+    for (int b = 0; b < 256; ++b)
+        all[b] = static_cast<char>(b);
+    for (boost::cregex_iterator it(all.data(), all.data() + all.size(), *regex), end; it != end; ++it)
+        for (const char* c = (*it)[0].first; c != (*it)[0].second; ++c)
+            bytes.set(static_cast<unsigned char>(*c));
     s_Known.emplace(std::make_pair(xAtom, xOptions), bytes);
     return bytes;
 }
+
+/// Numbers the distinct values of xKey in the order of the first byte that has each;
+/// answers those first bytes.
+std::vector<int> Renumber(std::array<int, 256>& xKey) {
+    std::array<int, 512> number;
+    number.fill(-1);
+    std::vector<int> first;
+    for (int c = 0; c < 256; ++c) {
+        int& n = number[static_cast<std::size_t>(xKey[c])];
+        if (n < 0) {
+            n = static_cast<int>(first.size());
+            first.push_back(c);
+        }
+        xKey[c] = n;
+    }
+    return first;
+}
+
+struct RKernelHash {
+    std::size_t operator()(const std::vector<int>& xKernel) const {
+        std::size_t hash = xKernel.size();
+        for (int s : xKernel)
+            hash = (hash ^ static_cast<std::size_t>(s)) * 0x100000001B3ull;
+        return hash;
+    }
+};
 
 /// One node of the parsed expression.
 struct RNode {
@@ -346,8 +390,9 @@ struct CLW_Automaton::RBuilder {
         return groups;
     }
 
-    /// Empty moves from the states of xKernel whose assertions hold between xPrev and xNext.
-    std::vector<int> Closure(const std::vector<int>& xKernel, int xPrev, int xNext) const {
+    /// Empty moves from the states of xKernel whose assertions hold between xPrev and xNext;
+    /// xAsserted is set when an assertion was met on the way.
+    std::vector<int> Closure(const std::vector<int>& xKernel, int xPrev, int xNext, bool& xAsserted) const {
         std::vector<char> seen(nfa.states.size(), 0);
         std::vector<int> stack(xKernel.rbegin(), xKernel.rend()), result;
         while (!stack.empty()) {
@@ -357,7 +402,10 @@ struct CLW_Automaton::RBuilder {
             seen[s] = 1;
             const RNfa::RState& state = nfa.states[s];
             if (state.kind == RNfa::skBytes || state.kind == RNfa::skMatch) result.push_back(s);
-            if (state.kind == RNfa::skAssert && !AssertionHolds(state.assertion, xPrev, xNext)) continue;
+            if (state.kind == RNfa::skAssert) {
+                xAsserted = true;
+                if (!AssertionHolds(state.assertion, xPrev, xNext)) continue;
+            }
             if (state.kind == RNfa::skBytes) continue;
             for (auto it = state.out.rbegin(); it != state.out.rend(); ++it)
                 stack.push_back(*it);
@@ -401,69 +449,81 @@ CLW_Automaton::CLW_Automaton(const std::string& xPattern, int xOptions) {
         m_PrevKind[c] = word ? pkWord : c == '\r' ? pkCr : pkOther;
         m_NextKind[c] = word ? nkWord : c == '\n' ? nkLf : (c == '\r' || c == '\f') ? nkCrFf : nkOther;
     }
-    std::map<std::vector<bool>, int> signatures;
-    std::vector<int> representative;
-    for (int c = 0; c < 256; ++c) {
-        std::vector<bool> signature{m_PrevKind[c] == pkWord, m_PrevKind[c] == pkCr, m_NextKind[c] == nkLf,
-                                    m_NextKind[c] == nkCrFf};
-        for (const ByteSet& set : b.parser.m_Sets)
-            signature.push_back(set[c]);
-        auto [it, added] = signatures.emplace(signature, static_cast<int>(representative.size()));
-        if (added) representative.push_back(c);
-        m_ByteClass[c] = static_cast<unsigned char>(it->second);
+    std::array<int, 256> key{};
+    for (int c = 0; c < 256; ++c)
+        key[c] = m_PrevKind[c] * kNextKinds + m_NextKind[c];
+    std::vector<int> representative = Renumber(key);
+    for (const ByteSet& set : b.parser.m_Sets) {
+        for (int c = 0; c < 256; ++c)
+            key[c] = key[c] * 2 + (set[c] ? 1 : 0);
+        representative = Renumber(key);
     }
-    m_ClassCount = static_cast<int>(representative.size());
+    for (int c = 0; c < 256; ++c)
+        m_ByteClass[c] = static_cast<unsigned char>(key[c]);
+    m_EndColumn = representative.size();
+    m_RowWidth = m_EndColumn + 1;
 
     // Subset construction: a state is the set of states entered by the last byte (before
-    // the empty moves, which depend on the next byte) and the kind of that byte.
-    std::map<std::pair<std::vector<int>, int>, int> ids;
-    std::vector<std::pair<std::vector<int>, int>> pending;
-    auto idOf = [&](std::vector<int> xKernel, int xPrev) {
+    // the empty moves, which depend on the next byte) and the kind of that byte. Each
+    // state's row holds, per column, the next state and the alternative that ends before
+    // that byte, which the column's kind decides.
+    // A kernel is looked up with its previous byte's kind appended.
+    std::unordered_map<std::vector<int>, int, RKernelHash> ids;
+    std::vector<std::vector<int>> pending;
+    auto idOf = [&](std::vector<int>& xKernel, int xPrev) {
         if (xKernel.empty()) return 0;
         std::sort(xKernel.begin(), xKernel.end());
         xKernel.erase(std::unique(xKernel.begin(), xKernel.end()), xKernel.end());
-        auto key = std::make_pair(std::move(xKernel), xPrev);
-        auto found = ids.find(key);
+        xKernel.push_back(xPrev);
+        const auto found = ids.find(xKernel);
         if (found != ids.end()) return found->second;
-        const int id = static_cast<int>(pending.size());
-        if (static_cast<std::size_t>(id) > kMaxStates) Refuse(xPattern, "an automaton this large");
-        ids.emplace(key, id);
-        pending.push_back(std::move(key));
+        if (pending.size() > kMaxStates) Refuse(xPattern, "an automaton this large");
+        const auto id = static_cast<int>(pending.size() * m_RowWidth);
+        ids.emplace(xKernel, id);
+        pending.push_back(xKernel);
         return id;
     };
-    pending.emplace_back(std::vector<int>{}, pkOther); // the dead state
-    for (int prev = 0; prev < kPrevKinds; ++prev)
-        m_Start[prev] = idOf({start}, prev);
+    pending.push_back({pkOther}); // the dead state
+    for (int prev = 0; prev < kPrevKinds; ++prev) {
+        std::vector<int> kernel{start};
+        m_Start[prev] = idOf(kernel, prev);
+    }
+    std::vector<int> targets;
     for (std::size_t id = 0; id < pending.size(); ++id) {
-        const auto [kernel, prev] = pending[id];
+        std::vector<int> kernel = pending[id];
+        const int prev = kernel.back();
+        kernel.pop_back();
         std::array<std::vector<int>, kNextKinds> closures;
+        std::array<std::int16_t, kNextKinds> accepts;
+        bool asserted = false;
         for (int next = 0; next < kNextKinds; ++next) {
-            closures[next] = b.Closure(kernel, prev, next);
+            // Without an assertion on the way, the next byte's kind changes nothing.
+            closures[next] = next == 0 || asserted ? b.Closure(kernel, prev, next, asserted) : closures[0];
             int alternative = -1;
             for (int s : closures[next])
                 if (b.nfa.states[s].kind == RNfa::skMatch)
                     alternative = alternative == -1 ? b.nfa.states[s].alternative
                                                     : std::min(alternative, b.nfa.states[s].alternative);
-            m_Accept.push_back(static_cast<std::int16_t>(alternative));
+            accepts[next] = static_cast<std::int16_t>(alternative);
         }
-        for (int cls = 0; cls < m_ClassCount; ++cls) {
-            const int c = representative[cls];
-            std::vector<int> targets;
+        for (int c : representative) {
+            targets.clear();
             for (int s : closures[m_NextKind[c]]) {
                 const RNfa::RState& state = b.nfa.states[s];
                 if (state.kind == RNfa::skBytes && b.parser.m_Sets[state.bytes][c])
                     targets.insert(targets.end(), state.out.begin(), state.out.end());
             }
-            m_Next.push_back(idOf(std::move(targets), m_PrevKind[c]));
+            const std::int16_t accept = accepts[m_NextKind[c]];
+            m_Next.push_back(static_cast<std::uint32_t>(idOf(targets, m_PrevKind[c])) |
+                             (accept >= 0 ? kAccepts : 0));
+            m_Accept.push_back(accept);
         }
+        m_Next.push_back(accepts[nkEnd] >= 0 ? kAccepts : 0);
+        m_Accept.push_back(accepts[nkEnd]);
     }
-    m_Anchored = std::all_of(m_Start.begin() + 1, m_Start.end(), [&](int xStart) {
-        return std::all_of(m_Next.begin() + xStart * m_ClassCount,
-                           m_Next.begin() + (xStart + 1) * m_ClassCount,
-                           [](int xNext) { return xNext == 0; }) &&
-               std::all_of(m_Accept.begin() + xStart * kNextKinds,
-                           m_Accept.begin() + (xStart + 1) * kNextKinds,
-                           [](int xAlternative) { return xAlternative < 0; });
+    m_Anchored = std::all_of(m_Start.begin() + 1, m_Start.end(), [&](std::size_t xStart) {
+        return std::all_of(m_Next.begin() + xStart, m_Next.begin() + xStart + m_RowWidth,
+                           [](std::uint32_t xNext) { return xNext == 0; });
     });
     b.nfa.sets = std::move(b.parser.m_Sets);
     b.nfa.groups = b.parser.Groups();
@@ -471,62 +531,82 @@ CLW_Automaton::CLW_Automaton(const std::string& xPattern, int xOptions) {
     MarkUseful();
 }
 
-RAutomatonMatch CLW_Automaton::MatchAt(const char* xSearchBegin, const char* xAt, const char* xEnd,
-                                       CLW_MatchMemo* xMemo) const {
-    const auto* at = reinterpret_cast<const unsigned char*>(xAt);
-    return Walk(Start(reinterpret_cast<const unsigned char*>(xSearchBegin), at), at,
-                reinterpret_cast<const unsigned char*>(xEnd), xMemo);
-}
-
-RAutomatonMatch CLW_Automaton::Search(const char* xBegin, const char* xEnd, const char*& xStart,
-                                      CLW_MatchMemo* xMemo) const {
+RAutomatonMatch CLW_Automaton::SearchAhead(const char* xBegin, const char* xEnd, const char*& xStart,
+                                           CLW_MatchMemo* xMemo) const {
     const auto* begin = reinterpret_cast<const unsigned char*>(xBegin);
     const auto* end = reinterpret_cast<const unsigned char*>(xEnd);
     for (const unsigned char* at = begin;; ++at) {
-        const int state = Start(begin, at);
-        if (Accepting(state, at, end) >= 0 || (at != end && Step(state, *at) != 0)) {
+        const std::size_t state = Start(begin, at);
+        const std::size_t column = Column(at, end);
+        if (m_Next[state + column] != 0) {
             const RAutomatonMatch match = Walk(state, at, end, xMemo);
             if (match.alternative >= 0) {
                 xStart = reinterpret_cast<const char*>(at);
                 return match;
             }
         }
-        if (at == end || m_Anchored) return {};
+        if (at == end) return {};
     }
 }
 
-RAutomatonMatch CLW_Automaton::Walk(int xState, const unsigned char* xAt, const unsigned char* xEnd,
+RAutomatonMatch CLW_Automaton::Walk(std::size_t xState, const unsigned char* xAt, const unsigned char* xEnd,
                                     CLW_MatchMemo* xMemo) const {
-    RAutomatonMatch best;
-    const unsigned char* at = xAt;
-    for (int state = xState;;) {
-        const int alternative = Accepting(state, at, xEnd);
-        if (alternative >= 0) best = {static_cast<int>(at - xAt), alternative};
-        // Every kMemoDistance-th position (counted from the end, the same for every walk),
-        // once the walk is long enough for the memo to pay.
-        const auto back = static_cast<std::size_t>(xEnd - at);
-        if (xMemo && at - xAt >= kMemoDistance && back % kMemoDistance == 0) {
-            CLW_MatchMemo::RAnswer known;
-            if (xMemo->Find(state, back, known)) {
-                if (known.alternative >= 0)
-                    best = {static_cast<int>(xEnd - known.back - xAt), known.alternative};
-                break;
-            }
-            xMemo->Pass(state, back);
+    RWalk walk{xState, xAt};
+    const auto length = static_cast<std::size_t>(xEnd - xAt);
+    const bool memo = xMemo && length >= kMemoAfter;
+    if (Run(walk, memo ? xEnd - ((length - kMemoAfter) & ~(kMemoDistance - 1)) : xEnd)) {
+        if (walk.at != xEnd) return WalkOn(walk, xAt, xEnd, *xMemo);
+        AcceptAtEnd(walk);
+    }
+    const int alternative = m_Accept[walk.bestCell];
+    if (alternative < 0) return {};
+    return {static_cast<int>(walk.bestEnd - xAt), alternative};
+}
+
+/// Walks on up to xStop, noting every match on the way; false when the walk died.
+inline bool CLW_Automaton::Run(RWalk& xWalk, const unsigned char* xStop) const {
+    const std::uint32_t* const next = m_Next.data();
+    for (; xWalk.at != xStop; ++xWalk.at) {
+        const std::size_t cell = xWalk.state + m_ByteClass[*xWalk.at];
+        const std::uint32_t entry = next[cell];
+        if (entry & kAccepts) {
+            xWalk.bestCell = cell;
+            xWalk.bestEnd = xWalk.at;
         }
-        if (at == xEnd) break;
-        const int next = Step(state, *at);
-        if (next == 0) break;
-        state = next;
-        ++at;
+        xWalk.state = entry & ~kAccepts;
+        if (xWalk.state == 0) return false;
     }
-    if (xMemo) {
-        CLW_MatchMemo::RAnswer answer;
-        if (best.alternative >= 0)
-            answer = {static_cast<std::size_t>(xEnd - (xAt + best.length)), best.alternative};
-        xMemo->Settle(answer);
+    return true;
+}
+
+void CLW_Automaton::AcceptAtEnd(RWalk& xWalk) const {
+    const std::size_t cell = xWalk.state + m_EndColumn;
+    if (!(m_Next[cell] & kAccepts)) return;
+    xWalk.bestCell = cell;
+    xWalk.bestEnd = xWalk.at;
+}
+
+/// Walks on from the first position where the memo is consulted, and fills it.
+RAutomatonMatch CLW_Automaton::WalkOn(RWalk xWalk, const unsigned char* xBegin, const unsigned char* xEnd,
+                                      CLW_MatchMemo& xMemo) const {
+    xMemo.UseInput(xEnd);
+    CLW_MatchMemo::RAnswer best;
+    for (;;) {
+        const auto back = static_cast<std::size_t>(xEnd - xWalk.at);
+        if (xMemo.Find(static_cast<int>(xWalk.state), back, best)) break;
+        xMemo.Pass(static_cast<int>(xWalk.state), back);
+        if (!Run(xWalk, xWalk.at + kMemoDistance)) break;
+        if (xWalk.at == xEnd) {
+            AcceptAtEnd(xWalk);
+            break;
+        }
     }
-    return best;
+    // A match the memo knows of ends behind any the walk found.
+    if (best.alternative < 0 && m_Accept[xWalk.bestCell] >= 0)
+        best = {static_cast<std::size_t>(xEnd - xWalk.bestEnd), m_Accept[xWalk.bestCell]};
+    xMemo.Settle(best);
+    if (best.alternative < 0) return {};
+    return {static_cast<int>(xEnd - best.back - xBegin), best.alternative};
 }
 
 } // namespace loom

@@ -62,17 +62,26 @@ public:
     bool IsAnchored() const { return m_Anchored; }
 
     /// Number of states, the dead state included.
-    int StateCount() const { return static_cast<int>(m_Accept.size() / kNextKinds); }
+    int StateCount() const { return static_cast<int>(m_Accept.size() / m_RowWidth); }
 
     /// The longest match beginning at xAt, for a search that began at xSearchBegin (\A and
     /// the missing previous byte of the library refer to it). xMemo, when given, remembers
     /// for (state, position) pairs of long walks where the longest match from there ends.
     RAutomatonMatch MatchAt(const char* xSearchBegin, const char* xAt, const char* xEnd,
-                            CLW_MatchMemo* xMemo) const;
+                            CLW_MatchMemo* xMemo) const {
+        const auto* at = reinterpret_cast<const unsigned char*>(xAt);
+        return Walk(Start(reinterpret_cast<const unsigned char*>(xSearchBegin), at), at,
+                    reinterpret_cast<const unsigned char*>(xEnd), xMemo);
+    }
 
     /// The leftmost of the longest matches from xBegin on; xStart receives where it begins.
     RAutomatonMatch Search(const char* xBegin, const char* xEnd, const char*& xStart,
-                           CLW_MatchMemo* xMemo) const;
+                           CLW_MatchMemo* xMemo) const {
+        if (!m_Anchored) return SearchAhead(xBegin, xEnd, xStart, xMemo);
+        xStart = xBegin;
+        return Walk(m_Start[pkBegin], reinterpret_cast<const unsigned char*>(xBegin),
+                    reinterpret_cast<const unsigned char*>(xEnd), xMemo);
+    }
 
     /// The groups 1 to n of the match from xBegin, xLength long, of a search that began at
     /// xSearchBegin over an input ending at xEnd, as the library's POSIX matching places
@@ -86,18 +95,34 @@ private:
     struct RBuilder;
     class CGroupPass;
 
-    int Start(const unsigned char* xSearchBegin, const unsigned char* xAt) const {
+    /// Marks an entry of m_Next whose state has a match that ends before the column's byte.
+    static constexpr std::uint32_t kAccepts = 0x80000000u;
+
+    /// A walk under way: the state it is in at a position, and where the longest match so
+    /// far ends with the cell that accepted it (0 while none: the dead state accepts nothing).
+    struct RWalk {
+        std::size_t state;
+        const unsigned char* at;
+        const unsigned char* bestEnd = nullptr;
+        std::size_t bestCell = 0;
+    };
+
+    /// States are row offsets into m_Next and m_Accept: state number times the row width.
+    std::size_t Start(const unsigned char* xSearchBegin, const unsigned char* xAt) const {
         return m_Start[xAt == xSearchBegin ? static_cast<unsigned char>(pkBegin) : m_PrevKind[xAt[-1]]];
     }
-    int Step(int xState, unsigned char xByte) const {
-        return m_Next[xState * m_ClassCount + m_ByteClass[xByte]];
+    /// The column of the byte at xAt, or the end column at xEnd.
+    std::size_t Column(const unsigned char* xAt, const unsigned char* xEnd) const {
+        return xAt == xEnd ? m_EndColumn : m_ByteClass[*xAt];
     }
-    int Accepting(int xState, const unsigned char* xAt, const unsigned char* xEnd) const {
-        return m_Accept[xState * kNextKinds +
-                        (xAt == xEnd ? static_cast<unsigned char>(nkEnd) : m_NextKind[*xAt])];
-    }
-    RAutomatonMatch Walk(int xState, const unsigned char* xAt, const unsigned char* xEnd,
+    RAutomatonMatch Walk(std::size_t xState, const unsigned char* xAt, const unsigned char* xEnd,
                          CLW_MatchMemo* xMemo) const;
+    bool Run(RWalk& xWalk, const unsigned char* xStop) const;
+    void AcceptAtEnd(RWalk& xWalk) const;
+    RAutomatonMatch WalkOn(RWalk xWalk, const unsigned char* xBegin, const unsigned char* xEnd,
+                           CLW_MatchMemo& xMemo) const;
+    RAutomatonMatch SearchAhead(const char* xBegin, const char* xEnd, const char*& xStart,
+                                CLW_MatchMemo* xMemo) const;
     int AlternativeAt(const unsigned char* xSearchBegin, const unsigned char* xBegin, int xLength,
                       const unsigned char* xEnd) const;
     void MarkUseful();
@@ -105,10 +130,11 @@ private:
     std::array<unsigned char, 256> m_ByteClass{};
     std::array<unsigned char, 256> m_PrevKind{};
     std::array<unsigned char, 256> m_NextKind{};
-    std::array<int, kPrevKinds> m_Start{};
-    int m_ClassCount = 0;
-    std::vector<std::int32_t> m_Next;   ///< state * classes + class -> state; 0 is dead
-    std::vector<std::int16_t> m_Accept; ///< state * next kinds + next kind -> alternative or -1
+    std::array<std::size_t, kPrevKinds> m_Start{};
+    std::size_t m_EndColumn = 0;        ///< the column after the byte classes: no byte follows
+    std::size_t m_RowWidth = 0;         ///< byte classes and the end column
+    std::vector<std::uint32_t> m_Next;  ///< state + column -> state (0 is dead, and stays so) | kAccepts
+    std::vector<std::int16_t> m_Accept; ///< state + column -> alternative that ends before it, or -1
     std::vector<RAlternativeGroups> m_Alternatives;
     bool m_Anchored = false;
     RNfa m_Nfa;                              ///< kept for the sub-matches

@@ -223,10 +223,10 @@ std::vector<RGroupSpan> CLW_Automaton::Groups(const char* xSearchBegin, const ch
 
 int CLW_Automaton::AlternativeAt(const unsigned char* xSearchBegin, const unsigned char* xBegin, int xLength,
                                  const unsigned char* xEnd) const {
-    int state = Start(xSearchBegin, xBegin);
+    std::size_t state = Start(xSearchBegin, xBegin);
     for (int i = 0; i < xLength && state != 0; ++i)
-        state = Step(state, xBegin[i]);
-    return state == 0 ? -1 : Accepting(state, xBegin + xLength, xEnd);
+        state = m_Next[state + m_ByteClass[xBegin[i]]] & ~kAccepts;
+    return state == 0 ? -1 : m_Accept[state + Column(xBegin + xLength, xEnd)];
 }
 
 void CLW_Automaton::MarkUseful() {

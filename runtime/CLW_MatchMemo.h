@@ -88,7 +88,6 @@ public:
     }
 
 private:
-    static constexpr std::uint64_t kEmpty = ~std::uint64_t{0};
     static constexpr int kAlternativeShift = 48;
     static constexpr std::uint64_t kBackMask = (std::uint64_t{1} << kAlternativeShift) - 1;
 
@@ -96,11 +95,19 @@ private:
         return (static_cast<std::uint64_t>(xState) << 40) ^ static_cast<std::uint64_t>(xBack);
     }
 
+    /// A table forgets by moving to a new generation: a slot of an older one is empty.
     struct RTable {
+        struct RSlot {
+            std::uint64_t key = 0;
+            std::uint64_t answer = 0;
+            std::uint32_t generation = 0;
+        };
+
         const void* end = nullptr;
         std::uint64_t used = 0;
-        std::vector<std::pair<std::uint64_t, std::uint64_t>> slots; ///< (key, answer)
+        std::vector<RSlot> slots;
         std::size_t count = 0;
+        std::uint32_t generation = 1;
 
         std::size_t Hash(std::uint64_t xKey) const {
             return static_cast<std::size_t>((xKey * 0x9E3779B97F4A7C15ull) >> 20) & (slots.size() - 1);
@@ -108,37 +115,41 @@ private:
 
         const std::uint64_t* Find(std::uint64_t xKey) const {
             if (count == 0) return nullptr;
-            for (std::size_t i = Hash(xKey);; i = (i + 1) & (slots.size() - 1)) {
-                if (slots[i].first == xKey) return &slots[i].second;
-                if (slots[i].first == kEmpty) return nullptr;
-            }
+            for (std::size_t i = Hash(xKey); slots[i].generation == generation;
+                 i = (i + 1) & (slots.size() - 1))
+                if (slots[i].key == xKey) return &slots[i].answer;
+            return nullptr;
         }
 
-        void Insert(std::uint64_t xKey, std::uint64_t xValue) {
+        void Insert(std::uint64_t xKey, std::uint64_t xAnswer) {
             if ((count + 1) * 2 > slots.size()) Grow();
-            Place(xKey, xValue);
+            Place(xKey, xAnswer);
         }
 
-        void Place(std::uint64_t xKey, std::uint64_t xValue) {
+        void Place(std::uint64_t xKey, std::uint64_t xAnswer) {
             std::size_t i = Hash(xKey);
-            while (slots[i].first != kEmpty && slots[i].first != xKey)
+            while (slots[i].generation == generation && slots[i].key != xKey)
                 i = (i + 1) & (slots.size() - 1);
-            if (slots[i].first == kEmpty) ++count;
-            slots[i] = {xKey, xValue};
+            if (slots[i].generation != generation) ++count;
+            slots[i] = {xKey, xAnswer, generation};
         }
 
         void Grow() {
-            std::vector<std::pair<std::uint64_t, std::uint64_t>> old(
-                std::max<std::size_t>(slots.size() * 2, 1024), {kEmpty, 0});
+            std::vector<RSlot> old(std::max<std::size_t>(slots.size() * 2, 1024));
             old.swap(slots);
+            const std::uint32_t live = generation;
+            generation = 1;
             count = 0;
-            for (const auto& [key, value] : old)
-                if (key != kEmpty) Place(key, value);
+            for (const RSlot& slot : old)
+                if (slot.generation == live) Place(slot.key, slot.answer);
         }
 
         void Clear() {
-            if (count != 0) std::fill(slots.begin(), slots.end(), std::make_pair(kEmpty, std::uint64_t{0}));
+            if (count == 0) return;
             count = 0;
+            if (++generation != 0) return;
+            std::fill(slots.begin(), slots.end(), RSlot{});
+            generation = 1;
         }
     };
 

@@ -69,18 +69,11 @@ protected:
     /// Searches from xBegin to xEnd; false without an expression or match.
     bool Search(const C* xBegin, const C* xEnd, RFound& xFound) const {
         if (!m_Expression || !xBegin || xBegin > xEnd) return false;
-        m_Memo.UseInput(xEnd);
         const RAutomatonMatch match = m_Expression->Automaton().Search(xBegin, xEnd, xFound.begin, &m_Memo);
         if (match.alternative < 0) return false;
         xFound.length = match.length;
         const RAlternativeToken& token = m_Tokens[match.alternative];
-        if (!token.fromGroups) {
-            xFound.token = token.token;
-            return true;
-        }
-        Results results;
-        m_Expression->SubMatches(xBegin, xFound.begin, xFound.length, xEnd, results);
-        xFound.token = MatchedGroup(results);
+        xFound.token = token.fromGroups ? TokenFromGroups(xBegin, xFound, xEnd) : token.token;
         return true;
     }
 
@@ -127,6 +120,13 @@ private:
             }
             m_Tokens.push_back(token);
         }
+    }
+
+    /// The token of a match whose alternative does not tell it: the groups that took part do.
+    GroupToken TokenFromGroups(const C* xBegin, const RFound& xFound, const C* xEnd) const {
+        Results results;
+        m_Expression->SubMatches(xBegin, xFound.begin, xFound.length, xEnd, results);
+        return MatchedGroup(results);
     }
 
     static bool Contains(const std::vector<int>& xGroups, int xGroup) {
