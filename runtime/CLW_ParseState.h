@@ -3,6 +3,8 @@
 /// scan driver, the rule stacks, the status through which syntax errors stop the run, the
 /// text marks, the name functions for messages and the forwarding to the plug-in.
 
+#include <algorithm>
+#include <array>
 #include <memory>
 #include <optional>
 #include <type_traits>
@@ -385,12 +387,12 @@ protected:
     unsigned char m_BufferMode = 0;
     std::unique_ptr<CLW_BufferAbs<char>> m_pBuffer; ///< the all-tokens buffer
     std::optional<CLW_BufferLL1ex<char>> m_OneAhead;
-    CLW_BufferLL1ex<char>* m_pOneAhead = nullptr;    ///< m_OneAhead while it is the buffer
-    Plugin* m_pPlugin = nullptr;                     ///< not owned
-    std::vector<prod_log> m_RuleEndScannerStack;     ///< one entry per entered rule; top at the back
-    std::vector<incl> m_InclusionStack;              ///< top at the back
-    CLW_Scanner<char>* m_pScanner = nullptr;         ///< composite scanner of the look-ahead state
-    std::vector<CLW_Scanner<char>*> m_TriedScanners; ///< kept between scans, so filling it allocates nothing
+    CLW_BufferLL1ex<char>* m_pOneAhead = nullptr;      ///< m_OneAhead while it is the buffer
+    Plugin* m_pPlugin = nullptr;                       ///< not owned
+    std::vector<prod_log> m_RuleEndScannerStack;       ///< one entry per entered rule; top at the back
+    std::vector<incl> m_InclusionStack;                ///< top at the back
+    CLW_Scanner<char>* m_pScanner = nullptr;           ///< composite scanner of the look-ahead state
+    std::vector<const CLW_Scanner<char>*> m_MoreTried; ///< a walk's candidates beyond the first few
     CLW_SkipScanner<char>* m_pSkipScanner = nullptr;
     unsigned char m_Mode = 0; ///< 0 current scanner only; 1, 2 enclosing end scanners compete
     bool m_Break = false;
@@ -415,27 +417,46 @@ private:
     static std::string SafeString(const char* xText) { return xText ? xText : ""; }
     /// ReportMessage at the current token with the current names.
     void ReportAtToken(const std::string& xText, unsigned char xKind);
-    /// What the scan driver carries from one composite scan to the next.
-    struct DriverWalk {
-        CLW_Scanner<char>* candidate;    ///< composite scanner to run next, or null
-        CLW_SkipScanner<char>* skip;     ///< skip scanner of the fallback
-        CLW_SkipScanner<char>* lastSkip; ///< skip scanner of the rule looked at last
-        unsigned char mode;              ///< scan mode of the candidate
-        std::size_t ruleWalk;            ///< rule log entries not yet looked at
-        std::size_t inclusionWalk;       ///< inclusion entries not yet looked at
+    using Series = typename CLW_Scanner<char>::RSeries;
+    /// The composite scanners a walk has chosen: the first few in place, more in the state's
+    /// list xMore, which the walk empties.
+    class RTried {
+    public:
+        explicit RTried(std::vector<const CLW_Scanner<char>*>& xMore) : m_More(xMore) { m_More.clear(); }
+        bool Contains(const CLW_Scanner<char>* xScanner) const {
+            const std::size_t inPlace = std::min(m_Count, m_First.size());
+            for (std::size_t i = 0; i < inPlace; ++i)
+                if (m_First[i] == xScanner) return true;
+            return m_Count > inPlace && std::find(m_More.begin(), m_More.end(), xScanner) != m_More.end();
+        }
+        /// Adds xScanner; null is not kept.
+        void Add(const CLW_Scanner<char>* xScanner) {
+            if (!xScanner) return;
+            if (m_Count < m_First.size())
+                m_First[m_Count] = xScanner;
+            else
+                m_More.push_back(xScanner);
+            ++m_Count;
+        }
+
+    private:
+        std::array<const CLW_Scanner<char>*, 8> m_First;
+        std::size_t m_Count = 0;
+        std::vector<const CLW_Scanner<char>*>& m_More;
     };
-    /// Walks the rule log from the innermost rule outwards to the next end scanner that may compete;
-    /// false when the walk ends without one.
-    bool ChooseEnclosingScanner(DriverWalk& xWalk);
     /// Whether the input is empty and nothing was scanned from it yet.
     bool IsUnscannedEmptyInput();
-    /// Whether the walk of this scan tried xScanner already.
-    bool WasTried(const CLW_Scanner<char>* xScanner) const;
+    /// ScanToken on the buffer by its own type.
+    template <class OneBuffer> int ScanTokenWith(OneBuffer& xBuffer);
+    /// ScanToken at the end of the input.
+    int ScanAtEnd();
+    /// SetLookaheadMatch on the buffer by its own type.
+    template <class OneBuffer> int StoreLookahead(OneBuffer& xBuffer);
+    /// The scan driver: the best token from xBegin on, in m_Match.
+    void ScanBetween(const char* xBegin, const char* xEnd);
     /// Runs the composite scanner xScanner into the best or the trial record; whether it
     /// reported an inclusion that stands.
-    bool ScanCandidate(CLW_Scanner<char>* xScanner, int& xInclusion, eTokenKind xBestKind,
-                       CLW_IgnoreScanner<char>*& xLastIgnore, CLW_DynamicScanner<char>* xDynamic,
-                       CLW_IdSet& xTriedDynamic);
+    bool ScanCandidate(CLW_Scanner<char>* xScanner, eTokenKind xBestKind, Series& xSeries, const char* xEnd);
     /// Pushes the inclusion entry of a token found through an included scanner.
     void PushInclusion(int xIndex, CLW_Scanner<char>* xScanner, CLW_SkipScanner<char>* xSkip,
                        unsigned char xMode);

@@ -12,7 +12,6 @@ CLW_ParseState<char, Plugin>::CLW_ParseState(const char* xTextBegin)
     m_TrialMatch.Reset(xTextBegin);
     // Room for the rules a look-ahead usually enters, so that they are not grown one by one.
     m_RuleEndScannerStack.reserve(16);
-    m_TriedScanners.reserve(16);
 }
 
 template <class Plugin>
@@ -64,7 +63,6 @@ void CLW_ParseState<char, Plugin>::Reset(const char* xBegin, const char* xCursor
     m_Status = 0;
     m_RuleEndScannerStack.clear();
     m_InclusionStack.clear();
-    m_TriedScanners.clear();
 }
 
 template <class Plugin> int CLW_ParseState<char, Plugin>::SetPosition(int xOffset) {

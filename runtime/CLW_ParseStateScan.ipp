@@ -30,24 +30,32 @@ void CLW_ParseState<char, Plugin>::SetScanner(CLW_Scanner<char>* xScanner, unsig
 
 template <class Plugin> int CLW_ParseState<char, Plugin>::ScanToken(int xElementIndex) {
     if (xElementIndex != 0) m_ElementIndex = xElementIndex;
-    if (IsEof()) {
-        if (IsUnscannedEmptyInput()) {
-            // The first scan of an empty input yields the end-of-input record, as any
-            // other input's last scan does, so that errors name it.
-            m_Match.Reset(GetTokenEnd());
-            SetEofMatch(m_Match);
-            OnBuffer([&](auto& xBuffer) { return xBuffer.StoreMatch(m_Match); });
-        }
-        if (!IsStopped()) m_Status = 4;
-        return 1;
-    }
-    if (HasNextToken()) return GetNextTokenId();
+    return OnBuffer([&](auto& xBuffer) { return ScanTokenWith(xBuffer); });
+}
+
+template <class Plugin>
+template <class OneBuffer>
+int CLW_ParseState<char, Plugin>::ScanTokenWith(OneBuffer& xBuffer) {
+    if (xBuffer.IsEof()) return ScanAtEnd();
+    if (xBuffer.HasNext()) return xBuffer.NextId();
     if (IsStopped()) return 0;
     m_Status = 0;
-    ScanAtCursor();
-    if (m_Match.m_Matched) return SetLookaheadMatch();
+    ScanBetween(xBuffer.TokenEnd(), xBuffer.GetEnd());
+    if (m_Match.m_Matched) return StoreLookahead(xBuffer);
     if (m_Match.m_Kind == 3) m_Status = 9;
     return 0;
+}
+
+template <class Plugin> int CLW_ParseState<char, Plugin>::ScanAtEnd() {
+    if (IsUnscannedEmptyInput()) {
+        // The first scan of an empty input yields the end-of-input record, as any
+        // other input's last scan does, so that errors name it.
+        m_Match.Reset(GetTokenEnd());
+        SetEofMatch(m_Match);
+        OnBuffer([&](auto& xBuffer) { return xBuffer.StoreMatch(m_Match); });
+    }
+    if (!IsStopped()) m_Status = 4;
+    return 1;
 }
 
 template <class Plugin> bool CLW_ParseState<char, Plugin>::IsUnscannedEmptyInput() {
@@ -59,8 +67,14 @@ template <class Plugin> bool CLW_ParseState<char, Plugin>::IsUnscannedEmptyInput
 }
 
 template <class Plugin> int CLW_ParseState<char, Plugin>::SetLookaheadMatch() {
+    return OnBuffer([&](auto& xBuffer) { return StoreLookahead(xBuffer); });
+}
+
+template <class Plugin>
+template <class OneBuffer>
+int CLW_ParseState<char, Plugin>::StoreLookahead(OneBuffer& xBuffer) {
     if (m_Match.m_SkipId != -1) m_Status = 2;
-    const int id = OnBuffer([&](auto& xBuffer) { return xBuffer.StoreMatch(m_Match); });
+    const int id = xBuffer.StoreMatch(m_Match);
     if (m_Status != 2) m_Status = id == 1 ? 4 : 1;
     return id;
 }
@@ -79,89 +93,82 @@ template <class Plugin> bool CLW_ParseState<char, Plugin>::AcceptTokenId(int xId
 }
 
 template <class Plugin> bool CLW_ParseState<char, Plugin>::ScanAtCursor() {
-    CLW_DynamicScanner<char>* dynamic = m_pPlugin ? m_pPlugin->GetDynamicScanner() : nullptr;
-    int inclusion = -1;
-    DriverWalk walk{m_pScanner,
-                    m_pSkipScanner,
-                    m_pSkipScanner,
-                    m_Mode,
-                    m_RuleEndScannerStack.size(),
-                    m_InclusionStack.size()};
-    m_TriedScanners.clear();
-    CLW_IdSet triedDynamic;
-    CLW_IgnoreScanner<char>* lastIgnore = nullptr;
-    m_Match.Reset(GetTokenEnd());
-    eTokenKind kindToBeat = tkNone;
-    while (walk.candidate || walk.mode != 0) {
-        if (walk.candidate) {
-            if (ScanCandidate(walk.candidate, inclusion, kindToBeat, lastIgnore, dynamic, triedDynamic)) {
-                PushInclusion(inclusion, walk.candidate, walk.skip, walk.mode);
-                return true;
-            }
-            kindToBeat = m_Match.m_Kind;
-        }
-        if (walk.mode == 0 || !ChooseEnclosingScanner(walk)) break;
-    }
-    if (m_Match.m_Kind == tkNone) {
-        if (walk.skip) SkipSearch(walk.skip, walk.mode);
-    } else if (walk.skip) {
-        SkipRescan(walk.lastSkip, walk.mode);
-    }
+    OnBuffer([&](auto& xBuffer) { ScanBetween(xBuffer.TokenEnd(), xBuffer.GetEnd()); });
     return true;
 }
 
-template <class Plugin> bool CLW_ParseState<char, Plugin>::ChooseEnclosingScanner(DriverWalk& xWalk) {
-    while (xWalk.ruleWalk > 0) {
-        const prod_log& entry = m_RuleEndScannerStack[xWalk.ruleWalk - 1];
-        xWalk.lastSkip = entry.skipScanner;
-        if (!xWalk.skip) xWalk.skip = entry.skipScanner;
-        m_TriedScanners.push_back(xWalk.candidate);
+template <class Plugin> void CLW_ParseState<char, Plugin>::ScanBetween(const char* xBegin, const char* xEnd) {
+    Series series;
+    if (m_pPlugin) {
+        CLW_DynamicScanner<char>* dynamic = m_pPlugin->GetDynamicScanner();
+        if (dynamic && dynamic->MayHoldTexts()) series.dynamic = dynamic;
+    }
+    CLW_Scanner<char>* candidate = m_pScanner;
+    CLW_SkipScanner<char>* skip = m_pSkipScanner;
+    CLW_SkipScanner<char>* lastSkip = m_pSkipScanner;
+    unsigned char mode = m_Mode;
+    const prod_log* const bottom = m_RuleEndScannerStack.data();
+    const prod_log* rule = bottom + m_RuleEndScannerStack.size();
+    std::size_t inclusionWalk = m_InclusionStack.size();
+    RTried tried(m_MoreTried);
+    tried.Add(candidate);
+    m_Match.Reset(xBegin);
+    eTokenKind kindToBeat = tkNone;
+    for (;;) {
+        if (candidate) {
+            if (ScanCandidate(candidate, kindToBeat, series, xEnd)) {
+                PushInclusion(series.inclusion, candidate, skip, mode);
+                return;
+            }
+            kindToBeat = m_Match.m_Kind;
+        }
+        if (mode == 0) break;
+        // The next enclosing rule's end scanner that was not tried yet, from the innermost rule out.
         bool chosen = false;
-        if (entry.scanner) {
-            if (entry.scanner != xWalk.candidate && !WasTried(entry.scanner)) {
-                xWalk.candidate = entry.scanner;
+        while (!chosen && rule != bottom) {
+            const prod_log& entry = *--rule;
+            lastSkip = entry.skipScanner;
+            if (!skip) skip = entry.skipScanner;
+            if (entry.scanner) {
+                chosen = entry.scanner != candidate && !tried.Contains(entry.scanner);
+                if (chosen) candidate = entry.scanner;
+                mode = entry.mode;
+            } else if (inclusionWalk > 0) {
+                // A rule entered through an inclusion: the including scanner competes instead.
+                const incl& entered = m_InclusionStack[--inclusionWalk];
+                candidate = tried.Contains(entered.scanner) ? nullptr : entered.scanner;
+                skip = entered.skipScanner;
+                mode = entered.mode;
                 chosen = true;
             }
-            xWalk.mode = entry.mode;
-        } else if (xWalk.inclusionWalk > 0) {
-            // A rule entered through an inclusion: the including scanner competes instead.
-            const incl& entered = m_InclusionStack[--xWalk.inclusionWalk];
-            xWalk.candidate = WasTried(entered.scanner) ? nullptr : entered.scanner;
-            xWalk.skip = entered.skipScanner;
-            xWalk.mode = entered.mode;
-            chosen = true;
+            if (mode == 0) rule = bottom;
         }
-        xWalk.ruleWalk = xWalk.mode != 0 ? xWalk.ruleWalk - 1 : 0;
-        if (chosen) return true;
+        if (!chosen) break;
+        tried.Add(candidate);
     }
-    return false;
-}
-
-template <class Plugin> bool CLW_ParseState<char, Plugin>::WasTried(const CLW_Scanner<char>* xScanner) const {
-    return std::find(m_TriedScanners.begin(), m_TriedScanners.end(), xScanner) != m_TriedScanners.end();
+    if (m_Match.m_Kind == tkNone) {
+        if (skip) SkipSearch(skip, mode);
+    } else if (skip) {
+        SkipRescan(lastSkip, mode);
+    }
 }
 
 template <class Plugin>
-bool CLW_ParseState<char, Plugin>::ScanCandidate(CLW_Scanner<char>* xScanner, int& xInclusion,
-                                                 eTokenKind xBestKind, CLW_IgnoreScanner<char>*& xLastIgnore,
-                                                 CLW_DynamicScanner<char>* xDynamic,
-                                                 CLW_IdSet& xTriedDynamic) {
-    const char* end = GetInputEnd();
+bool CLW_ParseState<char, Plugin>::ScanCandidate(CLW_Scanner<char>* xScanner, eTokenKind xBestKind,
+                                                 Series& xSeries, const char* xEnd) {
     if (!m_Match.m_Matched) {
-        const bool found =
-            xScanner->Scan(m_Match, end, xInclusion, xBestKind, xLastIgnore, xDynamic, xTriedDynamic);
-        return found && xInclusion >= 0;
+        const bool found = xScanner->Scan(m_Match, xEnd, xBestKind, xSeries);
+        return found && xSeries.inclusion >= 0;
     }
     m_TrialMatch.Reset(m_Match.m_Begin);
-    const bool found =
-        xScanner->Scan(m_TrialMatch, end, xInclusion, xBestKind, xLastIgnore, xDynamic, xTriedDynamic);
-    if (found && xInclusion >= 0) {
+    const bool found = xScanner->Scan(m_TrialMatch, xEnd, xBestKind, xSeries);
+    if (found && xSeries.inclusion >= 0) {
         if (IsBetterMatch())
             m_Match.Swap(m_TrialMatch);
         else
-            xInclusion = -1;
+            xSeries.inclusion = -1;
     }
-    if (xInclusion >= 0) return true;
+    if (xSeries.inclusion >= 0) return true;
     if (IsBetterMatch()) m_Match.Swap(m_TrialMatch);
     return false;
 }

@@ -221,15 +221,19 @@ private:
     using StateHook = void (CLW_Parser::*)(State&);
     using ErrorHook = void (CLW_Parser::*)(State&, const char*, const char*);
 
-    /// After a rule-end hit: calls xHook and restores the scanner; xRescan scans again.
-    void RuleEndStep(State& xState, RuleEndHook xHook, int xId, const char* xProduction, const char* xSymbol,
-                     bool xRescan);
+    /// After a rule-end hit: calls Hook and restores the scanner; xRescan scans again.
+    template <RuleEndHook Hook>
+    void RuleEndStep(State& xState, int xId, const char* xProduction, const char* xSymbol, bool xRescan);
+    /// The rule-end hit itself, out of the way of every token's path.
+    void RuleEnd(State& xState, RuleEndHook xHook, int xId, const char* xProduction, const char* xSymbol,
+                 bool xRescan);
     /// Scan with the hooks of one family.
+    template <RuleEndHook Hook, ErrorHook Standstill>
     int ScanWith(State& xState, int xElementIndex, int xScannerIndex, int xSkipIndex, unsigned char xMode,
-                 const char* xProduction, const char* xSymbol, RuleEndHook xHook, ErrorHook xStandstill);
-    /// Accepts the look-ahead token when it is xId (or xId is ANY); calls xOnMatch unless nested.
-    bool TryMatch(State& xState, int xId, const char* xProduction, const char* xSymbol, RuleEndHook xHook,
-                  StateHook xOnMatch);
+                 const char* xProduction, const char* xSymbol);
+    /// Accepts the look-ahead token when it is xId (or xId is ANY); calls OnMatched unless nested.
+    template <RuleEndHook Hook, StateHook OnMatched>
+    bool TryMatch(State& xState, int xId, const char* xProduction, const char* xSymbol);
     /// MatchSkip with the hook and error of one family.
     void MatchSkipWith(State& xState, int xSkipId, const char* xProduction, const char* xSymbol,
                        StateHook xOnMatch, void (CLW_Parser::*xError)(State&, int, const char*, const char*));

@@ -12,46 +12,53 @@ template <class Plugin> void CLW_Parser<char, Plugin>::RestoreScanner(State& xSt
 }
 
 template <class Plugin>
-inline void CLW_Parser<char, Plugin>::RuleEndStep(State& xState, RuleEndHook xHook, int xId,
-                                                  const char* xProduction, const char* xSymbol,
-                                                  bool xRescan) {
-    if (xState.GetRuleEndHit() == 0) return;
+template <typename CLW_Parser<char, Plugin>::RuleEndHook Hook>
+inline void CLW_Parser<char, Plugin>::RuleEndStep(State& xState, int xId, const char* xProduction,
+                                                  const char* xSymbol, bool xRescan) {
+    if (xState.GetRuleEndHit() != 0) RuleEnd(xState, Hook, xId, xProduction, xSymbol, xRescan);
+}
+
+template <class Plugin>
+void CLW_Parser<char, Plugin>::RuleEnd(State& xState, RuleEndHook xHook, int xId, const char* xProduction,
+                                       const char* xSymbol, bool xRescan) {
     (this->*xHook)(xState, xId, xProduction, xSymbol);
     RestoreScanner(xState);
     if (xRescan) xState.ScanToken(0);
 }
 
 template <class Plugin>
+template <typename CLW_Parser<char, Plugin>::RuleEndHook Hook,
+          typename CLW_Parser<char, Plugin>::ErrorHook Standstill>
 inline int CLW_Parser<char, Plugin>::ScanWith(State& xState, int xElementIndex, int xScannerIndex,
                                               int xSkipIndex, unsigned char xMode, const char* xProduction,
-                                              const char* xSymbol, RuleEndHook xHook, ErrorHook xStandstill) {
-    RuleEndStep(xState, xHook, 0, xProduction, xSymbol, false);
+                                              const char* xSymbol) {
+    RuleEndStep<Hook>(xState, 0, xProduction, xSymbol, false);
     if (xState.IsStopped()) return -1;
     xState.SetScanner(this->StateScanner(xScannerIndex), xMode, this->SkipScanner(xSkipIndex));
     const int id = xState.ScanToken(xElementIndex);
-    if (id == 0 && xState.GetStatus() == 5) (this->*xStandstill)(xState, xProduction, xSymbol);
+    if (id == 0 && xState.GetStatus() == 5) (this->*Standstill)(xState, xProduction, xSymbol);
     return id;
 }
 
 template <class Plugin>
 int CLW_Parser<char, Plugin>::Scan(State& xState, int xElementIndex, int xScannerIndex, int xSkipIndex,
                                    unsigned char xMode, const char* xProduction, const char* xSymbol) {
-    return ScanWith(xState, xElementIndex, xScannerIndex, xSkipIndex, xMode, xProduction, xSymbol,
-                    &CLW_Parser::OnRuleEndToken, &CLW_Parser::ErrorStandstill);
+    return ScanWith<&CLW_Parser::OnRuleEndToken, &CLW_Parser::ErrorStandstill>(
+        xState, xElementIndex, xScannerIndex, xSkipIndex, xMode, xProduction, xSymbol);
 }
 
 template <class Plugin>
 int CLW_Parser<char, Plugin>::Scan2(State& xState, int xElementIndex, int xScannerIndex, int xSkipIndex,
                                     unsigned char xMode, const char* xProduction, const char* xSymbol) {
-    return ScanWith(xState, xElementIndex, xScannerIndex, xSkipIndex, xMode, xProduction, xSymbol,
-                    &CLW_Parser::OnRuleEndToken2, &CLW_Parser::ErrorStandstill2);
+    return ScanWith<&CLW_Parser::OnRuleEndToken2, &CLW_Parser::ErrorStandstill2>(
+        xState, xElementIndex, xScannerIndex, xSkipIndex, xMode, xProduction, xSymbol);
 }
 
 template <class Plugin>
 int CLW_Parser<char, Plugin>::Scan3(State& xState, int xElementIndex, int xScannerIndex, int xSkipIndex,
                                     unsigned char xMode, const char* xProduction, const char* xSymbol) {
-    return ScanWith(xState, xElementIndex, xScannerIndex, xSkipIndex, xMode, xProduction, xSymbol,
-                    &CLW_Parser::OnRuleEndToken3, &CLW_Parser::ErrorStandstill2);
+    return ScanWith<&CLW_Parser::OnRuleEndToken3, &CLW_Parser::ErrorStandstill2>(
+        xState, xElementIndex, xScannerIndex, xSkipIndex, xMode, xProduction, xSymbol);
 }
 
 template <class Plugin>
@@ -73,19 +80,21 @@ int CLW_Parser<char, Plugin>::ScanFirst3(State& xState, int xScannerIndex, int x
 }
 
 template <class Plugin>
+template <typename CLW_Parser<char, Plugin>::RuleEndHook Hook,
+          typename CLW_Parser<char, Plugin>::StateHook OnMatched>
 inline bool CLW_Parser<char, Plugin>::TryMatch(State& xState, int xId, const char* xProduction,
-                                               const char* xSymbol, RuleEndHook xHook, StateHook xOnMatch) {
-    RuleEndStep(xState, xHook, xId, xProduction, xSymbol, true);
+                                               const char* xSymbol) {
+    RuleEndStep<Hook>(xState, xId, xProduction, xSymbol, true);
     if (xId != ID_ANY && xId != xState.GetNextTokenId()) return false;
     if (!xState.AcceptToken(xId == ID_EPS)) return false;
-    if (!xState.IsNested()) (this->*xOnMatch)(xState);
+    if (!xState.IsNested()) (this->*OnMatched)(xState);
     return true;
 }
 
 template <class Plugin>
 bool CLW_Parser<char, Plugin>::MatchToken(State& xState, int xId, const char* xProduction,
                                           const char* xSymbol) {
-    if (TryMatch(xState, xId, xProduction, xSymbol, &CLW_Parser::OnRuleEndToken, &CLW_Parser::OnMatch))
+    if (TryMatch<&CLW_Parser::OnRuleEndToken, &CLW_Parser::OnMatch>(xState, xId, xProduction, xSymbol))
         return true;
     if (xId != ID_ANY) ErrorExpected(xState, xId, xProduction, xSymbol);
     return false;
@@ -94,13 +103,13 @@ bool CLW_Parser<char, Plugin>::MatchToken(State& xState, int xId, const char* xP
 template <class Plugin>
 bool CLW_Parser<char, Plugin>::TestToken(State& xState, int xId, const char* xProduction,
                                          const char* xSymbol) {
-    return TryMatch(xState, xId, xProduction, xSymbol, &CLW_Parser::OnRuleEndToken3, &CLW_Parser::OnMatch2);
+    return TryMatch<&CLW_Parser::OnRuleEndToken3, &CLW_Parser::OnMatch2>(xState, xId, xProduction, xSymbol);
 }
 
 template <class Plugin>
 bool CLW_Parser<char, Plugin>::MatchToken2(State& xState, int xId, const char* xProduction,
                                            const char* xSymbol) {
-    if (TryMatch(xState, xId, xProduction, xSymbol, &CLW_Parser::OnRuleEndToken2, &CLW_Parser::OnMatch2))
+    if (TryMatch<&CLW_Parser::OnRuleEndToken2, &CLW_Parser::OnMatch2>(xState, xId, xProduction, xSymbol))
         return true;
     if (xId != ID_ANY && !xState.IsLookahead()) ErrorExpected2(xState, xId, xProduction, xSymbol);
     return false;
@@ -193,7 +202,7 @@ CLW_Parser<char, Plugin>::OpenGuardSilent(State& xState, int xScannerIndex, int 
 }
 
 template <class Plugin> bool CLW_Parser<char, Plugin>::AtEnd(State& xState, int xIgnoreIndex) {
-    RuleEndStep(xState, &CLW_Parser::OnRuleEndToken2, 0, nullptr, nullptr, false);
+    RuleEndStep<&CLW_Parser::OnRuleEndToken2>(xState, 0, nullptr, nullptr, false);
     if (xIgnoreIndex < 0 || xIgnoreIndex >= static_cast<int>(this->m_IgnoreScanners.size()))
         return xState.AtEndOfInput();
     CLW_Match<char> rest;

@@ -24,35 +24,51 @@ public:
     /// Adds a placeholder id whose run-time texts may come in this state.
     void AddDynamicToken(int xId) { m_DynamicIds.Insert(xId); }
 
+    /// What a series of scans at one position shares: the inclusion value reported (-1 at
+    /// first), the ignore scanner run last (null at first), the run-time scanner (null when it
+    /// holds no texts) and the placeholders tried (empty at first).
+    struct RSeries {
+        int inclusion = -1;
+        CLW_IgnoreScanner<C>* lastIgnore = nullptr;
+        CLW_DynamicScanner<C>* dynamic = nullptr;
+        CLW_IdSet triedDynamic;
+    };
+
     /// Scans at xMatch.m_Begin (a record reset there) up to the input end xEnd; answers
-    /// whether xMatch holds a match. A series of scans at one position shares
-    /// xInclusionResult (-1 at first), xLastIgnore (null at first) and xTriedDynamic
-    /// (empty at first); xBestKind is the kind of the best candidate so far (tkNone when
-    /// there is none), and the end of input is recognized only without one.
-    bool Scan(CLW_Match<C>& xMatch, const C* xEnd, int& xInclusionResult, eTokenKind xBestKind,
-              CLW_IgnoreScanner<C>*& xLastIgnore, CLW_DynamicScanner<C>* xDynamic, CLW_IdSet& xTriedDynamic) {
-        CLW_IgnoreScanner<C>* const entryIgnore = xLastIgnore;
-        auto included = [&] {
-            return ScanIncluded(xMatch, xEnd, xInclusionResult, xLastIgnore, xDynamic, xTriedDynamic);
-        };
-        if (xInclusionResult == -1 && included()) return true;
-        while (SkipIgnorable(xMatch, xEnd, xLastIgnore)) {
-            if (included()) return true;
-        }
+    /// whether xMatch holds a match. xBestKind is the kind of the best candidate of the
+    /// series so far (tkNone when there is none), and the end of input is recognized only
+    /// without one.
+    bool Scan(CLW_Match<C>& xMatch, const C* xEnd, eTokenKind xBestKind, RSeries& xSeries) {
+        CLW_IgnoreScanner<C>* const entryIgnore = xSeries.lastIgnore;
+        if ((m_Included || m_Ignore) && ScanIncludedOrIgnorable(xMatch, xEnd, xSeries)) return true;
         if (xBestKind == tkNone && xMatch.m_Begin == xEnd) {
             SetEofMatch(xMatch);
             return true;
         }
-        const bool moved = xLastIgnore == nullptr || xLastIgnore != entryIgnore;
-        if (ScanDynamic(xMatch, xEnd, moved, xDynamic, xTriedDynamic)) return true;
+        if (xSeries.dynamic)
+            ScanDynamic(xMatch, xEnd, xSeries.lastIgnore == nullptr || xSeries.lastIgnore != entryIgnore,
+                        xSeries);
+        if (xMatch.m_Matched) return true;
         if (m_Literal) {
             if (m_RunLiteralScan)
-                m_Literal->Scan(xMatch, xEnd, m_WordBoundary);
+                m_Literal->CLW_LiteralScanner<C>::Scan(xMatch, xEnd, m_WordBoundary);
             else
                 ScanExpectedLiteral(xMatch, xEnd);
         }
-        if (m_Regex) m_Regex->Scan(xMatch, xEnd, false);
+        if (m_Regex) m_Regex->CLW_RegexScanner<C>::Scan(xMatch, xEnd, false);
         return xMatch.m_Matched;
+    }
+
+    /// Scan with the series given part by part; xDynamic may be null.
+    bool Scan(CLW_Match<C>& xMatch, const C* xEnd, int& xInclusionResult, eTokenKind xBestKind,
+              CLW_IgnoreScanner<C>*& xLastIgnore, CLW_DynamicScanner<C>* xDynamic, CLW_IdSet& xTriedDynamic) {
+        RSeries series{xInclusionResult, xLastIgnore,
+                       xDynamic && xDynamic->MayHoldTexts() ? xDynamic : nullptr, xTriedDynamic};
+        const bool found = Scan(xMatch, xEnd, xBestKind, series);
+        xInclusionResult = series.inclusion;
+        xLastIgnore = series.lastIgnore;
+        xTriedDynamic = series.triedDynamic;
+        return found;
     }
 
     CLW_IgnoreScanner<C>* m_Ignore;    ///< not owned; may be null
@@ -67,16 +83,23 @@ public:
     bool m_WordBoundary;               ///< word test of the literal and run-time scans
 
 private:
+    /// The included scanner, then this state's ignore scanner with the included scanner after
+    /// each move; whether the included scanner found the token.
+    bool ScanIncludedOrIgnorable(CLW_Match<C>& xMatch, const C* xEnd, RSeries& xSeries) {
+        if (xSeries.inclusion == -1 && ScanIncluded(xMatch, xEnd, xSeries)) return true;
+        while (SkipIgnorable(xMatch, xEnd, xSeries.lastIgnore)) {
+            if (ScanIncluded(xMatch, xEnd, xSeries)) return true;
+        }
+        return false;
+    }
+
     /// The included scanner's scan; a token other than the end of input reports the
     /// inclusion value.
-    bool ScanIncluded(CLW_Match<C>& xMatch, const C* xEnd, int& xInclusionResult,
-                      CLW_IgnoreScanner<C>*& xLastIgnore, CLW_DynamicScanner<C>* xDynamic,
-                      CLW_IdSet& xTriedDynamic) {
+    bool ScanIncluded(CLW_Match<C>& xMatch, const C* xEnd, RSeries& xSeries) {
         if (!m_Included || m_Included == this) return false;
-        if (!m_Included->Scan(xMatch, xEnd, xInclusionResult, tkNone, xLastIgnore, xDynamic, xTriedDynamic))
-            return false;
+        if (!m_Included->Scan(xMatch, xEnd, tkNone, xSeries)) return false;
         if (xMatch.m_Kind == tkEof) return false;
-        xInclusionResult = m_InclusionValue;
+        xSeries.inclusion = m_InclusionValue;
         return true;
     }
 
@@ -84,23 +107,22 @@ private:
     bool SkipIgnorable(CLW_Match<C>& xMatch, const C* xEnd, CLW_IgnoreScanner<C>*& xLastIgnore) {
         if (!m_Ignore || xLastIgnore == m_Ignore) return false;
         xLastIgnore = m_Ignore;
-        return m_Ignore->Scan(xMatch, xEnd, false);
+        return m_Ignore->CLW_IgnoreScanner<C>::Scan(xMatch, xEnd, false);
     }
 
-    /// Tries each allowed placeholder once per position. A text of a placeholder that is
+    /// Tries each allowed placeholder once per position (xMoved: the series moved over
+    /// ignorable text since the last try). A text of a placeholder that is
     /// not allowed here is dropped from the record entirely, so that it cannot pass for a
     /// candidate in the steps and scans that follow.
-    bool ScanDynamic(CLW_Match<C>& xMatch, const C* xEnd, bool xMoved, CLW_DynamicScanner<C>* xDynamic,
-                     CLW_IdSet& xTriedDynamic) {
-        if (!xDynamic || !xDynamic->MayHoldTexts() || m_DynamicIds.Empty()) return xMatch.m_Matched;
-        if (xMoved) xTriedDynamic.Clear();
-        const CLW_IdSet allowed = m_DynamicIds.Without(xTriedDynamic);
-        if (!allowed.Empty() && xDynamic->Scan(xMatch, xEnd, m_WordBoundary) &&
+    void ScanDynamic(CLW_Match<C>& xMatch, const C* xEnd, bool xMoved, RSeries& xSeries) {
+        if (m_DynamicIds.Empty()) return;
+        if (xMoved) xSeries.triedDynamic.Clear();
+        const CLW_IdSet allowed = m_DynamicIds.Without(xSeries.triedDynamic);
+        if (!allowed.Empty() && xSeries.dynamic->Scan(xMatch, xEnd, m_WordBoundary) &&
             !allowed.Contains(xMatch.SymbolId())) {
             xMatch.Clear();
         }
-        xTriedDynamic.InsertAll(allowed);
-        return xMatch.m_Matched;
+        xSeries.triedDynamic.InsertAll(allowed);
     }
 
     /// The longest literal of m_Expected; it replaces a held match that is shorter, or of

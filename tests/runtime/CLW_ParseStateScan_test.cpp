@@ -18,7 +18,17 @@ enum Token {
     kSkip = 40,
     kRescanSkip = 41
 };
-enum Composite { kLitAb, kLitAbc, kRegWord, kRegAbcs, kNothing, kRegX1, kRegX2, kCount };
+enum Composite {
+    kLitAb,
+    kLitAbc,
+    kRegWord,
+    kRegAbcs,
+    kNothing,
+    kRegX1,
+    kRegX2,
+    kFirstEmpty,
+    kCount = kFirstEmpty + 10
+};
 
 const loom::symbol<char>* Lookup(int xId) {
     static const loom::symbol<char> rows[] = {
@@ -54,6 +64,8 @@ public:
         Make(kNothing, -1, -1, "1");
         Make(kRegX1, -1, 2, "35");
         Make(kRegX2, -1, 3, "36");
+        for (int empty = kFirstEmpty; empty < kCount; ++empty)
+            Make(empty, -1, -1, "1");
     }
 
 private:
@@ -84,6 +96,15 @@ struct ScanCase {
     int id;
     const char* token;
 };
+
+/// Ten enclosing rules whose end scanners find nothing, the outermost of them twice, inside a
+/// rule that finds words: more candidates than a walk keeps in place.
+std::vector<Rule> DeepWalk() {
+    std::vector<Rule> rules{{kRegWord, 1, -1}, {kFirstEmpty, 1, -1}};
+    for (int empty = kFirstEmpty; empty < kCount; ++empty)
+        rules.push_back({empty, 1, -1});
+    return rules;
+}
 
 void PrintTo(const ScanCase& xCase, std::ostream* xOut) {
     *xOut << xCase.name;
@@ -140,6 +161,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {{kRegWord, 1, -1}, {kNothing, 1, -1}},
                  kWord,
                  "abc"},
+        ScanCase{"WalkPastManyScanners", "abc", kLitAb, 1, -1, DeepWalk(), kWord, "abc"},
         ScanCase{"NothingFound", "xyz", kLitAb, 0, -1, {}, 0, ""},
         ScanCase{"SkipFallback", "xx;", kNothing, 0, 0, {}, kSkip, "xx"},
         ScanCase{"SkipOfAnEnclosingRule", "xx;", kNothing, 1, -1, {{-1, 1, 0}}, kSkip, "xx"},
