@@ -103,24 +103,22 @@ void CText2HtmlParser::Link(State& xState, int xEnd, int xSkip, int xMode) {
     switch (Next(xState, 140)) {
     case T_EXTERNAL_URL: {
         Take(xState, T_EXTERNAL_URL, -1, 1, "Link", "EXTERNAL_URL_T0_of_Link");
-        std::string address = xState.GetSubString(1, true) == "www." ? "http://" : "";
-        address += xState.GetTokenText();
-        out << xState.GetSubString(-1, true) << "<a href=\"" << address << "\" target=\"_blank\">" << address
-            << "</a>";
+        const char* const scheme = xState.GetSubString(1, true) == "www." ? "http://" : "";
+        WriteSkipped(xState);
+        out << "<a href=\"" << scheme << TokenView(xState) << "\" target=\"_blank\">" << scheme
+            << TokenView(xState) << "</a>";
         break;
     }
-    case T_INTERNAL_URL: {
+    case T_INTERNAL_URL:
         Take(xState, T_INTERNAL_URL, -1, 1, "Link", "INTERNAL_URL_T1_of_Link");
-        const std::string file = xState.GetTokenText();
-        out << xState.GetSubString(-1, true) << "<a href=\"" << file << "\">" << file << "</a>";
+        WriteSkipped(xState);
+        out << "<a href=\"" << TokenView(xState) << "\">" << TokenView(xState) << "</a>";
         break;
-    }
-    case T_EMAIL: {
+    case T_EMAIL:
         Take(xState, T_EMAIL, -1, 1, "Link", "EMAIL_T2_of_Link");
-        const std::string address = xState.GetTokenText();
-        out << xState.GetSubString(-1, true) << "<a href=\"mailto:" << address << "\">" << address << "</a>";
+        WriteSkipped(xState);
+        out << "<a href=\"mailto:" << TokenView(xState) << "\">" << TokenView(xState) << "</a>";
         break;
-    }
     default:
         ErrorUnexpected(xState, "Link", "Alt0_of_Link");
         break;
@@ -155,7 +153,7 @@ void CText2HtmlParser::WriteBoldLetters(State& xState, int xId, int xNext, int x
                                         const char* xProd, const char* xSym) {
     Match(xState, xId, xNext, xSkip, xMode, xProd, xSym);
     std::ostream& out = xState.out();
-    for (char letter : xState.GetTokenText()) {
+    for (char letter : TokenView(xState)) {
         if (letter == ' ') continue;
         const auto entity = m_Entities.find(std::string(1, letter));
         if (entity != m_Entities.end())
