@@ -11,6 +11,7 @@
 #include "runtime/CLW_Parser.h"
 #include "runtime/CLW_Vector.h"
 #include "text2html/Text2HtmlChildAppender.h"
+#include "text2html/Text2HtmlOutput.h"
 
 #include <ostream>
 #include <string>
@@ -228,6 +229,8 @@ private:
     static std::string_view FullTokenView(State& xState);
     void WriteEntityToken(State& xState, int xId, int xNext, int xSkip, int xMode, const char* xProd,
                           const char* xSym);
+    // The loop of PrintNSpace; copied tokens are gathered in xCopied.
+    void PrintInlineTokens(State& xState, text2html::CopiedRun& xCopied);
     void OptionalSpaces(State& xState, int xElement, int xMode, const char* xProd, const char* xOccurrence);
     void ContinueCell(State& xState, const Node& xItem);
 };

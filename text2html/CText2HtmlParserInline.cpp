@@ -1,5 +1,6 @@
 #include "text2html/CText2HtmlParser.h"
 
+#include "text2html/Text2HtmlOutput.h"
 #include "text2html/Text2HtmlTokens.h"
 
 namespace loom {
@@ -46,21 +47,34 @@ void CText2HtmlParser::SubParsePrintRange(State& xState, const char* xBegin, con
 
 void CText2HtmlParser::PrintNSpace(State& xState, int xEnd, int xSkip, int xMode) {
     auto guard = OpenGuard(xState, xEnd, xSkip, xMode, 28, "PrintNSpace");
+    CopiedRun copied(xState.out());
+    try {
+        PrintInlineTokens(xState, copied);
+    } catch (...) {
+        copied.Write();
+        throw;
+    }
+    copied.Write();
+}
+
+void CText2HtmlParser::PrintInlineTokens(State& xState, CopiedRun& xCopied) {
     for (;;) {
-        switch (int id = Next(xState, 131)) {
+        const int id = Next(xState, 131);
+        if (id != T_PUNCTUATION_MARK && id != T_NORMAL_TEXT) xCopied.Write();
+        switch (id) {
         case T_PUNCTUATION_MARK:
-            Take(xState, T_PUNCTUATION_MARK, 0, 1, "PrintNSpace", "PUNCTUATION_MARK_T4_of_PrintNSpace");
-            WriteFullToken(xState);
+            Take(xState, id, 0, 1, "PrintNSpace", "PUNCTUATION_MARK_T4_of_PrintNSpace");
+            xCopied.Add(xState.GetScanStart(), xState.GetTokenEnd());
+            break;
+        case T_NORMAL_TEXT:
+            Take(xState, id, 0, 1, "PrintNSpace", "NORMAL_TEXT_T2_of_PrintNSpace");
+            xCopied.Add(xState.GetScanStart(), xState.GetTokenEnd());
             break;
         case T_HTML_KEY_CHAR:
             WriteHtmlKeyChar(xState, id, 0, -1, 1, "NULL", "NULL");
             break;
         case T_HTML_SPECIAL_CHAR:
             WriteHtmlSpecialChar(xState, id, 0, -1, 1, "NULL", "NULL");
-            break;
-        case T_NORMAL_TEXT:
-            Take(xState, T_NORMAL_TEXT, 0, 1, "PrintNSpace", "NORMAL_TEXT_T2_of_PrintNSpace");
-            WriteFullToken(xState);
             break;
         case T_ADDRESS_CHAR:
             WriteAddressChar(xState, id, 0, -1, 1, "NULL", "NULL");
