@@ -7,6 +7,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -74,6 +75,9 @@ public:
     std::string GetLastRuleSubString(int xPart) override;
     std::string GetMarkedText() final { return TextOf(m_MarkStart, m_MarkEnd); }
     std::string GetLastRuleText() final { return TextOf(m_LastRuleStart, m_LastRuleEnd); }
+    /// The marked text and the text of the rule left last, read in place.
+    std::string_view MarkedView() const { return ViewOf(m_MarkStart, m_MarkEnd); }
+    std::string_view LastRuleView() const { return ViewOf(m_LastRuleStart, m_LastRuleEnd); }
     std::string GetMarkedFullText() override { return TextOf(m_MarkFullStart, m_MarkEnd); }
     std::string GetLastRuleFullText() override { return TextOf(m_LastRuleFullStart, m_LastRuleEnd); }
     int GetMarkedLength(int xPart) override;
@@ -366,8 +370,10 @@ public:
 
 protected:
     /// Takes over what a derived state shares with its parent xParent (buffer mode, plug-in,
-    /// name functions, nesting one deeper) and builds its buffer over xBegin..xEnd from xCursor,
-    /// counting lines and columns on from the parent's position.
+    /// name functions, nesting one deeper) and builds its buffer over xBegin..xEnd from xCursor.
+    /// The all-tokens buffer counts lines and columns on from the parent's position; the
+    /// one-token buffer counts from line 1, column 1, and the derived state adds the parent's
+    /// position when it is asked (most derived states never are).
     void InheritFrom(CLW_ParseState& xParent, const char* xBegin, const char* xCursor, const char* xEnd);
     /// In the all-tokens mode, lends the parent's recorded tokens to this state's buffer.
     void BorrowTokens(CLW_ParseState& xParent);
@@ -415,6 +421,9 @@ protected:
 
 private:
     static std::string SafeString(const char* xText) { return xText ? xText : ""; }
+    static std::string_view ViewOf(const char* xBegin, const char* xEnd) {
+        return std::string_view(xBegin, static_cast<std::size_t>(LengthOf(xBegin, xEnd)));
+    }
     /// ReportMessage at the current token with the current names.
     void ReportAtToken(const std::string& xText, unsigned char xKind);
     using Series = typename CLW_Scanner<char>::RSeries;

@@ -42,7 +42,10 @@ void CLW_ParseState<char, Plugin>::InheritFrom(CLW_ParseState& xParent, const ch
     m_ElementNames = xParent.m_ElementNames;
     m_NestingBase = xParent.m_NestingBase;
     m_NestingDepth = xParent.m_NestingDepth + 1;
-    InitBuffer(xParent.m_BufferMode, xBegin, xCursor, xEnd, xParent.GetLine() - 1, xParent.GetColumn() - 1);
+    if (xParent.m_BufferMode == 1)
+        InitBuffer(1, xBegin, xCursor, xEnd, xParent.GetLine() - 1, xParent.GetColumn() - 1);
+    else
+        InitBuffer(xParent.m_BufferMode, xBegin, xCursor, xEnd, 0, 0);
 }
 
 template <class Plugin> void CLW_ParseState<char, Plugin>::BorrowTokens(CLW_ParseState& xParent) {

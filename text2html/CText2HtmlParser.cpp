@@ -1,6 +1,7 @@
 #include "text2html/CText2HtmlParser.h"
 
 #include "text2html/Text2HtmlEntities.h"
+#include "text2html/Text2HtmlOutput.h"
 #include "text2html/Text2HtmlSymbols.h"
 #include "text2html/Text2HtmlTokens.h"
 
@@ -19,18 +20,6 @@ void SetMapEntry(CLW_Map<std::string, std::string>& xMap, const std::string& xKe
         xMap.ResetCursors(false);
     }
     xMap[xKey] = xValue;
-}
-
-// Writes the text from xBegin to xEnd as ostream::write does, straight into the stream's
-// buffer (most tokens are a few bytes); nothing for an empty or reversed range.
-void WriteRange(std::ostream& xOut, const char* xBegin, const char* xEnd) {
-    if (!xBegin || !xEnd || xBegin >= xEnd) return;
-    if (xOut.tie()) xOut.tie()->flush();
-    const std::streamsize count = xEnd - xBegin;
-    if (!xOut.good())
-        xOut.setstate(std::ios::failbit);
-    else if (xOut.rdbuf()->sputn(xBegin, count) != count)
-        xOut.setstate(std::ios::badbit);
 }
 
 } // namespace
@@ -148,6 +137,22 @@ void CText2HtmlParser::WriteFullToken(State& xState) {
 
 void CText2HtmlParser::WriteSkipped(State& xState) {
     WriteRange(xState.out(), xState.GetScanStart(), xState.GetTokenBegin());
+}
+
+namespace {
+
+std::string_view ViewOf(const char* xBegin, const char* xEnd) {
+    return std::string_view(xBegin, static_cast<std::size_t>(LengthOf(xBegin, xEnd)));
+}
+
+} // namespace
+
+std::string_view CText2HtmlParser::TokenView(State& xState) {
+    return ViewOf(xState.GetTokenBegin(), xState.GetTokenEnd());
+}
+
+std::string_view CText2HtmlParser::FullTokenView(State& xState) {
+    return ViewOf(xState.GetScanStart(), xState.GetTokenEnd());
 }
 
 int CText2HtmlParser::Next(State& xState, int xElement) {

@@ -11,9 +11,11 @@
 #include "runtime/CLW_Parser.h"
 #include "runtime/CLW_Vector.h"
 #include "text2html/Text2HtmlChildAppender.h"
+#include "text2html/Text2HtmlOutput.h"
 
 #include <ostream>
 #include <string>
+#include <string_view>
 
 namespace loom {
 
@@ -140,7 +142,7 @@ protected:
                            bool& xStartsCell);
 
     /// The number of line feeds in xText.
-    virtual int CountLineBreaks(const std::string& xText);
+    virtual int CountLineBreaks(std::string_view xText);
     virtual void WritePageBegin(State& xState);
     virtual void WritePageEnd(State& xState);
     /// True when every row of the table has as many separators as the first one.
@@ -175,7 +177,7 @@ protected:
     virtual void WriteGridWs(State& xState, const Node& xNode, bool& xFirstItem, bool& xNewCell);
 
     /// True when a title text is short enough for a stand-alone title.
-    virtual bool IsShortTitle(const std::string& xText);
+    virtual bool IsShortTitle(std::string_view xText);
     /// Stores the plug-in and declares the REPLACEMENT token and the replacement texts in it.
     virtual void SetPlugin(Plugin* xPlugin);
     /// Gives the state the converter's symbol lookup and production and element names.
@@ -222,8 +224,13 @@ private:
     // input without a copy.
     static void WriteFullToken(State& xState);
     static void WriteSkipped(State& xState);
+    // The current token's text, and with the skipped text before it, read in place.
+    static std::string_view TokenView(State& xState);
+    static std::string_view FullTokenView(State& xState);
     void WriteEntityToken(State& xState, int xId, int xNext, int xSkip, int xMode, const char* xProd,
                           const char* xSym);
+    // The loop of PrintNSpace; copied tokens are gathered in xCopied.
+    void PrintInlineTokens(State& xState, text2html::CopiedRun& xCopied);
     void OptionalSpaces(State& xState, int xElement, int xMode, const char* xProd, const char* xOccurrence);
     void ContinueCell(State& xState, const Node& xItem);
 };

@@ -42,8 +42,7 @@ void CText2HtmlParser::PartOfText(State& xState, int xEnd, int xSkip, int xMode)
         return;
     }
     id = Next(xState, 8);
-    if ((IsTitleWordToken(id) || id == T_LINE) && TestIsTitle(xState) &&
-        IsShortTitle(xState.GetMarkedText())) {
+    if ((IsTitleWordToken(id) || id == T_LINE) && TestIsTitle(xState) && IsShortTitle(xState.MarkedView())) {
         Title(xState, -1, -1, 1);
         return;
     }
@@ -95,7 +94,7 @@ void CText2HtmlParser::Unformatted(State& xState, int xEnd, int xSkip, int xMode
             if (hasLines) Paragraphs(xState, 34, -1, 1, false, true);
             Indented(xState) << "<pre>\n";
             // Without lines of its own the region is empty; the last rule text belongs elsewhere.
-            if (hasLines) xState.out() << xState.GetLastRuleText() << "\n";
+            if (hasLines) xState.out() << xState.LastRuleView() << "\n";
             Indented(xState) << "</pre>\n";
             break;
         }
@@ -139,7 +138,7 @@ void CText2HtmlParser::Paragraph(State& xState, int xEnd, int xSkip, int xMode, 
         }
     } else if (id == T_LINE) {
         Take(xState, T_LINE, -1, 1, "Paragraph", "LINE_T1_of_Paragraph");
-        if (!xPre) Indented(xState) << xState.GetFullTokenText() << "\n";
+        if (!xPre) Indented(xState) << FullTokenView(xState) << "\n";
     } else {
         ErrorUnexpected(xState, "Paragraph", "Alt0_of_Paragraph");
     }
@@ -163,11 +162,8 @@ void CText2HtmlParser::NSpace(State& xState, int xEnd, int xSkip, int xMode) {
         ErrorUnexpected(xState, "NSpace", "Alt0_of_NSpace");
 }
 
-int CText2HtmlParser::CountLineBreaks(const std::string& xText) {
-    int count = 0;
-    for (std::size_t at = xText.find('\n'); at != std::string::npos; at = xText.find('\n', at + 1))
-        ++count;
-    return count;
+int CText2HtmlParser::CountLineBreaks(std::string_view xText) {
+    return static_cast<int>(std::count(xText.begin(), xText.end(), '\n'));
 }
 
 void CText2HtmlParser::WriteLineBreak(State& xState) {
@@ -175,11 +171,22 @@ void CText2HtmlParser::WriteLineBreak(State& xState) {
 }
 
 void CText2HtmlParser::WriteSpacerBreaks(State& xState) {
-    const int breaks = CountLineBreaks(xState.GetTokenText());
+    const int breaks = CountLineBreaks(TokenView(xState));
     if (breaks < 3) return;
+    // Written in blocks of breaks rather than one by one: an empty-line token can be long.
+    constexpr std::size_t kPerBlock = 64;
+    static const std::string s_Block = [] {
+        std::string block;
+        for (std::size_t i = 0; i < kPerBlock; ++i)
+            block += "<br />";
+        return block;
+    }();
     std::ostream& out = Indented(xState);
-    for (int i = 2; i < breaks; ++i)
-        out << "<br />";
+    for (std::size_t left = static_cast<std::size_t>(breaks - 2); left > 0;) {
+        const std::size_t count = std::min(left, kPerBlock);
+        out.write(s_Block.data(), static_cast<std::streamsize>(count * (s_Block.size() / kPerBlock)));
+        left -= count;
+    }
     out << "\n";
 }
 

@@ -1,5 +1,6 @@
 #include "text2html/CText2HtmlParser.h"
 
+#include "text2html/Text2HtmlOutput.h"
 #include "text2html/Text2HtmlTokens.h"
 
 namespace loom {
@@ -46,21 +47,34 @@ void CText2HtmlParser::SubParsePrintRange(State& xState, const char* xBegin, con
 
 void CText2HtmlParser::PrintNSpace(State& xState, int xEnd, int xSkip, int xMode) {
     auto guard = OpenGuard(xState, xEnd, xSkip, xMode, 28, "PrintNSpace");
+    CopiedRun copied(xState.out());
+    try {
+        PrintInlineTokens(xState, copied);
+    } catch (...) {
+        copied.Write();
+        throw;
+    }
+    copied.Write();
+}
+
+void CText2HtmlParser::PrintInlineTokens(State& xState, CopiedRun& xCopied) {
     for (;;) {
-        switch (int id = Next(xState, 131)) {
+        const int id = Next(xState, 131);
+        if (id != T_PUNCTUATION_MARK && id != T_NORMAL_TEXT) xCopied.Write();
+        switch (id) {
         case T_PUNCTUATION_MARK:
-            Take(xState, T_PUNCTUATION_MARK, 0, 1, "PrintNSpace", "PUNCTUATION_MARK_T4_of_PrintNSpace");
-            WriteFullToken(xState);
+            Take(xState, id, 0, 1, "PrintNSpace", "PUNCTUATION_MARK_T4_of_PrintNSpace");
+            xCopied.Add(xState.GetScanStart(), xState.GetTokenEnd());
+            break;
+        case T_NORMAL_TEXT:
+            Take(xState, id, 0, 1, "PrintNSpace", "NORMAL_TEXT_T2_of_PrintNSpace");
+            xCopied.Add(xState.GetScanStart(), xState.GetTokenEnd());
             break;
         case T_HTML_KEY_CHAR:
             WriteHtmlKeyChar(xState, id, 0, -1, 1, "NULL", "NULL");
             break;
         case T_HTML_SPECIAL_CHAR:
             WriteHtmlSpecialChar(xState, id, 0, -1, 1, "NULL", "NULL");
-            break;
-        case T_NORMAL_TEXT:
-            Take(xState, T_NORMAL_TEXT, 0, 1, "PrintNSpace", "NORMAL_TEXT_T2_of_PrintNSpace");
-            WriteFullToken(xState);
             break;
         case T_ADDRESS_CHAR:
             WriteAddressChar(xState, id, 0, -1, 1, "NULL", "NULL");
@@ -103,24 +117,22 @@ void CText2HtmlParser::Link(State& xState, int xEnd, int xSkip, int xMode) {
     switch (Next(xState, 140)) {
     case T_EXTERNAL_URL: {
         Take(xState, T_EXTERNAL_URL, -1, 1, "Link", "EXTERNAL_URL_T0_of_Link");
-        std::string address = xState.GetSubString(1, true) == "www." ? "http://" : "";
-        address += xState.GetTokenText();
-        out << xState.GetSubString(-1, true) << "<a href=\"" << address << "\" target=\"_blank\">" << address
-            << "</a>";
+        const char* const scheme = xState.GetSubString(1, true) == "www." ? "http://" : "";
+        WriteSkipped(xState);
+        out << "<a href=\"" << scheme << TokenView(xState) << "\" target=\"_blank\">" << scheme
+            << TokenView(xState) << "</a>";
         break;
     }
-    case T_INTERNAL_URL: {
+    case T_INTERNAL_URL:
         Take(xState, T_INTERNAL_URL, -1, 1, "Link", "INTERNAL_URL_T1_of_Link");
-        const std::string file = xState.GetTokenText();
-        out << xState.GetSubString(-1, true) << "<a href=\"" << file << "\">" << file << "</a>";
+        WriteSkipped(xState);
+        out << "<a href=\"" << TokenView(xState) << "\">" << TokenView(xState) << "</a>";
         break;
-    }
-    case T_EMAIL: {
+    case T_EMAIL:
         Take(xState, T_EMAIL, -1, 1, "Link", "EMAIL_T2_of_Link");
-        const std::string address = xState.GetTokenText();
-        out << xState.GetSubString(-1, true) << "<a href=\"mailto:" << address << "\">" << address << "</a>";
+        WriteSkipped(xState);
+        out << "<a href=\"mailto:" << TokenView(xState) << "\">" << TokenView(xState) << "</a>";
         break;
-    }
     default:
         ErrorUnexpected(xState, "Link", "Alt0_of_Link");
         break;
@@ -155,7 +167,7 @@ void CText2HtmlParser::WriteBoldLetters(State& xState, int xId, int xNext, int x
                                         const char* xProd, const char* xSym) {
     Match(xState, xId, xNext, xSkip, xMode, xProd, xSym);
     std::ostream& out = xState.out();
-    for (char letter : xState.GetTokenText()) {
+    for (char letter : TokenView(xState)) {
         if (letter == ' ') continue;
         const auto entity = m_Entities.find(std::string(1, letter));
         if (entity != m_Entities.end())

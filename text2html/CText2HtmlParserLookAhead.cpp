@@ -9,9 +9,9 @@ namespace {
 
 // True when xText, bar trailing blanks, ends with a period: an enumerator token such as "2616."
 // holds the period that ends a line of title words.
-bool EndsWithPeriod(const std::string& xText) {
+bool EndsWithPeriod(std::string_view xText) {
     const std::size_t last = xText.find_last_not_of(" \t");
-    return last != std::string::npos && xText[last] == '.';
+    return last != std::string_view::npos && xText[last] == '.';
 }
 
 } // namespace
@@ -209,7 +209,7 @@ bool CText2HtmlParser::isTitle(State& xState, int xEnd, int xSkip, int xMode) {
     auto guard = OpenGuardSilent(xState, xEnd, xSkip, xMode, 27, "isTitle");
     const int id = Next3(xState, 127);
     if (IsTitleWordToken(id)) {
-        if (!LookAheadTitleItems(xState, 27, -1, 0) || EndsWithPeriod(xState.GetLastRuleText())) return false;
+        if (!LookAheadTitleItems(xState, 27, -1, 0) || EndsWithPeriod(xState.LastRuleView())) return false;
         if (Next3(xState, 128) == T_NOT_TITLE_END) {
             Test(xState, T_NOT_TITLE_END, -1, 0);
             return false;

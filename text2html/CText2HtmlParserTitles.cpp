@@ -8,35 +8,34 @@ using namespace text2html;
 namespace {
 
 // A stand-alone title with one of these lower-case vowels is a level-6 title, else level 5.
-bool HasTitleVowel(const std::string& xText) {
-    return xText.find_first_of("aeiou\xFC\xF6\xE4\xE9\xE8\xE1\xE0\xF3\xF2") != std::string::npos;
+bool HasTitleVowel(std::string_view xText) {
+    return xText.find_first_of("aeiou\xFC\xF6\xE4\xE9\xE8\xE1\xE0\xF3\xF2") != std::string_view::npos;
 }
 
 // The level of an underlined title by its rule line.
-int UnderlineLevel(const std::string& xRule) {
-    if (xRule.find('*') != std::string::npos)
-        return 2;
-    return xRule.find('=') != std::string::npos ? 3 : 4;
+int UnderlineLevel(std::string_view xRule) {
+    if (xRule.find('*') != std::string_view::npos) return 2;
+    return xRule.find('=') != std::string_view::npos ? 3 : 4;
 }
 
 } // namespace
 
-bool CText2HtmlParser::IsShortTitle(const std::string& xText) {
+bool CText2HtmlParser::IsShortTitle(std::string_view xText) {
     return static_cast<int>(xText.size()) <= m_MaxTitleLength || CountLineBreaks(xText) >= 3;
 }
 
 void CText2HtmlParser::Title(State& xState, int xEnd, int xSkip, int xMode) {
     auto guard = OpenGuard(xState, xEnd, xSkip, xMode, 9, "Title");
-    std::string title;
+    std::string_view title;
     int level = 1;
     const int id = Next(xState, 50);
     if (IsTitleWordToken(id)) {
         TitleItems(xState, 9, -1, 1);
-        title = xState.GetLastRuleText();
+        title = xState.LastRuleView();
         const int next = Next(xState, 20);
         if ((next == T_EOL || next == T_SPACES) && TestLine(xState)) {
             Line(xState, -1, -1, 1);
-            level = UnderlineLevel(xState.GetTokenText());
+            level = UnderlineLevel(TokenView(xState));
         } else {
             level = HasTitleVowel(title) ? 6 : 5;
         }
@@ -44,7 +43,7 @@ void CText2HtmlParser::Title(State& xState, int xEnd, int xSkip, int xMode) {
         Take(xState, T_LINE, 36, 0, "Title", "LINE_T0_of_Title");
         Match(xState, T_EOL, -1, 0, 0, "Title", "EOL_T1_of_Title");
         MatchSkip(xState, T_SKIP14, "Title", "SKIP14");
-        title = xState.GetFullTokenText();
+        title = FullTokenView(xState);
         Take(xState, T_EOL, 8, 0, "Title", "EOL_T2_of_Title");
         Take(xState, T_LINE, 36, 0, "Title", "LINE_T3_of_Title");
         Take(xState, T_EOL, -1, 1, "Title", "EOL_T4_of_Title");
@@ -53,7 +52,7 @@ void CText2HtmlParser::Title(State& xState, int xEnd, int xSkip, int xMode) {
         return;
     }
     Indented(xState) << "<h" << level << ">";
-    SubParsePrintNSpace(xState, title);
+    SubParsePrintRange(xState, title.data(), title.data() + title.size());
     xState.out() << "</h" << level << ">\n";
 }
 
@@ -66,7 +65,8 @@ void CText2HtmlParser::TitleItems(State& xState, int xEnd, int xSkip, int xMode)
     } while (IsTitleWordToken(Next(xState, 86)));
     for (int id = Next(xState, 91); id == T_SPACES || IsWordToken(id); id = Next(xState, 91)) {
         do
-            Take(xState, T_PUNCTUATION_MARK, 10, 0, "TitleItems", "PUNCTUATION_MARK_T1_of_TitleItems_T1_of_TitleItems");
+            Take(xState, T_PUNCTUATION_MARK, 10, 0, "TitleItems",
+                 "PUNCTUATION_MARK_T1_of_TitleItems_T1_of_TitleItems");
         while (Next(xState, 87) == T_PUNCTUATION_MARK);
         if (Next(xState, 88) == T_SPACES)
             Take(xState, T_SPACES, 10, 1, "TitleItems", "SPACES_T2_of_TitleItems_T2_of_TitleItems");
@@ -95,8 +95,7 @@ void CText2HtmlParser::NSpaceNPm(State& xState, int xEnd, int xSkip, int xMode) 
 
 void CText2HtmlParser::Line(State& xState, int xEnd, int xSkip, int xMode) {
     auto guard = OpenGuard(xState, xEnd, xSkip, xMode, 10, "Line");
-    if (Next(xState, 55) == T_SPACES)
-        Take(xState, T_SPACES, 36, 0, "Line", "SPACES_T0_of_Line");
+    if (Next(xState, 55) == T_SPACES) Take(xState, T_SPACES, 36, 0, "Line", "SPACES_T0_of_Line");
     Take(xState, T_EOL, 8, 0, "Line", "EOL_T1_of_Line");
     Take(xState, T_LINE, -1, 1, "Line", "LINE_T2_of_Line");
 }

@@ -75,6 +75,25 @@ TEST_F(LookaheadTest, DerivedStatesStartWhereTheParentIs) {
     });
 }
 
+TEST_F(LookaheadTest, DerivedStatesCountLinesAndColumnsOnFromTheParent) {
+    m_Grammar.Match(m_State, grammar::kHash, grammar::kCommentBody, 0, 0, "Comment", "HASH");
+    ASSERT_EQ(m_State.GetLine(), 2);
+    ASSERT_EQ(m_State.GetColumn(), 2);
+    const std::string text = "bb\ncc";
+    loom::CLW_SubParseState sub(m_State, text.data(), text.data() + text.size());
+    m_Grammar.ScanFirst(sub, grammar::kItemStart, -1, 0, "Doc", "");
+    m_Grammar.Match(sub, grammar::kWord, grammar::kAfterWord, -1, 0, "Line", "WORD");
+    EXPECT_EQ(sub.GetLine(), 2);
+    EXPECT_EQ(sub.GetColumn(), 4) << "on the parent's line, on from the parent's column";
+    m_Grammar.Match(sub, grammar::kEol, grammar::kItemStart, -1, 0, "Line", "EOL");
+    m_Grammar.Match(sub, grammar::kWord, grammar::kAfterWord, -1, 0, "Line", "WORD");
+    EXPECT_EQ(sub.GetLine(), 3);
+    EXPECT_EQ(sub.GetColumn(), 3) << "on a line of its own, its own column";
+    loom::CLW_LAParseState lookahead(sub);
+    EXPECT_EQ(lookahead.GetLine(), 3);
+    EXPECT_EQ(lookahead.GetColumn(), 3);
+}
+
 TEST_F(LookaheadTest, RunTimeTokensAddedDuringALookaheadVanishWithIt) {
     m_Grammar.TestIsComment(m_State, [&](State& xLookahead) {
         EXPECT_TRUE(xLookahead.AddToken("@@", "REPL"));
