@@ -51,5 +51,34 @@ TEST(CLW_MatchMemo, SameMatchesAsWithoutMemo) {
     }
 }
 
+// The memo answers by the input's end; text that changes behind the same end must not meet
+// what was learned about the text before it was forgotten.
+TEST(CLW_MatchMemo, ForgottenAnswersDoNotComeBack) {
+    const CLW_Automaton& automaton =
+        CLW_Expression::Get("(-{3,}|={3,})[^\\r\\n]*$|-", SCANNER_OPTIONS)->Automaton();
+    std::string text = Repeat("-", 300) + "\n";
+    const char* begin = text.data();
+    const char* end = begin + text.size();
+    CLW_MatchMemo memo;
+    // Rounds enough that every table of the memo holds answers about an earlier text; each
+    // text ends its first line elsewhere.
+    for (int round = 0; round < 10; ++round) {
+        const std::string next = Repeat("-", 100 + 17 * round) + "x\n" + Repeat("-", 197 - 17 * round) + "\n";
+        memo.UseInput(end);
+        for (const char* at = end; at != begin; --at)
+            automaton.MatchAt(begin, at - 1, end, &memo);
+        memo.Forget();
+        text.replace(0, text.size(), next);
+        ASSERT_EQ(text.data(), begin);
+        memo.UseInput(end);
+        for (const char* at = begin; at != end; ++at) {
+            const RAutomatonMatch want = automaton.MatchAt(begin, at, end, nullptr);
+            const RAutomatonMatch got = automaton.MatchAt(begin, at, end, &memo);
+            EXPECT_EQ(got.length, want.length) << next << " at " << at - begin;
+            EXPECT_EQ(got.alternative, want.alternative) << next << " at " << at - begin;
+        }
+    }
+}
+
 } // namespace
 } // namespace loom
