@@ -14,18 +14,42 @@
 #include <fstream>
 #include <iterator>
 #include <ostream>
-#include <sstream>
+#include <streambuf>
+#include <string>
 
 namespace {
 
 using quill::pathological::RInput;
 
+// Keeps what the converter writes in one text whose memory stays from one iteration to the
+// next: a new stream per iteration made the allocator map and unmap its growing buffer, and
+// how often it did depended on the cases run before (its thresholds adapt), not on the input.
+class CReusedOutput : public std::streambuf {
+public:
+    void Clear() { m_Text.clear(); }
+
+protected:
+    int overflow(int xChar) override {
+        if (xChar != traits_type::eof()) m_Text.push_back(static_cast<char>(xChar));
+        return xChar;
+    }
+    std::streamsize xsputn(const char* xText, std::streamsize xCount) override {
+        m_Text.append(xText, static_cast<std::size_t>(xCount));
+        return xCount;
+    }
+
+private:
+    std::string m_Text;
+};
+
 void BM_PathologicalText(benchmark::State& xState) {
     const RInput input =
         quill::pathological::TextInputs(static_cast<std::size_t>(xState.range(1)))[xState.range(0)];
     loom::CText2HtmlParser parser;
+    CReusedOutput written;
+    std::ostream out(&written);
     for (auto _ : xState) {
-        std::ostringstream out;
+        written.Clear();
         loom::CLW_ParseStatePlugin<char> plugin(&out);
         try {
             parser.ParseContent(input.text.data(), input.text.data() + input.text.size(), true, &plugin);
