@@ -14,7 +14,7 @@
 
 namespace loom {
 
-/// Maps of (state, position) pairs to answers, positions counted back from
+/// Open-addressing maps of (state, position) pairs to answers, positions counted back from
 /// the input end. An answer holds only for the input end it was found with, and a parse
 /// scans up to the end of its input and to the ends of the parts its sub-parses take; so a
 /// few ends are kept side by side, the one used longest ago giving way to a new one.
@@ -62,7 +62,7 @@ public:
     /// The answer remembered for the pair at the current input end, if any.
     bool Find(int xState, std::size_t xBack, RAnswer& xAnswer) const {
         if (!m_Current) return false;
-        const std::uint64_t* value = m_Current->Find(xState, xBack);
+        const std::uint64_t* value = m_Current->Find(Key(xState, xBack));
         if (!value) return false;
         xAnswer.back = static_cast<std::size_t>(*value & kBackMask);
         xAnswer.alternative = static_cast<int>(*value >> kAlternativeShift) - 1;
@@ -80,7 +80,7 @@ public:
                 const bool ahead = xAnswer.alternative >= 0 && xAnswer.back <= back;
                 const std::uint64_t alternative =
                     ahead ? static_cast<std::uint64_t>(xAnswer.alternative + 1) : 0;
-                m_Current->Insert(state, back,
+                m_Current->Insert(Key(state, back),
                                   (alternative << kAlternativeShift) | (ahead ? xAnswer.back : 0));
             }
         }
@@ -91,62 +91,65 @@ private:
     static constexpr int kAlternativeShift = 48;
     static constexpr std::uint64_t kBackMask = (std::uint64_t{1} << kAlternativeShift) - 1;
 
-    /// The answers of one input end, found by position: a walk passes positions in order and
-    /// in steps of kStep, so a position's chain is found by one index into a dense array and a
-    /// walk's inserts and look-ups move through memory in order (a hash of the pair sent them
-    /// all over a table that, on a long run, no longer fits the cache). A table forgets by
-    /// emptying its pool: a position entry that no longer points at a node of its position
-    /// is empty.
-    struct RTable {
-        static constexpr std::size_t kStep = 16;
-        static constexpr std::uint32_t kNone = ~std::uint32_t{0};
+    static std::uint64_t Key(int xState, std::size_t xBack) {
+        return (static_cast<std::uint64_t>(xState) << 40) ^ static_cast<std::uint64_t>(xBack);
+    }
 
-        struct RNode {
-            std::size_t back;
-            std::uint64_t answer;
-            int state;
-            std::uint32_t next; ///< the next node of the same position, or kNone
+    /// A table forgets by moving to a new generation: a slot of an older one is empty.
+    struct RTable {
+        struct RSlot {
+            std::uint64_t key = 0;
+            std::uint64_t answer = 0;
+            std::uint32_t generation = 0;
         };
 
         const void* end = nullptr;
         std::uint64_t used = 0;
-        std::vector<std::uint32_t> first; ///< by position / kStep: its newest node
-        std::vector<RNode> nodes;
+        std::vector<RSlot> slots;
+        std::size_t count = 0;
+        std::uint32_t generation = 1;
 
-        const std::uint64_t* Find(int xState, std::size_t xBack) const {
-            const std::uint32_t i = Node(xState, xBack);
-            return i == kNone ? nullptr : &nodes[i].answer;
+        std::size_t Hash(std::uint64_t xKey) const {
+            return static_cast<std::size_t>((xKey * 0x9E3779B97F4A7C15ull) >> 20) & (slots.size() - 1);
         }
 
-        void Insert(int xState, std::size_t xBack, std::uint64_t xAnswer) {
-            if (const std::uint32_t i = Node(xState, xBack); i != kNone) {
-                nodes[i].answer = xAnswer;
-                return;
-            }
-            const std::size_t slot = xBack / kStep;
-            const std::uint32_t head = First(slot);
-            if (slot >= first.size()) first.resize(std::max(slot + 1, first.size() * 2), kNone);
-            first[slot] = static_cast<std::uint32_t>(nodes.size());
-            nodes.push_back({xBack, xAnswer, xState, head});
+        const std::uint64_t* Find(std::uint64_t xKey) const {
+            if (count == 0) return nullptr;
+            for (std::size_t i = Hash(xKey); slots[i].generation == generation;
+                 i = (i + 1) & (slots.size() - 1))
+                if (slots[i].key == xKey) return &slots[i].answer;
+            return nullptr;
         }
 
-        void Clear() { nodes.clear(); }
-
-    private:
-        /// The node of the pair; kNone when there is none.
-        std::uint32_t Node(int xState, std::size_t xBack) const {
-            for (std::uint32_t i = First(xBack / kStep); i != kNone; i = nodes[i].next)
-                if (nodes[i].state == xState && nodes[i].back == xBack) return i;
-            return kNone;
+        void Insert(std::uint64_t xKey, std::uint64_t xAnswer) {
+            if ((count + 1) * 2 > slots.size()) Grow();
+            Place(xKey, xAnswer);
         }
 
-        /// The newest node of the slot; kNone when it has none.
-        std::uint32_t First(std::size_t xSlot) const {
-            if (xSlot >= first.size()) return kNone;
-            const std::uint32_t i = first[xSlot];
-            // A node of another slot is a left-over of an emptied pool: the slot has had no
-            // node since then, or the entry would point at it.
-            return i < nodes.size() && nodes[i].back / kStep == xSlot ? i : kNone;
+        void Place(std::uint64_t xKey, std::uint64_t xAnswer) {
+            std::size_t i = Hash(xKey);
+            while (slots[i].generation == generation && slots[i].key != xKey)
+                i = (i + 1) & (slots.size() - 1);
+            if (slots[i].generation != generation) ++count;
+            slots[i] = {xKey, xAnswer, generation};
+        }
+
+        void Grow() {
+            std::vector<RSlot> old(std::max<std::size_t>(slots.size() * 2, 1024));
+            old.swap(slots);
+            const std::uint32_t live = generation;
+            generation = 1;
+            count = 0;
+            for (const RSlot& slot : old)
+                if (slot.generation == live) Place(slot.key, slot.answer);
+        }
+
+        void Clear() {
+            if (count == 0) return;
+            count = 0;
+            if (++generation != 0) return;
+            std::fill(slots.begin(), slots.end(), RSlot{});
+            generation = 1;
         }
     };
 
