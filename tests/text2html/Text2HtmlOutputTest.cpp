@@ -21,11 +21,16 @@ protected:
     }
 };
 
-TEST(CopiedRun, PiecesThatFollowOnEachOtherAreWrittenAsOne) {
-    const std::string text = "one two, three";
+// A run over a stream whose writes are recorded.
+class CopiedRunTest : public testing::Test {
+protected:
     WriteLog log;
-    std::ostream out(&log);
-    CopiedRun run(out);
+    std::ostream out{&log};
+    CopiedRun run{out};
+};
+
+TEST_F(CopiedRunTest, PiecesThatFollowOnEachOtherAreWrittenAsOne) {
+    const std::string text = "one two, three";
     const char* at = text.data();
     run.Add(at, at + 3);
     run.Add(at + 3, at + 7);
@@ -37,11 +42,8 @@ TEST(CopiedRun, PiecesThatFollowOnEachOtherAreWrittenAsOne) {
     EXPECT_EQ(log.m_Writes, std::vector<std::string>({"one two,"}));
 }
 
-TEST(CopiedRun, APieceElsewhereWritesTheGatheredOnesFirst) {
+TEST_F(CopiedRunTest, APieceElsewhereWritesTheGatheredOnesFirst) {
     const std::string text = "abcdef";
-    WriteLog log;
-    std::ostream out(&log);
-    CopiedRun run(out);
     const char* at = text.data();
     run.Add(at, at + 2);
     run.Add(at + 4, at + 6);
