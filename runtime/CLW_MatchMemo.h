@@ -5,7 +5,6 @@
 /// every position of a long run walks the run about once, whether the run ends in a match
 /// (a line of dashes up to its end) or in none (the e-mail expression over "a.a.a...").
 
-#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -14,7 +13,7 @@
 
 namespace loom {
 
-/// Open-addressing maps of (state, position) pairs to answers, positions counted back from
+/// Maps of (state, position) pairs to answers, positions counted back from
 /// the input end. An answer holds only for the input end it was found with, and a parse
 /// scans up to the end of its input and to the ends of the parts its sub-parses take; so a
 /// few ends are kept side by side, the one used longest ago giving way to a new one.
@@ -62,7 +61,7 @@ public:
     /// The answer remembered for the pair at the current input end, if any.
     bool Find(int xState, std::size_t xBack, RAnswer& xAnswer) const {
         if (!m_Current) return false;
-        const std::uint64_t* value = m_Current->Find(Key(xState, xBack));
+        const std::uint64_t* value = m_Current->Find(xState, xBack);
         if (!value) return false;
         xAnswer.back = static_cast<std::size_t>(*value & kBackMask);
         xAnswer.alternative = static_cast<int>(*value >> kAlternativeShift) - 1;
@@ -80,7 +79,7 @@ public:
                 const bool ahead = xAnswer.alternative >= 0 && xAnswer.back <= back;
                 const std::uint64_t alternative =
                     ahead ? static_cast<std::uint64_t>(xAnswer.alternative + 1) : 0;
-                m_Current->Insert(Key(state, back),
+                m_Current->Insert(state, back,
                                   (alternative << kAlternativeShift) | (ahead ? xAnswer.back : 0));
             }
         }
@@ -91,65 +90,78 @@ private:
     static constexpr int kAlternativeShift = 48;
     static constexpr std::uint64_t kBackMask = (std::uint64_t{1} << kAlternativeShift) - 1;
 
-    static std::uint64_t Key(int xState, std::size_t xBack) {
-        return (static_cast<std::uint64_t>(xState) << 40) ^ static_cast<std::uint64_t>(xBack);
-    }
-
-    /// A table forgets by moving to a new generation: a slot of an older one is empty.
+    /// The answers of one input end, found by position: a walk passes positions in order and
+    /// kStep apart, so a position's chain is found by index and a walk's notes and look-ups go
+    /// through memory in order (a hash of the pair sent them all over a table that, on a long
+    /// run, no longer fits the cache). The index lies in pages of one cache line, made only
+    /// where walks note something: on real text notes lie about a kilobyte apart, and an
+    /// index over the whole input for every scanner cost more than the long runs saved. A
+    /// table forgets by emptying its pool: an index entry that does not point at a node of its
+    /// own position is empty.
     struct RTable {
-        struct RSlot {
-            std::uint64_t key = 0;
-            std::uint64_t answer = 0;
-            std::uint32_t generation = 0;
+        static constexpr std::size_t kStep = 16;
+        static constexpr std::size_t kPageBits = 4;
+        static constexpr std::size_t kPageMask = (std::size_t{1} << kPageBits) - 1;
+        static constexpr std::uint32_t kNone = ~std::uint32_t{0};
+
+        struct RNode {
+            std::size_t back;
+            std::uint64_t answer;
+            int state;
+            std::uint32_t next; ///< the next node of the same position, or kNone
         };
 
         const void* end = nullptr;
         std::uint64_t used = 0;
-        std::vector<RSlot> slots;
-        std::size_t count = 0;
-        std::uint32_t generation = 1;
+        std::vector<std::uint32_t> pageAt; ///< by position / kStep / page size: where in entries
+        std::vector<std::uint32_t> entries; ///< pages of index entries, by position / kStep
+        std::vector<RNode> nodes;
 
-        std::size_t Hash(std::uint64_t xKey) const {
-            return static_cast<std::size_t>((xKey * 0x9E3779B97F4A7C15ull) >> 20) & (slots.size() - 1);
+        const std::uint64_t* Find(int xState, std::size_t xBack) const {
+            const std::uint32_t i = Node(xState, xBack);
+            return i == kNone ? nullptr : &nodes[i].answer;
         }
 
-        const std::uint64_t* Find(std::uint64_t xKey) const {
-            if (count == 0) return nullptr;
-            for (std::size_t i = Hash(xKey); slots[i].generation == generation;
-                 i = (i + 1) & (slots.size() - 1))
-                if (slots[i].key == xKey) return &slots[i].answer;
-            return nullptr;
+        void Insert(int xState, std::size_t xBack, std::uint64_t xAnswer) {
+            if (const std::uint32_t i = Node(xState, xBack); i != kNone) {
+                nodes[i].answer = xAnswer;
+                return;
+            }
+            const std::size_t slot = xBack / kStep;
+            const std::uint32_t head = First(slot);
+            Entry(slot) = static_cast<std::uint32_t>(nodes.size());
+            nodes.push_back({xBack, xAnswer, xState, head});
         }
 
-        void Insert(std::uint64_t xKey, std::uint64_t xAnswer) {
-            if ((count + 1) * 2 > slots.size()) Grow();
-            Place(xKey, xAnswer);
+        void Clear() { nodes.clear(); }
+
+    private:
+        /// The node of the pair; kNone when there is none.
+        std::uint32_t Node(int xState, std::size_t xBack) const {
+            for (std::uint32_t i = First(xBack / kStep); i != kNone; i = nodes[i].next)
+                if (nodes[i].state == xState && nodes[i].back == xBack) return i;
+            return kNone;
         }
 
-        void Place(std::uint64_t xKey, std::uint64_t xAnswer) {
-            std::size_t i = Hash(xKey);
-            while (slots[i].generation == generation && slots[i].key != xKey)
-                i = (i + 1) & (slots.size() - 1);
-            if (slots[i].generation != generation) ++count;
-            slots[i] = {xKey, xAnswer, generation};
+        /// The newest node of the slot; kNone when it has none.
+        std::uint32_t First(std::size_t xSlot) const {
+            const std::size_t page = xSlot >> kPageBits;
+            if (page >= pageAt.size() || pageAt[page] == kNone) return kNone;
+            const std::uint32_t i = entries[pageAt[page] + (xSlot & kPageMask)];
+            // A node of another slot is a left-over of an emptied pool: the slot has had no
+            // node since then, or the entry would point at it.
+            return i < nodes.size() && nodes[i].back / kStep == xSlot ? i : kNone;
         }
 
-        void Grow() {
-            std::vector<RSlot> old(std::max<std::size_t>(slots.size() * 2, 1024));
-            old.swap(slots);
-            const std::uint32_t live = generation;
-            generation = 1;
-            count = 0;
-            for (const RSlot& slot : old)
-                if (slot.generation == live) Place(slot.key, slot.answer);
-        }
-
-        void Clear() {
-            if (count == 0) return;
-            count = 0;
-            if (++generation != 0) return;
-            std::fill(slots.begin(), slots.end(), RSlot{});
-            generation = 1;
+        /// The slot's index entry, its page made if need be.
+        std::uint32_t& Entry(std::size_t xSlot) {
+            const std::size_t page = xSlot >> kPageBits;
+            if (page >= pageAt.size()) pageAt.resize(page + 1, kNone);
+            if (pageAt[page] == kNone) {
+                pageAt[page] = static_cast<std::uint32_t>(entries.size());
+                entries.resize(entries.size() + kPageMask + 1, kNone);
+            }
+            return entries[pageAt[page] + (xSlot & kPageMask)];
         }
     };
 
