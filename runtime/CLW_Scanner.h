@@ -59,18 +59,6 @@ public:
         return xMatch.m_Matched;
     }
 
-    /// Scan with the series given part by part; xDynamic may be null.
-    bool Scan(CLW_Match<C>& xMatch, const C* xEnd, int& xInclusionResult, eTokenKind xBestKind,
-              CLW_IgnoreScanner<C>*& xLastIgnore, CLW_DynamicScanner<C>* xDynamic, CLW_IdSet& xTriedDynamic) {
-        RSeries series{xInclusionResult, xLastIgnore,
-                       xDynamic && xDynamic->MayHoldTexts() ? xDynamic : nullptr, xTriedDynamic};
-        const bool found = Scan(xMatch, xEnd, xBestKind, series);
-        xInclusionResult = series.inclusion;
-        xLastIgnore = series.lastIgnore;
-        xTriedDynamic = series.triedDynamic;
-        return found;
-    }
-
     CLW_IgnoreScanner<C>* m_Ignore;    ///< not owned; may be null
     CLW_LiteralScanner<C>* m_Literal;  ///< not owned; may be null
     CLW_RegexScanner<C>* m_Regex;      ///< not owned; may be null

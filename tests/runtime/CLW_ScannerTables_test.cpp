@@ -49,11 +49,9 @@ int FoundId(CLW_Scanner<char>& xState, const std::string& xInput,
             CLW_DynamicScanner<char>* xDynamic = nullptr) {
     CLW_Match<char> match;
     match.Reset(xInput.data());
-    int inclusion = -1;
-    CLW_IgnoreScanner<char>* lastIgnore = nullptr;
-    CLW_IdSet tried;
-    const bool found =
-        xState.Scan(match, xInput.data() + xInput.size(), inclusion, tkNone, lastIgnore, xDynamic, tried);
+    CLW_Scanner<char>::RSeries series;
+    series.dynamic = xDynamic && xDynamic->MayHoldTexts() ? xDynamic : nullptr;
+    const bool found = xState.Scan(match, xInput.data() + xInput.size(), tkNone, series);
     return found ? match.SymbolId() : 0;
 }
 

@@ -24,9 +24,7 @@ struct CompositeFixture : ::testing::Test {
 
     std::string input;
     CLW_Match<char> match;
-    int inclusion = -1;
-    CLW_IgnoreScanner<char>* lastIgnore = nullptr;
-    CLW_IdSet tried;
+    CLW_Scanner<char>::RSeries series;
 
     void SetUp() override {
         blanks.SetChars(" ");
@@ -43,14 +41,13 @@ struct CompositeFixture : ::testing::Test {
     /// Starts a new series of scans at the beginning of xInput.
     void Start(const std::string& xInput) {
         input = xInput;
-        inclusion = -1;
-        lastIgnore = nullptr;
-        tried.Clear();
+        series = {};
         match.Reset(input.data());
     }
     bool Scan(CLW_Scanner<char>& xState, eTokenKind xBest = tkNone, bool xWithDynamic = true) {
-        return xState.Scan(match, input.data() + input.size(), inclusion, xBest, lastIgnore,
-                           xWithDynamic ? &dynamic : nullptr, tried);
+        // The driver hands over the run-time scanner only while it may hold texts.
+        series.dynamic = xWithDynamic && dynamic.MayHoldTexts() ? &dynamic : nullptr;
+        return xState.Scan(match, input.data() + input.size(), xBest, series);
     }
     std::string Text() const { return std::string(match.m_Begin, match.m_Length); }
 };
@@ -146,7 +143,7 @@ TEST_F(CompositeFixture, SeriesSharesIgnoreAndTriedPlaceholders) {
     Start(" -x");
     EXPECT_FALSE(Scan(state)); // skips the blank, tries REPLACEMENT at "-x"
     EXPECT_EQ(match.m_Begin, input.data() + 1);
-    EXPECT_EQ(tried, CLW_IdSet{kReplacement.id});
+    EXPECT_EQ(series.triedDynamic, CLW_IdSet{kReplacement.id});
     match.Reset(input.data());
     match.m_Begin = input.data() + 1;
     EXPECT_FALSE(Scan(same)); // same ignore scanner: no second skip, no retry
@@ -163,11 +160,11 @@ TEST_F(CompositeFixture, IncludedScannerReportsInclusionValue) {
     outer.m_Included = &inner;
     Start(" cd");
     ASSERT_TRUE(Scan(outer));
-    EXPECT_EQ(inclusion, 7);
+    EXPECT_EQ(series.inclusion, 7);
     EXPECT_EQ(match.m_Symbol, &kCdLit);
     Start(" ");
     ASSERT_TRUE(Scan(outer)); // the end of input is the outer scanner's own
-    EXPECT_EQ(inclusion, -1);
+    EXPECT_EQ(series.inclusion, -1);
     EXPECT_EQ(match.m_Kind, tkEof);
 }
 
