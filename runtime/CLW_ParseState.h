@@ -78,6 +78,9 @@ public:
     /// The marked text and the text of the rule left last, read in place.
     std::string_view MarkedView() const { return ViewOf(m_MarkStart, m_MarkEnd); }
     std::string_view LastRuleView() const { return ViewOf(m_LastRuleStart, m_LastRuleEnd); }
+    /// The current token's text, and with the skipped text before it, read in place.
+    std::string_view TokenView() { return ViewOf(GetTokenBegin(), GetTokenEnd()); }
+    std::string_view FullTokenView() { return ViewOf(GetScanStart(), GetTokenEnd()); }
     std::string GetMarkedFullText() override { return TextOf(m_MarkFullStart, m_MarkEnd); }
     std::string GetLastRuleFullText() override { return TextOf(m_LastRuleFullStart, m_LastRuleEnd); }
     int GetMarkedLength(int xPart) override;

@@ -139,22 +139,6 @@ void CText2HtmlParser::WriteSkipped(State& xState) {
     WriteRange(xState.out(), xState.GetScanStart(), xState.GetTokenBegin());
 }
 
-namespace {
-
-std::string_view ViewOf(const char* xBegin, const char* xEnd) {
-    return std::string_view(xBegin, static_cast<std::size_t>(LengthOf(xBegin, xEnd)));
-}
-
-} // namespace
-
-std::string_view CText2HtmlParser::TokenView(State& xState) {
-    return ViewOf(xState.GetTokenBegin(), xState.GetTokenEnd());
-}
-
-std::string_view CText2HtmlParser::FullTokenView(State& xState) {
-    return ViewOf(xState.GetScanStart(), xState.GetTokenEnd());
-}
-
 int CText2HtmlParser::Next(State& xState, int xElement) {
     return Scan(xState, xElement, -1, -1, 0, "", "");
 }

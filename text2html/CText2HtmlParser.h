@@ -224,9 +224,6 @@ private:
     // input without a copy.
     static void WriteFullToken(State& xState);
     static void WriteSkipped(State& xState);
-    // The current token's text, and with the skipped text before it, read in place.
-    static std::string_view TokenView(State& xState);
-    static std::string_view FullTokenView(State& xState);
     void WriteEntityToken(State& xState, int xId, int xNext, int xSkip, int xMode, const char* xProd,
                           const char* xSym);
     // The loop of PrintNSpace; copied tokens are gathered in xCopied.

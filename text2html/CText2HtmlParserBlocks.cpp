@@ -138,7 +138,7 @@ void CText2HtmlParser::Paragraph(State& xState, int xEnd, int xSkip, int xMode, 
         }
     } else if (id == T_LINE) {
         Take(xState, T_LINE, -1, 1, "Paragraph", "LINE_T1_of_Paragraph");
-        if (!xPre) Indented(xState) << FullTokenView(xState) << "\n";
+        if (!xPre) Indented(xState) << xState.FullTokenView() << "\n";
     } else {
         ErrorUnexpected(xState, "Paragraph", "Alt0_of_Paragraph");
     }
@@ -171,7 +171,7 @@ void CText2HtmlParser::WriteLineBreak(State& xState) {
 }
 
 void CText2HtmlParser::WriteSpacerBreaks(State& xState) {
-    const int breaks = CountLineBreaks(TokenView(xState));
+    const int breaks = CountLineBreaks(xState.TokenView());
     if (breaks < 3) return;
     // Written in blocks of breaks rather than one by one: an empty-line token can be long.
     constexpr std::size_t kPerBlock = 64;

@@ -119,19 +119,19 @@ void CText2HtmlParser::Link(State& xState, int xEnd, int xSkip, int xMode) {
         Take(xState, T_EXTERNAL_URL, -1, 1, "Link", "EXTERNAL_URL_T0_of_Link");
         const char* const scheme = xState.GetSubString(1, true) == "www." ? "http://" : "";
         WriteSkipped(xState);
-        out << "<a href=\"" << scheme << TokenView(xState) << "\" target=\"_blank\">" << scheme
-            << TokenView(xState) << "</a>";
+        out << "<a href=\"" << scheme << xState.TokenView() << "\" target=\"_blank\">" << scheme
+            << xState.TokenView() << "</a>";
         break;
     }
     case T_INTERNAL_URL:
         Take(xState, T_INTERNAL_URL, -1, 1, "Link", "INTERNAL_URL_T1_of_Link");
         WriteSkipped(xState);
-        out << "<a href=\"" << TokenView(xState) << "\">" << TokenView(xState) << "</a>";
+        out << "<a href=\"" << xState.TokenView() << "\">" << xState.TokenView() << "</a>";
         break;
     case T_EMAIL:
         Take(xState, T_EMAIL, -1, 1, "Link", "EMAIL_T2_of_Link");
         WriteSkipped(xState);
-        out << "<a href=\"mailto:" << TokenView(xState) << "\">" << TokenView(xState) << "</a>";
+        out << "<a href=\"mailto:" << xState.TokenView() << "\">" << xState.TokenView() << "</a>";
         break;
     default:
         ErrorUnexpected(xState, "Link", "Alt0_of_Link");
@@ -167,7 +167,7 @@ void CText2HtmlParser::WriteBoldLetters(State& xState, int xId, int xNext, int x
                                         const char* xProd, const char* xSym) {
     Match(xState, xId, xNext, xSkip, xMode, xProd, xSym);
     std::ostream& out = xState.out();
-    for (char letter : TokenView(xState)) {
+    for (char letter : xState.TokenView()) {
         if (letter == ' ') continue;
         const auto entity = m_Entities.find(std::string(1, letter));
         if (entity != m_Entities.end())

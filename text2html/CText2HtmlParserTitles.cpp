@@ -35,7 +35,7 @@ void CText2HtmlParser::Title(State& xState, int xEnd, int xSkip, int xMode) {
         const int next = Next(xState, 20);
         if ((next == T_EOL || next == T_SPACES) && TestLine(xState)) {
             Line(xState, -1, -1, 1);
-            level = UnderlineLevel(TokenView(xState));
+            level = UnderlineLevel(xState.TokenView());
         } else {
             level = HasTitleVowel(title) ? 6 : 5;
         }
@@ -43,7 +43,7 @@ void CText2HtmlParser::Title(State& xState, int xEnd, int xSkip, int xMode) {
         Take(xState, T_LINE, 36, 0, "Title", "LINE_T0_of_Title");
         Match(xState, T_EOL, -1, 0, 0, "Title", "EOL_T1_of_Title");
         MatchSkip(xState, T_SKIP14, "Title", "SKIP14");
-        title = FullTokenView(xState);
+        title = xState.FullTokenView();
         Take(xState, T_EOL, 8, 0, "Title", "EOL_T2_of_Title");
         Take(xState, T_LINE, 36, 0, "Title", "LINE_T3_of_Title");
         Take(xState, T_EOL, -1, 1, "Title", "EOL_T4_of_Title");
