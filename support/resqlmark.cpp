@@ -189,6 +189,13 @@ const char* const s_English[] = {
     /* 177 */ "A text that begins with a blank, a tab or \"//\" is not read back from the project file.",
     /* 178 */ "Builds a small static website from plain text files.",
     /* 179 */ "Replace this occurrence of \"%s\"?",
+    /* 180 */ "The creation of the website was stopped by Escape. Pages written: %s",
+    /* 181 */ "The website was created. Its first page is: ",
+    /* 182 */ "This path names a drive or a server, which cannot be reached on this system: ",
+    /* 183 */ "Pages written: %s, failed: %s, not attempted because the run stopped: %s",
+    /* 184 */ "This is not a regular file: ",
+    /* 185 */ "The number is too large",
+    /* 186 */ "Replace \"%s\" with \"%s\"?",
 };
 
 const char* const s_German[] = {
@@ -372,6 +379,13 @@ const char* const s_German[] = {
     /* 177 */ "Ein Text, der mit einem Leerzeichen, einem Tabulator oder \"//\" beginnt, wird aus der Projektdatei nicht zur\xFC" "ckgelesen.",
     /* 178 */ "Erstellt aus einfachen Textdateien eine kleine statische Website.",
     /* 179 */ "Dieses Vorkommen von \"%s\" ersetzen?",
+    /* 180 */ "Die Erstellung der Homepage wurde mit Escape abgebrochen. Geschriebene Seiten: %s",
+    /* 181 */ "Die Homepage wurde erstellt. Ihre erste Seite ist: ",
+    /* 182 */ "Dieser Pfad nennt ein Laufwerk oder einen Server, die auf diesem System nicht erreichbar sind: ",
+    /* 183 */ "Geschriebene Seiten: %s, fehlgeschlagen: %s, nicht versucht, da der Lauf abbrach: %s",
+    /* 184 */ "Dies ist keine gew\xF6hnliche Datei: ",
+    /* 185 */ "Die Zahl ist zu gro\xDF",
+    /* 186 */ "\"%s\" durch \"%s\" ersetzen?",
 };
 // clang-format on
 

@@ -18,6 +18,11 @@ public:
     std::string GetDrive() const;
 };
 
+/// True when `xPath` names a drive or a server (`C:`, `C:\site`, `\\server\share`): a path of another
+/// system that this one cannot reach. It must never be read or written through, nor resolved against
+/// a folder of this system.
+bool IsUnreachablePath(const std::string& xPath);
+
 /// `xPath` relative to the folder `xBase` when both are absolute and on the same drive (drive names
 /// compared without regard to case); `xPath` unchanged when the base is not absolute or on another
 /// drive. Throws CWhatError (the utilities' text 21, filled with path and base) when `xPath` is not

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-TEST(CFileSystem, DriveAndAbsoluteness) {
+TEST(CFileSystem, DriveAbsolutenessAndReach) {
     struct Case {
         std::string path, drive;
         bool absolute;
@@ -29,6 +29,7 @@ TEST(CFileSystem, DriveAndAbsoluteness) {
         CFileSystem path(c.path);
         EXPECT_EQ(path.GetDrive(), c.drive) << c.path;
         EXPECT_EQ(path.IsAbsPath(), c.absolute) << c.path;
+        EXPECT_EQ(IsUnreachablePath(c.path), !c.drive.empty()) << c.path;
     }
 }
 
