@@ -39,7 +39,9 @@ std::string CFileSystem::GetDrive() const {
     });
 }
 
-bool IsUnreachablePath(const std::string& xPath) { return !CFileSystem(xPath).GetDrive().empty(); }
+bool IsUnreachablePath(const std::string& xPath) {
+    return !CFileSystem(xPath).GetDrive().empty();
+}
 
 std::string GetRelativePath(const std::string& xBase, const std::string& xPath) {
     return TraceGuard("utlfilesystem: GetRelativePath", [&] {

@@ -50,7 +50,7 @@ enum EProgramText : int {
     txtRunStopped = 180,          ///< "The creation of the website was stopped by Escape. Pages written: %s"
     txtFirstPageWritten = 181,    ///< "The website was created. Its first page is: "
     txtUnreachablePath = 182,     ///< "This path names a drive or a server, which cannot be reached ..."
-    txtRunSummary = 183,          ///< "Pages written: %s, failed: %s, not attempted because the run stopped: %s"
+    txtRunSummary = 183,          ///< "Pages written: %s, failed: %s, not attempted ...: %s"
     txtNotRegularFile = 184,      ///< "This is not a regular file: "
     txtNumberTooLarge = 185,      ///< "The number is too large"
     txtReplaceWith = 186,         ///< "Replace \"%s\" with \"%s\"?" (the replace prompt)
