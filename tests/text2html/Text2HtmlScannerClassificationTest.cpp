@@ -51,6 +51,8 @@ INSTANTIATE_TEST_SUITE_P(
         Classification{"SpacedLetters", 0, "W i c h t i g: read", "BOLD", 15},
         Classification{"TwoLetters", 0, "I a cat", "BOLD", 4},
         Classification{"Email", 0, "me@example.org now", "EMAIL", 14},
+        Classification{"LongTopLevelName", 0, "info@lindenhof.example now", "EMAIL", 22},
+        Classification{"FourLetterTopLevelName", 0, "a@b.info2", "EMAIL", 8},
         Classification{"AtWithoutDomain", 0, "name@host", "NORMAL_TEXT", 4},
         Classification{"AtSign", 0, "@host", "ADDRESS_CHAR", 1},
         Classification{"Ampersand", 0, "& x", "HTML_KEY_CHAR", 1},

@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
                               "([0-9A-Za-z\xC0\xD6\xD9-\xF6\xF9-\xFF][-!-,/:;<=>?@\\[\\\\\\]\\^_`{|}~]?[ ]){2,}"},
                     SymbolRow{44, "EXTERNAL_URL", false, 7,
                               "(((file|https?|ftp)://)|www.)([-\\w]+\\.)+[-[:alnum:]]+(:\\d+)?([?/][^[:space:]]*)?"},
-                    SymbolRow{46, "EMAIL", false, 2, "[\\w\\.-]+@([\\w-]+\\.)+[a-zA-Z]{2,4}"}),
+                    SymbolRow{46, "EMAIL", false, 2, "[\\w\\.-]+@([\\w-]+\\.)+[a-zA-Z]{2,}"}),
     [](const testing::TestParamInfo<SymbolRow>& xInfo) { return "Id" + std::to_string(xInfo.param.id); });
 
 TEST(Text2HtmlNames, ProductionNamesByNumber) {
