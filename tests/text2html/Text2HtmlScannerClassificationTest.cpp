@@ -46,6 +46,13 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         Classification{"WebAddress", 0, "www.example.com is", "EXTERNAL_URL", 15},
         Classification{"SchemeAddress", 0, "https://a.b/c?d=1 x", "EXTERNAL_URL", 17},
+        Classification{"AddressInAngleBrackets", 0, "https://fsf.org/> x", "EXTERNAL_URL", 16},
+        Classification{"AddressInQuotes", 0, "http://a.b/c\" x", "EXTERNAL_URL", 12},
+        Classification{"AddressBeforeFullStop", 0, "www.a.b/c. x", "EXTERNAL_URL", 9},
+        Classification{"AddressBeforeMarks", 0, "http://a.b/c?d=1?!: x", "EXTERNAL_URL", 16},
+        Classification{"SlashBeforeMark", 0, "http://a.b/? x", "EXTERNAL_URL", 11},
+        Classification{"QueryMarkAlone", 0, "http://a.b? x", "EXTERNAL_URL", 10},
+        Classification{"MarksInsideThePath", 0, "http://a.b/c.d,e;f:g!h?i x", "EXTERNAL_URL", 24},
         Classification{"PageFile", 0, "index.html next", "INTERNAL_URL", 10},
         Classification{"HtmIsNoPage", 0, "index.htm", "NORMAL_TEXT", 5},
         Classification{"SpacedLetters", 0, "W i c h t i g: read", "BOLD", 15},
