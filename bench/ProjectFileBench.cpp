@@ -1,15 +1,22 @@
-// Google Benchmark: the project-file reader and writer over projects of 10, 100 and 1000
-// main pages, each with two sub-pages.
+// Google Benchmark: the project-file reader, the whole load and the writer over projects of
+// 10 to 40,000 main pages, each with two sub-pages; 10,000 and 40,000 show whether the time
+// grows with the pages alone.
 
+#include "HeadlessHost.h"
 #include "site/model/projectstate.h"
+#include "site/projectfile/projectloader.h"
 #include "site/projectfile/projectwriter.h"
 #include "site/projectfile/websiteparser.h"
 
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
+
+#include <unistd.h>
 
 namespace {
 
@@ -33,17 +40,59 @@ std::string ProjectText(int xMainPages) {
     return out.str();
 }
 
+// Times xRun after one untimed run: the library runs the small sizes many times and the large
+// ones once, and a first run on fresh memory would weigh on the large sizes alone. xRun
+// answers false when it failed.
+template <class Run> void TimeWarm(benchmark::State& xState, Run xRun) {
+    if (!xRun()) {
+        xState.SkipWithError("cannot load the project");
+        return;
+    }
+    for (auto _ : xState)
+        xRun();
+}
+
 void BM_ParseWebSite(benchmark::State& xState) {
     const std::string text = ProjectText(static_cast<int>(xState.range(0)));
     loom::CWebSiteParser parser;
-    for (auto _ : xState) {
+    TimeWarm(xState, [&] {
         CLW_Plugin_WebSite plugin;
         parser.ParseWebSite(text.data(), text.data() + text.size(), &plugin);
         benchmark::DoNotOptimize(plugin.GetRoot());
-    }
+        return true;
+    });
     xState.SetBytesProcessed(static_cast<int64_t>(xState.iterations() * text.size()));
 }
-BENCHMARK(BM_ParseWebSite)->Arg(10)->Arg(100)->Arg(1000);
+BENCHMARK(BM_ParseWebSite)
+    ->Arg(10)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(40000)
+    ->Unit(benchmark::kMillisecond);
+
+// Reading the file, parsing it and filling the project state, as opening a project does.
+void BM_LoadWebSite(benchmark::State& xState) {
+    // A file of this process's own: two runs side by side must not write into each other's.
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("quill-load-bench-" + std::to_string(::getpid()) + ".wst");
+    std::ofstream(file, std::ios::binary) << ProjectText(static_cast<int>(xState.range(0)));
+    quill::bench::HeadlessHost host;
+    TimeWarm(xState, [&] {
+        CProjectState project;
+        const bool loaded = LoadWebSite(project, host, file.string()) && host.m_Messages.empty();
+        benchmark::DoNotOptimize(project.m_Pages.Root());
+        return loaded;
+    });
+    std::filesystem::remove(file);
+}
+BENCHMARK(BM_LoadWebSite)
+    ->Arg(10)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(40000)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_WriteProject(benchmark::State& xState) {
     CProjectState project;
@@ -54,7 +103,13 @@ void BM_WriteProject(benchmark::State& xState) {
         benchmark::DoNotOptimize(out.str());
     }
 }
-BENCHMARK(BM_WriteProject)->Arg(10)->Arg(100)->Arg(1000);
+BENCHMARK(BM_WriteProject)
+    ->Arg(10)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(40000)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

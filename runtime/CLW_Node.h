@@ -77,7 +77,7 @@ public:
     virtual CLW_Node PrevSibling() const;
     /// The first child; npos without children.
     virtual CLW_Node FirstChild() const;
-    /// The last child, walking the sibling list; npos without children.
+    /// The last child; npos without children.
     virtual CLW_Node LastChild() const;
     /// The first record of the sibling list; the record itself when it is first.
     virtual CLW_Node FirstSibling() const;

@@ -9,8 +9,8 @@ namespace loom {
 
 template <class C> class CLW_Node;
 
-/// A tree record: label, value, id, links to parent, siblings and first child, and the
-/// attributes as the children of an exclusively owned attribute record.
+/// A tree record: label, value, id, links to parent, siblings, first and last child, and
+/// the attributes as the children of an exclusively owned attribute record.
 template <class C> class CLW_NodeBase {
 public:
     using string_type = std::basic_string<C>;
@@ -52,7 +52,7 @@ private:
     CLW_NodeBase* NextRecord() const;
     CLW_NodeBase* NextBranchRecord() const;
     CLW_NodeBase* PrevRecord() const;
-    CLW_NodeBase* LastChildRecord() const;
+    CLW_NodeBase* LastChildRecord() const { return m_pLastChild; }
     /// The deepest record down the first children; the record itself without children.
     CLW_NodeBase* FirstLeafRecord();
     /// The deepest record down the last children; the record itself without children.
@@ -80,6 +80,7 @@ private:
     CLW_NodeBase* m_pNextSibling = nullptr;
     CLW_NodeBase* m_pPrevSibling = nullptr;
     CLW_NodeBase* m_pFirstChild = nullptr;
+    CLW_NodeBase* m_pLastChild = nullptr; ///< kept by Unlink and InsertChildBefore: appends in constant time
     std::unique_ptr<CLW_NodeBase> m_pAttributes; ///< children are the attributes, in order
 };
 

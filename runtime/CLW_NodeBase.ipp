@@ -83,13 +83,6 @@ template <class C> CLW_NodeBase<C>* CLW_NodeBase<C>::PrevRecord() const {
     return m_pPrevSibling ? m_pPrevSibling->LastLeafRecord() : m_pParent;
 }
 
-template <class C> CLW_NodeBase<C>* CLW_NodeBase<C>::LastChildRecord() const {
-    CLW_NodeBase* p = m_pFirstChild;
-    while (p && p->m_pNextSibling)
-        p = p->m_pNextSibling;
-    return p;
-}
-
 template <class C> CLW_NodeBase<C>* CLW_NodeBase<C>::FirstLeafRecord() {
     CLW_NodeBase* p = this;
     while (p->m_pFirstChild)
@@ -121,7 +114,10 @@ template <class C> void CLW_NodeBase<C>::Unlink() {
         m_pPrevSibling->m_pNextSibling = m_pNextSibling;
     else if (m_pParent)
         m_pParent->m_pFirstChild = m_pNextSibling;
-    if (m_pNextSibling) m_pNextSibling->m_pPrevSibling = m_pPrevSibling;
+    if (m_pNextSibling)
+        m_pNextSibling->m_pPrevSibling = m_pPrevSibling;
+    else if (m_pParent)
+        m_pParent->m_pLastChild = m_pPrevSibling;
     m_pParent = m_pNextSibling = m_pPrevSibling = nullptr;
 }
 
@@ -138,7 +134,10 @@ template <class C> void CLW_NodeBase<C>::InsertChildBefore(CLW_NodeBase* xChild,
     xChild->m_pParent = this;
     xChild->m_pPrevSibling = prev;
     xChild->m_pNextSibling = xBefore;
-    if (xBefore) xBefore->m_pPrevSibling = xChild;
+    if (xBefore)
+        xBefore->m_pPrevSibling = xChild;
+    else
+        m_pLastChild = xChild;
     if (prev)
         prev->m_pNextSibling = xChild;
     else

@@ -49,9 +49,9 @@ const symbol<char> s_Symbols[] = {
     {41, false, "ADDRESS_CHAR", "[.@]", 1},
     {42, true, "REPLACEMENT", "{DYNAMIC}", 1},
     {43, false, "BOLD", "([0-9A-Za-z\xC0\xD6\xD9-\xF6\xF9-\xFF][-!-,/:;<=>?@\\[\\\\\\]\\^_`{|}~]?[ ]){2,}", 2},
-    {44, false, "EXTERNAL_URL", "(((file|https?|ftp)://)|www.)([-\\w]+\\.)+[-[:alnum:]]+(:\\d+)?([?/][^[:space:]]*)?", 7},
+    {44, false, "EXTERNAL_URL", "(((file|https?|ftp)://)|www.)([-\\w]+\\.)+[-[:alnum:]]+(:\\d+)?(/|[?/][^[:space:]<>\"]*[^[:space:]<>\".,;:!?])?", 7},
     {45, false, "INTERNAL_URL", "(\\w+\\\\)*\\w+\\.(htm[l]|gif|jpg|lwp|txt)", 3},
-    {46, false, "EMAIL", "[\\w\\.-]+@([\\w-]+\\.)+[a-zA-Z]{2,4}", 2},
+    {46, false, "EMAIL", "[\\w\\.-]+@([\\w-]+\\.)+[a-zA-Z]{2,}", 2},
     {47, false, "", "", 0},
 };
 

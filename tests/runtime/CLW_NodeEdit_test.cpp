@@ -75,6 +75,8 @@ TEST_F(NodeEdit, BranchesWithinTheTree) {
         {"before", [](NodeTree& f) { return f.b.InsertBranchBefore(f.a1, f.b1); }, true,
          "root(a(a2),b(a1,b1))"},
         {"after", [](NodeTree& f) { return f.a.InsertBranchAfter(f.b1, f.a1); }, true, "root(a(a1,b1,a2),b)"},
+        {"after the last", [](NodeTree& f) { return f.a.InsertBranchAfter(f.b1, f.a2); }, true,
+         "root(a(a1,a2,b1),b)"},
         {"reorder siblings", [](NodeTree& f) { return f.a.AddBranch(f.a1); }, true, "root(a(a2,a1),b(b1))"},
         {"itself", [](NodeTree& f) { return f.a.AddBranch(f.a); }, false, FIXTURE_SHAPE},
         {"npos branch", [](NodeTree& f) { return f.a.AddBranch(Node::npos); }, false, FIXTURE_SHAPE},

@@ -1,6 +1,6 @@
 #pragma once
 // The small tree the node tests share: root(a(a1, a2), b(b1)), plus a second tree x(y(z)),
-// and a rendering of a subtree that also checks the back links.
+// and a rendering of a subtree that also checks the back and last-child links.
 
 #include <gtest/gtest.h>
 
@@ -13,27 +13,36 @@ namespace loom {
 
 using Node = CLW_Node<char>;
 
+/// "!" when the record's last-child link is not xLast, the last child a walk of its sibling
+/// list met (npos for none).
+inline std::string LastChildMark(const Node& xNode, const Node& xLast) {
+    return xNode.LastChild() == xLast ? "" : "!";
+}
+
 /// "label(child,child)" for the subtree of xNode; a "!" marks a child whose parent or
-/// previous-sibling link does not match the walk.
+/// previous-sibling link does not match the walk, and follows a record whose last-child
+/// link does not.
 inline std::string Shape(const Node& xNode) {
     std::string s = xNode.GetLabel();
     Node child = xNode.FirstChild();
-    if (child == Node::npos) return s;
+    if (child == Node::npos) return s + LastChildMark(xNode, Node::npos);
     s += '(';
-    for (Node prev = Node::npos; child != Node::npos; prev = child, child = child.NextSibling()) {
-        if (prev != Node::npos) s += ',';
-        if (child.Parent() != xNode || child.PrevSibling() != prev) s += '!';
+    Node last = Node::npos;
+    for (; child != Node::npos; last = child, child = child.NextSibling()) {
+        if (last != Node::npos) s += ',';
+        if (child.Parent() != xNode || child.PrevSibling() != last) s += '!';
         s += Shape(child);
     }
-    return s + ')';
+    return s + ')' + LastChildMark(xNode, last);
 }
 
-/// "label=value" of each child, comma-separated.
+/// "label=value" of each child, comma-separated; "!" at the end as in Shape.
 inline std::string Children(const Node& xNode) {
     std::string s;
-    for (Node c = xNode.FirstChild(); c != Node::npos; c = c.NextSibling())
+    Node last = Node::npos;
+    for (Node c = xNode.FirstChild(); c != Node::npos; last = c, c = c.NextSibling())
         s += (s.empty() ? "" : ",") + c.GetLabel() + "=" + c.GetValue();
-    return s;
+    return s + LastChildMark(xNode, last);
 }
 
 /// The two trees with a handle on each record.

@@ -50,16 +50,18 @@ TEST_P(Text2HtmlSymbolRows, MatchTheTable) {
 
 INSTANTIATE_TEST_SUITE_P(
     Samples, Text2HtmlSymbolRows,
-    testing::Values(SymbolRow{1, "EOF", false, 1, "\\z"},
-                    SymbolRow{8, "EMPTY_LINE", false, 4, "(\\r?\\n){2,}([ \\t]{3,}(\\r?\\n|\\z))*"},
-                    SymbolRow{14, "SKIP14", false, 1, ""}, SymbolRow{28, ".", true, 1, "."},
-                    SymbolRow{38, "HTML_KEY_CHAR", false, 1, "[<>&\"]"},
-                    SymbolRow{39, "HTML_SPECIAL_CHAR", false, 1, "[\\xa0-\xFF]"},
-                    SymbolRow{43, "BOLD", false, 2,
-                              "([0-9A-Za-z\xC0\xD6\xD9-\xF6\xF9-\xFF][-!-,/:;<=>?@\\[\\\\\\]\\^_`{|}~]?[ ]){2,}"},
-                    SymbolRow{44, "EXTERNAL_URL", false, 7,
-                              "(((file|https?|ftp)://)|www.)([-\\w]+\\.)+[-[:alnum:]]+(:\\d+)?([?/][^[:space:]]*)?"},
-                    SymbolRow{46, "EMAIL", false, 2, "[\\w\\.-]+@([\\w-]+\\.)+[a-zA-Z]{2,4}"}),
+    testing::Values(
+        SymbolRow{1, "EOF", false, 1, "\\z"},
+        SymbolRow{8, "EMPTY_LINE", false, 4, "(\\r?\\n){2,}([ \\t]{3,}(\\r?\\n|\\z))*"},
+        SymbolRow{14, "SKIP14", false, 1, ""}, SymbolRow{28, ".", true, 1, "."},
+        SymbolRow{38, "HTML_KEY_CHAR", false, 1, "[<>&\"]"},
+        SymbolRow{39, "HTML_SPECIAL_CHAR", false, 1, "[\\xa0-\xFF]"},
+        SymbolRow{43, "BOLD", false, 2,
+                  "([0-9A-Za-z\xC0\xD6\xD9-\xF6\xF9-\xFF][-!-,/:;<=>?@\\[\\\\\\]\\^_`{|}~]?[ ]){2,}"},
+        SymbolRow{44, "EXTERNAL_URL", false, 7,
+                  "(((file|https?|ftp)://)|www.)([-\\w]+\\.)+[-[:alnum:]]+(:\\d+)?(/|[?/][^[:space:]<>\"]*"
+                  "[^[:space:]<>\".,;:!?])?"},
+        SymbolRow{46, "EMAIL", false, 2, "[\\w\\.-]+@([\\w-]+\\.)+[a-zA-Z]{2,}"}),
     [](const testing::TestParamInfo<SymbolRow>& xInfo) { return "Id" + std::to_string(xInfo.param.id); });
 
 TEST(Text2HtmlNames, ProductionNamesByNumber) {
