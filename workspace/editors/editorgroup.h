@@ -10,6 +10,7 @@
 #include "workspace/project/openproject.h"
 
 #include <string>
+#include <vector>
 
 /// The four editors of the group.
 struct REditorBuffers {
@@ -97,11 +98,14 @@ private:
     /// Saves xBuffer into the stored path xFile (save-as without one).
     bool SaveInto(CEditorBufferAbs& xBuffer, const std::string& xFile, bool (CEditorGroup::*xSaveAs)());
     /// The chooser, then the save; the chosen absolute path, empty when nothing was saved.
-    /// xOwnFile is the stored path of the file the editor holds; empty for a preview.
-    std::string SaveAs(CEditorBufferAbs& xBuffer, const RSaveChoice& xChoice, const std::string& xOwnFile);
+    /// xOwnFiles are the stored paths of the files the editor belongs to; none for a preview.
+    std::string SaveAs(CEditorBufferAbs& xBuffer, const RSaveChoice& xChoice,
+                       const std::vector<std::string>& xOwnFiles);
     /// Saves xBuffer into the absolute path xPath unless it names a file the project is made
-    /// from other than the stored path xOwnFile; that is refused with a message (text 130).
-    bool SaveOutsideSources(CEditorBufferAbs& xBuffer, const std::string& xPath, const std::string& xOwnFile);
+    /// from other than one of the stored paths xOwnFiles; that is refused with a message
+    /// (text 130).
+    bool SaveOutsideSources(CEditorBufferAbs& xBuffer, const std::string& xPath,
+                            const std::vector<std::string>& xOwnFiles);
     /// The stored path of the selected page's output file.
     std::string PageOutputFile() const;
 

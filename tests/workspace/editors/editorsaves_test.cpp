@@ -172,6 +172,20 @@ TEST_F(EditorSaves, PreviewsAreNotSavedThroughAPathWithADrive) {
     EXPECT_TRUE(m_Html.IsModified());
 }
 
+// A new page's text does not exist yet, so the editor holds no file; saving it as that text
+// makes it.
+TEST_F(EditorSaves, ANewPagesTextIsSavedAsItsOwnFile) {
+    Page("A").TextFile = "new.txt";
+    m_Open.Select(&Node("A"));
+    EXPECT_FALSE(m_Group.LoadTextEditor());
+    m_Dialogs.m_Shown.clear();
+    m_Text.Type("first words");
+    m_Window.m_Chosen = {m_Folder.Path("new.txt")};
+    EXPECT_TRUE(Run(ESave::Text));
+    EXPECT_EQ(Shown(), "");
+    EXPECT_EQ(m_Folder.Read("new.txt"), "first words");
+}
+
 TEST_F(EditorGroupTest, SaveAsChoosersStartWhereTheyBelong) {
     m_Open.Select(&Node("A"));
     EXPECT_FALSE(m_Group.SaveLayoutAs());
