@@ -56,8 +56,8 @@ bool NamesNonRegularFile(const std::string& xPath) {
 }
 
 bool FileToBytes(std::string& xBytes, const std::string& xPath) {
-    // Looked at before it is opened: opening a FIFO for reading waits for a writer. The open does
-    // not wait either, for what took the name meanwhile, and the open file is looked at again.
+    // Looked at before it is opened, as opening a FIFO for reading waits for a writer; opened
+    // without waiting all the same, and looked at again, in case a FIFO took the name meanwhile.
     if (NamesNonRegularFile(xPath)) return false;
     const CFileDescriptor file(::open(FileSystemName(xPath).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     struct stat status {};
