@@ -29,7 +29,7 @@ private:
 
 // The whole content of an open file, read straight into the text: the size the file system
 // gives is a hint only, so a file that grows or reports no size is read to its end all the same.
-// A regular file of a known size ends where a read gives less than it asked for; anything else
+// A file of a known size ends where a read gives less than it asked for; one that reports none
 // (a file of the proc file system gives its text in pieces) ends where a read gives nothing.
 bool ReadAll(int xFile, std::size_t xSizeHint, bool xSized, std::string& xContent) {
     std::size_t request = xSizeHint + 1;
@@ -50,14 +50,28 @@ bool ReadAll(int xFile, std::size_t xSizeHint, bool xSized, std::string& xConten
 
 } // namespace
 
-bool FileToString(std::string& xText, const std::string& xPath) {
-    const CFileDescriptor file(::open(FileSystemName(xPath).c_str(), O_RDONLY | O_CLOEXEC));
+bool NamesNonRegularFile(const std::string& xPath) {
     struct stat status {};
-    // A folder opens on Linux but yields no data; it is no file to read.
-    if (file.Get() < 0 || ::fstat(file.Get(), &status) != 0 || S_ISDIR(status.st_mode)) return false;
+    return ::stat(FileSystemName(xPath).c_str(), &status) == 0 && !S_ISREG(status.st_mode);
+}
+
+bool FileToBytes(std::string& xBytes, const std::string& xPath) {
+    // Looked at before it is opened, as opening a FIFO for reading waits for a writer; opened
+    // without waiting all the same, and looked at again, in case a FIFO took the name meanwhile.
+    if (NamesNonRegularFile(xPath)) return false;
+    const CFileDescriptor file(::open(FileSystemName(xPath).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    struct stat status {};
+    if (file.Get() < 0 || ::fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode)) return false;
     std::string content;
     const auto size = static_cast<std::size_t>(std::max<off_t>(status.st_size, 0));
-    if (!ReadAll(file.Get(), size, S_ISREG(status.st_mode) && size > 0, content)) return false;
-    xText = CrLfToLf(std::move(content));
+    if (!ReadAll(file.Get(), size, size > 0, content)) return false;
+    xBytes = std::move(content);
+    return true;
+}
+
+bool FileToString(std::string& xText, const std::string& xPath) {
+    std::string bytes;
+    if (!FileToBytes(bytes, xPath)) return false;
+    xText = CrLfToLf(std::move(bytes));
     return true;
 }

@@ -1,6 +1,8 @@
 #include "utlreplacefile.h"
 
 #include "utlfilename.h"
+#include "utlfilesystem.h"
+#include "utlleftovers.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -15,6 +17,9 @@ namespace {
 
 constexpr std::size_t kChunk = 1 << 16;
 
+// A new file is named ".quill-PID-N.tmp": the process that made it, and its count.
+const RLeftoverName kNewFileName{".quill-", "-#.tmp"};
+
 // The folder part of a file system name, with its closing slash; empty for a bare name.
 std::string FolderOf(const std::string& xName) {
     const std::size_t slash = xName.rfind('/');
@@ -25,7 +30,8 @@ std::string FolderOf(const std::string& xName) {
 int CreateNewFile(const std::string& xFolder, std::string& xName) {
     static unsigned counter = 0;
     for (int attempt = 0; attempt < 100; ++attempt) {
-        xName = xFolder + ".quill-" + std::to_string(::getpid()) + "-" + std::to_string(++counter) + ".tmp";
+        xName = xFolder + kNewFileName.Prefix + std::to_string(::getpid()) + "-" + std::to_string(++counter) +
+                ".tmp";
         const int file = ::open(xName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (file >= 0 || errno != EEXIST) return file;
     }
@@ -40,7 +46,18 @@ void SyncFolder(const std::string& xFolder) {
     ::close(folder);
 }
 
+// 0 when the owner of the file may write it and so may this process; else why not. Root passes
+// every access check, so the owner's write bit is looked at as well.
+int WriteRefusal(const std::string& xName, const struct stat& xStatus) {
+    if (::access(xName.c_str(), W_OK) != 0) return errno;
+    return (xStatus.st_mode & S_IWUSR) == 0 ? EACCES : 0;
+}
+
 } // namespace
+
+void RemoveLeftoverReplacements(const std::string& xFolder) {
+    if (!IsUnreachablePath(xFolder)) RemoveLeftovers(FileSystemName(xFolder), kNewFileName);
+}
 
 CReplacementFile::CReplacementFile(const std::string& xPath, EFileSync xSync)
     : m_Name(FileSystemName(xPath)), m_Sync(xSync) {
@@ -56,6 +73,12 @@ CReplacementFile::CReplacementFile(const std::string& xPath, EFileSync xSync)
         Fail(EFileStep::Open, S_ISDIR(old.st_mode) ? EISDIR : EPERM);
         return;
     }
+    // A file its owner may not write is not replaced behind the owner's back.
+    if (const int refusal = exists ? WriteRefusal(m_Name, old) : 0) {
+        Fail(EFileStep::Write, refusal);
+        return;
+    }
+    if (m_Sync == EFileSync::Durable) RemoveLeftovers(FolderOf(m_Name), kNewFileName);
     m_File = CreateNewFile(FolderOf(m_Name), m_NewName);
     if (m_File < 0) {
         Fail(EFileStep::Open, errno);

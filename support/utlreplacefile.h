@@ -2,7 +2,9 @@
 /// A file written whole or not at all: the new content goes to a new file beside the old one
 /// and only then is renamed over it, so the path always names either the complete old file or
 /// the complete new one. A file that cannot be made again is synced to the disk first, so that
-/// even a crash of the system leaves one of the two.
+/// even a crash of the system leaves one of the two. A file its owner may not write is never
+/// replaced. The new file is named after the process that writes it (".quill-PID-N.tmp"), so that
+/// one left by a killed process can be told apart and removed later.
 
 #include <cstddef>
 #include <string>
@@ -16,10 +18,17 @@ enum class EFileSync {
 /// The step of a replacement that failed.
 enum class EFileStep { None, Open, Write, Replace };
 
+/// Removes from the folder `xFolder` (Windows-1252) the new files of replacements whose process no
+/// longer runs, as a kill during a write leaves them; nothing for a path this system cannot reach.
+void RemoveLeftoverReplacements(const std::string& xFolder);
+
 /// The new content of one file, taking the file's place on Commit.
 class CReplacementFile {
 public:
-    /// Creates the new, empty file in the folder of the Windows-1252 path `xPath`.
+    /// Creates the new, empty file in the folder of the Windows-1252 path `xPath`. An existing file
+    /// that its owner may not write (no owner's write bit), or this process may not, is refused as
+    /// a failed write (EACCES). A durable replacement first removes the leftovers of ended
+    /// processes from its folder (RemoveLeftoverReplacements).
     explicit CReplacementFile(const std::string& xPath, EFileSync xSync = EFileSync::Durable);
     /// Removes the new file unless it took the old one's place.
     ~CReplacementFile();

@@ -2,6 +2,7 @@
 
 #include "runtime/Cp1252Regex.h"
 #include "site/pages/foldervariables.h"
+#include "site/program/fileerrortext.h"
 #include "site/program/programtexts.h"
 #include "support/utlfile.h"
 #include "support/utltext.h"
@@ -99,7 +100,7 @@ bool CPageConverter::ReadSource(const CWebPage& xPage, const std::string& xPath,
         return true;
     }
     if (FileToString(xText, xPath)) return true;
-    ShowError(ProgramText(txtCouldNotOpenFile) + xPath);
+    ShowError(ReadErrorText(xPath));
     return false;
 }
 

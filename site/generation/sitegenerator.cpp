@@ -8,6 +8,7 @@
 #include "site/program/fileerrortext.h"
 #include "site/program/programtexts.h"
 #include "support/utlfile.h"
+#include "support/utlreplacefile.h"
 
 #include <exception>
 #include <sstream>
@@ -59,7 +60,7 @@ bool CSiteGenerator::GetLayoutText(std::string& xText) {
     }
     const std::string path = m_Project.ToAbsolutePath(layoutFile);
     if (FileToString(xText, path)) return true;
-    ShowError(ProgramText(txtCouldNotOpenFile) + path);
+    ShowError(ReadErrorText(path));
     return false;
 }
 
@@ -101,17 +102,15 @@ bool CSiteGenerator::CreateWebSite() {
 }
 
 void CSiteGenerator::RememberSourceFiles() {
-    m_SourceFiles.clear();
+    m_SourceFiles = SourceFileIdentities(m_Project);
     m_WrittenFiles.clear();
-    if (!m_Project.m_ProjectFile.empty()) m_SourceFiles.insert(FileIdentity(m_Project.m_ProjectFile));
-    m_SourceFiles.insert(FileIdentity(m_Project.ToAbsolutePath(m_Project.m_Pages.GetWebSite()->LayoutFile)));
-    for (const CPageNode* node : m_Project.m_Pages.TreeOrder())
-        if (node->WebPage())
-            m_SourceFiles.insert(FileIdentity(m_Project.ToAbsolutePath(node->WebPage()->TextFile)));
 }
 
 bool CSiteGenerator::WriteAllPages(RRun& xRun, bool& xFirstWritten) {
     RememberSourceFiles();
+    // A run killed while it wrote a page left the new file behind; the next run clears the folder
+    // of such files once, not page by page.
+    RemoveLeftoverReplacements(m_Project.ToAbsolutePath(m_Project.m_Pages.GetWebSite()->TargetDirectory));
     const CPageNode& root = *m_Project.m_Pages.Root();
     for (std::size_t i = 0; i < root.ChildCount(); ++i) {
         CPageNode* main = root.Child(i);

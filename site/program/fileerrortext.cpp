@@ -1,6 +1,7 @@
 #include "site/program/fileerrortext.h"
 
 #include "site/program/programtexts.h"
+#include "support/utlfile.h"
 
 std::string FileErrorText(const CReplacementFile& xFile, const std::string& xPath) {
     const EFileStep step = xFile.FailedStep();
@@ -8,4 +9,8 @@ std::string FileErrorText(const CReplacementFile& xFile, const std::string& xPat
                      : step == EFileStep::Write ? txtCouldNotWriteFile
                                                 : txtCouldNotReplaceFile;
     return ProgramText(text) + xPath + "\n" + xFile.FailureReason();
+}
+
+std::string ReadErrorText(const std::string& xPath) {
+    return ProgramText(NamesNonRegularFile(xPath) ? txtNotRegularFile : txtCouldNotOpenFile) + xPath;
 }

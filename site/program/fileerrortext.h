@@ -1,5 +1,5 @@
 #pragma once
-/// The program's report of a file that could not be written.
+/// The program's reports of a file that could not be read or written.
 
 #include "support/utlreplacefile.h"
 
@@ -8,3 +8,7 @@
 /// The program's text for the failed step of `xFile` (open, write or replace), the path
 /// `xPath` and, on a line of its own, the system's reason.
 std::string FileErrorText(const CReplacementFile& xFile, const std::string& xPath);
+
+/// The program's text for the file `xPath` that could not be read: text 184 with the path when
+/// it names anything but a regular file, text 120 with the path otherwise.
+std::string ReadErrorText(const std::string& xPath);

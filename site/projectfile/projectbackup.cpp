@@ -2,6 +2,7 @@
 
 #include "site/projectfile/projectfilenames.h"
 #include "support/utlfilename.h"
+#include "support/utlleftovers.h"
 
 #include <filesystem>
 #include <system_error>
@@ -11,8 +12,20 @@
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// A kept file is named "NAME.bak.PID.tmp" after the backup and the process that keeps it; those of
+// processes killed during a save go with the next save.
+void RemoveKeptFilesOfEndedSaves(const std::string& xBackup) {
+    const fs::path backup(xBackup);
+    RemoveLeftovers(backup.parent_path().string(), {backup.filename().string() + ".", ".tmp"});
+}
+
+} // namespace
+
 CProjectBackup::CProjectBackup(const std::string& xPath) : m_Backup(FileSystemName(BackupFileName(xPath))) {
     const std::string path = FileSystemName(xPath);
+    RemoveKeptFilesOfEndedSaves(m_Backup);
     std::error_code error;
     if (!fs::exists(path, error)) return;
     const std::string kept = m_Backup + "." + std::to_string(::getpid()) + ".tmp";

@@ -9,8 +9,9 @@
 /// The previous project file, kept while a save runs.
 class CProjectBackup {
 public:
-    /// Keeps the file `xPath` (Windows-1252) under a temporary name beside it, as a second link
-    /// to it or else as a copy, when the file exists.
+    /// Keeps the file `xPath` (Windows-1252) under a temporary name beside it ("NAME.bak.PID.tmp"),
+    /// as a second link to it or else as a copy, when the file exists. Such files left by saves
+    /// whose process was killed are removed first.
     explicit CProjectBackup(const std::string& xPath);
     /// Drops the temporary name unless Complete moved it to the backup name.
     ~CProjectBackup();

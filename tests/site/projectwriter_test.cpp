@@ -2,6 +2,7 @@
 #include "projectfixtures.h"
 #include "site/projectfile/projectfilenames.h"
 #include "site/projectfile/projectwriter.h"
+#include "tests/common/endedprocess.h"
 #include "tests/common/filesizelimit.h"
 #include "tests/common/temppath.h"
 
@@ -263,6 +264,46 @@ TEST_F(ProjectWriter, ProjectNamedLikeABackupIsNotDeletedAsItsOwnBackup) {
     ASSERT_TRUE(WriteWebSite(m_Project, m_Dialogs, path));
     EXPECT_EQ(ReadBytes(Path("site.bak.bak")), first);
     EXPECT_NE(ReadBytes(path).find("WEBSITE_TITLE = Second"), std::string::npos);
+}
+
+TEST_F(ProjectWriter, ReadOnlyProjectFileIsRefusedAndKept) {
+    const std::string path = Path("site.wst");
+    WriteFile(path, "previous");
+    WriteFile(Path("site.bak"), "older");
+    const fs::perms readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    fs::permissions(path, readOnly);
+    EXPECT_FALSE(WriteWebSite(m_Project, m_Dialogs, path));
+    ASSERT_EQ(m_Dialogs.m_Shown.size(), 1u);
+    EXPECT_EQ(m_Dialogs.m_Shown[0].text, "Could not write file: " + path + "\nPermission denied");
+    EXPECT_EQ(ReadBytes(path), "previous");
+    EXPECT_EQ(fs::status(path).permissions(), readOnly);
+    EXPECT_EQ(ReadBytes(Path("site.bak")), "older");
+    EXPECT_EQ(std::distance(fs::directory_iterator(m_Dir), fs::directory_iterator()), 2);
+    EXPECT_TRUE(m_Project.m_Modified);
+}
+
+// A save killed midway leaves the kept previous file and the new one; the next save of the
+// project removes them, and nothing of a running process or of another project.
+TEST_F(ProjectWriter, SaveRemovesWhatKilledSavesLeft) {
+    const std::string ended = std::to_string(EndedProcessId());
+    const std::string path = Path("site.wst");
+    WriteFile(path, "previous");
+    const struct {
+        std::string name;
+        bool removed;
+    } cases[] = {
+        {"site.bak." + ended + ".tmp", true},
+        {".quill-" + ended + "-1.tmp", true},
+        {"site.bak.1.tmp", false},
+        {"other.bak." + ended + ".tmp", false},
+        {"site.bak." + ended + ".tmp.txt", false},
+    };
+    for (const auto& c : cases)
+        WriteFile(m_Dir / c.name, "left");
+    ASSERT_TRUE(WriteWebSite(m_Project, m_Dialogs, path));
+    for (const auto& c : cases)
+        EXPECT_EQ(fs::exists(m_Dir / c.name), !c.removed) << c.name;
+    EXPECT_EQ(ReadBytes(Path("site.bak")), "previous");
 }
 
 struct NameCase {

@@ -2,7 +2,10 @@
 
 #include "GenerationHost.h"
 #include "ProjectFolder.h"
+#include "tests/common/endedprocess.h"
 #include "tests/common/filesizelimit.h"
+
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
@@ -236,6 +239,31 @@ TEST_F(SiteGenerator, MissingLayoutIsReported) {
     EXPECT_FALSE(m_Generator.CreateWebSite());
     EXPECT_EQ(m_Host.m_Dialogs.m_Shown,
               std::vector<std::string>{Error("Could not open file: " + m_Folder.Path("none.tpl"))});
+}
+
+// A device or a FIFO would be read for ever or waited on for ever.
+TEST_F(SiteGenerator, LayoutOrTextThatIsNoRegularFileIsRefusedByName) {
+    const std::string fifo = m_Folder.Path("texts/pipe.htm");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    m_Project.m_Pages.GetWebSite()->LayoutFile = "/dev/null";
+    EXPECT_FALSE(m_Generator.CreateWebSite());
+    m_Project.m_Pages.GetWebSite()->LayoutFile = "layout.tpl";
+    m_About->WebPage()->TextFile = "texts/pipe.htm";
+    EXPECT_FALSE(m_Generator.CreateWebSite());
+    EXPECT_EQ(m_Host.m_Dialogs.m_Shown,
+              (std::vector<std::string>{Error("This is not a regular file: /dev/null"),
+                                        Error("This is not a regular file: " + fifo)}));
+    EXPECT_FALSE(m_Folder.Exists("out/pipe.html"));
+}
+
+// A run killed while writing a page leaves the new file in the target folder.
+TEST_F(SiteGenerator, RunRemovesWhatKilledRunsLeftInTheTargetFolder) {
+    const std::string leftover = ".quill-" + std::to_string(EndedProcessId()) + "-1.tmp";
+    m_Folder.Write("out/" + leftover, "left");
+    m_Folder.Write(leftover, "left");
+    ASSERT_TRUE(m_Generator.CreateWebSite());
+    EXPECT_FALSE(m_Folder.Exists("out/" + leftover));
+    EXPECT_TRUE(m_Folder.Exists(leftover)) << "only the folder written is cleared";
 }
 
 TEST_F(SiteGenerator, NoSecondRunWhileEventsArePumped) {

@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <sys/stat.h>
+
 namespace {
 
 /// A fresh folder of its own for each test, removed afterwards.
@@ -70,4 +72,26 @@ TEST_F(FileToStringTest, MissingFileOrFolderGivesFalseAndKeepsText) {
         EXPECT_FALSE(FileToString(text, path)) << path;
         EXPECT_EQ(text, "old");
     }
+}
+
+// A device or a FIFO could give bytes for ever or wait for a writer for ever: none is opened.
+TEST_F(FileToStringTest, AnythingButARegularFileIsRefusedWithoutReadingIt) {
+    const std::string fifo = (m_Dir / "pipe.txt").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::string& path :
+         {std::string("/dev/null"), m_Dir.string(), fifo, std::string("/dev/zero")}) {
+        std::string text = "old";
+        EXPECT_TRUE(NamesNonRegularFile(path)) << path;
+        EXPECT_FALSE(FileToString(text, path)) << path;
+        EXPECT_FALSE(FileToBytes(text, path)) << path;
+        EXPECT_EQ(text, "old");
+    }
+    for (const std::string& path : {Write("f.txt", "x"), (m_Dir / "missing.txt").string()})
+        EXPECT_FALSE(NamesNonRegularFile(path)) << path;
+}
+
+TEST_F(FileToStringTest, BytesComeAsTheyStand) {
+    std::string bytes;
+    ASSERT_TRUE(FileToBytes(bytes, Write("f.txt", "a\r\nb\r\x1A")));
+    EXPECT_EQ(bytes, "a\r\nb\r\x1A");
 }

@@ -1,5 +1,6 @@
 #include "support/utlreplacefile.h"
 
+#include "tests/common/endedprocess.h"
 #include "tests/common/filesizelimit.h"
 #include "tests/common/temppath.h"
 
@@ -10,6 +11,7 @@
 #include <iterator>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -131,4 +133,70 @@ TEST_F(ReplacementFileTest, PathsAreWindows1252) {
     CReplacementFile file(Path("\xDC") + ".html");
     ASSERT_TRUE(file.Write("new", 3) && file.Commit());
     EXPECT_EQ(Read("\xC3\x9C.html"), "new");
+}
+
+// The tests run as root, whom every access check lets write: the owner's write bit decides.
+TEST_F(ReplacementFileTest, FileItsOwnerMayNotWriteIsRefusedAndKept) {
+    Write("page.txt", "previous");
+    fs::permissions(Path("page.txt"), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    fs::create_symlink("page.txt", Path("link.txt"));
+    for (const char* name : {"page.txt", "link.txt"}) {
+        CReplacementFile file(Path(name));
+        EXPECT_FALSE(file.Write("new", 3) && file.Commit()) << name;
+        EXPECT_EQ(file.FailedStep(), EFileStep::Write) << name;
+        EXPECT_EQ(file.FailureReason(), "Permission denied") << name;
+    }
+    EXPECT_EQ(Read("page.txt"), "previous");
+    EXPECT_EQ(fs::status(Path("page.txt")).permissions(),
+              fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    EXPECT_EQ(Entries(), 2);
+}
+
+// A kill during a write leaves the new file. Only files named exactly as the program names them,
+// of a process that has ended, go; and only in the folder written.
+TEST_F(ReplacementFileTest, LeftoversOfEndedProcessesGoWithTheNextSave) {
+    const std::string ended = std::to_string(EndedProcessId());
+    const std::string running = std::to_string(::getpid());
+    const struct {
+        std::string name;
+        bool removed;
+    } cases[] = {
+        {".quill-" + ended + "-1.tmp", true},
+        {".quill-" + ended + "-12345.tmp", true},
+        {".quill-" + running + "-1.tmp", false}, // a live process writing
+        {".quill-1-1.tmp", false},               // the first process always runs
+        {".quill-" + ended + "-.tmp", false},
+        {".quill-" + ended + "-1x.tmp", false},
+        {".quill-0" + ended + "-1.tmp", false},
+        {".quill-" + ended + "-1.tmp.old", false},
+        {"x.quill-" + ended + "-1.tmp", false},
+        {".quill-" + ended + ".tmp", false},
+        {".quill-99999999999-1.tmp", false},
+    };
+    for (const auto& c : cases)
+        Write(c.name, "left");
+    fs::create_directories(m_Dir / "sub");
+    std::ofstream(m_Dir / "sub" / (".quill-" + ended + "-1.tmp")) << "left";
+    fs::create_directory(Path(".quill-" + ended + "-2.tmp"));
+    fs::create_symlink("sub", Path(".quill-" + ended + "-3.tmp"));
+
+    CReplacementFile file(Path("page.txt"));
+    ASSERT_TRUE(file.Write("new", 3) && file.Commit());
+    for (const auto& c : cases)
+        EXPECT_EQ(fs::exists(Path(c.name)), !c.removed) << c.name;
+    EXPECT_TRUE(fs::exists(m_Dir / "sub" / (".quill-" + ended + "-1.tmp"))) << "another folder";
+    EXPECT_TRUE(fs::is_directory(Path(".quill-" + ended + "-2.tmp")));
+    EXPECT_TRUE(fs::is_symlink(Path(".quill-" + ended + "-3.tmp")));
+}
+
+// Pages are many and made again by the next run: their replacements leave the sweeping to the
+// run, which clears its folder once.
+TEST_F(ReplacementFileTest, PagesLeaveTheSweepingToTheRun) {
+    const std::string leftover = ".quill-" + std::to_string(EndedProcessId()) + "-1.tmp";
+    Write(leftover, "left");
+    CReplacementFile page(Path("page.html"), EFileSync::Regenerable);
+    ASSERT_TRUE(page.Write("new", 3) && page.Commit());
+    EXPECT_TRUE(fs::exists(Path(leftover)));
+    RemoveLeftoverReplacements(m_Dir.string());
+    EXPECT_FALSE(fs::exists(Path(leftover)));
 }

@@ -5,8 +5,7 @@
 #include "ui/platform/encoding.h"
 #include "ui/platform/slotguard.h"
 #include "workspace/editing/editorpositions.h"
-
-#include <QFile>
+#include "workspace/editors/editorfiles.h"
 
 namespace {
 
@@ -84,25 +83,15 @@ std::optional<std::string> CCodeEditor::Bytes() const {
 }
 
 bool CCodeEditor::LoadFile(const std::string& xPath, CUserDialogsAbs& xDialogs) {
-    QFile file(FromCp1252(xPath));
-    if (!file.open(QIODevice::ReadOnly)) {
-        ShowError(xDialogs, ProgramText(txtCouldNotOpenFile) + xPath);
-        return false;
-    }
-    SetBytes(file.readAll().toStdString());
+    std::string bytes;
+    if (!ReadEditorFile(xPath, bytes, xDialogs)) return false;
+    SetBytes(bytes);
     return true;
 }
 
 bool CCodeEditor::SaveFile(const std::string& xPath, CUserDialogsAbs& xDialogs) {
     const std::optional<std::string> bytes = ToCp1252OrRefuse(text(), xDialogs);
-    if (!bytes) return false;
-    QFile file(FromCp1252(xPath));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-        file.write(bytes->data(), static_cast<qint64>(bytes->size())) != static_cast<qint64>(bytes->size()) ||
-        !file.flush()) {
-        ShowError(xDialogs, ProgramText(txtCouldNotOpenFile) + xPath);
-        return false;
-    }
+    if (!bytes || !WriteEditorFile(xPath, *bytes, xDialogs)) return false;
     setModified(false);
     return true;
 }

@@ -26,10 +26,12 @@ public:
     void SetBytes(const std::string& xBytes);
     /// The text as saving writes it; nothing when it holds a character Windows-1252 cannot hold.
     std::optional<std::string> Bytes() const;
-    /// Loads the file at xPath (Windows-1252); false after an error message when it cannot be read.
+    /// Loads the file at xPath (Windows-1252) as ReadEditorFile reads it; false after an error
+    /// message when it cannot be read.
     bool LoadFile(const std::string& xPath, CUserDialogsAbs& xDialogs);
-    /// Saves the text into xPath and makes the editor unmodified; false, after a message and with the
-    /// editor still modified, when the text cannot be stored or the file cannot be written.
+    /// Saves the text into xPath as WriteEditorFile writes it (whole or not at all) and makes the
+    /// editor unmodified; false, after a message and with the editor still modified, when the text
+    /// cannot be stored or the file cannot be written.
     bool SaveFile(const std::string& xPath, CUserDialogsAbs& xDialogs);
     /// Empties the editor, leaving it unmodified.
     void ClearText() { SetBytes({}); }

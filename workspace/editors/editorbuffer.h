@@ -18,11 +18,11 @@ public:
     virtual void SetText(const std::string& xText) = 0;
     /// Empties the text; unmodified afterwards.
     virtual void Clear() = 0;
-    /// Replaces the text with the file at the absolute path xPath; false, after telling the
-    /// user, when it cannot be read (the text stays).
+    /// Replaces the text with the file at the absolute path xPath, read by ReadEditorFile;
+    /// false, after telling the user, when it cannot be read (the text stays).
     virtual bool Load(const std::string& xPath) = 0;
-    /// Writes the text into the file at the absolute path xPath; false, after telling the
-    /// user, when it was not written (the text stays modified).
+    /// Writes the text into the file at the absolute path xPath by WriteEditorFile; false,
+    /// after telling the user, when it was not written (the text stays modified).
     virtual bool Save(const std::string& xPath) = 0;
     /// Selects xLength bytes of the text from byte xStart and scrolls them into view.
     virtual void Select(int xStart, int xLength) = 0;

@@ -10,6 +10,7 @@
 #include "workspace/project/openproject.h"
 
 #include <string>
+#include <vector>
 
 /// The four editors of the group.
 struct REditorBuffers {
@@ -48,13 +49,17 @@ public:
 
     /// The save commands: each writes its editor into the file it belongs to, or runs its
     /// save-as command when there is none. Nothing without a site (layout editors) or a
-    /// selected page (page editors). False when nothing was saved.
+    /// selected page (page editors). None writes over a file the project is made from (the
+    /// project file, the layout, any page's text file) other than its editor's own: that is
+    /// refused with text 130 after the path, as the whole-site run refuses it. False when
+    /// nothing was saved.
     bool SaveLayout();
     bool SaveLayoutHtml();
     bool SaveText();
     bool SaveHtml();
-    /// The save-as commands: the chooser, then the save; the layout and the text file
-    /// chosen become the site's and the page's.
+    /// The save-as commands: the chooser, then the save, refused as above for a chosen file
+    /// the project is made from; the layout and the text file chosen become the site's and
+    /// the page's.
     bool SaveLayoutAs();
     bool SaveLayoutHtmlAs();
     bool SaveTextAs();
@@ -93,7 +98,14 @@ private:
     /// Saves xBuffer into the stored path xFile (save-as without one).
     bool SaveInto(CEditorBufferAbs& xBuffer, const std::string& xFile, bool (CEditorGroup::*xSaveAs)());
     /// The chooser, then the save; the chosen absolute path, empty when nothing was saved.
-    std::string SaveAs(CEditorBufferAbs& xBuffer, const RSaveChoice& xChoice);
+    /// xOwnFiles are the stored paths of the files the editor belongs to; none for a preview.
+    std::string SaveAs(CEditorBufferAbs& xBuffer, const RSaveChoice& xChoice,
+                       const std::vector<std::string>& xOwnFiles);
+    /// Saves xBuffer into the absolute path xPath unless it names a file the project is made
+    /// from other than one of the stored paths xOwnFiles; that is refused with a message
+    /// (text 130).
+    bool SaveOutsideSources(CEditorBufferAbs& xBuffer, const std::string& xPath,
+                            const std::vector<std::string>& xOwnFiles);
     /// The stored path of the selected page's output file.
     std::string PageOutputFile() const;
 

@@ -1,10 +1,13 @@
 // The eight save commands of the editor group.
 #include "workspace/editors/editorgroup.h"
 
+#include "site/generation/fileidentity.h"
 #include "site/pages/pagehead.h"
 #include "site/program/programtexts.h"
 #include "site/projectfile/projectfilenames.h"
 #include "workspace/project/chooserfolders.h"
+
+#include <algorithm>
 
 bool CEditorGroup::SaveLayout() {
     if (!m_Open.m_Project.m_Pages.GetWebSite()) return false;
@@ -16,7 +19,7 @@ bool CEditorGroup::SaveLayoutHtml() {
     if (!site) return false;
     if (site->LayoutFile.empty()) return SaveLayoutHtmlAs();
     const std::string output = OutputFileName(site->LayoutFile, site->TargetDirectory);
-    return m_Buffers.LayoutHtml.Save(m_Open.m_Project.ToAbsolutePath(output));
+    return SaveOutsideSources(m_Buffers.LayoutHtml, m_Open.m_Project.ToAbsolutePath(output), {});
 }
 
 bool CEditorGroup::SaveText() {
@@ -28,14 +31,15 @@ bool CEditorGroup::SaveHtml() {
     const CWebPage* page = m_Open.SelectedPage();
     if (!page) return false;
     if (page->TextFile.empty()) return SaveHtmlAs();
-    return m_Buffers.Html.Save(m_Open.m_Project.ToAbsolutePath(PageOutputFile()));
+    return SaveOutsideSources(m_Buffers.Html, m_Open.m_Project.ToAbsolutePath(PageOutputFile()), {});
 }
 
 bool CEditorGroup::SaveLayoutAs() {
     CWebSite* site = m_Open.m_Project.m_Pages.GetWebSite();
     if (!site) return false;
     const std::string chosen =
-        SaveAs(m_Buffers.Layout, {LayoutsFolder(m_Open), "", "tpl", ProgramText(txtLayoutFilter)});
+        SaveAs(m_Buffers.Layout, {LayoutsFolder(m_Open), "", "tpl", ProgramText(txtLayoutFilter)},
+               {m_LayoutEditorFile, site->LayoutFile});
     if (chosen.empty()) return false;
     site->LayoutFile = m_Open.m_Project.ToRelativePath(chosen, m_Dialogs);
     m_LayoutEditorFile = site->LayoutFile;
@@ -48,15 +52,17 @@ bool CEditorGroup::SaveLayoutAs() {
 bool CEditorGroup::SaveLayoutHtmlAs() {
     // A derived file: saving it changes nothing in the project.
     if (!m_Open.m_Project.m_Pages.GetWebSite()) return false;
-    return !SaveAs(m_Buffers.LayoutHtml, {LayoutsFolder(m_Open), "", "html", ProgramText(txtHtmlFilter)})
+    return !SaveAs(m_Buffers.LayoutHtml, {LayoutsFolder(m_Open), "", "html", ProgramText(txtHtmlFilter)}, {})
                 .empty();
 }
 
 bool CEditorGroup::SaveTextAs() {
     CWebPage* page = m_Open.SelectedPage();
     if (!page) return false;
+    // The page's own text may not exist yet, and then the editor holds no file.
     const std::string chosen =
-        SaveAs(m_Buffers.Text, {TextFileFolder(m_Open), "", "txt", ProgramText(txtTextFilter)});
+        SaveAs(m_Buffers.Text, {TextFileFolder(m_Open), "", "txt", ProgramText(txtTextFilter)},
+               {m_TextEditorFile, page->TextFile});
     if (chosen.empty()) return false;
     page->TextFile = m_Open.m_Project.ToRelativePath(chosen, m_Dialogs);
     page->Modified = true;
@@ -76,19 +82,34 @@ bool CEditorGroup::SaveHtmlAs() {
         choice.StartFolder = ExtractFileDir(output);
         choice.FileName = output.substr(output.find_last_of("/\\") + 1);
     }
-    return !SaveAs(m_Buffers.Html, choice).empty();
+    return !SaveAs(m_Buffers.Html, choice, {}).empty();
 }
 
 bool CEditorGroup::SaveInto(CEditorBufferAbs& xBuffer, const std::string& xFile,
                             bool (CEditorGroup::*xSaveAs)()) {
     if (xFile.empty()) return (this->*xSaveAs)();
-    return xBuffer.Save(m_Open.m_Project.ToAbsolutePath(xFile));
+    return SaveOutsideSources(xBuffer, m_Open.m_Project.ToAbsolutePath(xFile), {xFile});
 }
 
-std::string CEditorGroup::SaveAs(CEditorBufferAbs& xBuffer, const RSaveChoice& xChoice) {
+std::string CEditorGroup::SaveAs(CEditorBufferAbs& xBuffer, const RSaveChoice& xChoice,
+                                 const std::vector<std::string>& xOwnFiles) {
     const std::string chosen = m_Window.ChooseFileToSave(xChoice);
-    if (chosen.empty() || !xBuffer.Save(chosen)) return "";
+    if (chosen.empty() || !SaveOutsideSources(xBuffer, chosen, xOwnFiles)) return "";
     return chosen;
+}
+
+bool CEditorGroup::SaveOutsideSources(CEditorBufferAbs& xBuffer, const std::string& xPath,
+                                      const std::vector<std::string>& xOwnFiles) {
+    const CProjectState& project = m_Open.m_Project;
+    const std::string target = FileIdentity(xPath);
+    const bool own = std::ranges::any_of(xOwnFiles, [&](const std::string& xFile) {
+        return !xFile.empty() && FileIdentity(project.ToAbsolutePath(xFile)) == target;
+    });
+    if (!own && SourceFileIdentities(project).contains(target)) {
+        m_Dialogs.ShowMessage(xPath + ProgramText(txtIsSourceFile), kProductName);
+        return false;
+    }
+    return xBuffer.Save(xPath);
 }
 
 std::string CEditorGroup::PageOutputFile() const {

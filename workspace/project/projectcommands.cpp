@@ -1,9 +1,12 @@
 #include "workspace/project/projectcommands.h"
 
+#include "site/program/fileerrortext.h"
 #include "site/program/programtexts.h"
 #include "site/projectfile/projectfilenames.h"
 #include "site/projectfile/projectloader.h"
 #include "site/projectfile/projectwriter.h"
+
+#include <vector>
 
 namespace {
 
@@ -11,11 +14,47 @@ void Rebase(const CProjectState& xProject, CUserDialogsAbs& xDialogs, std::strin
     if (!xPath.empty()) xPath = xProject.ToRelativePath(xProject.ToAbsolutePath(xPath), xDialogs);
 }
 
+// Calls xVisit with every stored path of the project: layout, target folder, and each page's text
+// file and converter project.
+template <class TVisit> void ForEachStoredPath(CProjectState& xProject, TVisit xVisit) {
+    CWebSite* site = xProject.m_Pages.GetWebSite();
+    if (!site) return;
+    xVisit(site->LayoutFile);
+    xVisit(site->TargetDirectory);
+    for (CPageNode* node : xProject.m_Pages.TreeOrder()) {
+        if (CWebPage* page = node->WebPage()) {
+            xVisit(page->TextFile);
+            xVisit(page->LoomProject);
+        }
+    }
+}
+
+// What re-basing changes, kept so that a save-as that fails can put it back.
+class CRebaseUndo {
+public:
+    explicit CRebaseUndo(CProjectState& xProject)
+        : m_Project(xProject), m_RelBaseDir(xProject.m_RelBaseDir), m_AbsBaseDir(xProject.m_AbsBaseDir) {
+        ForEachStoredPath(m_Project, [this](const std::string& xPath) { m_Paths.push_back(xPath); });
+    }
+    void Restore() {
+        auto kept = m_Paths.begin();
+        ForEachStoredPath(m_Project, [&kept](std::string& xPath) { xPath = *kept++; });
+        m_Project.m_RelBaseDir = m_RelBaseDir;
+        m_Project.m_AbsBaseDir = m_AbsBaseDir;
+    }
+
+private:
+    CProjectState& m_Project;
+    std::vector<std::string> m_Paths;
+    std::string m_RelBaseDir;
+    std::string m_AbsBaseDir;
+};
+
 } // namespace
 
 bool OpenWebSite(CProjectState& xProject, CUserDialogsAbs& xDialogs, const std::string& xPath) {
     if (LoadWebSite(xProject, xDialogs, xPath)) return true;
-    xDialogs.ShowMessage(ProgramText(txtCouldNotOpenFile) + xPath, ProgramText(txtError));
+    xDialogs.ShowMessage(ReadErrorText(xPath), ProgramText(txtError));
     return false;
 }
 
@@ -41,6 +80,7 @@ void SaveWebSiteAs(CProjectState& xProject, CUserDialogsAbs& xDialogs) {
 
 void SaveWebSiteAs(CProjectState& xProject, CUserDialogsAbs& xDialogs, const std::string& xPath) {
     const std::string folder = ExtractFileDir(xPath);
+    CRebaseUndo undo(xProject);
     if (folder != xProject.m_RelBaseDir) {
         const EAnswer answer = xDialogs.AskYesNoCancel(ProgramText(txtRecalcRelative), kProductName);
         if (answer == EAnswer::Cancel) return;
@@ -50,19 +90,12 @@ void SaveWebSiteAs(CProjectState& xProject, CUserDialogsAbs& xDialogs, const std
             xProject.m_AbsBaseDir = xProject.m_RelBaseDir;
         }
     }
-    WriteWebSite(xProject, xDialogs, xPath);
-    xProject.m_ProjectFile = xPath;
+    if (WriteWebSite(xProject, xDialogs, xPath))
+        xProject.m_ProjectFile = xPath;
+    else
+        undo.Restore();
 }
 
 void RecalcRelativePaths(CProjectState& xProject, CUserDialogsAbs& xDialogs) {
-    CWebSite* site = xProject.m_Pages.GetWebSite();
-    if (!site) return;
-    Rebase(xProject, xDialogs, site->LayoutFile);
-    Rebase(xProject, xDialogs, site->TargetDirectory);
-    for (CPageNode* node : xProject.m_Pages.TreeOrder()) {
-        if (CWebPage* page = node->WebPage()) {
-            Rebase(xProject, xDialogs, page->TextFile);
-            Rebase(xProject, xDialogs, page->LoomProject);
-        }
-    }
+    ForEachStoredPath(xProject, [&](std::string& xPath) { Rebase(xProject, xDialogs, xPath); });
 }

@@ -1,3 +1,4 @@
+#include "tests/common/filesizelimit.h"
 #include "tests/ui/common/screenshot.h"
 #include "tests/ui/common/scripteddialogs.h"
 #include "ui/editors/codeeditor.h"
@@ -6,6 +7,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -143,8 +145,53 @@ TEST(CodeEditorTest, AFileThatCannotBeReadOrWrittenIsReported) {
     EXPECT_EQ(editor.Bytes(), "kept");
     QTest::keyClicks(&editor, "x");
     EXPECT_FALSE(editor.SaveFile("/nonexistent/layout.tpl", dialogs));
-    EXPECT_EQ(dialogs.Messages(), (std::vector<std::string>{"Could not open file: /nonexistent/layout.tpl",
-                                                            "Could not open file: /nonexistent/layout.tpl"}));
+    EXPECT_EQ(dialogs.Messages(),
+              (std::vector<std::string>{
+                  "Could not open file: /nonexistent/layout.tpl",
+                  "Could not open file: /nonexistent/layout.tpl\nNo such file or directory"}));
+}
+
+// A file-size limit makes the write fail as a full disk does: the file keeps its old text whole.
+TEST(CodeEditorTest, ASaveThatFailsLeavesTheFileWholeAndSaysWhy) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("about.txt");
+    const std::string old(10000, 'o');
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(old.data(), static_cast<qint64>(old.size()));
+    }
+    CScriptedDialogs dialogs;
+    CCodeEditor editor(EEditorKind::Text);
+    editor.SetBytes(std::string(20000, 'n'));
+    editor.insert("typed");
+    {
+        const FileSizeLimit limit(4096);
+        EXPECT_FALSE(editor.SaveFile(path.toStdString(), dialogs));
+    }
+    EXPECT_EQ(FileBytes(path), old);
+    EXPECT_TRUE(editor.isModified());
+    EXPECT_EQ(dialogs.Messages(),
+              std::vector<std::string>{"Could not write file: " + path.toStdString() + "\nFile too large"});
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1) << "no new file stays behind";
+}
+
+// A device is read for ever; a path with a drive or a server is not resolved against the
+// current folder, where a save would make a file of that name.
+TEST(CodeEditorTest, OnlyARegularFileOfThisSystemIsReadOrWritten) {
+    CScriptedDialogs dialogs;
+    CCodeEditor editor(EEditorKind::Layout);
+    editor.SetBytes("kept");
+    EXPECT_FALSE(editor.LoadFile("/dev/null", dialogs));
+    EXPECT_FALSE(editor.LoadFile("C:\\layout.tpl", dialogs));
+    EXPECT_EQ(editor.Bytes(), "kept");
+    EXPECT_FALSE(editor.SaveFile("C:\\layout.tpl", dialogs));
+    EXPECT_FALSE(QFile::exists("C:\\layout.tpl"));
+    const std::string unreachable =
+        "This path names a drive or a server, which cannot be reached on this system: ";
+    EXPECT_EQ(dialogs.Messages(),
+              (std::vector<std::string>{"This is not a regular file: /dev/null",
+                                        unreachable + "C:\\layout.tpl", unreachable + "C:\\layout.tpl"}));
 }
 
 TEST(CodeEditorTest, BlankLinesAreStyledWholeInTheEditor) {

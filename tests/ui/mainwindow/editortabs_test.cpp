@@ -100,6 +100,37 @@ TEST_F(EditorTabsTest, SaveWritesTheTextAsWindows1252WithCrLf) {
     EXPECT_FALSE(Editor("ee_Text")->isModified());
 }
 
+// A layout named like its own page in the target folder: the site's HTML tab saves into the
+// layout's own name. The save and the save-as of the HTML tabs refuse every file the site is made
+// from, as the whole-site run does.
+TEST_F(EditorTabsTest, TheHtmlTabsNeverSaveOverTheLayoutOrAText) {
+    QFile project(Folder() + "example.wst");
+    ASSERT_TRUE(project.open(QIODevice::ReadOnly));
+    QByteArray text = project.readAll();
+    project.close();
+    text.replace("LAYOUT_FILE = layout.tpl", "LAYOUT_FILE = layout.html")
+        .replace("TARGET_DIRECTORY = site", "TARGET_DIRECTORY = .");
+    ASSERT_TRUE(project.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    project.write(text);
+    project.close();
+    ASSERT_TRUE(QFile::rename(Folder() + "layout.tpl", Folder() + "layout.html"));
+    m_Window->OpenProject(Example());
+    const QByteArray layout = Bytes("layout.html"), home = Bytes("texts/index.txt");
+
+    Find<QTabWidget>("pc_Website")->setCurrentWidget(Find<QWidget>("ts_LayoutHtml"));
+    ASSERT_TRUE(Editor("ee_LayoutHtml")->text().contains("Willow Creek"));
+    m_Window->UpdateActions();
+    ToolAction("tb_LayoutHtml", 6)->trigger(); // save, after six editor buttons
+    m_Dialogs.AnswerSaveFile(ToCp1252(Folder() + "texts/index.txt").value());
+    ToolAction("tb_LayoutHtml", 7)->trigger(); // save as
+    const std::string refused = " could not be created, as it's the source file!";
+    EXPECT_EQ(m_Dialogs.Messages(),
+              (std::vector<std::string>{ToCp1252(Folder() + "./layout.html").value() + refused,
+                                        ToCp1252(Folder() + "texts/index.txt").value() + refused}));
+    EXPECT_EQ(Bytes("layout.html"), layout);
+    EXPECT_EQ(Bytes("texts/index.txt"), home);
+}
+
 TEST_F(EditorTabsTest, TheHtmlTabIsRemadeOnlyAfterAChange) {
     Select("Home");
     ShowPageTab("ts_Html");

@@ -103,6 +103,32 @@ TEST_F(MainWindowTest, OpeningAndSavingUnchangedGivesTheSameFile) {
     EXPECT_TRUE(QFile::exists(m_Scratch.path() + "/with blanks/example.bak"));
 }
 
+// The paths re-based onto a folder that cannot take the file would stay, and the next save
+// would go to the failed name.
+TEST_F(MainWindowTest, FailedSaveAsLeavesTheProjectWhereItWas) {
+    m_Window->OpenProject(Example());
+    Find<QLineEdit>("edt_Description")->setText("changed");
+    Find<QLineEdit>("edt_Description")->textEdited("changed");
+    const std::string failed = ToCp1252(m_Scratch.path() + "/missing/example.wst").value();
+    m_Dialogs.AnswerProjectFile(failed);
+    m_Dialogs.AnswerYesNoCancel(EAnswer::Yes);
+    Find<QAction>("ac_SaveWebSiteAs")->trigger();
+    EXPECT_EQ(m_Dialogs.Messages(),
+              std::vector<std::string>{"Could not open file: " + failed + "\nNo such file or directory"});
+    EXPECT_EQ(FieldText("edt_Layout"), "layout.tpl");
+    EXPECT_EQ(FieldText("edt_TargetDir"), "site");
+    EXPECT_TRUE(Modified());
+
+    Find<QAction>("ac_SaveWebSite")->trigger();
+    EXPECT_EQ(m_Dialogs.Messages().size(), 1u) << "the save goes to the project's own file";
+    QFile saved(m_Scratch.path() + "/with blanks/example.wst");
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const QByteArray text = saved.readAll();
+    EXPECT_TRUE(text.contains("DESCRIPTION = changed\r\n"));
+    EXPECT_TRUE(text.contains("LAYOUT_FILE = layout.tpl\r\n"));
+    EXPECT_FALSE(Modified());
+}
+
 TEST_F(MainWindowTest, CommandLineWithQuotesOpensAndAMissingFileOpensNothing) {
     const QString quoted = "\"" + FromCp1252(Example()) + "\"";
     const QString project = ProjectFromArguments({quoted});

@@ -1,12 +1,11 @@
 #pragma once
 // Fakes of the main window's editors for the editor-group tests: buffers that load and save
-// real files, and a window whose save chooser answers from a script.
+// real files as the window's editors do, and a window whose save chooser answers from a script.
 
 #include "workspace/editors/editorbuffer.h"
+#include "workspace/editors/editorfiles.h"
 
 #include <deque>
-#include <fstream>
-#include <iterator>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -17,9 +16,10 @@ inline void PrintTo(const RSaveChoice& xChoice, std::ostream* xOut) {
           << xChoice.Filter << '}';
 }
 
-/// An editor over a string; loads and saves real files.
+/// An editor over a string; loads and saves real files, telling xDialogs what fails.
 class CFakeBuffer : public CEditorBufferAbs {
 public:
+    explicit CFakeBuffer(CUserDialogsAbs& xDialogs) : m_Dialogs(xDialogs) {}
     bool IsModified() const override { return m_Modified; }
     std::string Text() const override { return m_Text; }
     void SetText(const std::string& xText) override {
@@ -32,15 +32,12 @@ public:
         m_Modified = false;
     }
     bool Load(const std::string& xPath) override {
-        std::ifstream in(xPath, std::ios::binary);
-        if (!in) return false;
-        m_Text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        if (!ReadEditorFile(xPath, m_Text, m_Dialogs)) return false;
         m_Modified = false;
         return true;
     }
     bool Save(const std::string& xPath) override {
-        std::ofstream out(xPath, std::ios::binary);
-        if (!(out << m_Text)) return false;
+        if (!WriteEditorFile(xPath, m_Text, m_Dialogs)) return false;
         m_Modified = false;
         return true;
     }
@@ -52,6 +49,7 @@ public:
         m_Modified = true;
     }
 
+    CUserDialogsAbs& m_Dialogs;
     std::string m_Text;
     bool m_Modified = false;
     int m_SetCount = 0; ///< the texts set by the program: one per preview shown in it

@@ -32,7 +32,7 @@ protected:
 
     TempFolder m_Folder;
     FakeHost m_Host;
-    CFakeBuffer m_Layout, m_LayoutHtml, m_Text, m_Html;
+    CFakeBuffer m_Layout{m_Dialogs}, m_LayoutHtml{m_Dialogs}, m_Text{m_Dialogs}, m_Html{m_Dialogs};
     CFakeEditorWindow m_Window;
     CEditorGroup m_Group{m_Open, {m_Layout, m_LayoutHtml, m_Text, m_Html}, m_Window, m_Dialogs};
     TStringWeaver m_Weaver;

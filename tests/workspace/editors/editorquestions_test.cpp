@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace {
 
 TEST_F(EditorGroupTest, LoadingReadsTheFilesOnceAndNothingWithoutAPage) {
@@ -28,11 +30,30 @@ TEST_F(EditorGroupTest, LoadingReadsTheFilesOnceAndNothingWithoutAPage) {
     EXPECT_EQ(m_Group.TextEditorFile(), "");
 }
 
-TEST_F(EditorGroupTest, AnUnreadableFileRefusesTheLoad) {
-    Page("A").TextFile = "missing.txt";
+// A path with a drive or a server is never resolved against a folder of this system.
+TEST_F(EditorGroupTest, AnUnreadableFileRefusesTheLoadByName) {
+    ASSERT_EQ(::mkfifo(m_Folder.Path("pipe.txt").c_str(), 0600), 0);
+    const struct {
+        std::string stored, message;
+    } cases[] = {
+        {"missing.txt", "Could not open file: " + m_Folder.Path("missing.txt")},
+        {"pipe.txt", "This is not a regular file: " + m_Folder.Path("pipe.txt")},
+        {"C:\\A.txt",
+         "This path names a drive or a server, which cannot be reached on this system: C:\\A.txt"},
+        {"\\\\server\\A.txt",
+         "This path names a drive or a server, which cannot be reached on this system: \\\\server\\A.txt"},
+    };
     m_Open.Select(&Node("A"));
-    EXPECT_FALSE(m_Group.LoadTextEditor());
-    EXPECT_EQ(m_Group.TextEditorFile(), "");
+    for (const auto& c : cases) {
+        m_Dialogs.m_Shown.clear();
+        Page("A").TextFile = c.stored;
+        Site().LayoutFile = c.stored;
+        EXPECT_FALSE(m_Group.LoadTextEditor()) << c.stored;
+        EXPECT_FALSE(m_Group.LoadLayoutEditor()) << c.stored;
+        EXPECT_EQ(Shown(), "message: " + c.message + " | message: " + c.message);
+        EXPECT_EQ(m_Group.TextEditorFile(), "");
+        EXPECT_EQ(m_Group.LayoutEditorFile(), "");
+    }
 }
 
 struct RQuestionCase {

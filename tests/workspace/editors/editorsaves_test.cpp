@@ -34,7 +34,7 @@ const RSaveCase kSaveCases[] = {
     {"HtmlAs", ESave::HtmlAs, "chosen.html", true, false, "layout.tpl", "A.txt"},
 };
 
-class EditorSaveCommand : public EditorGroupTest, public testing::WithParamInterface<RSaveCase> {
+class EditorSaves : public EditorGroupTest {
 protected:
     bool Run(ESave xCommand) {
         switch (xCommand) {
@@ -58,6 +58,8 @@ protected:
         return false;
     }
 };
+
+class EditorSaveCommand : public EditorSaves, public testing::WithParamInterface<RSaveCase> {};
 
 TEST_P(EditorSaveCommand, WritesItsEditorIntoItsFile) {
     const RSaveCase& c = GetParam();
@@ -84,6 +86,105 @@ TEST_P(EditorSaveCommand, WritesItsEditorIntoItsFile) {
 
 INSTANTIATE_TEST_SUITE_P(Commands, EditorSaveCommand, testing::ValuesIn(kSaveCases),
                          [](const auto& xInfo) { return std::string(xInfo.param.name); });
+
+struct RSourceCase {
+    const char* name;
+    ESave command;
+    const char* layoutFile; ///< the site's layout, in the project folder
+    const char* textFile;   ///< page A's text, in the project folder
+    const char* target;     ///< the file chosen, or the file the command writes into
+    bool refused;
+};
+
+void PrintTo(const RSourceCase& xCase, std::ostream* xOut) {
+    *xOut << xCase.name;
+}
+
+// The site "Site" is made from site.wst, its layout and the pages' texts A.txt, A1.txt, A2.txt
+// and B.txt; its pages go into the project folder itself.
+const RSourceCase kSourceCases[] = {
+    {"LayoutHtmlOverItsLayout", ESave::LayoutHtml, "layout.html", "A.txt", "./layout.html", true},
+    {"HtmlOverItsText", ESave::Html, "layout.tpl", "A.html", "./A.html", true},
+    {"LayoutHtmlAsTheProject", ESave::LayoutHtmlAs, "layout.tpl", "A.txt", "site.wst", true},
+    {"LayoutHtmlAsAText", ESave::LayoutHtmlAs, "layout.tpl", "A.txt", "B.txt", true},
+    {"HtmlAsTheLayout", ESave::HtmlAs, "layout.tpl", "A.txt", "layout.tpl", true},
+    {"HtmlAsItsText", ESave::HtmlAs, "layout.tpl", "A.txt", "A.txt", true},
+    {"LayoutAsAText", ESave::LayoutAs, "layout.tpl", "A.txt", "A1.txt", true},
+    {"LayoutAsTheProject", ESave::LayoutAs, "layout.tpl", "A.txt", "site.wst", true},
+    {"TextAsAnotherPagesText", ESave::TextAs, "layout.tpl", "A.txt", "B.txt", true},
+    {"TextAsTheLayout", ESave::TextAs, "layout.tpl", "A.txt", "layout.tpl", true},
+    {"TextAsTheProject", ESave::TextAs, "layout.tpl", "A.txt", "site.wst", true},
+    {"LayoutAsItsOwnFile", ESave::LayoutAs, "layout.tpl", "A.txt", "layout.tpl", false},
+    {"TextAsItsOwnFile", ESave::TextAs, "layout.tpl", "A.txt", "A.txt", false},
+    {"TextAsANewFile", ESave::TextAs, "layout.tpl", "A.txt", "new.txt", false},
+};
+
+class EditorSaveOverSource : public EditorSaves, public testing::WithParamInterface<RSourceCase> {};
+
+TEST_P(EditorSaveOverSource, NeverWritesOverAFileTheProjectIsMadeFromButItsOwn) {
+    const RSourceCase& c = GetParam();
+    m_Open.m_Project.m_ProjectFile = m_Folder.Path("site.wst");
+    m_Folder.Write("site.wst", "the project");
+    Site().TargetDirectory = ".";
+    Site().LayoutFile = c.layoutFile;
+    Page("A").TextFile = c.textFile;
+    m_Folder.Write(c.layoutFile, kLayout);
+    m_Folder.Write(c.textFile, "A text\r\n");
+    m_Open.Select(&Node("A"));
+    ASSERT_TRUE(m_Group.LoadLayoutEditor());
+    ASSERT_TRUE(m_Group.LoadTextEditor());
+    for (CFakeBuffer* editor : {&m_Layout, &m_LayoutHtml, &m_Text, &m_Html})
+        editor->Type("+saved");
+    m_Window.m_Chosen = {m_Folder.Path(c.target)};
+    const std::string stored = m_Folder.Read(c.target);
+
+    EXPECT_EQ(Run(c.command), !c.refused);
+    if (c.refused) {
+        EXPECT_EQ(Shown(),
+                  "message: " + m_Folder.Path(c.target) + " could not be created, as it's the source file!");
+        EXPECT_EQ(m_Dialogs.m_Shown.at(0).caption, "Quillmark");
+        EXPECT_EQ(m_Folder.Read(c.target), stored);
+        EXPECT_EQ(Site().LayoutFile, c.layoutFile);
+        EXPECT_EQ(Page("A").TextFile, c.textFile);
+    } else {
+        EXPECT_EQ(Shown(), "");
+        EXPECT_NE(m_Folder.Read(c.target).find("+saved"), std::string::npos);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, EditorSaveOverSource, testing::ValuesIn(kSourceCases),
+                         [](const auto& xInfo) { return std::string(xInfo.param.name); });
+
+// Pages bound for a target folder on a drive: the previews are not written into a file of that
+// name in the current folder.
+TEST_F(EditorSaves, PreviewsAreNotSavedThroughAPathWithADrive) {
+    Site().TargetDirectory = "D:";
+    m_Open.Select(&Node("A"));
+    m_LayoutHtml.Type("layout preview");
+    m_Html.Type("page preview");
+    EXPECT_FALSE(Run(ESave::LayoutHtml));
+    EXPECT_FALSE(Run(ESave::Html));
+    const std::string refusal =
+        "message: This path names a drive or a server, which cannot be reached on this system: ";
+    EXPECT_EQ(Shown(), refusal + "D:\\layout.html | " + refusal + "D:\\A.html");
+    for (const char* name : {"D:\\layout.html", "D:\\A.html", "D:/layout.html", "D:/A.html"})
+        EXPECT_FALSE(boost::filesystem::exists(name)) << name;
+    EXPECT_TRUE(m_Html.IsModified());
+}
+
+// A new page's text does not exist yet, so the editor holds no file; saving it as that text
+// makes it.
+TEST_F(EditorSaves, ANewPagesTextIsSavedAsItsOwnFile) {
+    Page("A").TextFile = "new.txt";
+    m_Open.Select(&Node("A"));
+    EXPECT_FALSE(m_Group.LoadTextEditor());
+    m_Dialogs.m_Shown.clear();
+    m_Text.Type("first words");
+    m_Window.m_Chosen = {m_Folder.Path("new.txt")};
+    EXPECT_TRUE(Run(ESave::Text));
+    EXPECT_EQ(Shown(), "");
+    EXPECT_EQ(m_Folder.Read("new.txt"), "first words");
+}
 
 TEST_F(EditorGroupTest, SaveAsChoosersStartWhereTheyBelong) {
     m_Open.Select(&Node("A"));

@@ -11,6 +11,8 @@
 #include <filesystem>
 #include <memory>
 
+#include <sys/stat.h>
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -65,6 +67,19 @@ TEST_F(OpenCommand, MissingFileLeavesThePresentProjectAlone) {
     ASSERT_EQ(m_Dialogs.m_Shown.size(), 1u);
     EXPECT_EQ(m_Dialogs.m_Shown[0].text, "Could not open file: " + missing);
     EXPECT_EQ(m_Dialogs.m_Shown[0].caption, "Error");
+}
+
+TEST_F(OpenCommand, AnythingButARegularFileIsRefusedByNameWithoutReadingIt) {
+    const std::string fifo = m_Folder.Path("pipe.wst");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    ASSERT_TRUE(LoadWebSite(m_Project, m_Dialogs, ProjectFixturePath("golden.wst")));
+    for (const std::string& path : {std::string("/dev/null"), fifo, m_Folder.Path()}) {
+        m_Dialogs.m_Shown.clear();
+        EXPECT_FALSE(OpenWebSite(m_Project, m_Dialogs, path));
+        ASSERT_EQ(m_Dialogs.m_Shown.size(), 1u);
+        EXPECT_EQ(m_Dialogs.m_Shown[0].text, "This is not a regular file: " + path);
+        EXPECT_EQ(m_Project.m_Pages.GetWebSite()->Title, "Garden notes");
+    }
 }
 
 struct RefusedCase {
@@ -138,6 +153,29 @@ TEST_F(SaveAs, IntoAnotherFolderAnsweredYesRebasesThePaths) {
     EXPECT_EQ(m_Project.m_ProjectFile, Path("b/site.wst"));
     EXPECT_NE(ReadBytes(Path("b/site.wst")).find("LAYOUT_FILE = ../a/layout.tpl\r\n"), std::string::npos);
     EXPECT_FALSE(m_Project.m_Modified);
+}
+
+// The new folder cannot take the file: the project stays tied to its own file, with its
+// paths, base folders and change flags, and the next save writes there.
+TEST_F(SaveAs, FailedSaveAsLeavesTheProjectWhereItWas) {
+    for (const EAnswer answer : {EAnswer::Yes, EAnswer::No}) {
+        m_Dialogs.m_Answers = {answer};
+        m_Dialogs.m_Shown.clear();
+        SaveWebSiteAs(m_Project, m_Dialogs, Path("missing/site.wst"));
+        ASSERT_EQ(m_Dialogs.m_Shown.size(), 2u);
+        EXPECT_EQ(m_Dialogs.m_Shown[1].text,
+                  "Could not open file: " + Path("missing/site.wst") + "\nNo such file or directory");
+        EXPECT_EQ(Site().LayoutFile, "layout.tpl");
+        EXPECT_EQ(m_Page->TextFile, "texts/page.txt");
+        EXPECT_EQ(m_Project.m_AbsBaseDir, Path("a"));
+        EXPECT_EQ(m_Project.m_RelBaseDir, Path("a"));
+        EXPECT_EQ(m_Project.m_ProjectFile, Path("a/site.wst"));
+        EXPECT_TRUE(m_Project.m_Modified);
+        EXPECT_TRUE(m_Project.m_Changed);
+    }
+    SaveWebSite(m_Project, m_Dialogs);
+    EXPECT_NE(ReadBytes(Path("a/site.wst")).find("LAYOUT_FILE = layout.tpl\r\n"), std::string::npos);
+    EXPECT_FALSE(fs::exists(Path("missing")));
 }
 
 TEST_F(SaveAs, AnsweredNoWritesThePathsUnchangedUnderTheNewName) {

@@ -1,0 +1,113 @@
+// How the editors read and write their files: as they stand, only regular files, whole or not at
+// all, never through a path of another system.
+
+#include "workspace/editors/editorfiles.h"
+
+#include "tests/common/filesizelimit.h"
+#include "tests/site/ProjectFolder.h"
+#include "tests/site/fakedialogs.h"
+
+#include <gtest/gtest.h>
+
+#include <boost/filesystem.hpp>
+
+#include <sys/stat.h>
+
+namespace {
+
+const char* const kUnreachable =
+    "This path names a drive or a server, which cannot be reached on this system: ";
+
+class EditorFiles : public testing::Test {
+protected:
+    /// The messages shown, "text" each, joined by " | ".
+    std::string Shown() const {
+        std::string shown;
+        for (const CFakeDialogs::RShown& box : m_Dialogs.m_Shown)
+            shown += (shown.empty() ? "" : " | ") + box.text + " (" + box.caption + ")";
+        return shown;
+    }
+    std::size_t Entries() const {
+        return static_cast<std::size_t>(std::distance(boost::filesystem::directory_iterator(m_Folder.Path()),
+                                                      boost::filesystem::directory_iterator()));
+    }
+
+    TempFolder m_Folder;
+    CFakeDialogs m_Dialogs;
+};
+
+} // namespace
+
+TEST_F(EditorFiles, ReadGivesTheBytesAsTheyStand) {
+    m_Folder.Write("page.txt", "a\r\nb\r\x1A");
+    std::string bytes;
+    ASSERT_TRUE(ReadEditorFile(m_Folder.Path("page.txt"), bytes, m_Dialogs));
+    EXPECT_EQ(bytes, "a\r\nb\r\x1A");
+    EXPECT_EQ(Shown(), "");
+}
+
+TEST_F(EditorFiles, ReadRefusesWhatItCannotReadByName) {
+    const std::string fifo = m_Folder.Path("pipe.txt");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const struct {
+        std::string path, message;
+    } cases[] = {
+        {m_Folder.Path("missing.txt"), "Could not open file: " + m_Folder.Path("missing.txt")},
+        {fifo, "This is not a regular file: " + fifo},
+        {"/dev/zero", "This is not a regular file: /dev/zero"},
+        {m_Folder.Path(), "This is not a regular file: " + m_Folder.Path()},
+        {"C:\\page.txt", kUnreachable + std::string("C:\\page.txt")},
+        {"\\\\server\\page.txt", kUnreachable + std::string("\\\\server\\page.txt")},
+        {"D:", kUnreachable + std::string("D:")},
+    };
+    for (const auto& c : cases) {
+        m_Dialogs.m_Shown.clear();
+        std::string bytes = "kept";
+        EXPECT_FALSE(ReadEditorFile(c.path, bytes, m_Dialogs)) << c.path;
+        EXPECT_EQ(bytes, "kept");
+        EXPECT_EQ(Shown(), c.message + " (Error)");
+    }
+}
+
+TEST_F(EditorFiles, WriteReplacesTheFileWholeKeepingItsMode) {
+    m_Folder.Write("page.txt", "old");
+    ::chmod(m_Folder.Path("page.txt").c_str(), 0640);
+    ASSERT_TRUE(WriteEditorFile(m_Folder.Path("page.txt"), "new\r\n", m_Dialogs));
+    EXPECT_EQ(m_Folder.Read("page.txt"), "new\r\n");
+    struct stat status {};
+    ASSERT_EQ(::stat(m_Folder.Path("page.txt").c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, 0640u);
+    EXPECT_EQ(Entries(), 1u);
+}
+
+// A file-size limit makes the write fail as a full disk does: the old file stays whole and the
+// message says why.
+TEST_F(EditorFiles, FailedWriteLeavesTheOldFileWholeAndGivesTheReason) {
+    const std::string old(10000, 'o');
+    m_Folder.Write("page.txt", old);
+    m_Folder.Write("locked.txt", "locked");
+    ::chmod(m_Folder.Path("locked.txt").c_str(), 0444);
+    {
+        const FileSizeLimit limit(4096);
+        EXPECT_FALSE(WriteEditorFile(m_Folder.Path("page.txt"), std::string(20000, 'n'), m_Dialogs));
+    }
+    EXPECT_FALSE(WriteEditorFile(m_Folder.Path("locked.txt"), "new", m_Dialogs));
+    EXPECT_FALSE(WriteEditorFile(m_Folder.Path("missing/page.txt"), "new", m_Dialogs));
+    EXPECT_EQ(Shown(), "Could not write file: " + m_Folder.Path("page.txt") + "\nFile too large (Error) | " +
+                           "Could not write file: " + m_Folder.Path("locked.txt") +
+                           "\nPermission denied (Error) | " + "Could not open file: " +
+                           m_Folder.Path("missing/page.txt") + "\nNo such file or directory (Error)");
+    EXPECT_EQ(m_Folder.Read("page.txt"), old);
+    EXPECT_EQ(m_Folder.Read("locked.txt"), "locked");
+    EXPECT_EQ(Entries(), 2u) << "no new file stays behind";
+}
+
+TEST_F(EditorFiles, WriteThroughAPathOfAnotherSystemWritesNothing) {
+    for (const std::string path : {"C:\\page.txt", "\\\\server\\page.txt"}) {
+        m_Dialogs.m_Shown.clear();
+        EXPECT_FALSE(WriteEditorFile(path, "new", m_Dialogs));
+        EXPECT_EQ(Shown(), kUnreachable + path + " (Error)");
+    }
+    for (const char* name : {"C:\\page.txt", "C:", "\\\\server\\page.txt", "//server"})
+        EXPECT_FALSE(boost::filesystem::exists(name)) << name;
+}

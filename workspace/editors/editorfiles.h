@@ -1,0 +1,18 @@
+#pragma once
+/// How an editor reads and writes its file: the bytes as they stand, read only from a regular
+/// file and written whole or not at all, never through a path this system cannot reach.
+
+#include "site/program/userdialogs.h"
+
+#include <string>
+
+/// Reads the file xPath (Windows-1252) into xBytes as it stands. False after telling the user,
+/// with xBytes unchanged: text 182 with the path for a drive or a server (nothing is read),
+/// text 184 for anything but a regular file (never opened for reading), text 120 otherwise.
+bool ReadEditorFile(const std::string& xPath, std::string& xBytes, CUserDialogsAbs& xDialogs);
+
+/// Writes xBytes into xPath (Windows-1252) as the project file is written: a new file beside the
+/// old one, synced and renamed over it. False after telling the user, with the old file whole:
+/// text 182 with the path for a drive or a server (nothing is written); otherwise the failed
+/// step, the path and the system's reason (a file its owner may not write is refused).
+bool WriteEditorFile(const std::string& xPath, const std::string& xBytes, CUserDialogsAbs& xDialogs);
