@@ -1,7 +1,8 @@
 #pragma once
 /// Which page of a run may write which file, decided before anything is written and on the
-/// paths themselves (absolute, normalised), never on the identity of files on the disk, which
-/// another program, or another run of this one, may replace meanwhile.
+/// paths themselves (absolute, with links followed as far as they exist and "." and ".." taken
+/// out), never on the identity of files on the disk, which another program, or another run of
+/// this one, may replace meanwhile.
 
 #include "site/model/projectstate.h"
 
@@ -33,8 +34,3 @@ private:
 
 /// The absolute path xNode's page is written to.
 std::string PageOutputPath(const CProjectState& xProject, const CPageNode& xNode);
-
-/// The absolute path xPath as the file system resolves it: links followed as far as the path
-/// exists (as the replacement of a page follows a link in its place), "." and ".." taken out.
-/// Two spellings of one file, through a linked folder or not, give the same text.
-std::string NormalPath(const std::string& xPath);
