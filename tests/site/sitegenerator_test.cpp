@@ -14,8 +14,7 @@
 namespace {
 
 const std::string kUnreachable = "This path cannot be reached on this system, as it names a drive or a "
-                                 "server, or is relative in a website "
-                                 "not yet saved: ";
+                                 "server, or is relative in a website not yet saved: ";
 
 const char* const kLayout =
     "<html><title><!-- ### PAGE TITLE ### --></title>\n<!-- ### CONTENT ### -->\n</html>\n";
@@ -238,6 +237,25 @@ TEST_F(SiteGenerator, FailedWriteIsReportedAndLeavesThePreviousPageWhole) {
               1)
         << "no unfinished file stays behind";
     EXPECT_TRUE(m_Host.m_View.m_Opened.empty());
+}
+
+// A disk that fills up at the second page: the pages after it are not attempted and keep what the
+// previous run wrote, and the summary says so.
+TEST_F(SiteGenerator, FullDiskEndsTheRunAndTheSummaryCountsThePagesNotAttempted) {
+    for (const char* name : {"about", "team", "history", "contact"})
+        m_Folder.Write(std::string("out/") + name + ".html", "previous page");
+    m_Folder.Write("texts/about.htm", std::string(100000, 'x'));
+    {
+        const FileSizeLimit limit(50000);
+        EXPECT_FALSE(m_Generator.CreateWebSite());
+    }
+    EXPECT_EQ(Count(m_Generator.LastRun()), "1 1 3");
+    EXPECT_EQ(m_Host.m_Dialogs.m_Shown,
+              (std::vector<std::string>{
+                  Error("Could not write file: " + m_Folder.Path("out/about.html") + "\nFile too large"),
+                  Summary(1, 1, 3)}));
+    EXPECT_NE(Page("index").find("<title>Home</title>"), std::string::npos);
+    EXPECT_EQ(Page("contact"), "previous page");
 }
 
 TEST_F(SiteGenerator, ProjectFileIsNeverOverwritten) {

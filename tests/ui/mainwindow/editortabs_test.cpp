@@ -168,6 +168,20 @@ TEST_F(EditorTabsTest, EscapePressedBeforeARunDoesNotStopIt) {
     EXPECT_EQ(opened.m_Paths.size(), 1);
 }
 
+TEST_F(EditorTabsTest, ARunThatLeftAPageUnwrittenSaysHowManyPagesItWrote) {
+    COpenedDocuments opened;
+    QFile about(Folder() + "texts/about.txt");
+    ASSERT_TRUE(about.open(QIODevice::WriteOnly));
+    about.write("Intro.\r\n\r\nFirst.\r\n%second\r\n");
+    about.close();
+    Find<QAction>("ac_CreateWebSite")->trigger();
+    ASSERT_EQ(m_Dialogs.Messages().size(), 2u); // the page's error, then the summary
+    EXPECT_EQ(
+        m_Dialogs.Messages().back(),
+        "Not every page was written. Pages written: 5, failed: 1, not attempted because the run stopped: 0");
+    EXPECT_EQ(opened.m_Paths.size(), 1);
+}
+
 // Offscreen, the desktop has no program for a page, as a desktop without a browser has none.
 TEST_F(EditorTabsTest, ARunWhoseFirstPageCannotBeShownSaysWhereItIs) {
     Find<QAction>("ac_CreateWebSite")->trigger();
