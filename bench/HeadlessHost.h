@@ -1,6 +1,6 @@
 #pragma once
 /// A main window for runs without one: it answers every question with No, pumps no events,
-/// holds no editor texts and opens nothing.
+/// holds no editor texts and opens nothing (nor is asked to: the first page counts as opened).
 
 #include "engine/Notifier.h"
 #include "site/generation/emptyeditors.h"
@@ -25,7 +25,7 @@ public:
 
     void ShowProperties() override {}
     void SelectNode(const CPageNode*) override {}
-    void OpenDocument(const std::string&) override {}
+    bool OpenDocument(const std::string&) override { return true; }
 
     void ProcessPendingEvents() override {}
     bool IsApplicationActive() const override { return true; }

@@ -15,6 +15,7 @@ public:
     virtual void ShowProperties() = 0;
     /// Selects xNode in the page tree; the property tabs then show its record.
     virtual void SelectNode(const CPageNode* xNode) = 0;
-    /// Opens the file with the desktop's program for it (the browser, for a page).
-    virtual void OpenDocument(const std::string& xPath) = 0;
+    /// Opens the file with the desktop's program for it (the browser, for a page); false when the
+    /// desktop has no program that takes it.
+    virtual bool OpenDocument(const std::string& xPath) = 0;
 };

@@ -2,15 +2,17 @@
 
 #include "runtime/CLW_Message.h"
 #include "site/generation/crlffile.h"
-#include "site/generation/fileidentity.h"
+#include "site/model/reachablepaths.h"
 #include "site/pages/pagehead.h"
 #include "site/pages/pagewriter.h"
 #include "site/program/fileerrortext.h"
 #include "site/program/programtexts.h"
+#include "support/resstringfactory.h"
 #include "support/utlfile.h"
 #include "support/utlreplacefile.h"
 
 #include <exception>
+#include <optional>
 #include <sstream>
 
 namespace {
@@ -26,6 +28,17 @@ public:
 private:
     bool& m_Running;
 };
+
+// The stored paths through which the run or a preview reads xPage: its text file and, for the
+// engine's conversion, its converter project.
+void AddPagePaths(const CWebPage& xPage, std::vector<std::string>& xPaths) {
+    xPaths.push_back(xPage.TextFile);
+    if (xPage.OWN) xPaths.push_back(xPage.LoomProject);
+}
+
+int PageCount(const CPageTree& xTree) {
+    return static_cast<int>(xTree.TreeOrder().size()) - 1;
+}
 
 bool PageIsComplete(const CPageNode* xNode) {
     return !xNode->WebPage()->Title.empty() && !xNode->WebPage()->TextFile.empty();
@@ -71,43 +84,52 @@ bool CSiteGenerator::ContinueCreation() {
 
 bool CSiteGenerator::CreateWebSite() {
     if (m_Running) return false;
-    const CRunningGuard running(m_Running);
-    m_PagesNotWritten = 0;
-    if (!ValidateWebSite() || !m_Host.Editors.QuerySaveLayout() || !m_Host.Editors.QuerySaveText())
-        return false;
+    std::optional<ERunEnd> end;
+    {
+        const CRunningGuard running(m_Running);
+        end = RunWebSite();
+    }
+    // Told when the run is over, and the window no longer refuses what it refuses during a run.
+    if (end) ReportRun(*end);
+    return end == ERunEnd::Completed && m_Count.Failed == 0;
+}
+
+std::optional<CSiteGenerator::ERunEnd> CSiteGenerator::RunWebSite() {
+    m_Count = {0, 0, PageCount(m_Project.m_Pages)};
+    m_FirstWritten = false;
+    if (!ValidateWebSite() || !CheckReachable(RunPaths()) || !m_Host.Editors.QuerySaveLayout() ||
+        !m_Host.Editors.QuerySaveText())
+        return std::nullopt;
     m_Host.View.ShowProperties();
     m_Host.Editors.ClearEditors();
     CPageTree& tree = m_Project.m_Pages;
     CPageNode* remembered = tree.GetCurrentPageNode();
     std::string layoutText;
-    if (!GetLayoutText(layoutText)) return false;
-    RRun run{CPageLayout(std::move(layoutText)), CSiteMenu(tree, m_Project.m_Tables.m_Menu),
-             GetFontsCss(m_Project.m_Tables.m_Fonts)};
-    Select(tree.Root());
+    if (!GetLayoutText(layoutText)) return std::nullopt;
+    const ERunEnd end = GuardedRunPages(std::move(layoutText));
+    // After Escape or a file that could not be written, the page reached stays the current one.
+    if (end == ERunEnd::Completed) Select(tree.Root());
+    if (end == ERunEnd::Completed || end == ERunEnd::Error) tree.SetCurrentPageNode(remembered);
+    return end;
+}
+
+CSiteGenerator::ERunEnd CSiteGenerator::GuardedRunPages(std::string xLayoutText) {
     try {
-        bool firstWritten = false;
-        if (!WriteAllPages(run, firstWritten)) return false;
-        // A first page that was not written would show a stale file or none.
-        if (firstWritten) m_Host.View.OpenDocument(OutputPath(*tree.Root()->Child(0)));
-        Select(tree.Root());
-        tree.SetCurrentPageNode(remembered);
-        return m_PagesNotWritten == 0;
+        RRun run{CPageLayout(std::move(xLayoutText)), CSiteMenu(m_Project.m_Pages, m_Project.m_Tables.m_Menu),
+                 GetFontsCss(m_Project.m_Tables.m_Fonts), COutputPlan(m_Project)};
+        Select(m_Project.m_Pages.Root());
+        // An Escape pressed before the run (closing a dialog, cancelling a drag) does not stop it.
+        m_Host.Pump.EscapePressed();
+        return WriteAllPages(run);
     } catch (const loom::CLW_Message& e) {
         ShowError(e.GetText());
     } catch (const std::exception& e) {
         ShowError(ProgramText(txtWebSiteFailed) + e.what());
     }
-    tree.SetCurrentPageNode(remembered);
-    return false;
+    return ERunEnd::Error;
 }
 
-void CSiteGenerator::RememberSourceFiles() {
-    m_SourceFiles = SourceFileIdentities(m_Project);
-    m_WrittenFiles.clear();
-}
-
-bool CSiteGenerator::WriteAllPages(RRun& xRun, bool& xFirstWritten) {
-    RememberSourceFiles();
+CSiteGenerator::ERunEnd CSiteGenerator::WriteAllPages(RRun& xRun) {
     // A run killed while it wrote a page left the new file behind; the next run clears the folder
     // of such files once, not page by page.
     RemoveLeftoverReplacements(m_Project.ToAbsolutePath(m_Project.m_Pages.GetWebSite()->TargetDirectory));
@@ -115,38 +137,52 @@ bool CSiteGenerator::WriteAllPages(RRun& xRun, bool& xFirstWritten) {
     for (std::size_t i = 0; i < root.ChildCount(); ++i) {
         CPageNode* main = root.Child(i);
         Select(main);
-        if (!ContinueCreation()) return false;
-        const EPageResult result = WritePage(*main, xRun);
-        if (result == EPageResult::Failed) return false;
-        if (result == EPageResult::Skipped) {
-            m_PagesNotWritten += static_cast<int>(main->ChildCount());
-            continue;
-        }
-        if (i == 0) xFirstWritten = result == EPageResult::Written;
-        if (main->ChildCount() > 0 && !ContinueCreation()) return false;
+        if (!ContinueCreation()) return ERunEnd::Stopped;
+        const EPageResult result = CountedPage(*main, xRun);
+        if (result == EPageResult::Failed) return ERunEnd::Failed;
+        if (i == 0) m_FirstWritten = result == EPageResult::Written;
+        if (result == EPageResult::Skipped) continue;
+        if (main->ChildCount() > 0 && !ContinueCreation()) return ERunEnd::Stopped;
         for (std::size_t k = 0; k < main->ChildCount(); ++k) {
             Select(main->Child(k));
-            if (WritePage(*main->Child(k), xRun) == EPageResult::Failed) return false;
+            if (CountedPage(*main->Child(k), xRun) == EPageResult::Failed) return ERunEnd::Failed;
         }
     }
-    return true;
+    return ERunEnd::Completed;
+}
+
+CSiteGenerator::EPageResult CSiteGenerator::CountedPage(const CPageNode& xNode, RRun& xRun) {
+    // Counted as failed until it is written, so that a page cut off by an error counts so.
+    --m_Count.NotAttempted;
+    ++m_Count.Failed;
+    const EPageResult result = WritePage(xNode, xRun);
+    if (result == EPageResult::Written) {
+        --m_Count.Failed;
+        ++m_Count.Written;
+    }
+    if (result == EPageResult::Skipped) {
+        const int subPages = static_cast<int>(xNode.ChildCount());
+        m_Count.NotAttempted -= subPages;
+        m_Count.Failed += subPages;
+    }
+    return result;
 }
 
 CSiteGenerator::EPageResult CSiteGenerator::WritePage(const CPageNode& xNode, RRun& xRun) {
+    const std::string output = PageOutputPath(m_Project, xNode);
+    switch (xRun.Outputs.Verdict(xNode)) {
+    case EOutputVerdict::IsSource:
+        m_Host.Dialogs.ShowMessage(output + ProgramText(txtIsSourceFile), kProductName);
+        return EPageResult::Skipped;
+    case EOutputVerdict::Taken:
+        m_Host.Dialogs.ShowMessage(output + ProgramText(txtSameOutputFile), kProductName);
+        return EPageResult::NotWritten;
+    case EOutputVerdict::Write:
+        break;
+    }
     std::ostringstream body;
     // A body that could not be made (reported already) must not replace a complete page.
-    if (!m_Converter.ConvertBody(*xNode.WebPage(), body, false))
-        return PageNotWritten(EPageResult::NotWritten);
-    const std::string output = OutputPath(xNode);
-    const std::string identity = FileIdentity(output);
-    if (m_SourceFiles.contains(identity)) {
-        m_Host.Dialogs.ShowMessage(output + ProgramText(txtIsSourceFile), kProductName);
-        return PageNotWritten(EPageResult::Skipped);
-    }
-    if (m_WrittenFiles.contains(identity)) {
-        m_Host.Dialogs.ShowMessage(output + ProgramText(txtSameOutputFile), kProductName);
-        return PageNotWritten(EPageResult::NotWritten);
-    }
+    if (!m_Converter.ConvertBody(*xNode.WebPage(), body, false)) return EPageResult::NotWritten;
     return WritePageFile(xNode, xRun, std::move(body).str(), output);
 }
 
@@ -157,12 +193,29 @@ CSiteGenerator::EPageResult CSiteGenerator::WritePageFile(const CPageNode& xNode
     if (file.good())
         WriteLayoutPage(m_Project, m_Host.Dialogs, xNode, xRun.Layout, xRun.Menu, false, file, xBody,
                         xRun.Fonts);
-    if (!file.Close()) {
-        ShowError(FileErrorText(file.File(), xOutput));
-        return PageNotWritten(EPageResult::Failed);
+    if (file.Close()) return EPageResult::Written;
+    ShowError(FileErrorText(file.File(), xOutput));
+    return EPageResult::Failed;
+}
+
+void CSiteGenerator::ReportRun(ERunEnd xEnd) {
+    if (xEnd == ERunEnd::Stopped) {
+        m_Host.Dialogs.ShowMessage(
+            GetStringWithParams(ProgramText(txtRunStopped), {std::to_string(m_Count.Written)}), kProductName);
+        return;
     }
-    m_WrittenFiles.insert(FileIdentity(xOutput));
-    return EPageResult::Written;
+    // A first page that was not written would show a stale file or none.
+    if (xEnd == ERunEnd::Completed && m_FirstWritten) {
+        const std::string first = PageOutputPath(m_Project, *m_Project.m_Pages.Root()->Child(0));
+        if (!m_Host.View.OpenDocument(first))
+            m_Host.Dialogs.ShowMessage(ProgramText(txtFirstPageWritten) + first, kProductName);
+    }
+    if (m_Count.Failed == 0 && m_Count.NotAttempted == 0) return;
+    m_Host.Dialogs.ShowMessage(
+        GetStringWithParams(ProgramText(txtRunSummary),
+                            {std::to_string(m_Count.Written), std::to_string(m_Count.Failed),
+                             std::to_string(m_Count.NotAttempted)}),
+        kProductName);
 }
 
 void CSiteGenerator::PreviewPage(const CPageNode* xSelected, bool xForViewer) {
@@ -170,7 +223,7 @@ void CSiteGenerator::PreviewPage(const CPageNode* xSelected, bool xForViewer) {
     const CRunningGuard running(m_Running);
     try {
         std::string layout;
-        if (!GetLayoutText(layout)) return;
+        if (!CheckReachable(PreviewPaths(xSelected->WebPage())) || !GetLayoutText(layout)) return;
         std::ostringstream body;
         m_Converter.ConvertBody(*xSelected->WebPage(), body, xForViewer);
         m_Host.Editors.SetPageHtml(PageHtml(*xSelected, layout, std::move(body).str(), xForViewer),
@@ -188,7 +241,7 @@ void CSiteGenerator::PreviewLayout(bool xForViewer) {
     const CRunningGuard running(m_Running);
     try {
         std::string layout;
-        if (!GetLayoutText(layout)) return;
+        if (!CheckReachable(PreviewPaths(nullptr)) || !GetLayoutText(layout)) return;
         m_Host.Editors.SetLayoutHtml(PageHtml(*root->Child(0), layout, "", xForViewer), xForViewer);
     } catch (const loom::CLW_Message& e) {
         ShowError(e.GetText());
@@ -205,14 +258,28 @@ std::string CSiteGenerator::PageHtml(const CPageNode& xNode, const std::string& 
     return std::move(html).str();
 }
 
-std::string CSiteGenerator::OutputPath(const CPageNode& xNode) const {
-    const CWebSite& site = *m_Project.m_Pages.GetWebSite();
-    return m_Project.ToAbsolutePath(OutputFileName(xNode.WebPage()->TextFile, site.TargetDirectory));
+std::vector<std::string> CSiteGenerator::RunPaths() const {
+    std::vector<std::string> paths = PreviewPaths(nullptr);
+    for (const CPageNode* node : m_Project.m_Pages.TreeOrder())
+        if (const CWebPage* page = node->WebPage()) AddPagePaths(*page, paths);
+    return paths;
 }
 
-CSiteGenerator::EPageResult CSiteGenerator::PageNotWritten(EPageResult xResult) {
-    ++m_PagesNotWritten;
-    return xResult;
+std::vector<std::string> CSiteGenerator::PreviewPaths(const CWebPage* xPage) const {
+    const CWebSite& site = *m_Project.m_Pages.GetWebSite();
+    std::vector<std::string> paths{site.TargetDirectory, site.LayoutFile};
+    if (xPage) AddPagePaths(*xPage, paths);
+    return paths;
+}
+
+bool CSiteGenerator::CheckReachable(const std::vector<std::string>& xPaths) {
+    for (const std::string& path : xPaths) {
+        // An empty path names nothing to reach; the checks of what it lacks are elsewhere.
+        if (path.empty() || IsReachable(m_Project, path)) continue;
+        ShowError(ProgramText(txtUnreachablePath) + path);
+        return false;
+    }
+    return true;
 }
 
 void CSiteGenerator::Select(CPageNode* xNode) {

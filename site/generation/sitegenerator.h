@@ -7,14 +7,16 @@
 #include "engine/Stringweaver.h"
 #include "site/generation/editortexts.h"
 #include "site/generation/generationview.h"
+#include "site/generation/outputplan.h"
 #include "site/generation/pageconversion.h"
 #include "site/model/projectstate.h"
 #include "site/pages/menuhtml.h"
 #include "site/pages/parsedlayout.h"
 #include "site/program/userdialogs.h"
 
-#include <set>
+#include <optional>
 #include <string>
+#include <vector>
 
 /// The parts of the main window a run works with.
 struct CGenerationHost {
@@ -24,6 +26,13 @@ struct CGenerationHost {
     CEventPumpAbs& Pump;      ///< pending events and Escape, between pages
 };
 
+/// What a whole-site run did with the site's pages; the three add up to the site's pages.
+struct RRunCount {
+    int Written = 0;      ///< written whole
+    int Failed = 0;       ///< not written: refused, or their body or their file failed
+    int NotAttempted = 0; ///< not reached, as the run stopped before them
+};
+
 /// Generates the open project's pages. One run at a time: while a run lets pending events
 /// run (IsRunning), a second run or preview is refused, and the window refuses the commands
 /// that would change the project under it.
@@ -31,17 +40,23 @@ class CSiteGenerator {
 public:
     CSiteGenerator(CProjectState& xProject, const CGenerationHost& xHost, TStringWeaver& xWeaver);
 
-    /// The whole-site run. True after every page was written and the first page opened;
-    /// false when it was refused, stopped by Escape, ended by a failure it reported, or when
-    /// a page was not written (its body failed, it would have overwritten a source file or a
-    /// page written before it); such pages are reported and counted, and the run goes on.
+    /// The whole-site run. True after every page was written. A run that was refused, or that a
+    /// path this system cannot reach (text 182) refuses, writes nothing. A page that is not
+    /// written (its body failed, it would overwrite a source file or another page's output) is
+    /// reported and the run goes on; a file that cannot be written, an error or Escape ends it.
+    /// A run that left pages unwritten says how many were written, failed and not attempted
+    /// (text 183), one stopped by Escape how many were written (text 180). The first page is
+    /// opened when every page was attempted and it was written; when the desktop cannot open
+    /// it, the run says where it is (text 181).
     bool CreateWebSite();
-    /// The number of pages the last run did not write.
-    int PagesNotWritten() const { return m_PagesNotWritten; }
+    /// What the last run did with the pages.
+    const RRunCount& LastRun() const { return m_Count; }
     /// The HTML of the page of xSelected into the page HTML editor or, for the viewer, kept
-    /// for it; nothing for the root or no selection.
+    /// for it; nothing for the root or no selection. A path it needs that this system cannot
+    /// reach is reported (text 182), and nothing is made.
     void PreviewPage(const CPageNode* xSelected, bool xForViewer);
-    /// The HTML of the layout around an empty body, with the first main page's texts.
+    /// The HTML of the layout around an empty body, with the first main page's texts; refused
+    /// as PreviewPage.
     void PreviewLayout(bool xForViewer);
 
     /// True when the project may be generated; otherwise reports text 123 or 124.
@@ -60,28 +75,40 @@ private:
     struct RRun {
         CPageLayout Layout;
         CSiteMenu Menu;
-        std::string Fonts; ///< the font styles
+        std::string Fonts;   ///< the font styles
+        COutputPlan Outputs; ///< where each page may write
     };
     /// Written; Skipped with its sub-pages; NotWritten alone; Failed, which ends the run.
     enum class EPageResult { Written, Skipped, NotWritten, Failed };
+    /// How the pages of a run ended: every page attempted, stopped by Escape, a file that could
+    /// not be written, an error (reported).
+    enum class ERunEnd { Completed, Stopped, Failed, Error };
 
+    /// The run up to its report; nothing when it was refused before its first page.
+    std::optional<ERunEnd> RunWebSite();
+    /// The run's pages, from the layout's text on; an error ends it, reported.
+    ERunEnd GuardedRunPages(std::string xLayoutText);
+    /// The main pages with their sub-pages, in tree order; how the run ended.
+    ERunEnd WriteAllPages(RRun& xRun);
+    /// Writes one page and counts it.
+    EPageResult CountedPage(const CPageNode& xNode, RRun& xRun);
     /// Converts, checks and writes one page of a run.
     EPageResult WritePage(const CPageNode& xNode, RRun& xRun);
     /// Writes the page through the layout into its output file, which it replaces whole.
     EPageResult WritePageFile(const CPageNode& xNode, RRun& xRun, const std::string& xBody,
                               const std::string& xOutput);
-    /// Counts a page that was not written.
-    EPageResult PageNotWritten(EPageResult xResult);
-    /// The main pages with their sub-pages, in tree order; false when the run must end.
-    /// xFirstWritten tells whether the first main page was written.
-    bool WriteAllPages(RRun& xRun, bool& xFirstWritten);
+    /// Tells how the run ended, and opens the first page after a complete run.
+    void ReportRun(ERunEnd xEnd);
     /// The whole page into an in-memory text, for the previews.
     std::string PageHtml(const CPageNode& xNode, const std::string& xLayout, const std::string& xBody,
                          bool xForViewer);
-    /// The absolute path xNode's page is written to.
-    std::string OutputPath(const CPageNode& xNode) const;
-    /// Notes the files of the project that no page may overwrite.
-    void RememberSourceFiles();
+    /// The stored paths a run reads or writes through: the target folder, the layout, and of each
+    /// page its text file and converter project.
+    std::vector<std::string> RunPaths() const;
+    /// The stored paths a preview of xPage (none: the layout's) reads or writes through.
+    std::vector<std::string> PreviewPaths(const CWebPage* xPage) const;
+    /// True when every path in xPaths can be reached; else reports the first that cannot.
+    bool CheckReachable(const std::vector<std::string>& xPaths);
     /// Selects xNode in the tree; a page becomes the current page.
     void Select(CPageNode* xNode);
     void ShowError(const std::string& xText);
@@ -89,9 +116,7 @@ private:
     CProjectState& m_Project;
     CGenerationHost m_Host;
     CPageConverter m_Converter;
-    /// FileIdentity of the project, texts and layout of a run, which no page may overwrite
-    std::set<std::string> m_SourceFiles;
-    std::set<std::string> m_WrittenFiles; ///< FileIdentity of the pages a run wrote
-    int m_PagesNotWritten = 0;
+    RRunCount m_Count;
+    bool m_FirstWritten = false; ///< the last run wrote the first main page
     bool m_Running = false;
 };

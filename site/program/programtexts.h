@@ -48,9 +48,9 @@ enum EProgramText : int {
     txtProgramPurpose = 178,      ///< "Builds a small static website from plain text files." (the about box)
     txtReplaceThis = 179,         ///< "Replace this occurrence of \"%s\"?" (the replace prompt)
     txtRunStopped = 180,          ///< "The creation of the website was stopped by Escape. Pages written: %s"
-    txtFirstPageWritten = 181,    ///< "The website was created. Its first page is: "
-    txtUnreachablePath = 182,     ///< "This path names a drive or a server, which cannot be reached ..."
-    txtRunSummary = 183,          ///< "Pages written: %s, failed: %s, not attempted ...: %s"
+    txtFirstPageWritten = 181,    ///< "The website was created, but no program was found to show it. ..."
+    txtUnreachablePath = 182,     ///< "This path cannot be reached on this system, as it names a drive ..."
+    txtRunSummary = 183,          ///< "Not every page was written. Pages written: %s, failed: %s, ..."
     txtNotRegularFile = 184,      ///< "This is not a regular file: "
     txtNumberTooLarge = 185,      ///< "The number is too large"
     txtReplaceWith = 186,         ///< "Replace \"%s\" with \"%s\"?" (the replace prompt)

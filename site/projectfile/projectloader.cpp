@@ -6,6 +6,10 @@
 
 #include "runtime/CLW_Message.h"
 #include "support/utlfile.h"
+#include "support/utlfilename.h"
+#include "support/utlfilesystem.h"
+
+#include <boost/filesystem/operations.hpp>
 
 #include <exception>
 #include <memory>
@@ -50,6 +54,19 @@ void ReadPages(CPageTree& xPages, const Node& xRoot) {
     }
 }
 
+// xPath made absolute, so that nothing the project names depends on the current folder later on.
+// A relative path names a file of the current folder, as on a command line; it stays as it is
+// when that folder's name cannot be held (Windows-1252), as does a path with a drive or a server.
+std::string AbsoluteProjectPath(const std::string& xPath) {
+    if (CFileSystem(xPath).IsAbsPath() || IsUnreachablePath(xPath)) return xPath;
+    boost::system::error_code error;
+    const boost::filesystem::path current = boost::filesystem::current_path(error);
+    std::string path;
+    if (error || !PathFromFileSystem((current / FileSystemName(xPath)).lexically_normal().string(), path))
+        return xPath;
+    return path;
+}
+
 // Parses the text and fills the project; false when the tree holds nothing below its root.
 bool ReadProject(CProjectState& xProject, const std::string& xText) {
     CLW_Plugin_WebSite plugin;
@@ -70,8 +87,8 @@ bool LoadWebSite(CProjectState& xProject, CUserDialogsAbs& xDialogs, const std::
     std::string text;
     if (!FileToString(text, xPath)) return false;
     xProject.ClearWebSite();
-    xProject.m_ProjectFile = xPath;
-    xProject.m_AbsBaseDir = xProject.m_RelBaseDir = ExtractFileDir(xPath);
+    xProject.m_ProjectFile = AbsoluteProjectPath(xPath);
+    xProject.m_AbsBaseDir = xProject.m_RelBaseDir = ExtractFileDir(xProject.m_ProjectFile);
     std::string error;
     try {
         if (ReadProject(xProject, text)) return true;

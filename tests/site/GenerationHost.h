@@ -66,16 +66,20 @@ public:
     std::string m_PageHtml, m_LayoutHtml, m_ViewerPage, m_ViewerLayout;
 };
 
-/// Records the selections and the documents opened.
+/// Records the selections and the documents opened; the desktop opens them while m_CanOpen.
 class FakeView : public CGenerationViewAbs {
 public:
     void ShowProperties() override { ++m_PropertiesShown; }
     void SelectNode(const CPageNode* xNode) override { m_Selected.push_back(xNode); }
-    void OpenDocument(const std::string& xPath) override { m_Opened.push_back(xPath); }
+    bool OpenDocument(const std::string& xPath) override {
+        m_Opened.push_back(xPath);
+        return m_CanOpen;
+    }
 
     int m_PropertiesShown = 0;
     std::vector<const CPageNode*> m_Selected;
     std::vector<std::string> m_Opened;
+    bool m_CanOpen = true;
 };
 
 /// A pump whose Escape is found pressed at a chosen query; pending events run m_OnPump.

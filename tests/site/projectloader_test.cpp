@@ -69,6 +69,18 @@ TEST_F(ProjectLoader, GoldenFileFillsTheProject) {
     EXPECT_TRUE(m_Project.m_Pages.Root()->Child(1)->WebPage()->OWN);
 }
 
+// A project named relatively (on a command line) is held by its absolute path, so that the paths it
+// stores are resolved against its folder, wherever they are used later (the browser, the viewer).
+TEST_F(ProjectLoader, RelativelyNamedProjectIsHeldByItsAbsolutePath) {
+    const fs::path file = m_Dir / "site.wst";
+    fs::copy_file(ProjectFixturePath("golden.wst"), file);
+    const std::string relative = (fs::relative(m_Dir, fs::current_path()) / "." / "site.wst").string();
+    ASSERT_TRUE(LoadWebSite(m_Project, m_Dialogs, relative));
+    EXPECT_EQ(m_Project.m_ProjectFile, file.string());
+    EXPECT_EQ(m_Project.m_AbsBaseDir, m_Dir.string());
+    EXPECT_EQ(m_Project.m_RelBaseDir, m_Dir.string());
+}
+
 TEST_F(ProjectLoader, LoadedProjectIsUnchangedButEveryRecordModified) {
     ASSERT_TRUE(LoadWebSite(m_Project, m_Dialogs, ProjectFixturePath("golden.wst")));
     EXPECT_FALSE(m_Project.m_Modified);

@@ -2,6 +2,7 @@
 
 #include "GenerationHost.h"
 #include "ProjectFolder.h"
+#include "support/restexts.h"
 #include "tests/common/endedprocess.h"
 #include "tests/common/filesizelimit.h"
 
@@ -9,7 +10,14 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace {
+
+const std::string kUnreachable = "This path cannot be reached on this system, as it names a drive or a "
+                                 "server, or is relative in a website not yet saved: ";
 
 const char* const kLayout =
     "<html><title><!-- ### PAGE TITLE ### --></title>\n<!-- ### CONTENT ### -->\n</html>\n";
@@ -45,6 +53,15 @@ protected:
         return count;
     }
     std::string Error(const std::string& xText) const { return "Error: " + xText; }
+    static std::string Count(const RRunCount& xCount) {
+        return std::to_string(xCount.Written) + " " + std::to_string(xCount.Failed) + " " +
+               std::to_string(xCount.NotAttempted);
+    }
+    static std::string Summary(int xWritten, int xFailed, int xNotAttempted) {
+        return "Quillmark: Not every page was written. Pages written: " + std::to_string(xWritten) +
+               ", failed: " + std::to_string(xFailed) +
+               ", not attempted because the run stopped: " + std::to_string(xNotAttempted);
+    }
 
     TempFolder m_Folder;
     CProjectState m_Project;
@@ -67,8 +84,10 @@ TEST_F(SiteGenerator, WritesEveryPageWithCrLfAndOpensTheFirst) {
     EXPECT_EQ(m_Host.m_View.m_Selected.back(), m_Project.m_Pages.Root());
     EXPECT_EQ(m_Project.m_Pages.GetCurrentPageNode(), m_Contact);
     EXPECT_EQ(m_Host.m_Editors.m_Cleared, 1);
-    EXPECT_EQ(m_Host.m_Pump.m_Queries, 4); // before each main page, and before About's sub-pages
+    // Once when the run starts, answer discarded; then before each main page and before About's sub-pages.
+    EXPECT_EQ(m_Host.m_Pump.m_Queries, 5);
     EXPECT_TRUE(m_Host.m_Dialogs.m_Shown.empty());
+    EXPECT_EQ(Count(m_Generator.LastRun()), "5 0 0");
 }
 
 TEST_F(SiteGenerator, ValidationStopsBeforeAnything) {
@@ -99,10 +118,11 @@ TEST_F(SiteGenerator, PageThatWouldOverwriteItsTextIsSkippedWithItsSubPages) {
     m_Folder.Write("out/about.html", "<body>mine</body>");
     m_About->WebPage()->TextFile = "out/../out/./about.html"; // another spelling of its output
     EXPECT_FALSE(m_Generator.CreateWebSite());
-    EXPECT_EQ(m_Generator.PagesNotWritten(), 3);
+    EXPECT_EQ(Count(m_Generator.LastRun()), "2 3 0");
     EXPECT_EQ(m_Host.m_Dialogs.m_Shown,
-              std::vector<std::string>{"Quillmark: " + m_Folder.Path("out/about.html") +
-                                       " could not be created, as it's the source file!"});
+              (std::vector<std::string>{"Quillmark: " + m_Folder.Path("out/about.html") +
+                                            " could not be created, as it's the source file!",
+                                        Summary(2, 3, 0)}));
     EXPECT_EQ(m_Folder.Read("out/about.html"), "<body>mine</body>");
     EXPECT_FALSE(m_Folder.Exists("out/team.html"));
     EXPECT_FALSE(Page("contact").empty());
@@ -113,7 +133,8 @@ TEST_F(SiteGenerator, PageNeverOverwritesAnotherPagesText) {
     m_Team->WebPage()->TextFile = "out/contact.html"; // Contact's output is Team's text
     EXPECT_FALSE(m_Generator.CreateWebSite());
     EXPECT_EQ(m_Folder.Read("out/contact.html"), "<body>contact source</body>");
-    EXPECT_EQ(m_Host.m_Dialogs.m_Shown.size(), 2u); // Team and Contact
+    EXPECT_EQ(m_Host.m_Dialogs.m_Shown.size(), 3u); // Team, Contact and the summary
+    EXPECT_EQ(m_Host.m_Dialogs.m_Shown.back(), Summary(3, 2, 0));
 }
 
 TEST_F(SiteGenerator, FirstPageNotWrittenIsNotOpened) {
@@ -128,9 +149,10 @@ TEST_F(SiteGenerator, LayoutErrorEndsTheRunWithItsMessage) {
     m_Project.m_Tables.m_Folders.AddFolder("img", "img", "img");
     m_Project.m_Pages.SetCurrentPageNode(m_Contact);
     EXPECT_FALSE(m_Generator.CreateWebSite());
-    ASSERT_EQ(m_Host.m_Dialogs.m_Shown.size(), 1u);
+    ASSERT_EQ(m_Host.m_Dialogs.m_Shown.size(), 2u);
     EXPECT_EQ(m_Host.m_Dialogs.m_Shown[0].substr(0, 7), "Error: ");
     EXPECT_NE(m_Host.m_Dialogs.m_Shown[0].find("} expected"), std::string::npos);
+    EXPECT_EQ(m_Host.m_Dialogs.m_Shown[1], Summary(0, 1, 4)) << "the page cut off counts as failed";
     EXPECT_EQ(PagesWritten(), 0) << "the page cut off by the error is not left behind";
     EXPECT_TRUE(m_Host.m_View.m_Opened.empty());
     EXPECT_EQ(m_Project.m_Pages.GetCurrentPageNode(), m_Contact);
@@ -146,22 +168,57 @@ TEST_F(SiteGenerator, ColourAddedDuringTheRunFillsTheLaterPages) {
     EXPECT_EQ(m_Host.m_Dialogs.m_Asked.size(), 1u);
 }
 
-TEST_F(SiteGenerator, EscapeAtTheCheckBeforeSubPagesKeepsWhatIsWritten) {
+TEST_F(SiteGenerator, EscapeAtTheCheckBeforeSubPagesKeepsWhatIsWrittenAndSaysSo) {
     m_Project.m_Pages.SetCurrentPageNode(m_Contact);
-    m_Host.m_Pump.m_EscapeAtQuery = 3; // Home, About, then before About's sub-pages
+    m_Host.m_Pump.m_EscapeAtQuery = 4; // the start, Home, About, then before About's sub-pages
     EXPECT_FALSE(m_Generator.CreateWebSite());
     EXPECT_TRUE(m_Folder.Exists("out/index.html") && m_Folder.Exists("out/about.html"));
     EXPECT_EQ(PagesWritten(), 2);
+    EXPECT_EQ(Count(m_Generator.LastRun()), "2 0 3");
+    EXPECT_EQ(m_Host.m_Dialogs.m_Shown,
+              std::vector<std::string>{
+                  "Quillmark: The creation of the website was stopped by Escape. Pages written: 2"});
     EXPECT_TRUE(m_Host.m_View.m_Opened.empty());
     EXPECT_EQ(m_Project.m_Pages.GetCurrentPageNode(), m_About);
+}
+
+TEST_F(SiteGenerator, TheStopIsToldInGermanToo) {
+    m_Host.m_Pump.m_EscapeAtQuery = 2; // before Home
+    const ELanguage kept = std::exchange(g_eLanguage, eGerman);
+    EXPECT_FALSE(m_Generator.CreateWebSite());
+    g_eLanguage = kept;
+    EXPECT_EQ(
+        m_Host.m_Dialogs.m_Shown,
+        std::vector<std::string>{
+            "Quillmark: Die Erstellung der Homepage wurde mit Escape abgebrochen. Geschriebene Seiten: 0"});
+}
+
+// An Escape that closed a dialog or cancelled a drag before the run is still pending when it starts.
+TEST_F(SiteGenerator, EscapePressedBeforeTheRunDoesNotStopIt) {
+    m_Host.m_Pump.m_EscapeAtQuery = 1;
+    EXPECT_TRUE(m_Generator.CreateWebSite());
+    EXPECT_EQ(PagesWritten(), 5);
+    EXPECT_TRUE(m_Host.m_Dialogs.m_Shown.empty());
+    EXPECT_EQ(m_Host.m_View.m_Opened.size(), 1u);
+}
+
+TEST_F(SiteGenerator, FirstPageThatTheDesktopCannotOpenIsNamed) {
+    m_Host.m_View.m_CanOpen = false;
+    EXPECT_TRUE(m_Generator.CreateWebSite());
+    EXPECT_EQ(
+        m_Host.m_Dialogs.m_Shown,
+        std::vector<std::string>{
+            "Quillmark: The website was created, but no program was found to show it. Its first page is: " +
+            m_Folder.Path("out/index.html")});
 }
 
 TEST_F(SiteGenerator, MissingTargetFolderIsReported) {
     m_Project.m_Pages.GetWebSite()->TargetDirectory = "missing";
     EXPECT_FALSE(m_Generator.CreateWebSite());
     EXPECT_EQ(m_Host.m_Dialogs.m_Shown,
-              std::vector<std::string>{Error("Could not open file: " + m_Folder.Path("missing/index.html") +
-                                             "\nNo such file or directory")});
+              (std::vector<std::string>{Error("Could not open file: " + m_Folder.Path("missing/index.html") +
+                                              "\nNo such file or directory"),
+                                        Summary(0, 1, 4)}));
     EXPECT_TRUE(m_Host.m_View.m_Opened.empty());
 }
 
@@ -174,8 +231,9 @@ TEST_F(SiteGenerator, FailedWriteIsReportedAndLeavesThePreviousPageWhole) {
         EXPECT_FALSE(m_Generator.CreateWebSite());
     }
     EXPECT_EQ(m_Host.m_Dialogs.m_Shown,
-              std::vector<std::string>{
-                  Error("Could not write file: " + m_Folder.Path("out/index.html") + "\nFile too large")});
+              (std::vector<std::string>{
+                  Error("Could not write file: " + m_Folder.Path("out/index.html") + "\nFile too large"),
+                  Summary(0, 1, 4)}));
     EXPECT_EQ(m_Folder.Read("out/index.html"), "previous page");
     EXPECT_EQ(std::distance(boost::filesystem::directory_iterator(m_Folder.Path("out")),
                             boost::filesystem::directory_iterator()),
@@ -184,13 +242,33 @@ TEST_F(SiteGenerator, FailedWriteIsReportedAndLeavesThePreviousPageWhole) {
     EXPECT_TRUE(m_Host.m_View.m_Opened.empty());
 }
 
+// A disk that fills up at the second page: the pages after it are not attempted and keep what the
+// previous run wrote, and the summary says so.
+TEST_F(SiteGenerator, FullDiskEndsTheRunAndTheSummaryCountsThePagesNotAttempted) {
+    for (const char* name : {"about", "team", "history", "contact"})
+        m_Folder.Write(std::string("out/") + name + ".html", "previous page");
+    m_Folder.Write("texts/about.htm", std::string(100000, 'x'));
+    {
+        const FileSizeLimit limit(50000);
+        EXPECT_FALSE(m_Generator.CreateWebSite());
+    }
+    EXPECT_EQ(Count(m_Generator.LastRun()), "1 1 3");
+    EXPECT_EQ(m_Host.m_Dialogs.m_Shown,
+              (std::vector<std::string>{
+                  Error("Could not write file: " + m_Folder.Path("out/about.html") + "\nFile too large"),
+                  Summary(1, 1, 3)}));
+    EXPECT_NE(Page("index").find("<title>Home</title>"), std::string::npos);
+    EXPECT_EQ(Page("contact"), "previous page");
+}
+
 TEST_F(SiteGenerator, ProjectFileIsNeverOverwritten) {
     m_Project.m_ProjectFile = m_Folder.Path("out/contact.html");
     m_Folder.Write("out/contact.html", "the project");
     EXPECT_FALSE(m_Generator.CreateWebSite());
     EXPECT_EQ(m_Host.m_Dialogs.m_Shown,
-              std::vector<std::string>{"Quillmark: " + m_Folder.Path("out/contact.html") +
-                                       " could not be created, as it's the source file!"});
+              (std::vector<std::string>{"Quillmark: " + m_Folder.Path("out/contact.html") +
+                                            " could not be created, as it's the source file!",
+                                        Summary(4, 1, 0)}));
     EXPECT_EQ(m_Folder.Read("out/contact.html"), "the project");
     EXPECT_EQ(PagesWritten(), 5) << "the others are written";
 }
@@ -199,11 +277,12 @@ TEST_F(SiteGenerator, SecondPageOfTheSameOutputNameIsNotWrittenOverTheFirst) {
     m_Folder.Write("texts/other/index.htm", "<body>other</body>");
     m_Contact->WebPage()->TextFile = "texts/other/index.htm";
     EXPECT_FALSE(m_Generator.CreateWebSite());
-    EXPECT_EQ(m_Host.m_Dialogs.m_Shown,
-              std::vector<std::string>{"Quillmark: " + m_Folder.Path("out/index.html") +
-                                       " could not be created, as another page was already written to it!"});
+    EXPECT_EQ(
+        m_Host.m_Dialogs.m_Shown,
+        (std::vector<std::string>{"Quillmark: " + m_Folder.Path("out/index.html") +
+                                      " could not be created, as another page was already written to it!",
+                                  Summary(4, 1, 0)}));
     EXPECT_NE(Page("index").find("<title>Home</title>"), std::string::npos);
-    EXPECT_EQ(m_Generator.PagesNotWritten(), 1);
     EXPECT_EQ(m_Host.m_View.m_Opened.size(), 1u) << "the first page was written";
 }
 
@@ -213,12 +292,12 @@ TEST_F(SiteGenerator, PageThatFailedToConvertKeepsItsPreviousFileAndFailsTheRun)
     m_About->WebPage()->TextFile = "texts/about.txt";
     m_About->WebPage()->HTML = false;
     EXPECT_FALSE(m_Generator.CreateWebSite());
-    ASSERT_EQ(m_Host.m_Dialogs.m_Shown.size(), 1u);
+    ASSERT_EQ(m_Host.m_Dialogs.m_Shown.size(), 2u);
     EXPECT_EQ(m_Host.m_Dialogs.m_Shown[0].rfind(
                   Error("Error on conversion to HTML for file:\n  texts/about.txt"), 0),
               0u);
+    EXPECT_EQ(m_Host.m_Dialogs.m_Shown[1], Summary(4, 1, 0));
     EXPECT_EQ(m_Folder.Read("out/about.html"), "previous page");
-    EXPECT_EQ(m_Generator.PagesNotWritten(), 1);
     EXPECT_FALSE(Page("team").empty()) << "the run goes on";
 }
 
@@ -230,8 +309,82 @@ TEST_F(SiteGenerator, ForeignErrorsAreReportedInTheProgramsWords) {
     EXPECT_EQ(PagesWritten(), 0) << "the page cut off by the error is not left behind";
     m_Generator.PreviewPage(m_Home, false);
     EXPECT_EQ(m_Host.m_Dialogs.m_Shown,
-              (std::vector<std::string>{Error("Error on creating the website:\nbad thing"),
+              (std::vector<std::string>{Error("Error on creating the website:\nbad thing"), Summary(0, 1, 4),
                                         Error("Error on creating the preview:\nbad thing")}));
+}
+
+// Paths made on Windows: a drive or a server is nothing this system can reach, and never a name in
+// the current folder.
+TEST_F(SiteGenerator, PathWithADriveOrAServerRefusesTheRunAndThePreviews) {
+    CWebSite& site = *m_Project.m_Pages.GetWebSite();
+    CWebPage& team = *m_Team->WebPage();
+    team.OWN = true; // its converter project is read, too
+    const std::vector<std::pair<std::string*, std::string>> cases{
+        {&site.TargetDirectory, "C:\\site"},     {&site.TargetDirectory, "\\\\server\\share"},
+        {&site.TargetDirectory, "D:"},           {&site.LayoutFile, "C:\\layouts\\site.tpl"},
+        {&team.TextFile, "D:\\texts\\team.htm"}, {&team.LoomProject, "\\\\server\\lw\\team.lwp"}};
+    for (const auto& [field, path] : cases) {
+        const std::string kept = std::exchange(*field, path);
+        m_Host.m_Dialogs.m_Shown.clear();
+        EXPECT_FALSE(m_Generator.CreateWebSite()) << path;
+        m_Generator.PreviewPage(m_Team, true);
+        EXPECT_EQ(m_Host.m_Dialogs.m_Shown, std::vector<std::string>(2, Error(kUnreachable + path)));
+        *field = kept;
+    }
+    EXPECT_EQ(PagesWritten(), 0);
+    EXPECT_EQ(m_Host.m_Editors.m_Cleared, 0);
+    EXPECT_TRUE(m_Host.m_Editors.m_ViewerPage.empty());
+    EXPECT_FALSE(boost::filesystem::exists("C:\\site\\index.html")) << "nothing in the current folder";
+    site.LayoutFile = "C:\\layouts\\site.tpl";
+    m_Generator.PreviewLayout(false);
+    EXPECT_EQ(m_Host.m_Dialogs.m_Shown.back(), Error(kUnreachable + site.LayoutFile));
+    EXPECT_TRUE(m_Host.m_Editors.m_LayoutHtml.empty());
+}
+
+// A new project has no folder until it is saved: its relative paths name nothing yet.
+TEST_F(SiteGenerator, RelativePathsOfAProjectWithoutAFolderAreRefused) {
+    m_Project.m_AbsBaseDir.clear();
+    EXPECT_FALSE(m_Generator.CreateWebSite());
+    m_Generator.PreviewLayout(false);
+    EXPECT_EQ(m_Host.m_Dialogs.m_Shown, std::vector<std::string>(2, Error(kUnreachable + "out")));
+    m_Project.m_Pages.GetWebSite()->TargetDirectory = m_Folder.Path("out");
+    m_Project.m_Pages.GetWebSite()->LayoutFile = m_Folder.Path("layout.tpl");
+    for (CPageNode* node : m_Project.m_Pages.TreeOrder())
+        if (CWebPage* page = node->WebPage()) page->TextFile = m_Folder.Path(page->TextFile);
+    EXPECT_TRUE(m_Generator.CreateWebSite()) << "absolute paths need no folder";
+    EXPECT_EQ(PagesWritten(), 5);
+}
+
+// Another run of the same project replaces the pages this one wrote, and the files it writes may
+// take over the numbers of the files it replaced: pages are told apart by their paths alone.
+TEST_F(SiteGenerator, AnotherRunReplacingPagesMeanwhileMakesNoPageRefused) {
+    m_Host.m_Pump.m_OnPump = [&] {
+        if (!m_Folder.Exists("out/index.html") || m_Folder.Exists("out/about.html")) return;
+        // The file this run wrote as index.html now stands as about.html, a new one as index.html.
+        boost::filesystem::rename(m_Folder.Path("out/index.html"), m_Folder.Path("out/about.html"));
+        m_Folder.Write("out/index.html", "the other run's page");
+    };
+    EXPECT_TRUE(m_Generator.CreateWebSite());
+    EXPECT_TRUE(m_Host.m_Dialogs.m_Shown.empty());
+    EXPECT_EQ(Page("about"), "<html><title>About</title>\r\nabout\r\nbody\r\n</html>\r\n");
+    EXPECT_EQ(Count(m_Generator.LastRun()), "5 0 0");
+}
+
+// A page replaces the file a link in its place leads to: links are followed to find sources.
+TEST_F(SiteGenerator, LinksToSourceFilesAreSeenThrough) {
+    boost::filesystem::create_directory_symlink(m_Folder.Path("out"), m_Folder.Path("texts/linked"));
+    m_Folder.Write("out/about.html", "<body>about</body>");
+    m_About->WebPage()->TextFile = "texts/linked/about.html"; // its own output, through a linked folder
+    boost::filesystem::create_symlink(m_Folder.Path("texts/contact.htm"), m_Folder.Path("out/contact.html"));
+    EXPECT_FALSE(m_Generator.CreateWebSite());
+    EXPECT_EQ(m_Host.m_Dialogs.m_Shown,
+              (std::vector<std::string>{"Quillmark: " + m_Folder.Path("out/about.html") +
+                                            " could not be created, as it's the source file!",
+                                        "Quillmark: " + m_Folder.Path("out/contact.html") +
+                                            " could not be created, as it's the source file!",
+                                        Summary(1, 4, 0)}));
+    EXPECT_EQ(m_Folder.Read("texts/contact.htm"), "<body>contact\nbody</body>");
+    EXPECT_EQ(m_Folder.Read("out/about.html"), "<body>about</body>");
 }
 
 TEST_F(SiteGenerator, MissingLayoutIsReported) {
@@ -252,7 +405,7 @@ TEST_F(SiteGenerator, LayoutOrTextThatIsNoRegularFileIsRefusedByName) {
     EXPECT_FALSE(m_Generator.CreateWebSite());
     EXPECT_EQ(m_Host.m_Dialogs.m_Shown,
               (std::vector<std::string>{Error("This is not a regular file: /dev/null"),
-                                        Error("This is not a regular file: " + fifo)}));
+                                        Error("This is not a regular file: " + fifo), Summary(4, 1, 0)}));
     EXPECT_FALSE(m_Folder.Exists("out/pipe.html"));
 }
 

@@ -119,7 +119,7 @@ private:
     void SelectNode(const CPageNode* xNode) override;
     /// The site's and the page's property tabs brought forward.
     void ShowProperties() override;
-    void OpenDocument(const std::string& xPath) override;
+    bool OpenDocument(const std::string& xPath) override;
     /// Shows the tree anew, expanded, with the project's selection.
     void ShowTree();
     /// Shows the whole project: tree, fields, tool-bar switches, property tabs in front.

@@ -123,8 +123,8 @@ void Tfrm_WebSite::ShowProperties() {
     ShowTab(pc_Page, ts_PageProperties);
 }
 
-void Tfrm_WebSite::OpenDocument(const std::string& xPath) {
-    ::OpenDocument(xPath);
+bool Tfrm_WebSite::OpenDocument(const std::string& xPath) {
+    return ::OpenDocument(xPath);
 }
 
 void Tfrm_WebSite::mni_HelpClick() {

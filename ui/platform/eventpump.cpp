@@ -26,6 +26,10 @@ bool CQtEventPump::EscapePressed() {
 }
 
 bool CQtEventPump::eventFilter(QObject* xpWatched, QEvent* xpEvent) {
+    // A key let go in another program's window is never seen here: leaving the program ends "down".
+    if (xpEvent->type() == QEvent::ApplicationStateChange &&
+        static_cast<QApplicationStateChangeEvent*>(xpEvent)->applicationState() != Qt::ApplicationActive)
+        m_EscapeDown = false;
     const bool press = xpEvent->type() == QEvent::KeyPress;
     if ((press || xpEvent->type() == QEvent::KeyRelease) &&
         static_cast<QKeyEvent*>(xpEvent)->key() == Qt::Key_Escape) {

@@ -5,8 +5,8 @@
 #include <QDesktopServices>
 #include <QUrl>
 
-void OpenDocument(const std::string& xPath) {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(FromCp1252(xPath)));
+bool OpenDocument(const std::string& xPath) {
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(FromCp1252(xPath)));
 }
 
 void OpenAddress(const QString& xUrl) {

@@ -1,7 +1,7 @@
 // The eight save commands of the editor group.
 #include "workspace/editors/editorgroup.h"
 
-#include "site/generation/fileidentity.h"
+#include "site/generation/sourcefiles.h"
 #include "site/pages/pagehead.h"
 #include "site/program/programtexts.h"
 #include "site/projectfile/projectfilenames.h"
@@ -101,11 +101,12 @@ std::string CEditorGroup::SaveAs(CEditorBufferAbs& xBuffer, const RSaveChoice& x
 bool CEditorGroup::SaveOutsideSources(CEditorBufferAbs& xBuffer, const std::string& xPath,
                                       const std::vector<std::string>& xOwnFiles) {
     const CProjectState& project = m_Open.m_Project;
-    const std::string target = FileIdentity(xPath);
+    CNormalPaths normal;
+    const std::string target = normal(xPath);
     const bool own = std::ranges::any_of(xOwnFiles, [&](const std::string& xFile) {
-        return !xFile.empty() && FileIdentity(project.ToAbsolutePath(xFile)) == target;
+        return !xFile.empty() && normal(project.ToAbsolutePath(xFile)) == target;
     });
-    if (!own && SourceFileIdentities(project).contains(target)) {
+    if (!own && SourceFiles(project, normal).contains(target)) {
         m_Dialogs.ShowMessage(xPath + ProgramText(txtIsSourceFile), kProductName);
         return false;
     }

@@ -187,8 +187,8 @@ TEST(CodeEditorTest, OnlyARegularFileOfThisSystemIsReadOrWritten) {
     EXPECT_EQ(editor.Bytes(), "kept");
     EXPECT_FALSE(editor.SaveFile("C:\\layout.tpl", dialogs));
     EXPECT_FALSE(QFile::exists("C:\\layout.tpl"));
-    const std::string unreachable =
-        "This path names a drive or a server, which cannot be reached on this system: ";
+    const std::string unreachable = "This path cannot be reached on this system, as it names a drive or a "
+                                    "server, or is relative in a website not yet saved: ";
     EXPECT_EQ(dialogs.Messages(),
               (std::vector<std::string>{"This is not a regular file: /dev/null",
                                         unreachable + "C:\\layout.tpl", unreachable + "C:\\layout.tpl"}));

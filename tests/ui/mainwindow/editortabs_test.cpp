@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QTabWidget>
 #include <QTest>
@@ -168,6 +169,57 @@ TEST_F(EditorTabsTest, EscapeStopsARun) {
     Find<QAction>("ac_CreateWebSite")->trigger();
     EXPECT_TRUE(opened.m_Paths.isEmpty());
     EXPECT_FALSE(QFile::exists(Folder() + "site/contact.html")) << "the last page is never reached";
+}
+
+// Escape pressed while the run has reached "About us": Home is written, and the run says so.
+TEST_F(EditorTabsTest, ARunStoppedByEscapeSaysHowManyPagesItWrote) {
+    COpenedDocuments opened;
+    const QObject context;
+    QObject::connect(Tree()->selectionModel(), &QItemSelectionModel::currentChanged, &context,
+                     [this](const QModelIndex& xCurrent) {
+                         if (xCurrent.data().toString() == "About us")
+                             QApplication::postEvent(
+                                 Tree(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+                     });
+    Find<QAction>("ac_CreateWebSite")->trigger();
+    EXPECT_EQ(
+        m_Dialogs.Messages(),
+        std::vector<std::string>{"The creation of the website was stopped by Escape. Pages written: 1"});
+    EXPECT_EQ(QDir(Folder() + "site").entryList({"*.html"}), QStringList{"index.html"});
+    EXPECT_TRUE(opened.m_Paths.isEmpty());
+}
+
+// An Escape that closed a dialog or the viewer, or cancelled a drag, long before the run.
+TEST_F(EditorTabsTest, EscapePressedBeforeARunDoesNotStopIt) {
+    COpenedDocuments opened;
+    QTest::keyClick(Tree(), Qt::Key_Escape);
+    Find<QAction>("ac_CreateWebSite")->trigger();
+    EXPECT_TRUE(m_Dialogs.Messages().empty());
+    EXPECT_EQ(QDir(Folder() + "site").entryList({"*.html"}).size(), 6);
+    EXPECT_EQ(opened.m_Paths.size(), 1);
+}
+
+TEST_F(EditorTabsTest, ARunThatLeftAPageUnwrittenSaysHowManyPagesItWrote) {
+    COpenedDocuments opened;
+    QFile about(Folder() + "texts/about.txt");
+    ASSERT_TRUE(about.open(QIODevice::WriteOnly));
+    about.write("Intro.\r\n\r\nFirst.\r\n%second\r\n");
+    about.close();
+    Find<QAction>("ac_CreateWebSite")->trigger();
+    ASSERT_EQ(m_Dialogs.Messages().size(), 2u); // the page's error, then the summary
+    EXPECT_EQ(
+        m_Dialogs.Messages().back(),
+        "Not every page was written. Pages written: 5, failed: 1, not attempted because the run stopped: 0");
+    EXPECT_EQ(opened.m_Paths.size(), 1);
+}
+
+// Offscreen, the desktop has no program for a page, as a desktop without a browser has none.
+TEST_F(EditorTabsTest, ARunWhoseFirstPageCannotBeShownSaysWhereItIs) {
+    Find<QAction>("ac_CreateWebSite")->trigger();
+    EXPECT_EQ(m_Dialogs.Messages(),
+              std::vector<std::string>{
+                  "The website was created, but no program was found to show it. Its first page is: " +
+                  ToCp1252(Folder()).value() + "site/index.html"});
 }
 
 TEST_F(EditorTabsTest, WhileARunIsUnderWayTheProjectStaysAndTheWindowStaysOpen) {

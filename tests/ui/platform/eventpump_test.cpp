@@ -1,5 +1,6 @@
 #include "ui/platform/eventpump.h"
 
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -26,6 +27,18 @@ TEST(EventPumpTest, EscapeHeldDownIsSeenUntilReleased) {
     EXPECT_TRUE(pump.EscapePressed());
     EXPECT_TRUE(pump.EscapePressed());
     QTest::keyRelease(&edit, Qt::Key_Escape);
+    EXPECT_FALSE(pump.EscapePressed());
+}
+
+// Its release went to another program's window, which this one never sees.
+TEST(EventPumpTest, EscapeHeldWhenTheProgramWasLeftIsNoLongerDown) {
+    QLineEdit edit;
+    edit.show();
+    CQtEventPump pump;
+    QTest::keyPress(&edit, Qt::Key_Escape);
+    EXPECT_TRUE(pump.EscapePressed());
+    QApplicationStateChangeEvent left(Qt::ApplicationInactive);
+    QCoreApplication::sendEvent(qApp, &left);
     EXPECT_FALSE(pump.EscapePressed());
 }
 

@@ -15,8 +15,8 @@
 
 namespace {
 
-const char* const kUnreachable =
-    "This path names a drive or a server, which cannot be reached on this system: ";
+const char* const kUnreachable = "This path cannot be reached on this system, as it names a drive or a "
+                                 "server, or is relative in a website not yet saved: ";
 
 class EditorFiles : public testing::Test {
 protected:

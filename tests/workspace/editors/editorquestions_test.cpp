@@ -38,10 +38,10 @@ TEST_F(EditorGroupTest, AnUnreadableFileRefusesTheLoadByName) {
     } cases[] = {
         {"missing.txt", "Could not open file: " + m_Folder.Path("missing.txt")},
         {"pipe.txt", "This is not a regular file: " + m_Folder.Path("pipe.txt")},
-        {"C:\\A.txt",
-         "This path names a drive or a server, which cannot be reached on this system: C:\\A.txt"},
-        {"\\\\server\\A.txt",
-         "This path names a drive or a server, which cannot be reached on this system: \\\\server\\A.txt"},
+        {"C:\\A.txt", "This path cannot be reached on this system, as it names a drive or a server, or is "
+                      "relative in a website not yet saved: C:\\A.txt"},
+        {"\\\\server\\A.txt", "This path cannot be reached on this system, as it names a drive or a server, "
+                              "or is relative in a website not yet saved: \\\\server\\A.txt"},
     };
     m_Open.Select(&Node("A"));
     for (const auto& c : cases) {

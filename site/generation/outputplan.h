@@ -1,0 +1,36 @@
+#pragma once
+/// Which page of a run may write which file, decided before anything is written and on the
+/// paths themselves (absolute, with links followed as far as they exist and "." and ".." taken
+/// out), never on the identity of files on the disk, which another program, or another run of
+/// this one, may replace meanwhile.
+
+#include "site/model/projectstate.h"
+
+#include <string>
+#include <unordered_map>
+
+/// What becomes of a page's output.
+enum class EOutputVerdict {
+    Write,    ///< the page writes it
+    IsSource, ///< it is the project file, the layout or a page's text file (text 130)
+    Taken     ///< an earlier page in tree order writes it (text 171)
+};
+
+/// The outputs of the pages of one run.
+class COutputPlan {
+public:
+    /// Decides for every page of xProject in tree order; each stored path must be reachable. The
+    /// sub-pages of a main page whose output is a source file have no verdict: the run skips them.
+    explicit COutputPlan(const CProjectState& xProject);
+    /// The verdict on xNode's page.
+    EOutputVerdict Verdict(const CPageNode& xNode) const { return m_Verdicts.at(&xNode); }
+
+private:
+    /// True for a sub-page whose main page is not written, as its output is a source file.
+    bool SkippedWithItsMainPage(const CPageNode& xNode) const;
+
+    std::unordered_map<const CPageNode*, EOutputVerdict> m_Verdicts;
+};
+
+/// The absolute path xNode's page is written to.
+std::string PageOutputPath(const CProjectState& xProject, const CPageNode& xNode);

@@ -1,0 +1,31 @@
+#!/bin/sh
+# site_generate started from an unrelated folder: a project named relatively, or in a folder whose
+# name is not ASCII, writes its pages into its own target folder; a target folder with a drive is
+# refused with a message naming it, and nothing is written anywhere.
+set -u
+generate=$1
+example=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir "$work/elsewhere" "$work/B$(printf '\303\244')ckerei"
+project="$work/B$(printf '\303\244')ckerei/website"
+cp -r "$example" "$project"
+rm -f "$project"/site/*.html
+fail() { echo "FAILED: $*"; exit 1; }
+
+cd "$work/elsewhere" || exit 1
+"$generate" "../B$(printf '\303\244')ckerei/website/example.wst" || fail "the relatively named project"
+[ -f "$project/site/index.html" ] || fail "no index.html in the target folder"
+[ -z "$(ls -A "$work/elsewhere")" ] || fail "files in the current folder: $(ls -A "$work/elsewhere")"
+
+rm -f "$project"/site/*.html
+sed -i 's/^TARGET_DIRECTORY = .*/TARGET_DIRECTORY = C:\\site/' "$project/example.wst"
+output=$("$generate" "$project/example.wst" 2>&1)
+status=$?
+echo "$output"
+[ "$status" -ne 0 ] || fail "exit status 0 for an unreachable target folder"
+echo "$output" | grep -qF 'This path cannot be reached on this system' || fail "no message"
+echo "$output" | grep -qF ': C:\site' || fail "the message does not name the path"
+[ -z "$(ls -A "$work/elsewhere")" ] || fail "files in the current folder: $(ls -A "$work/elsewhere")"
+[ -z "$(find "$project/site" -name '*.html')" ] || fail "pages written"
+echo ok
