@@ -1,6 +1,7 @@
 #include "text2html/CText2HtmlParser.h"
 
 #include "text2html/Text2HtmlEntities.h"
+#include "text2html/Text2HtmlGrammar.h"
 #include "text2html/Text2HtmlOutput.h"
 #include "text2html/Text2HtmlSymbols.h"
 #include "text2html/Text2HtmlTokens.h"
@@ -26,7 +27,7 @@ void SetMapEntry(CLW_Map<std::string, std::string>& xMap, const std::string& xKe
 
 CText2HtmlParser::CText2HtmlParser()
     : m_ColumnCounters(this), m_ColumnMeasurers(this), m_WidthTableWriters(this), m_GridTableWriters(this) {
-    AllocScanners(38);
+    AllocScanners(text2html::kStateCount);
     CreateScanners();
 }
 
