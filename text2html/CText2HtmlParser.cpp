@@ -57,11 +57,11 @@ void CText2HtmlParser::RunParse(const char* xBegin, const char* xEnd, Plugin* xP
     SetPlugin(xPlugin);
     state.SetPlugin(xPlugin);
     InitMembers(state);
-    ScanFirst(state, 31, -1, xWholePage ? 1 : 2, startRule, "");
+    First(state, Expect::Content, xWholePage ? Production::Text2Html : Production::Content, startRule);
     if (xWholePage)
-        Text2Html(state, -1, -1, 0);
+        Text2Html(state, Alone(Expect::None));
     else
-        Content(state, -1, -1, 0, xFlag);
+        Content(state, Alone(Expect::None), xFlag);
     if (!AtEnd(state, -1)) ErrorIncomplete(state, startRule, "");
 }
 
@@ -148,13 +148,33 @@ int CText2HtmlParser::Next3(State& xState, int xElement) {
     return Scan3(xState, xElement, -1, -1, 0, "", "");
 }
 
-int CText2HtmlParser::Take(State& xState, int xId, int xNext, int xMode, const char* xProd,
-                           const char* xOccurrence) {
-    return Match(xState, xId, xNext, -1, xMode, xProd, xOccurrence);
+int CText2HtmlParser::Take(State& xState, int xId, Expect xNext, Mode xMode, const char* xProd,
+                           const char* xOccurrence, Skip xSkip) {
+    return Match(xState, xId, Number(xNext), Number(xSkip), Number(xMode), xProd, xOccurrence);
 }
 
-bool CText2HtmlParser::Test(State& xState, int xId, int xNext, int xMode, int xSkip) {
-    return TestAndScan(xState, xId, xNext, xSkip, xMode, "", "");
+bool CText2HtmlParser::Test(State& xState, int xId, Expect xNext, Mode xMode, Skip xSkip) {
+    return TestAndScan(xState, xId, Number(xNext), Number(xSkip), Number(xMode), "", "");
+}
+
+int CText2HtmlParser::First(State& xState, Expect xFirst, Production xProduction, const char* xProd) {
+    return ScanFirst(xState, Number(xFirst), Number(Skip::None), Number(xProduction), xProd, "");
+}
+
+int CText2HtmlParser::First3(State& xState, Expect xFirst, Production xProduction) {
+    return ScanFirst3(xState, Number(xFirst), Number(Skip::None), Number(xProduction), "", "");
+}
+
+CText2HtmlParser::Guard CText2HtmlParser::Enter(State& xState, Follow xFollow, Production xProduction,
+                                                const char* xProd) {
+    return OpenGuard(xState, Number(xFollow.state), Number(xFollow.skip), Number(xFollow.mode),
+                     Number(xProduction), xProd);
+}
+
+CText2HtmlParser::Guard CText2HtmlParser::EnterSilent(State& xState, Follow xFollow, Production xProduction,
+                                                      const char* xProd) {
+    return OpenGuardSilent(xState, Number(xFollow.state), Number(xFollow.skip), Number(xFollow.mode),
+                           Number(xProduction), xProd);
 }
 
 } // namespace loom

@@ -31,8 +31,8 @@ void CText2HtmlParser::SubParsePrintRange(State& xState, const char* xBegin, con
         const char* stop = nullptr;
         {
             CLW_SubParseState sub(xState, begin, end);
-            ScanFirst(sub, 0, -1, 28, "PrintNSpace", "");
-            PrintNSpace(sub, 0, -1, 0);
+            First(sub, Expect::Inline, Production::PrintNSpace, "PrintNSpace");
+            PrintNSpace(sub, Alone(Expect::Inline));
             stop = sub.GetTokenEnd();
         }
         // A character no inline token starts with (a form feed, a lone carriage return) ends
@@ -45,8 +45,8 @@ void CText2HtmlParser::SubParsePrintRange(State& xState, const char* xBegin, con
     } while (SkipBlanks(begin, end) != end);
 }
 
-void CText2HtmlParser::PrintNSpace(State& xState, int xEnd, int xSkip, int xMode) {
-    auto guard = OpenGuard(xState, xEnd, xSkip, xMode, 28, "PrintNSpace");
+void CText2HtmlParser::PrintNSpace(State& xState, Follow xFollow) {
+    auto guard = Enter(xState, xFollow, Production::PrintNSpace, "PrintNSpace");
     CopiedRun copied(xState.out());
     try {
         PrintInlineTokens(xState, copied);
@@ -63,33 +63,35 @@ void CText2HtmlParser::PrintInlineTokens(State& xState, CopiedRun& xCopied) {
         if (id != T_PUNCTUATION_MARK && id != T_NORMAL_TEXT) xCopied.Write();
         switch (id) {
         case T_PUNCTUATION_MARK:
-            Take(xState, id, 0, 1, "PrintNSpace", "PUNCTUATION_MARK_T4_of_PrintNSpace");
+            Take(xState, id, Expect::Inline, Mode::MayEnd, "PrintNSpace",
+                 "PUNCTUATION_MARK_T4_of_PrintNSpace");
             xCopied.Add(xState.GetScanStart(), xState.GetTokenEnd());
             break;
         case T_NORMAL_TEXT:
-            Take(xState, id, 0, 1, "PrintNSpace", "NORMAL_TEXT_T2_of_PrintNSpace");
+            Take(xState, id, Expect::Inline, Mode::MayEnd, "PrintNSpace", "NORMAL_TEXT_T2_of_PrintNSpace");
             xCopied.Add(xState.GetScanStart(), xState.GetTokenEnd());
             break;
         case T_HTML_KEY_CHAR:
-            WriteHtmlKeyChar(xState, id, 0, -1, 1, "NULL", "NULL");
+            WriteHtmlKeyChar(xState, id, Expect::Inline, Skip::None, Mode::MayEnd, "NULL", "NULL");
             break;
         case T_HTML_SPECIAL_CHAR:
-            WriteHtmlSpecialChar(xState, id, 0, -1, 1, "NULL", "NULL");
+            WriteHtmlSpecialChar(xState, id, Expect::Inline, Skip::None, Mode::MayEnd, "NULL", "NULL");
             break;
         case T_ADDRESS_CHAR:
-            WriteAddressChar(xState, id, 0, -1, 1, "NULL", "NULL");
+            WriteAddressChar(xState, id, Expect::Inline, Skip::None, Mode::MayEnd, "NULL", "NULL");
             break;
         case T_REPLACEMENT:
-            Take(xState, T_REPLACEMENT, 0, 1, "PrintNSpace", "REPLACEMENT_T5_of_PrintNSpace");
+            Take(xState, T_REPLACEMENT, Expect::Inline, Mode::MayEnd, "PrintNSpace",
+                 "REPLACEMENT_T5_of_PrintNSpace");
             WriteReplacement(xState);
             break;
         case T_BOLD:
-            Bold(xState, 0, -1, 1);
+            Bold(xState, MayEnd(Expect::Inline));
             break;
         case T_EXTERNAL_URL:
         case T_INTERNAL_URL:
         case T_EMAIL:
-            Link(xState, 0, -1, 1);
+            Link(xState, MayEnd(Expect::Inline));
             break;
         case 0:
         case -1:
@@ -104,19 +106,19 @@ void CText2HtmlParser::PrintInlineTokens(State& xState, CopiedRun& xCopied) {
     xState.SetBreak(false);
 }
 
-void CText2HtmlParser::Bold(State& xState, int xEnd, int xSkip, int xMode) {
-    auto guard = OpenGuard(xState, xEnd, xSkip, xMode, 29, "Bold");
+void CText2HtmlParser::Bold(State& xState, Follow xFollow) {
+    auto guard = Enter(xState, xFollow, Production::Bold, "Bold");
     xState.out() << " <b>";
-    WriteBoldLetters(xState, T_BOLD, -1, -1, 1, "Bold", "BOLD_T0_of_Bold");
+    WriteBoldLetters(xState, T_BOLD, Expect::None, Skip::None, Mode::MayEnd, "Bold", "BOLD_T0_of_Bold");
     xState.out() << "</b>";
 }
 
-void CText2HtmlParser::Link(State& xState, int xEnd, int xSkip, int xMode) {
-    auto guard = OpenGuard(xState, xEnd, xSkip, xMode, 30, "Link");
+void CText2HtmlParser::Link(State& xState, Follow xFollow) {
+    auto guard = Enter(xState, xFollow, Production::Link, "Link");
     std::ostream& out = xState.out();
     switch (Next(xState, 140)) {
     case T_EXTERNAL_URL: {
-        Take(xState, T_EXTERNAL_URL, -1, 1, "Link", "EXTERNAL_URL_T0_of_Link");
+        Take(xState, T_EXTERNAL_URL, Expect::None, Mode::MayEnd, "Link", "EXTERNAL_URL_T0_of_Link");
         const char* const scheme = xState.GetSubString(1, true) == "www." ? "http://" : "";
         WriteSkipped(xState);
         out << "<a href=\"" << scheme << xState.TokenView() << "\" target=\"_blank\">" << scheme
@@ -124,12 +126,12 @@ void CText2HtmlParser::Link(State& xState, int xEnd, int xSkip, int xMode) {
         break;
     }
     case T_INTERNAL_URL:
-        Take(xState, T_INTERNAL_URL, -1, 1, "Link", "INTERNAL_URL_T1_of_Link");
+        Take(xState, T_INTERNAL_URL, Expect::None, Mode::MayEnd, "Link", "INTERNAL_URL_T1_of_Link");
         WriteSkipped(xState);
         out << "<a href=\"" << xState.TokenView() << "\">" << xState.TokenView() << "</a>";
         break;
     case T_EMAIL:
-        Take(xState, T_EMAIL, -1, 1, "Link", "EMAIL_T2_of_Link");
+        Take(xState, T_EMAIL, Expect::None, Mode::MayEnd, "Link", "EMAIL_T2_of_Link");
         WriteSkipped(xState);
         out << "<a href=\"mailto:" << xState.TokenView() << "\">" << xState.TokenView() << "</a>";
         break;
@@ -139,33 +141,33 @@ void CText2HtmlParser::Link(State& xState, int xEnd, int xSkip, int xMode) {
     }
 }
 
-void CText2HtmlParser::WriteHtmlKeyChar(State& xState, int xId, int xNext, int xSkip, int xMode,
+void CText2HtmlParser::WriteHtmlKeyChar(State& xState, int xId, Expect xNext, Skip xSkip, Mode xMode,
                                         const char* xProd, const char* xSym) {
     WriteEntityToken(xState, xId, xNext, xSkip, xMode, xProd, xSym);
 }
 
-void CText2HtmlParser::WriteHtmlSpecialChar(State& xState, int xId, int xNext, int xSkip, int xMode,
+void CText2HtmlParser::WriteHtmlSpecialChar(State& xState, int xId, Expect xNext, Skip xSkip, Mode xMode,
                                             const char* xProd, const char* xSym) {
     WriteEntityToken(xState, xId, xNext, xSkip, xMode, xProd, xSym);
 }
 
-void CText2HtmlParser::WriteEntityToken(State& xState, int xId, int xNext, int xSkip, int xMode,
+void CText2HtmlParser::WriteEntityToken(State& xState, int xId, Expect xNext, Skip xSkip, Mode xMode,
                                         const char* xProd, const char* xSym) {
-    Match(xState, xId, xNext, xSkip, xMode, xProd, xSym);
+    Match(xState, xId, Number(xNext), Number(xSkip), Number(xMode), xProd, xSym);
     const auto entity = m_Entities.find(xState.GetTokenText());
     WriteSkipped(xState);
     if (entity != m_Entities.end()) xState.out() << entity->second;
 }
 
-void CText2HtmlParser::WriteAddressChar(State& xState, int xId, int xNext, int xSkip, int xMode,
+void CText2HtmlParser::WriteAddressChar(State& xState, int xId, Expect xNext, Skip xSkip, Mode xMode,
                                         const char* xProd, const char* xSym) {
-    Match(xState, xId, xNext, xSkip, xMode, xProd, xSym);
+    Match(xState, xId, Number(xNext), Number(xSkip), Number(xMode), xProd, xSym);
     WriteFullToken(xState);
 }
 
-void CText2HtmlParser::WriteBoldLetters(State& xState, int xId, int xNext, int xSkip, int xMode,
+void CText2HtmlParser::WriteBoldLetters(State& xState, int xId, Expect xNext, Skip xSkip, Mode xMode,
                                         const char* xProd, const char* xSym) {
-    Match(xState, xId, xNext, xSkip, xMode, xProd, xSym);
+    Match(xState, xId, Number(xNext), Number(xSkip), Number(xMode), xProd, xSym);
     std::ostream& out = xState.out();
     for (char letter : xState.TokenView()) {
         if (letter == ' ') continue;

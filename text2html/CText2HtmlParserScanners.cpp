@@ -25,10 +25,10 @@ void CText2HtmlParser::CreateScanners() {
     }
     index = 0;
     for (const StateScannerDef& state : StateScannerDefs()) {
-        MakeStateScanner(index, false, true, false, state.ignore ? 0 : -1, state.literal ? 0 : -1, state.regex, -1);
+        MakeStateScanner(index, false, true, false, state.ignore ? 0 : -1, state.literal ? 0 : -1,
+                         state.regex, -1);
         AddExpectedTokens(index, FormatIdList(state.expected).c_str());
-        if (!state.dynamic.empty())
-            AddDynamicTokenIds(index, FormatIdList(state.dynamic).c_str());
+        if (!state.dynamic.empty()) AddDynamicTokenIds(index, FormatIdList(state.dynamic).c_str());
         ++index;
     }
 }

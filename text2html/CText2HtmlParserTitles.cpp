@@ -24,29 +24,29 @@ bool CText2HtmlParser::IsShortTitle(std::string_view xText) {
     return static_cast<int>(xText.size()) <= m_MaxTitleLength || CountLineBreaks(xText) >= 3;
 }
 
-void CText2HtmlParser::Title(State& xState, int xEnd, int xSkip, int xMode) {
-    auto guard = OpenGuard(xState, xEnd, xSkip, xMode, 9, "Title");
+void CText2HtmlParser::Title(State& xState, Follow xFollow) {
+    auto guard = Enter(xState, xFollow, Production::Title, "Title");
     std::string_view title;
     int level = 1;
     const int id = Next(xState, 50);
     if (IsTitleWordToken(id)) {
-        TitleItems(xState, 9, -1, 1);
+        TitleItems(xState, MayEnd(Expect::EolOrSpaces));
         title = xState.LastRuleView();
         const int next = Next(xState, 20);
         if ((next == T_EOL || next == T_SPACES) && TestLine(xState)) {
-            Line(xState, -1, -1, 1);
+            Line(xState, MayEnd(Expect::None));
             level = UnderlineLevel(xState.TokenView());
         } else {
             level = HasTitleVowel(title) ? 6 : 5;
         }
     } else if (id == T_LINE) {
-        Take(xState, T_LINE, 36, 0, "Title", "LINE_T0_of_Title");
-        Match(xState, T_EOL, -1, 0, 0, "Title", "EOL_T1_of_Title");
+        Take(xState, T_LINE, Expect::Eol, Mode::Alone, "Title", "LINE_T0_of_Title");
+        Take(xState, T_EOL, Expect::None, Mode::Alone, "Title", "EOL_T1_of_Title", Skip::Skip14);
         MatchSkip(xState, T_SKIP14, "Title", "SKIP14");
         title = xState.FullTokenView();
-        Take(xState, T_EOL, 8, 0, "Title", "EOL_T2_of_Title");
-        Take(xState, T_LINE, 36, 0, "Title", "LINE_T3_of_Title");
-        Take(xState, T_EOL, -1, 1, "Title", "EOL_T4_of_Title");
+        Take(xState, T_EOL, Expect::Line, Mode::Alone, "Title", "EOL_T2_of_Title");
+        Take(xState, T_LINE, Expect::Eol, Mode::Alone, "Title", "LINE_T3_of_Title");
+        Take(xState, T_EOL, Expect::None, Mode::MayEnd, "Title", "EOL_T4_of_Title");
     } else {
         ErrorUnexpected(xState, "Title", "Alt0_of_Title");
         return;
@@ -56,48 +56,52 @@ void CText2HtmlParser::Title(State& xState, int xEnd, int xSkip, int xMode) {
     xState.out() << "</h" << level << ">\n";
 }
 
-void CText2HtmlParser::TitleItems(State& xState, int xEnd, int xSkip, int xMode) {
-    auto guard = OpenGuard(xState, xEnd, xSkip, xMode, 15, "TitleItems");
+void CText2HtmlParser::TitleItems(State& xState, Follow xFollow) {
+    auto guard = Enter(xState, xFollow, Production::TitleItems, "TitleItems");
     do {
-        NSpaceNPm(xState, 10, -1, 1);
+        NSpaceNPm(xState, MayEnd(Expect::SpacesOrWord));
         if (Next(xState, 85) == T_SPACES)
-            Take(xState, T_SPACES, 10, 1, "TitleItems", "SPACES_T0_of_TitleItems_T0_of_TitleItems");
+            Take(xState, T_SPACES, Expect::SpacesOrWord, Mode::MayEnd, "TitleItems",
+                 "SPACES_T0_of_TitleItems_T0_of_TitleItems");
     } while (IsTitleWordToken(Next(xState, 86)));
     for (int id = Next(xState, 91); id == T_SPACES || IsWordToken(id); id = Next(xState, 91)) {
         do
-            Take(xState, T_PUNCTUATION_MARK, 10, 0, "TitleItems",
+            Take(xState, T_PUNCTUATION_MARK, Expect::SpacesOrWord, Mode::Alone, "TitleItems",
                  "PUNCTUATION_MARK_T1_of_TitleItems_T1_of_TitleItems");
         while (Next(xState, 87) == T_PUNCTUATION_MARK);
         if (Next(xState, 88) == T_SPACES)
-            Take(xState, T_SPACES, 10, 1, "TitleItems", "SPACES_T2_of_TitleItems_T2_of_TitleItems");
+            Take(xState, T_SPACES, Expect::SpacesOrWord, Mode::MayEnd, "TitleItems",
+                 "SPACES_T2_of_TitleItems_T2_of_TitleItems");
         do {
-            NSpaceNPm(xState, 10, -1, 1);
+            NSpaceNPm(xState, MayEnd(Expect::SpacesOrWord));
             if (Next(xState, 89) == T_SPACES)
-                Take(xState, T_SPACES, 10, 1, "TitleItems", "SPACES_T3_of_TitleItems_T3_of_TitleItems");
+                Take(xState, T_SPACES, Expect::SpacesOrWord, Mode::MayEnd, "TitleItems",
+                     "SPACES_T3_of_TitleItems_T3_of_TitleItems");
         } while (IsTitleWordToken(Next(xState, 90)));
     }
 }
 
-void CText2HtmlParser::NSpaceNPm(State& xState, int xEnd, int xSkip, int xMode) {
-    auto guard = OpenGuard(xState, xEnd, xSkip, xMode, 17, "NSpaceNPm");
+void CText2HtmlParser::NSpaceNPm(State& xState, Follow xFollow) {
+    auto guard = Enter(xState, xFollow, Production::NSpaceNPm, "NSpaceNPm");
     static const char* const s_Occurrences[] = {"WORD_T0_of_NSpaceNPm", "DIGIT_T1_of_NSpaceNPm",
                                                 "BRACKET_T2_of_NSpaceNPm", "SPECIAL_CHAR_T3_of_NSpaceNPm"};
     do {
         const int id = Next(xState, 93);
         if (id == T_LIST_ENUMERATOR)
-            Take(xState, id, 12, 1, "NSpaceNPm", "LIST_ENUMERATOR_T4_of_NSpaceNPm");
+            Take(xState, id, Expect::TitleWord, Mode::MayEnd, "NSpaceNPm", "LIST_ENUMERATOR_T4_of_NSpaceNPm");
         else if (IsTitleWordToken(id))
-            Take(xState, id, 12, 1, "NSpaceNPm", s_Occurrences[id - T_WORD]);
+            Take(xState, id, Expect::TitleWord, Mode::MayEnd, "NSpaceNPm", s_Occurrences[id - T_WORD]);
         else
             ErrorUnexpected(xState, "NSpaceNPm", "Alt0_of_Rep0_of_NSpaceNPm");
     } while (IsTitleWordToken(Next(xState, 94)));
 }
 
-void CText2HtmlParser::Line(State& xState, int xEnd, int xSkip, int xMode) {
-    auto guard = OpenGuard(xState, xEnd, xSkip, xMode, 10, "Line");
-    if (Next(xState, 55) == T_SPACES) Take(xState, T_SPACES, 36, 0, "Line", "SPACES_T0_of_Line");
-    Take(xState, T_EOL, 8, 0, "Line", "EOL_T1_of_Line");
-    Take(xState, T_LINE, -1, 1, "Line", "LINE_T2_of_Line");
+void CText2HtmlParser::Line(State& xState, Follow xFollow) {
+    auto guard = Enter(xState, xFollow, Production::Line, "Line");
+    if (Next(xState, 55) == T_SPACES)
+        Take(xState, T_SPACES, Expect::Eol, Mode::Alone, "Line", "SPACES_T0_of_Line");
+    Take(xState, T_EOL, Expect::Line, Mode::Alone, "Line", "EOL_T1_of_Line");
+    Take(xState, T_LINE, Expect::None, Mode::MayEnd, "Line", "LINE_T2_of_Line");
 }
 
 } // namespace loom

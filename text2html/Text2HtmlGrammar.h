@@ -1,6 +1,6 @@
 #pragma once
 /// The converter's grammar as its productions name it: the productions, the look-ahead states
-/// (which tokens may come next) and the skip scanners.
+/// (which tokens may come next), the skip scanners and what follows a called rule.
 ///
 /// Each production file opens with the rules it implements, written as
 ///   Rule := ...      the production Rule
@@ -106,5 +106,43 @@ enum class Skip : int {
     Skip36 = 4, ///< up to EMPTY_LINE or EOL: the middle line of a framed title, in its test
     Skip25 = 5, ///< up to EOL: the rest of an indented line
 };
+
+/// How the token after a match or behind a called rule is scanned.
+enum class Mode : unsigned char {
+    Alone = 0,  ///< by the named state alone
+    MayEnd = 1, ///< the rule may end here: the states of the enclosing rules compete too
+};
+
+/// The numbers the parser base knows a state, skip scanner, mode or production by (-1: none).
+constexpr int Number(Expect xState) {
+    return static_cast<int>(xState);
+}
+constexpr int Number(Skip xSkip) {
+    return static_cast<int>(xSkip);
+}
+constexpr unsigned char Number(Mode xMode) {
+    return static_cast<unsigned char>(xMode);
+}
+constexpr int Number(Production xProduction) {
+    return static_cast<int>(xProduction);
+}
+
+/// What follows a called production, handed to its guard: the state that scans behind it, the
+/// skip scanner and the mode.
+struct Follow {
+    Expect state;
+    Skip skip;
+    Mode mode;
+};
+
+/// A called rule that may end where it stops: the enclosing rules' states compete with xState.
+constexpr Follow MayEnd(Expect xState, Skip xSkip = Skip::None) {
+    return {xState, xSkip, Mode::MayEnd};
+}
+
+/// A called rule behind which xState alone scans the next token.
+constexpr Follow Alone(Expect xState, Skip xSkip = Skip::None) {
+    return {xState, xSkip, Mode::Alone};
+}
 
 } // namespace loom::text2html

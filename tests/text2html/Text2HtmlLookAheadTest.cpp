@@ -27,7 +27,7 @@ public:
     bool m_StateKept = false;  ///< look-ahead token, position and status as before the test
 
 protected:
-    void Content(State& xState, int, int, int, bool) override {
+    void Content(State& xState, Follow, bool) override {
         const int token = xState.GetNextTokenId();
         const int position = xState.GetEndPos();
         const unsigned char status = xState.GetStatus();
