@@ -1,5 +1,6 @@
 #include "text2html/CText2HtmlParser.h"
 
+#include "text2html/Text2HtmlElements.h"
 #include "text2html/Text2HtmlEntities.h"
 #include "text2html/Text2HtmlGrammar.h"
 #include "text2html/Text2HtmlOutput.h"
@@ -138,6 +139,16 @@ void CText2HtmlParser::WriteFullToken(State& xState) {
 
 void CText2HtmlParser::WriteSkipped(State& xState) {
     WriteRange(xState.out(), xState.GetScanStart(), xState.GetTokenBegin());
+}
+
+int CText2HtmlParser::Next(State& xState, Element xElement) {
+    return Scan(xState, ScanNumber(xElement), Number(Expect::None), Number(Skip::None), Number(Mode::Alone),
+                "", "");
+}
+
+int CText2HtmlParser::Next3(State& xState, Element xElement) {
+    return Scan3(xState, ScanNumber(xElement), Number(Expect::None), Number(Skip::None), Number(Mode::Alone),
+                 "", "");
 }
 
 int CText2HtmlParser::Next(State& xState, int xElement) {

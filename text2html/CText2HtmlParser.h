@@ -20,6 +20,10 @@
 
 namespace loom {
 
+namespace text2html {
+enum class Element : int;
+} // namespace text2html
+
 /// The converter. Build it once, add the user's replacements, then run any number of parses.
 class CText2HtmlParser : public CLW_Parser<char, CLW_ParseStatePlugin<char>> {
 public:
@@ -33,6 +37,7 @@ public:
     using Mode = text2html::Mode;               ///< how the next token is scanned
     using Follow = text2html::Follow;           ///< what follows a called production
     using Production = text2html::Production;   ///< a production's number
+    using Element = text2html::Element;         ///< an element of the grammar
 
     /// A converter with its scanner tables built.
     CText2HtmlParser();
@@ -216,8 +221,11 @@ protected:
 private:
     // Shared by the two parse entries: state, plug-in, members, first token, start rule, end check.
     void RunParse(const char* xBegin, const char* xEnd, Plugin* xPlugin, bool xWholePage, bool xFlag);
-    // The look-ahead token (Next: productions, Next3: look-ahead productions), a match and a
-    // look-ahead test of a token, each with the scanner that finds the token after it.
+    // The look-ahead token (Next: productions, Next3: look-ahead productions) where the grammar
+    // decides element xElement, a match and a look-ahead test of a token, each with the state
+    // that scans the token after it.
+    int Next(State& xState, Element xElement);
+    int Next3(State& xState, Element xElement);
     int Next(State& xState, int xElement);
     int Next3(State& xState, int xElement);
     int Take(State& xState, int xId, Expect xNext, Mode xMode, const char* xProd, const char* xOccurrence,

@@ -1,26 +1,39 @@
+// The block productions:
+//   Content     := Spacer* ( Unformatted Spacer* )* ( PartOfText ( Spacer | Unformatted )* )*
+//   PartOfText  := &isList List | &isTitle Title | &isTable Table | Paragraphs
+//   Spacer      := EOL | EMPTY_LINE
+//   Unformatted := ( NOT [ Paragraphs ] | PRE [ Paragraphs ] )+
+//   Paragraphs  := [ SPACES ] Paragraph ( EOL [ SPACES ] [ Paragraph ] )*
+//   Paragraph   := NSpace+ [ NEOL ] | LINE
+//   NSpace      := WORD | DIGIT | PUNCTUATION_MARK | BRACKET | SPECIAL_CHAR | LIST_ENUMERATOR
+// A block is a title only when the text its test covered is short enough (IsShortTitle).
+
 #include "text2html/CText2HtmlParser.h"
 
+#include "text2html/Text2HtmlElements.h"
 #include "text2html/Text2HtmlTokens.h"
 
 #include <algorithm>
 
 namespace loom {
 using namespace text2html;
+using enum Element;
 
 void CText2HtmlParser::Content(State& xState, Follow xFollow, bool) {
     auto guard = Enter(xState, xFollow, Production::Content, "Content");
-    while (IsSpacerToken(Next(xState, 9))) {
+    while (IsSpacerToken(Next(xState, OptRep0_of_Content))) {
         Spacer(xState, MayEnd(Expect::Content));
         Indented(xState) << "<br />\n";
     }
-    while (IsUnformattedToken(Next(xState, 11))) {
+    while (IsUnformattedToken(Next(xState, OptRep1_of_Content))) {
         Unformatted(xState, MayEnd(Expect::Content));
-        while (IsSpacerToken(Next(xState, 10)))
+        while (IsSpacerToken(Next(xState, OptRep2_of_OptRep1_of_Content)))
             Spacer(xState, MayEnd(Expect::Content));
     }
-    while (IsBlockStartToken(Next(xState, 15))) {
+    while (IsBlockStartToken(Next(xState, OptRep3_of_Content))) {
         PartOfText(xState, MayEnd(Expect::Content));
-        for (int id = Next(xState, 13); IsSpacerToken(id) || IsUnformattedToken(id); id = Next(xState, 13)) {
+        for (int id = Next(xState, OptRep4_of_OptRep3_of_Content);
+             IsSpacerToken(id) || IsUnformattedToken(id); id = Next(xState, OptRep4_of_OptRep3_of_Content)) {
             if (IsSpacerToken(id))
                 Spacer(xState, MayEnd(Expect::Content));
             else
@@ -32,31 +45,33 @@ void CText2HtmlParser::Content(State& xState, Follow xFollow, bool) {
 
 void CText2HtmlParser::PartOfText(State& xState, Follow xFollow) {
     auto guard = Enter(xState, xFollow, Production::PartOfText, "PartOfText");
-    if (IsWordToken(Next(xState, 7)) && TestIsList(xState)) {
+    // The conditions of the branches scan with the numbers the grammar's generator gave them,
+    // entries of elements of Text2Html and Content; no message of the converter shows them.
+    if (IsWordToken(Next(xState, Sem1_of_Text2Html)) && TestIsList(xState)) {
         List(xState, MayEnd(Expect::None));
         return;
     }
-    int id = Next(xState, 17);
+    int id = Next(xState, If1_of_If0_of_PartOfText);
     if (id != T_ANY && !IsBlockStartToken(id)) {
         ErrorUnexpected(xState, "PartOfText", "If0_of_PartOfText");
         return;
     }
-    id = Next(xState, 8);
+    id = Next(xState, Sem0_of_OptRep0_of_Content);
     if ((IsTitleWordToken(id) || id == T_LINE) && TestIsTitle(xState) && IsShortTitle(xState.MarkedView())) {
         Title(xState, MayEnd(Expect::None));
         return;
     }
-    id = Next(xState, 16);
+    id = Next(xState, If2_of_If1_of_If0_of_PartOfText);
     if (id != T_ANY && !IsBlockStartToken(id)) {
         ErrorUnexpected(xState, "PartOfText", "If1_of_If0_of_PartOfText");
         return;
     }
-    id = Next(xState, 9);
+    id = Next(xState, OptRep0_of_Content);
     if ((id == T_SPACES || IsWordToken(id)) && TestIsTable(xState)) {
         Table(xState, MayEnd(Expect::None));
         return;
     }
-    if (IsBlockStartToken(Next(xState, 10)))
+    if (IsBlockStartToken(Next(xState, OptRep2_of_OptRep1_of_Content)))
         Paragraphs(xState, MayEnd(Expect::None), false, false);
     else
         ErrorUnexpected(xState, "PartOfText", "If2_of_If1_of_If0_of_PartOfText");
@@ -64,7 +79,7 @@ void CText2HtmlParser::PartOfText(State& xState, Follow xFollow) {
 
 void CText2HtmlParser::Spacer(State& xState, Follow xFollow) {
     auto guard = Enter(xState, xFollow, Production::Spacer, "Spacer");
-    switch (Next(xState, 19)) {
+    switch (Next(xState, Alt0_of_Spacer)) {
     case T_EOL:
         Take(xState, T_EOL, Expect::None, Mode::MayEnd, "Spacer", "EOL_T0_of_Spacer");
         break;
@@ -81,17 +96,17 @@ void CText2HtmlParser::Spacer(State& xState, Follow xFollow) {
 void CText2HtmlParser::Unformatted(State& xState, Follow xFollow) {
     auto guard = Enter(xState, xFollow, Production::Unformatted, "Unformatted");
     do {
-        switch (Next(xState, 23)) {
+        switch (Next(xState, Alt0_of_Rep0_of_Unformatted)) {
         case T_NOT:
             Take(xState, T_NOT, Expect::RegionOrBlock, Mode::MayEnd, "Unformatted", "NOT_T0_of_Unformatted");
             WriteSpacerBreaks(xState);
-            if (IsBlockStartToken(Next(xState, 22)))
+            if (IsBlockStartToken(Next(xState, Opt0_of_Alt0_of_Rep0_of_Unformatted)))
                 Paragraphs(xState, MayEnd(Expect::NotOrPre), true, false);
             break;
         case T_PRE: {
             Take(xState, T_PRE, Expect::RegionOrBlock, Mode::MayEnd, "Unformatted", "PRE_T1_of_Unformatted");
             WriteSpacerBreaks(xState);
-            const bool hasLines = IsBlockStartToken(Next(xState, 25));
+            const bool hasLines = IsBlockStartToken(Next(xState, Opt1_of_Alt0_of_Rep0_of_Unformatted));
             if (hasLines) Paragraphs(xState, MayEnd(Expect::NotOrPre), false, true);
             Indented(xState) << "<pre>\n";
             // Without lines of its own the region is empty; the last rule text belongs elsewhere.
@@ -103,22 +118,22 @@ void CText2HtmlParser::Unformatted(State& xState, Follow xFollow) {
             ErrorUnexpected(xState, "Unformatted", "Alt0_of_Rep0_of_Unformatted");
             break;
         }
-    } while (IsUnformattedToken(Next(xState, 27)));
+    } while (IsUnformattedToken(Next(xState, Rep0_of_Unformatted)));
 }
 
 void CText2HtmlParser::Paragraphs(State& xState, Follow xFollow, bool, bool xPre) {
     auto guard = Enter(xState, xFollow, Production::Paragraphs, "Paragraphs");
     Indented(xState) << "<p>\n";
-    if (Next(xState, 37) == T_SPACES)
+    if (Next(xState, Opt0_of_Paragraphs) == T_SPACES)
         Take(xState, T_SPACES, Expect::LineOrWord, Mode::Alone, "Paragraphs", "SPACES_T0_of_Paragraphs");
     Paragraph(xState, MayEnd(Expect::Eol), xPre);
-    while (Next(xState, 41) == T_EOL) {
+    while (Next(xState, OptRep0_of_Paragraphs) == T_EOL) {
         Take(xState, T_EOL, Expect::EolOrBlock, Mode::MayEnd, "Paragraphs", "EOL_T1_of_Paragraphs");
         if (!xPre) WriteLineBreak(xState);
-        if (Next(xState, 39) == T_SPACES)
+        if (Next(xState, Opt1_of_OptRep0_of_Paragraphs) == T_SPACES)
             Take(xState, T_SPACES, Expect::EolLineOrWord, Mode::MayEnd, "Paragraphs",
                  "SPACES_T2_of_Paragraphs");
-        const int id = Next(xState, 40);
+        const int id = Next(xState, Opt2_of_OptRep0_of_Paragraphs);
         if (IsWordToken(id) || id == T_LINE) Paragraph(xState, MayEnd(Expect::Eol), xPre);
     }
     xState.out() << "\n";
@@ -128,12 +143,12 @@ void CText2HtmlParser::Paragraphs(State& xState, Follow xFollow, bool, bool xPre
 void CText2HtmlParser::Paragraph(State& xState, Follow xFollow, bool xPre) {
     auto guard = Enter(xState, xFollow, Production::Paragraph, "Paragraph");
     const int start = xState.GetEndPos();
-    const int id = Next(xState, 63);
+    const int id = Next(xState, Alt0_of_Paragraph);
     if (IsWordToken(id)) {
         do
             NSpace(xState, MayEnd(Expect::NeolOrWord));
-        while (IsWordToken(Next(xState, 60)));
-        if (Next(xState, 61) == T_NEOL)
+        while (IsWordToken(Next(xState, Rep0_of_Alt0_of_Paragraph)));
+        if (Next(xState, Opt0_of_Alt0_of_Paragraph) == T_NEOL)
             Take(xState, T_NEOL, Expect::None, Mode::MayEnd, "Paragraph", "NEOL_T0_of_Paragraph");
         if (!xPre) {
             Indented(xState);
@@ -157,7 +172,7 @@ void CText2HtmlParser::NSpace(State& xState, Follow xFollow) {
         "BRACKET_T3_of_NSpace_T3_of_NSpace",
         "SPECIAL_CHAR_T4_of_NSpace_T4_of_NSpace",
     };
-    const int id = Next(xState, 92);
+    const int id = Next(xState, Alt0_of_NSpace);
     if (id == T_LIST_ENUMERATOR)
         Take(xState, id, Expect::None, Mode::MayEnd, "NSpace", "LIST_ENUMERATOR_T5_of_NSpace_T5_of_NSpace");
     else if (IsWordToken(id))

@@ -1,3 +1,7 @@
+// The start rule of a whole page:
+//   Text2Html := Content
+// with the document type, the head and the body's start before it and the body's end after it.
+
 #include "text2html/CText2HtmlParser.h"
 
 namespace loom {

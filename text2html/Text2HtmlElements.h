@@ -163,4 +163,10 @@ enum class Element : int {
 };
 // clang-format on
 
+/// The number a scan passes for the element it decides, as the grammar's scans number them: one
+/// above the element's entry (a scan deciding Alt0_of_Link, entry 139, passes 140).
+constexpr int ScanNumber(Element xElement) {
+    return static_cast<int>(xElement) + 1;
+}
+
 } // namespace loom::text2html

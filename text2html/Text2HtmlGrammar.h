@@ -4,7 +4,8 @@
 ///
 /// Each production file opens with the rules it implements, written as
 ///   Rule := ...      the production Rule
-///   ( a b )+ ( a )*  one or more, zero or more; a repetition goes on while its first token is seen
+///   a+ a*            one or more, zero or more (of a group in parentheses too); a repetition goes
+///                    on while its first token is seen
 ///   [ a ]            optional, taken when its first token is seen
 ///   a | b            alternatives, chosen by the next token
 ///   &test a          a, when the look-ahead test holds there; !test: unless it holds
