@@ -1,9 +1,17 @@
+// The title productions:
+//   Title      := TitleItems [ &Line Line ] | LINE EOL SKIP14 EOL LINE EOL
+//   TitleItems := ( NSpaceNPm [ SPACES ] )+ ( PUNCTUATION_MARK+ [ SPACES ] ( NSpaceNPm [ SPACES ] )+ )*
+//   NSpaceNPm  := ( WORD | DIGIT | BRACKET | SPECIAL_CHAR | LIST_ENUMERATOR )+
+//   Line       := [ SPACES ] EOL LINE
+
 #include "text2html/CText2HtmlParser.h"
 
+#include "text2html/Text2HtmlElements.h"
 #include "text2html/Text2HtmlTokens.h"
 
 namespace loom {
 using namespace text2html;
+using enum Element;
 
 namespace {
 
@@ -28,11 +36,13 @@ void CText2HtmlParser::Title(State& xState, Follow xFollow) {
     auto guard = Enter(xState, xFollow, Production::Title, "Title");
     std::string_view title;
     int level = 1;
-    const int id = Next(xState, 50);
+    const int id = Next(xState, Alt0_of_Title);
     if (IsTitleWordToken(id)) {
         TitleItems(xState, MayEnd(Expect::EolOrSpaces));
         title = xState.LastRuleView();
-        const int next = Next(xState, 20);
+        // The condition of the underline scans with the number the grammar's generator gave it,
+        // an entry of Spacer's; no message of the converter shows it.
+        const int next = Next(xState, Sem0_of_Alt0_of_Spacer);
         if ((next == T_EOL || next == T_SPACES) && TestLine(xState)) {
             Line(xState, MayEnd(Expect::None));
             level = UnderlineLevel(xState.TokenView());
@@ -60,24 +70,25 @@ void CText2HtmlParser::TitleItems(State& xState, Follow xFollow) {
     auto guard = Enter(xState, xFollow, Production::TitleItems, "TitleItems");
     do {
         NSpaceNPm(xState, MayEnd(Expect::SpacesOrWord));
-        if (Next(xState, 85) == T_SPACES)
+        if (Next(xState, Opt0_of_Rep0_of_TitleItems) == T_SPACES)
             Take(xState, T_SPACES, Expect::SpacesOrWord, Mode::MayEnd, "TitleItems",
                  "SPACES_T0_of_TitleItems_T0_of_TitleItems");
-    } while (IsTitleWordToken(Next(xState, 86)));
-    for (int id = Next(xState, 91); id == T_SPACES || IsWordToken(id); id = Next(xState, 91)) {
+    } while (IsTitleWordToken(Next(xState, Rep0_of_TitleItems)));
+    for (int id = Next(xState, OptRep0_of_TitleItems); id == T_SPACES || IsWordToken(id);
+         id = Next(xState, OptRep0_of_TitleItems)) {
         do
             Take(xState, T_PUNCTUATION_MARK, Expect::SpacesOrWord, Mode::Alone, "TitleItems",
                  "PUNCTUATION_MARK_T1_of_TitleItems_T1_of_TitleItems");
-        while (Next(xState, 87) == T_PUNCTUATION_MARK);
-        if (Next(xState, 88) == T_SPACES)
+        while (Next(xState, Rep1_of_OptRep0_of_TitleItems) == T_PUNCTUATION_MARK);
+        if (Next(xState, Opt1_of_OptRep0_of_TitleItems) == T_SPACES)
             Take(xState, T_SPACES, Expect::SpacesOrWord, Mode::MayEnd, "TitleItems",
                  "SPACES_T2_of_TitleItems_T2_of_TitleItems");
         do {
             NSpaceNPm(xState, MayEnd(Expect::SpacesOrWord));
-            if (Next(xState, 89) == T_SPACES)
+            if (Next(xState, Opt2_of_Rep2_of_OptRep0_of_TitleItems) == T_SPACES)
                 Take(xState, T_SPACES, Expect::SpacesOrWord, Mode::MayEnd, "TitleItems",
                      "SPACES_T3_of_TitleItems_T3_of_TitleItems");
-        } while (IsTitleWordToken(Next(xState, 90)));
+        } while (IsTitleWordToken(Next(xState, Rep2_of_OptRep0_of_TitleItems)));
     }
 }
 
@@ -86,19 +97,19 @@ void CText2HtmlParser::NSpaceNPm(State& xState, Follow xFollow) {
     static const char* const s_Occurrences[] = {"WORD_T0_of_NSpaceNPm", "DIGIT_T1_of_NSpaceNPm",
                                                 "BRACKET_T2_of_NSpaceNPm", "SPECIAL_CHAR_T3_of_NSpaceNPm"};
     do {
-        const int id = Next(xState, 93);
+        const int id = Next(xState, Alt0_of_Rep0_of_NSpaceNPm);
         if (id == T_LIST_ENUMERATOR)
             Take(xState, id, Expect::TitleWord, Mode::MayEnd, "NSpaceNPm", "LIST_ENUMERATOR_T4_of_NSpaceNPm");
         else if (IsTitleWordToken(id))
             Take(xState, id, Expect::TitleWord, Mode::MayEnd, "NSpaceNPm", s_Occurrences[id - T_WORD]);
         else
             ErrorUnexpected(xState, "NSpaceNPm", "Alt0_of_Rep0_of_NSpaceNPm");
-    } while (IsTitleWordToken(Next(xState, 94)));
+    } while (IsTitleWordToken(Next(xState, Rep0_of_NSpaceNPm)));
 }
 
 void CText2HtmlParser::Line(State& xState, Follow xFollow) {
     auto guard = Enter(xState, xFollow, Production::Line, "Line");
-    if (Next(xState, 55) == T_SPACES)
+    if (Next(xState, Opt0_of_Line) == T_SPACES)
         Take(xState, T_SPACES, Expect::Eol, Mode::Alone, "Line", "SPACES_T0_of_Line");
     Take(xState, T_EOL, Expect::Line, Mode::Alone, "Line", "EOL_T1_of_Line");
     Take(xState, T_LINE, Expect::None, Mode::MayEnd, "Line", "LINE_T2_of_Line");
