@@ -1,9 +1,17 @@
+// The list productions:
+//   List          := ListItem ( EOL ( EOF | LIST_ENUMERATOR SPACES ListItem ) )+
+//   ListItem      := NSpace+ [ NEOL ] ( !isListEnumerator !isEmptyLine EOL NEOL )*
+//   SplitListItem := LIST_ENUMERATOR
+// EOF ends the list's repetition; SplitListItem runs on an item's own text.
+
 #include "text2html/CText2HtmlParser.h"
 
+#include "text2html/Text2HtmlElements.h"
 #include "text2html/Text2HtmlTokens.h"
 
 namespace loom {
 using namespace text2html;
+using enum Element;
 
 namespace {
 
@@ -38,7 +46,7 @@ void CText2HtmlParser::List(State& xState, Follow xFollow) {
     do {
         Take(xState, T_EOL, Expect::EofOrEnumerator, Mode::MayEnd, "List", "EOL_T0_of_List");
         start = xState.GetEndPos();
-        const int id = Next(xState, 33);
+        const int id = Next(xState, Alt0_of_Rep0_of_List);
         if (id == T_EOF) {
             Take(xState, T_EOF, Expect::None, Mode::MayEnd, "List", "EOF_T3_of_List");
             xState.SetBreak(true);
@@ -53,7 +61,7 @@ void CText2HtmlParser::List(State& xState, Follow xFollow) {
         } else {
             ErrorUnexpected(xState, "List", "Alt0_of_Rep0_of_List");
         }
-    } while (!xState.IsBreak() && Next(xState, 34) == T_EOL);
+    } while (!xState.IsBreak() && Next(xState, Rep0_of_List) == T_EOL);
     xState.SetBreak(false);
     WriteList(xState, items, listType);
 }
@@ -62,10 +70,11 @@ void CText2HtmlParser::ListItem(State& xState, Follow xFollow) {
     auto guard = Enter(xState, xFollow, Production::ListItem, "ListItem");
     do
         NSpace(xState, MayEnd(Expect::EolNeolOrWord));
-    while (IsWordToken(Next(xState, 56)));
-    if (Next(xState, 57) == T_NEOL)
+    while (IsWordToken(Next(xState, Rep0_of_ListItem)));
+    if (Next(xState, Opt0_of_ListItem) == T_NEOL)
         Take(xState, T_NEOL, Expect::Eol, Mode::MayEnd, "ListItem", "NEOL_T0_of_ListItem_T0_of_ListItem");
-    while (Next(xState, 58) == T_EOL && !TestIsListEnumerator(xState) && !TestIsEmptyLine(xState)) {
+    while (Next(xState, Cond0_of_ListItem) == T_EOL && !TestIsListEnumerator(xState) &&
+           !TestIsEmptyLine(xState)) {
         Take(xState, T_EOL, Expect::Neol, Mode::Alone, "ListItem", "EOL_T1_of_ListItem_T1_of_ListItem");
         Take(xState, T_NEOL, Expect::Eol, Mode::MayEnd, "ListItem", "NEOL_T2_of_ListItem_T2_of_ListItem");
     }
