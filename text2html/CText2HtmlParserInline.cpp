@@ -1,10 +1,20 @@
+// The inline productions:
+//   PrintNSpace := ( PUNCTUATION_MARK | NORMAL_TEXT | HTML_KEY_CHAR | HTML_SPECIAL_CHAR | ADDRESS_CHAR
+//                  | REPLACEMENT | Bold | Link )+
+//   Bold        := BOLD
+//   Link        := EXTERNAL_URL | INTERNAL_URL | EMAIL
+// Blanks and tabs before a token are skipped, and written with the token (Bold writes one blank
+// in their place).
+
 #include "text2html/CText2HtmlParser.h"
 
+#include "text2html/Text2HtmlElements.h"
 #include "text2html/Text2HtmlOutput.h"
 #include "text2html/Text2HtmlTokens.h"
 
 namespace loom {
 using namespace text2html;
+using enum Element;
 
 namespace {
 
@@ -59,7 +69,7 @@ void CText2HtmlParser::PrintNSpace(State& xState, Follow xFollow) {
 
 void CText2HtmlParser::PrintInlineTokens(State& xState, CopiedRun& xCopied) {
     for (;;) {
-        const int id = Next(xState, 131);
+        const int id = Next(xState, Alt0_of_Rep0_of_PrintNSpace);
         if (id != T_PUNCTUATION_MARK && id != T_NORMAL_TEXT) xCopied.Write();
         switch (id) {
         case T_PUNCTUATION_MARK:
@@ -101,7 +111,7 @@ void CText2HtmlParser::PrintInlineTokens(State& xState, CopiedRun& xCopied) {
             ErrorUnexpected(xState, "PrintNSpace", "Alt0_of_Rep0_of_PrintNSpace");
             break;
         }
-        if (xState.IsBreak() || !IsInlineToken(Next(xState, 135))) break;
+        if (xState.IsBreak() || !IsInlineToken(Next(xState, Rep0_of_PrintNSpace))) break;
     }
     xState.SetBreak(false);
 }
@@ -116,7 +126,7 @@ void CText2HtmlParser::Bold(State& xState, Follow xFollow) {
 void CText2HtmlParser::Link(State& xState, Follow xFollow) {
     auto guard = Enter(xState, xFollow, Production::Link, "Link");
     std::ostream& out = xState.out();
-    switch (Next(xState, 140)) {
+    switch (Next(xState, Alt0_of_Link)) {
     case T_EXTERNAL_URL: {
         Take(xState, T_EXTERNAL_URL, Expect::None, Mode::MayEnd, "Link", "EXTERNAL_URL_T0_of_Link");
         const char* const scheme = xState.GetSubString(1, true) == "www." ? "http://" : "";
