@@ -249,7 +249,8 @@ private:
                           const char* xSym);
     // The loop of PrintNSpace; copied tokens are gathered in xCopied.
     void PrintInlineTokens(State& xState, text2html::CopiedRun& xCopied);
-    void OptionalSpaces(State& xState, int xElement, Mode xMode, const char* xProd, const char* xOccurrence);
+    void OptionalSpaces(State& xState, Element xElement, Mode xMode, const char* xProd,
+                        const char* xOccurrence);
     void ContinueCell(State& xState, const Node& xItem);
 };
 

@@ -1,21 +1,38 @@
+// The table productions:
+//   Table        := &isIndentedText Tbl_Indented | Tbl
+//   Tbl          := &hasHeader Row [ SPACES ] EOL HEADER_LINE Row [ SPACES ]
+//                     ( EOL ( EOF | Row [ SPACES ] ) )*
+//                 | Row [ SPACES ] ( EOL ( EOF | Row [ SPACES ] ) )+
+//   Tbl_Indented := &hasHeader_Indented SPACES Row [ SPACES ] EOL SPACES HEADER_LINE SPACES Row
+//                     ( [ SPACES ] EOL ( EOF | SPACES Row ) )*
+//                 | SPACES Row ( [ SPACES ] EOL ( EOF | SPACES Row ) )+
+//   Row          := NSpace+ ( TAB_CELL | WS_CELL )+
+// and the look-ahead production of a table row (LookAheadRow is Row's):
+//   RowTest      := NSpace+ [ SKIP32 ] TAB [ SKIP34 ] NSpace+ [ SKIP35 ] EOL
+// EOF ends a table's repetition.
+
 #include "text2html/CText2HtmlParser.h"
 
 #include "text2html/Text2HtmlChildAppender.h"
+#include "text2html/Text2HtmlElements.h"
 #include "text2html/Text2HtmlTokens.h"
 
 namespace loom {
 using namespace text2html;
+using enum Element;
 
 void CText2HtmlParser::Table(State& xState, Follow xFollow) {
     auto guard = Enter(xState, xFollow, Production::Table, "Table");
+    // The branch conditions here, in Tbl and in Tbl_Indented scan with the numbers the grammar's
+    // generator gave them, entries of other rules' elements; no message of the converter shows them.
     Node table;
     table.SetLabel("Table");
     ChildAppender rows(table);
     bool indented = false;
-    if (Next(xState, 17) == T_SPACES && TestIsIndentedText(xState)) {
+    if (Next(xState, If1_of_If0_of_PartOfText) == T_SPACES && TestIsIndentedText(xState)) {
         Tbl_Indented(xState, MayEnd(Expect::None), rows);
         indented = true;
-    } else if (IsWordToken(Next(xState, 18))) {
+    } else if (IsWordToken(Next(xState, If0_of_PartOfText))) {
         Tbl(xState, MayEnd(Expect::None), rows);
     } else {
         ErrorUnexpected(xState, "Table", "If0_of_Table");
@@ -37,52 +54,54 @@ void CText2HtmlParser::Table(State& xState, Follow xFollow) {
     if (indented) Indented(xState) << "</blockquote>\n";
 }
 
-void CText2HtmlParser::OptionalSpaces(State& xState, int xElement, Mode xMode, const char* xProd,
+void CText2HtmlParser::OptionalSpaces(State& xState, Element xElement, Mode xMode, const char* xProd,
                                       const char* xOccurrence) {
     if (Next(xState, xElement) == T_SPACES) Take(xState, T_SPACES, Expect::Eol, xMode, xProd, xOccurrence);
 }
 
 void CText2HtmlParser::Tbl(State& xState, Follow xFollow, ChildAppender& xTable) {
     auto guard = Enter(xState, xFollow, Production::Tbl, "Tbl");
-    if (IsWordToken(Next(xState, 23)) && TestHasHeader(xState)) {
+    if (IsWordToken(Next(xState, Alt0_of_Rep0_of_Unformatted)) && TestHasHeader(xState)) {
         Row(xState, MayEnd(Expect::EolOrSpaces), xTable);
-        OptionalSpaces(xState, 65, Mode::Alone, "Tbl", "SPACES_T0_of_Tbl");
+        OptionalSpaces(xState, Opt0_of_If0_of_Tbl, Mode::Alone, "Tbl", "SPACES_T0_of_Tbl");
         Take(xState, T_EOL, Expect::HeaderLine, Mode::MayEnd, "Tbl", "EOL_T1_of_Tbl");
         Take(xState, T_HEADER_LINE, Expect::Word, Mode::MayEnd, "Tbl", "HEADER_LINE_T2_of_Tbl");
         xTable.Add("HEADER_LINE", "");
         Row(xState, MayEnd(Expect::EolOrSpaces), xTable);
-        OptionalSpaces(xState, 67, Mode::MayEnd, "Tbl", "SPACES_T3_of_Tbl");
-        while (Next(xState, 70) == T_EOL) {
+        OptionalSpaces(xState, Opt1_of_If0_of_Tbl, Mode::MayEnd, "Tbl", "SPACES_T3_of_Tbl");
+        while (Next(xState, OptRep0_of_If0_of_Tbl) == T_EOL) {
             Take(xState, T_EOL, Expect::EofOrWord, Mode::MayEnd, "Tbl", "EOL_T4_of_Tbl");
-            const int id = Next(xState, 69);
+            const int id = Next(xState, Alt0_of_OptRep0_of_If0_of_Tbl);
             if (id == T_EOF) {
                 Take(xState, T_EOF, Expect::Eps, Mode::MayEnd, "Tbl", "EOF_T6_of_Tbl");
                 xState.SetBreak(true);
             } else if (IsWordToken(id)) {
                 Row(xState, MayEnd(Expect::EolOrSpaces), xTable);
-                OptionalSpaces(xState, 68, Mode::MayEnd, "Tbl", "SPACES_T5_of_Tbl");
+                OptionalSpaces(xState, Opt2_of_Alt0_of_OptRep0_of_If0_of_Tbl, Mode::MayEnd, "Tbl",
+                               "SPACES_T5_of_Tbl");
             } else {
                 ErrorUnexpected(xState, "Tbl", "Alt0_of_OptRep0_of_If0_of_Tbl");
             }
             if (xState.IsBreak()) break;
         }
         xState.SetBreak(false);
-    } else if (IsWordToken(Next(xState, 26))) {
+    } else if (IsWordToken(Next(xState, Sem2_of_Alt0_of_Rep0_of_Unformatted))) {
         Row(xState, MayEnd(Expect::EolOrSpaces), xTable);
-        OptionalSpaces(xState, 71, Mode::MayEnd, "Tbl", "SPACES_T7_of_Tbl");
+        OptionalSpaces(xState, Opt3_of_If0_of_Tbl, Mode::MayEnd, "Tbl", "SPACES_T7_of_Tbl");
         do {
             Take(xState, T_EOL, Expect::EofOrWord, Mode::MayEnd, "Tbl", "EOL_T8_of_Tbl");
-            const int id = Next(xState, 73);
+            const int id = Next(xState, Alt1_of_Rep0_of_If0_of_Tbl);
             if (id == T_EOF) {
                 Take(xState, T_EOF, Expect::Eps, Mode::MayEnd, "Tbl", "EOF_T10_of_Tbl");
                 xState.SetBreak(true);
             } else if (IsWordToken(id)) {
                 Row(xState, MayEnd(Expect::EolOrSpaces), xTable);
-                OptionalSpaces(xState, 72, Mode::MayEnd, "Tbl", "SPACES_T9_of_Tbl");
+                OptionalSpaces(xState, Opt4_of_Alt1_of_Rep0_of_If0_of_Tbl, Mode::MayEnd, "Tbl",
+                               "SPACES_T9_of_Tbl");
             } else {
                 ErrorUnexpected(xState, "Tbl", "Alt1_of_Rep0_of_If0_of_Tbl");
             }
-        } while (!xState.IsBreak() && Next(xState, 74) == T_EOL);
+        } while (!xState.IsBreak() && Next(xState, Rep0_of_If0_of_Tbl) == T_EOL);
         xState.SetBreak(false);
     } else {
         ErrorUnexpected(xState, "Tbl", "If0_of_Tbl");
@@ -91,10 +110,11 @@ void CText2HtmlParser::Tbl(State& xState, Follow xFollow, ChildAppender& xTable)
 
 void CText2HtmlParser::Tbl_Indented(State& xState, Follow xFollow, ChildAppender& xTable) {
     auto guard = Enter(xState, xFollow, Production::Tbl_Indented, "Tbl_Indented");
-    if (Next(xState, 12) == T_SPACES && TestHasHeaderIndented(xState)) {
+    if (Next(xState, Alt0_of_OptRep4_of_OptRep3_of_Content) == T_SPACES && TestHasHeaderIndented(xState)) {
         Take(xState, T_SPACES, Expect::Word, Mode::MayEnd, "Tbl_Indented", "SPACES_T0_of_Tbl_Indented");
         Row(xState, MayEnd(Expect::EolOrSpaces), xTable);
-        OptionalSpaces(xState, 76, Mode::Alone, "Tbl_Indented", "SPACES_T1_of_Tbl_Indented");
+        OptionalSpaces(xState, Opt0_of_If0_of_Tbl_Indented, Mode::Alone, "Tbl_Indented",
+                       "SPACES_T1_of_Tbl_Indented");
         Take(xState, T_EOL, Expect::Spaces, Mode::MayEnd, "Tbl_Indented", "EOL_T2_of_Tbl_Indented");
         Take(xState, T_SPACES, Expect::HeaderLine, Mode::MayEnd, "Tbl_Indented", "SPACES_T3_of_Tbl_Indented");
         Take(xState, T_HEADER_LINE, Expect::Spaces, Mode::MayEnd, "Tbl_Indented",
@@ -102,10 +122,12 @@ void CText2HtmlParser::Tbl_Indented(State& xState, Follow xFollow, ChildAppender
         xTable.Add("HEADER_LINE", "");
         Take(xState, T_SPACES, Expect::Word, Mode::MayEnd, "Tbl_Indented", "SPACES_T5_of_Tbl_Indented");
         Row(xState, MayEnd(Expect::EolOrSpaces), xTable);
-        for (int id = Next(xState, 80); id == T_EOL || id == T_SPACES; id = Next(xState, 80)) {
-            OptionalSpaces(xState, 78, Mode::Alone, "Tbl_Indented", "SPACES_T6_of_Tbl_Indented");
+        for (int id = Next(xState, OptRep0_of_If0_of_Tbl_Indented); id == T_EOL || id == T_SPACES;
+             id = Next(xState, OptRep0_of_If0_of_Tbl_Indented)) {
+            OptionalSpaces(xState, Opt1_of_OptRep0_of_If0_of_Tbl_Indented, Mode::Alone, "Tbl_Indented",
+                           "SPACES_T6_of_Tbl_Indented");
             Take(xState, T_EOL, Expect::EofOrSpaces, Mode::MayEnd, "Tbl_Indented", "EOL_T7_of_Tbl_Indented");
-            const int next = Next(xState, 79);
+            const int next = Next(xState, Alt0_of_OptRep0_of_If0_of_Tbl_Indented);
             if (next == T_EOF) {
                 Take(xState, T_EOF, Expect::Eps, Mode::MayEnd, "Tbl_Indented", "EOF_T9_of_Tbl_Indented");
                 xState.SetBreak(true);
@@ -119,14 +141,15 @@ void CText2HtmlParser::Tbl_Indented(State& xState, Follow xFollow, ChildAppender
             if (xState.IsBreak()) break;
         }
         xState.SetBreak(false);
-    } else if (Next(xState, 12) == T_SPACES) {
+    } else if (Next(xState, Alt0_of_OptRep4_of_OptRep3_of_Content) == T_SPACES) {
         Take(xState, T_SPACES, Expect::Word, Mode::MayEnd, "Tbl_Indented", "SPACES_T10_of_Tbl_Indented");
         Row(xState, MayEnd(Expect::EolOrSpaces), xTable);
         int id = 0;
         do {
-            OptionalSpaces(xState, 81, Mode::Alone, "Tbl_Indented", "SPACES_T11_of_Tbl_Indented");
+            OptionalSpaces(xState, Opt2_of_Rep0_of_If0_of_Tbl_Indented, Mode::Alone, "Tbl_Indented",
+                           "SPACES_T11_of_Tbl_Indented");
             Take(xState, T_EOL, Expect::EofOrSpaces, Mode::MayEnd, "Tbl_Indented", "EOL_T12_of_Tbl_Indented");
-            const int next = Next(xState, 82);
+            const int next = Next(xState, Alt1_of_Rep0_of_If0_of_Tbl_Indented);
             if (next == T_EOF) {
                 Take(xState, T_EOF, Expect::Eps, Mode::MayEnd, "Tbl_Indented", "EOF_T14_of_Tbl_Indented");
                 xState.SetBreak(true);
@@ -138,7 +161,7 @@ void CText2HtmlParser::Tbl_Indented(State& xState, Follow xFollow, ChildAppender
                 ErrorUnexpected(xState, "Tbl_Indented", "Alt1_of_Rep0_of_If0_of_Tbl_Indented");
             }
             if (xState.IsBreak()) break;
-            id = Next(xState, 83);
+            id = Next(xState, Rep0_of_If0_of_Tbl_Indented);
         } while (id == T_EOL || id == T_SPACES);
         xState.SetBreak(false);
     } else {
@@ -152,10 +175,10 @@ void CText2HtmlParser::Row(State& xState, Follow xFollow, ChildAppender& xTable)
     do {
         NSpace(xState, Alone(Expect::WordOrCell));
         items.Add("NSPACE", xState.GetLastRuleFullText());
-    } while (!xState.IsBreak() && IsWordToken(Next(xState, 97)));
+    } while (!xState.IsBreak() && IsWordToken(Next(xState, Rep0_of_Row)));
     xState.SetBreak(false);
     for (;;) {
-        const int id = Next(xState, 99);
+        const int id = Next(xState, Alt0_of_Rep1_of_Row);
         if (id == T_TAB_CELL) {
             Take(xState, T_TAB_CELL, Expect::Cell, Mode::MayEnd, "Row",
                  "TAB_CELL_T0_of_Row_T0_of_Row_T0_of_Row");
@@ -170,7 +193,7 @@ void CText2HtmlParser::Row(State& xState, Follow xFollow, ChildAppender& xTable)
             ErrorUnexpected(xState, "Row", "Alt0_of_Rep1_of_Row");
         }
         if (xState.IsBreak()) break;
-        const int next = Next(xState, 101);
+        const int next = Next(xState, Rep1_of_Row);
         if (next != T_TAB_CELL && next != T_WS_CELL) break;
     }
     xState.SetBreak(false);
@@ -181,14 +204,14 @@ bool CText2HtmlParser::LookAheadRow(State& xState, Follow xFollow) {
     auto guard = EnterSilent(xState, xFollow, Production::Row, "Row");
     do {
         if (!LookAheadNSpace(xState, Alone(Expect::WordOrCell))) return false;
-    } while (!xState.IsBreak() && IsWordToken(Next3(xState, 97)));
+    } while (!xState.IsBreak() && IsWordToken(Next3(xState, Rep0_of_Row)));
     xState.SetBreak(false);
     for (;;) {
-        const int id = Next3(xState, 99);
+        const int id = Next3(xState, Alt0_of_Rep1_of_Row);
         if ((id != T_TAB_CELL && id != T_WS_CELL) || !Test(xState, id, Expect::Cell, Mode::MayEnd))
             return false;
         if (xState.IsBreak()) break;
-        const int next = Next3(xState, 101);
+        const int next = Next3(xState, Rep1_of_Row);
         if (next != T_TAB_CELL && next != T_WS_CELL) break;
     }
     xState.SetBreak(false);
@@ -200,21 +223,21 @@ bool CText2HtmlParser::RowTest(State& xState, Follow xFollow) {
     // The first cell, up to a separator or the line break.
     do {
         if (!LookAheadNSpace(xState, Alone(Expect::EolWordOrTab, Skip::Skip32))) return false;
-    } while (IsWordToken(Next3(xState, 117)));
-    if (Next3(xState, 118) == T_SKIP32) MatchSkip2(xState, T_SKIP32, "RowTest", "SKIP32");
-    const int separator = Next3(xState, 119);
+    } while (IsWordToken(Next3(xState, Rep0_of_RowTest)));
+    if (Next3(xState, Opt0_of_RowTest) == T_SKIP32) MatchSkip2(xState, T_SKIP32, "RowTest", "SKIP32");
+    const int separator = Next3(xState, Alt0_of_RowTest);
     if (separator == T_EOL) Test(xState, T_EOL, Expect::None, Mode::Alone);
     if (separator != T_TAB || !Test(xState, T_TAB, Expect::EolOrWord, Mode::Alone, Skip::Skip34))
         return false;
     // The second cell: a word after the separator, then the rest of the line.
-    if (Next3(xState, 120) == T_SKIP34) MatchSkip2(xState, T_SKIP34, "RowTest", "SKIP34");
-    const int second = Next3(xState, 122);
+    if (Next3(xState, Opt1_of_RowTest) == T_SKIP34) MatchSkip2(xState, T_SKIP34, "RowTest", "SKIP34");
+    const int second = Next3(xState, Alt1_of_RowTest);
     if (second == T_EOL) Test(xState, T_EOL, Expect::None, Mode::Alone);
     if (!IsWordToken(second)) return false;
     do {
         if (!LookAheadNSpace(xState, Alone(Expect::EolOrWord, Skip::Skip35))) return false;
-    } while (IsWordToken(Next3(xState, 121)));
-    if (Next3(xState, 123) == T_SKIP35) MatchSkip2(xState, T_SKIP35, "RowTest", "SKIP35");
+    } while (IsWordToken(Next3(xState, Rep1_of_Alt1_of_RowTest)));
+    if (Next3(xState, Opt2_of_RowTest) == T_SKIP35) MatchSkip2(xState, T_SKIP35, "RowTest", "SKIP35");
     return TestAndScan(xState, T_EOL, Number(Expect::None), Number(Skip::None), Number(Mode::MayEnd),
                        "RowTest", "EOL_T3_of_RowTest");
 }
