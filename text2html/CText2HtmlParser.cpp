@@ -151,14 +151,6 @@ int CText2HtmlParser::Next3(State& xState, Element xElement) {
                  "", "");
 }
 
-int CText2HtmlParser::Next(State& xState, int xElement) {
-    return Scan(xState, xElement, -1, -1, 0, "", "");
-}
-
-int CText2HtmlParser::Next3(State& xState, int xElement) {
-    return Scan3(xState, xElement, -1, -1, 0, "", "");
-}
-
 int CText2HtmlParser::Take(State& xState, int xId, Expect xNext, Mode xMode, const char* xProd,
                            const char* xOccurrence, Skip xSkip) {
     return Match(xState, xId, Number(xNext), Number(xSkip), Number(xMode), xProd, xOccurrence);

@@ -226,8 +226,6 @@ private:
     // that scans the token after it.
     int Next(State& xState, Element xElement);
     int Next3(State& xState, Element xElement);
-    int Next(State& xState, int xElement);
-    int Next3(State& xState, int xElement);
     int Take(State& xState, int xId, Expect xNext, Mode xMode, const char* xProd, const char* xOccurrence,
              Skip xSkip = Skip::None);
     bool Test(State& xState, int xId, Expect xNext, Mode xMode, Skip xSkip = Skip::None);

@@ -1,9 +1,27 @@
+// The look-ahead tests, each run on a look-ahead state over the current position:
+//   isListEnumerator   := EOL LIST_ENUMERATOR
+//   isEmptyLine        := EOL ( EOF | [ SPACES ] EOL )
+//   hasHeader          := Row [ SPACES ] EOL HEADER_LINE
+//   hasHeader_Indented := SPACES Row [ SPACES ] EOL SPACES HEADER_LINE
+//   isIndentedText     := ( SPACES NSPACE [ SKIP25 ] EOL )+ ( EOL | EMPTY_LINE | INDENT_EOL | EOF )
+//   isTable            := RowTest [ HEADER_LINE ] RowTest
+//                       | SPACES RowTest SPACES [ HEADER_LINE SPACES ] RowTest
+//   isList             := ( "1" [ "." ] | "A" | "a" | "-" ) SPACES ListItem
+//                           &isListEnumerator EOL LIST_ENUMERATOR SPACES ListItem
+//   isTitle            := TitleItems !NOT_TITLE_END EOL [ LINE EOL ] [ SPACES ] EOL
+//                       | LINE EOL SKIP36 EOL LINE EOL
+// The title words of isTitle do not end with a period. The look-ahead versions of Line, NSpace,
+// NSpaceNPm, ListItem and TitleItems follow their productions' rules. A look-ahead production
+// only answers: it writes nothing and raises no error.
+
 #include "text2html/CText2HtmlParser.h"
 
+#include "text2html/Text2HtmlElements.h"
 #include "text2html/Text2HtmlTokens.h"
 
 namespace loom {
 using namespace text2html;
+using enum Element;
 
 namespace {
 
@@ -68,22 +86,23 @@ int CText2HtmlParser::TestIsTitle(State& xState) {
 
 bool CText2HtmlParser::LookAheadLine(State& xState, Follow xFollow) {
     auto guard = EnterSilent(xState, xFollow, Production::Line, "Line");
-    if (Next3(xState, 55) == T_SPACES && !Test(xState, T_SPACES, Expect::Eol, Mode::Alone)) return false;
+    if (Next3(xState, Opt0_of_Line) == T_SPACES && !Test(xState, T_SPACES, Expect::Eol, Mode::Alone))
+        return false;
     return Test(xState, T_EOL, Expect::Line, Mode::Alone) && Test(xState, T_LINE, Expect::None, Mode::MayEnd);
 }
 
 bool CText2HtmlParser::LookAheadNSpace(State& xState, Follow xFollow) {
     auto guard = EnterSilent(xState, xFollow, Production::NSpace, "NSpace");
-    const int id = Next3(xState, 92);
+    const int id = Next3(xState, Alt0_of_NSpace);
     return IsWordToken(id) && Test(xState, id, Expect::None, Mode::MayEnd);
 }
 
 bool CText2HtmlParser::LookAheadNSpaceNPm(State& xState, Follow xFollow) {
     auto guard = EnterSilent(xState, xFollow, Production::NSpaceNPm, "NSpaceNPm");
     do {
-        const int id = Next3(xState, 93);
+        const int id = Next3(xState, Alt0_of_Rep0_of_NSpaceNPm);
         if (!IsTitleWordToken(id) || !Test(xState, id, Expect::TitleWord, Mode::MayEnd)) return false;
-    } while (IsTitleWordToken(Next3(xState, 94)));
+    } while (IsTitleWordToken(Next3(xState, Rep0_of_NSpaceNPm)));
     return true;
 }
 
@@ -91,9 +110,11 @@ bool CText2HtmlParser::LookAheadListItem(State& xState, Follow xFollow) {
     auto guard = EnterSilent(xState, xFollow, Production::ListItem, "ListItem");
     do {
         if (!LookAheadNSpace(xState, MayEnd(Expect::EolNeolOrWord))) return false;
-    } while (IsWordToken(Next3(xState, 56)));
-    if (Next3(xState, 57) == T_NEOL && !Test(xState, T_NEOL, Expect::Eol, Mode::MayEnd)) return false;
-    while (Next3(xState, 58) == T_EOL && !TestIsListEnumerator(xState) && !TestIsEmptyLine(xState)) {
+    } while (IsWordToken(Next3(xState, Rep0_of_ListItem)));
+    if (Next3(xState, Opt0_of_ListItem) == T_NEOL && !Test(xState, T_NEOL, Expect::Eol, Mode::MayEnd))
+        return false;
+    while (Next3(xState, Cond0_of_ListItem) == T_EOL && !TestIsListEnumerator(xState) &&
+           !TestIsEmptyLine(xState)) {
         if (!Test(xState, T_EOL, Expect::Neol, Mode::Alone) ||
             !Test(xState, T_NEOL, Expect::Eol, Mode::MayEnd))
             return false;
@@ -104,7 +125,7 @@ bool CText2HtmlParser::LookAheadListItem(State& xState, Follow xFollow) {
 bool CText2HtmlParser::LookAheadTitleItems(State& xState, Follow xFollow) {
     auto guard = EnterSilent(xState, xFollow, Production::TitleItems, "TitleItems");
     // One or more groups of words separated by blanks.
-    auto wordGroup = [&](int xSpacesElement, int xRepeatElement) {
+    auto wordGroup = [&](Element xSpacesElement, Element xRepeatElement) {
         do {
             if (!LookAheadNSpaceNPm(xState, MayEnd(Expect::SpacesOrWord))) return false;
             if (Next3(xState, xSpacesElement) == T_SPACES &&
@@ -113,14 +134,16 @@ bool CText2HtmlParser::LookAheadTitleItems(State& xState, Follow xFollow) {
         } while (IsTitleWordToken(Next3(xState, xRepeatElement)));
         return true;
     };
-    if (!wordGroup(85, 86)) return false;
-    for (int id = Next3(xState, 91); id == T_SPACES || IsWordToken(id); id = Next3(xState, 91)) {
+    if (!wordGroup(Opt0_of_Rep0_of_TitleItems, Rep0_of_TitleItems)) return false;
+    for (int id = Next3(xState, OptRep0_of_TitleItems); id == T_SPACES || IsWordToken(id);
+         id = Next3(xState, OptRep0_of_TitleItems)) {
         do {
             if (!Test(xState, T_PUNCTUATION_MARK, Expect::SpacesOrWord, Mode::Alone)) return false;
-        } while (Next3(xState, 87) == T_PUNCTUATION_MARK);
-        if (Next3(xState, 88) == T_SPACES && !Test(xState, T_SPACES, Expect::SpacesOrWord, Mode::MayEnd))
+        } while (Next3(xState, Rep1_of_OptRep0_of_TitleItems) == T_PUNCTUATION_MARK);
+        if (Next3(xState, Opt1_of_OptRep0_of_TitleItems) == T_SPACES &&
+            !Test(xState, T_SPACES, Expect::SpacesOrWord, Mode::MayEnd))
             return false;
-        if (!wordGroup(89, 90)) return false;
+        if (!wordGroup(Opt2_of_Rep2_of_OptRep0_of_TitleItems, Rep2_of_OptRep0_of_TitleItems)) return false;
     }
     return true;
 }
@@ -134,17 +157,20 @@ bool CText2HtmlParser::isListEnumerator(State& xState, Follow xFollow) {
 bool CText2HtmlParser::isEmptyLine(State& xState, Follow xFollow) {
     auto guard = EnterSilent(xState, xFollow, Production::isEmptyLine, "isEmptyLine");
     if (!Test(xState, T_EOL, Expect::EofEolOrSpaces, Mode::Alone)) return false;
-    const int id = Next3(xState, 105);
+    const int id = Next3(xState, Alt0_of_isEmptyLine);
     if (id == T_EOF) return Test(xState, T_EOF, Expect::None, Mode::MayEnd);
     if (id != T_EOL && id != T_SPACES) return false;
-    if (Next3(xState, 104) == T_SPACES && !Test(xState, T_SPACES, Expect::Eol, Mode::Alone)) return false;
+    if (Next3(xState, Opt0_of_Alt0_of_isEmptyLine) == T_SPACES &&
+        !Test(xState, T_SPACES, Expect::Eol, Mode::Alone))
+        return false;
     return Test(xState, T_EOL, Expect::None, Mode::MayEnd);
 }
 
 bool CText2HtmlParser::hasHeader(State& xState, Follow xFollow) {
     auto guard = EnterSilent(xState, xFollow, Production::hasHeader, "hasHeader");
     if (!LookAheadRow(xState, Alone(Expect::EolOrSpaces))) return false;
-    if (Next3(xState, 102) == T_SPACES && !Test(xState, T_SPACES, Expect::Eol, Mode::Alone)) return false;
+    if (Next3(xState, Opt0_of_hasHeader) == T_SPACES && !Test(xState, T_SPACES, Expect::Eol, Mode::Alone))
+        return false;
     return Test(xState, T_EOL, Expect::HeaderLine, Mode::Alone) &&
            Test(xState, T_HEADER_LINE, Expect::None, Mode::MayEnd);
 }
@@ -154,7 +180,9 @@ bool CText2HtmlParser::hasHeader_Indented(State& xState, Follow xFollow) {
     if (!Test(xState, T_SPACES, Expect::Word, Mode::Alone) ||
         !LookAheadRow(xState, Alone(Expect::EolOrSpaces)))
         return false;
-    if (Next3(xState, 103) == T_SPACES && !Test(xState, T_SPACES, Expect::Eol, Mode::Alone)) return false;
+    if (Next3(xState, Opt0_of_hasHeader_Indented) == T_SPACES &&
+        !Test(xState, T_SPACES, Expect::Eol, Mode::Alone))
+        return false;
     return Test(xState, T_EOL, Expect::Spaces, Mode::Alone) &&
            Test(xState, T_SPACES, Expect::HeaderLine, Mode::Alone) &&
            Test(xState, T_HEADER_LINE, Expect::None, Mode::MayEnd);
@@ -166,11 +194,11 @@ bool CText2HtmlParser::isIndentedText(State& xState, Follow xFollow) {
         if (!Test(xState, T_SPACES, Expect::NSpace, Mode::Alone) ||
             !Test(xState, T_NSPACE, Expect::Eol, Mode::Alone, Skip::Skip25))
             return false;
-        const int id = Next3(xState, 106);
+        const int id = Next3(xState, Opt0_of_Rep0_of_isIndentedText);
         if (id == T_SKIP25 || id == T_ANY) MatchSkip2(xState, T_SKIP25, "isIndentedText", "SKIP25");
         if (!Test(xState, T_EOL, Expect::BreaksOrSpaces, Mode::Alone)) return false;
-    } while (Next3(xState, 107) == T_SPACES);
-    const int id = Next3(xState, 108);
+    } while (Next3(xState, Rep0_of_isIndentedText) == T_SPACES);
+    const int id = Next3(xState, Alt0_of_isIndentedText);
     // The end of the text ends indented text as an empty line does, so a table there converts.
     if (id == T_EOL || id == T_EMPTY_LINE || id == T_INDENT_EOL || id == T_EOF)
         return Test(xState, id, Expect::None, Mode::MayEnd);
@@ -179,10 +207,11 @@ bool CText2HtmlParser::isIndentedText(State& xState, Follow xFollow) {
 
 bool CText2HtmlParser::isTable(State& xState, Follow xFollow) {
     auto guard = EnterSilent(xState, xFollow, Production::isTable, "isTable");
-    const int id = Next3(xState, 115);
+    const int id = Next3(xState, Alt0_of_isTable);
     if (IsWordToken(id)) {
         if (!RowTest(xState, Alone(Expect::HeaderLineOrWord))) return false;
-        if (Next3(xState, 114) == T_HEADER_LINE && !Test(xState, T_HEADER_LINE, Expect::Word, Mode::Alone))
+        if (Next3(xState, Opt0_of_Alt0_of_isTable) == T_HEADER_LINE &&
+            !Test(xState, T_HEADER_LINE, Expect::Word, Mode::Alone))
             return false;
         return RowTest(xState, MayEnd(Expect::None));
     }
@@ -190,32 +219,36 @@ bool CText2HtmlParser::isTable(State& xState, Follow xFollow) {
     if (!Test(xState, T_SPACES, Expect::Word, Mode::Alone) || !RowTest(xState, Alone(Expect::Spaces)) ||
         !Test(xState, T_SPACES, Expect::HeaderLineOrWord, Mode::Alone))
         return false;
-    if (Next3(xState, 116) == T_HEADER_LINE && (!Test(xState, T_HEADER_LINE, Expect::Spaces, Mode::Alone) ||
-                                                !Test(xState, T_SPACES, Expect::Word, Mode::Alone)))
+    if (Next3(xState, Opt1_of_Alt0_of_isTable) == T_HEADER_LINE &&
+        (!Test(xState, T_HEADER_LINE, Expect::Spaces, Mode::Alone) ||
+         !Test(xState, T_SPACES, Expect::Word, Mode::Alone)))
         return false;
     return RowTest(xState, MayEnd(Expect::None));
 }
 
 bool CText2HtmlParser::isList(State& xState, Follow xFollow) {
     auto guard = EnterSilent(xState, xFollow, Production::isList, "isList");
-    const int first = Next3(xState, 110);
+    const int first = Next3(xState, Alt0_of_isList);
     if (first == T_LIT_1) {
         if (!Test(xState, T_LIT_1, Expect::SpacesOrPeriod, Mode::Alone)) return false;
-        if (Next3(xState, 109) == T_LIT_PERIOD && !Test(xState, T_LIT_PERIOD, Expect::Spaces, Mode::Alone))
+        if (Next3(xState, Opt0_of_Alt0_of_isList) == T_LIT_PERIOD &&
+            !Test(xState, T_LIT_PERIOD, Expect::Spaces, Mode::Alone))
             return false;
     } else if (first == T_LIT_A || first == T_LIT_a || first == T_LIT_DASH) {
-        if (!Test(xState, Next3(xState, 111), Expect::Spaces, Mode::Alone)) return false;
+        if (!Test(xState, Next3(xState, Alt1_of_Alt0_of_isList), Expect::Spaces, Mode::Alone)) return false;
     } else {
         return false;
     }
     if (!Test(xState, T_SPACES, Expect::Word, Mode::Alone) || !LookAheadListItem(xState, Alone(Expect::Eol)))
         return false;
-    if (Next3(xState, 7) != T_EOL || !TestIsListEnumerator(xState)) {
-        Next3(xState, 5);
+    // The condition of the second item scans with the numbers the grammar's generator gave it,
+    // entries of other elements; no message of the converter shows them.
+    if (Next3(xState, Sem1_of_Text2Html) != T_EOL || !TestIsListEnumerator(xState)) {
+        Next3(xState, Break);
         return false;
     }
     if (!Test(xState, T_EOL, Expect::EnumeratorOrLine, Mode::Alone)) return false;
-    const int id = Next3(xState, 112);
+    const int id = Next3(xState, Alt2_of_If0_of_isList);
     if (id == T_LIST_ENUMERATOR)
         return Test(xState, T_LIST_ENUMERATOR, Expect::Spaces, Mode::Alone) &&
                Test(xState, T_SPACES, Expect::Word, Mode::Alone) &&
@@ -226,28 +259,31 @@ bool CText2HtmlParser::isList(State& xState, Follow xFollow) {
 
 bool CText2HtmlParser::isTitle(State& xState, Follow xFollow) {
     auto guard = EnterSilent(xState, xFollow, Production::isTitle, "isTitle");
-    const int id = Next3(xState, 127);
+    const int id = Next3(xState, Alt0_of_isTitle);
     if (IsTitleWordToken(id)) {
         if (!LookAheadTitleItems(xState, Alone(Expect::EolOrNotTitleEnd)) ||
             EndsWithPeriod(xState.LastRuleView()))
             return false;
-        if (Next3(xState, 128) == T_NOT_TITLE_END) {
+        if (Next3(xState, Opt0_of_Alt0_of_isTitle) == T_NOT_TITLE_END) {
             Test(xState, T_NOT_TITLE_END, Expect::None, Mode::Alone);
             return false;
         }
         if (!Test(xState, T_EOL, Expect::EolSpacesOrLine, Mode::Alone)) return false;
-        if (Next3(xState, 129) == T_LINE && (!Test(xState, T_LINE, Expect::Eol, Mode::Alone) ||
-                                             !Test(xState, T_EOL, Expect::EolOrSpaces, Mode::Alone)))
+        if (Next3(xState, Opt1_of_Alt0_of_isTitle) == T_LINE &&
+            (!Test(xState, T_LINE, Expect::Eol, Mode::Alone) ||
+             !Test(xState, T_EOL, Expect::EolOrSpaces, Mode::Alone)))
             return false;
-        if (Next3(xState, 130) == T_SPACES && !Test(xState, T_SPACES, Expect::Eol, Mode::Alone)) return false;
+        if (Next3(xState, Opt2_of_Alt0_of_isTitle) == T_SPACES &&
+            !Test(xState, T_SPACES, Expect::Eol, Mode::Alone))
+            return false;
         return Test(xState, T_EOL, Expect::None, Mode::MayEnd);
     }
     if (id != T_LINE || !Test(xState, T_LINE, Expect::EolOrEmptyLine, Mode::Alone)) return false;
-    const int afterRule = Next3(xState, 125);
+    const int afterRule = Next3(xState, Alt1_of_Alt0_of_isTitle);
     if (afterRule == T_EOL) {
         if (!Test(xState, T_EOL, Expect::None, Mode::Alone, Skip::Skip36)) return false;
         MatchSkip2(xState, T_SKIP36, "isTitle", "SKIP36");
-        const int afterLine = Next3(xState, 126);
+        const int afterLine = Next3(xState, Alt2_of_Alt0_of_isTitle);
         if (afterLine == T_EOL)
             return Test(xState, T_EOL, Expect::Line, Mode::Alone) &&
                    Test(xState, T_LINE, Expect::Eol, Mode::Alone) &&

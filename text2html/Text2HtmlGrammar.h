@@ -8,7 +8,8 @@
 ///                    on while its first token is seen
 ///   [ a ]            optional, taken when its first token is seen
 ///   a | b            alternatives, chosen by the next token
-///   &test a          a, when the look-ahead test holds there; !test: unless it holds
+///   &test a          a, when the look-ahead test holds there; !test: unless it holds; !TOKEN:
+///                    unless the token comes next
 ///   WORD "1"         a token by name, a literal token in quotes
 /// The look-ahead states and modes of each match and call stand in the code next to them.
 
