@@ -5,6 +5,11 @@
 
 namespace loom::text2html {
 
+const std::vector<int>& LiteralScannerTokens() {
+    static const std::vector<int> s_Tokens = {T_LIT_1, T_LIT_PERIOD, T_LIT_A, T_LIT_a, T_LIT_DASH};
+    return s_Tokens;
+}
+
 const std::vector<std::vector<int>>& RegexScannerTokens() {
     static const std::vector<std::vector<int>> s_Tokens = {
         /* 0 */ {T_EXTERNAL_URL, T_INTERNAL_URL, T_BOLD, T_EMAIL, T_ADDRESS_CHAR, T_HTML_KEY_CHAR,

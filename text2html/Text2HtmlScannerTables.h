@@ -28,6 +28,9 @@ struct StateScannerDef {
     std::vector<int> dynamic;  ///< run-time token ids
 };
 
+/// The tokens of literal scanner 0: the literals "1", ".", "A", "a" and "-".
+const std::vector<int>& LiteralScannerTokens();
+
 /// The 35 regular-expression scanners, each as its list of token ids.
 const std::vector<std::vector<int>>& RegexScannerTokens();
 
