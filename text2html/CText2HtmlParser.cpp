@@ -60,9 +60,9 @@ void CText2HtmlParser::RunParse(const char* xBegin, const char* xEnd, Plugin* xP
     InitMembers(state);
     First(state, Expect::Content, xWholePage ? Production::Text2Html : Production::Content, startRule);
     if (xWholePage)
-        Text2Html(state, Alone(Expect::None));
+        Text2Html(state, Expect::None, Skip::None, Mode::Alone);
     else
-        Content(state, Alone(Expect::None), xFlag);
+        Content(state, Expect::None, Skip::None, Mode::Alone, xFlag);
     if (!AtEnd(state, -1)) ErrorIncomplete(state, startRule, "");
 }
 
@@ -152,32 +152,12 @@ int CText2HtmlParser::Next3(State& xState, Element xElement) {
 }
 
 int CText2HtmlParser::Take(State& xState, int xId, Expect xNext, Mode xMode, const char* xProd,
-                           const char* xOccurrence, Skip xSkip) {
-    return Match(xState, xId, Number(xNext), Number(xSkip), Number(xMode), xProd, xOccurrence);
+                           const char* xOccurrence) {
+    return Match(xState, xId, Number(xNext), Number(Skip::None), Number(xMode), xProd, xOccurrence);
 }
 
 bool CText2HtmlParser::Test(State& xState, int xId, Expect xNext, Mode xMode, Skip xSkip) {
     return TestAndScan(xState, xId, Number(xNext), Number(xSkip), Number(xMode), "", "");
-}
-
-int CText2HtmlParser::First(State& xState, Expect xFirst, Production xProduction, const char* xProd) {
-    return ScanFirst(xState, Number(xFirst), Number(Skip::None), Number(xProduction), xProd, "");
-}
-
-int CText2HtmlParser::First3(State& xState, Expect xFirst, Production xProduction) {
-    return ScanFirst3(xState, Number(xFirst), Number(Skip::None), Number(xProduction), "", "");
-}
-
-CText2HtmlParser::Guard CText2HtmlParser::Enter(State& xState, Follow xFollow, Production xProduction,
-                                                const char* xProd) {
-    return OpenGuard(xState, Number(xFollow.state), Number(xFollow.skip), Number(xFollow.mode),
-                     Number(xProduction), xProd);
-}
-
-CText2HtmlParser::Guard CText2HtmlParser::EnterSilent(State& xState, Follow xFollow, Production xProduction,
-                                                      const char* xProd) {
-    return OpenGuardSilent(xState, Number(xFollow.state), Number(xFollow.skip), Number(xFollow.mode),
-                           Number(xProduction), xProd);
 }
 
 } // namespace loom

@@ -35,7 +35,6 @@ public:
     using Expect = text2html::Expect;           ///< a look-ahead state
     using Skip = text2html::Skip;               ///< a skip scanner
     using Mode = text2html::Mode;               ///< how the next token is scanned
-    using Follow = text2html::Follow;           ///< what follows a called production
     using Production = text2html::Production;   ///< a production's number
     using Element = text2html::Element;         ///< an element of the grammar
 
@@ -64,30 +63,32 @@ protected:
     /// Adds every replacement search text to the plug-in as a REPLACEMENT token.
     void AddDynamicTokens(Plugin* xPlugin) override;
 
-    // Productions; each takes the parse state and what follows it.
-    virtual void Bold(State& xState, Follow xFollow);
-    virtual void Content(State& xState, Follow xFollow, bool xFlag);
-    virtual void Line(State& xState, Follow xFollow);
-    virtual void Link(State& xState, Follow xFollow);
-    virtual void List(State& xState, Follow xFollow);
-    virtual void ListItem(State& xState, Follow xFollow);
-    virtual void NSpace(State& xState, Follow xFollow);
-    virtual void NSpaceNPm(State& xState, Follow xFollow);
-    virtual void Paragraph(State& xState, Follow xFollow, bool xPre);
-    virtual void Paragraphs(State& xState, Follow xFollow, bool xNot, bool xPre);
-    virtual void PartOfText(State& xState, Follow xFollow);
-    virtual void PrintNSpace(State& xState, Follow xFollow);
-    virtual void Row(State& xState, Follow xFollow, text2html::ChildAppender& xTable);
-    virtual void Spacer(State& xState, Follow xFollow);
-    virtual void SplitListItem(State& xState, Follow xFollow, std::string& xEnumerator,
+    // Productions; each takes the parse state and the end of its rule: the state that scans
+    // behind it, the skip scanner and the mode.
+    virtual void Bold(State& xState, Expect xEnd, Skip xSkip, Mode xMode);
+    virtual void Content(State& xState, Expect xEnd, Skip xSkip, Mode xMode, bool xFlag);
+    virtual void Line(State& xState, Expect xEnd, Skip xSkip, Mode xMode);
+    virtual void Link(State& xState, Expect xEnd, Skip xSkip, Mode xMode);
+    virtual void List(State& xState, Expect xEnd, Skip xSkip, Mode xMode);
+    virtual void ListItem(State& xState, Expect xEnd, Skip xSkip, Mode xMode);
+    virtual void NSpace(State& xState, Expect xEnd, Skip xSkip, Mode xMode);
+    virtual void NSpaceNPm(State& xState, Expect xEnd, Skip xSkip, Mode xMode);
+    virtual void Paragraph(State& xState, Expect xEnd, Skip xSkip, Mode xMode, bool xPre);
+    virtual void Paragraphs(State& xState, Expect xEnd, Skip xSkip, Mode xMode, bool xNot, bool xPre);
+    virtual void PartOfText(State& xState, Expect xEnd, Skip xSkip, Mode xMode);
+    virtual void PrintNSpace(State& xState, Expect xEnd, Skip xSkip, Mode xMode);
+    virtual void Row(State& xState, Expect xEnd, Skip xSkip, Mode xMode, text2html::ChildAppender& xTable);
+    virtual void Spacer(State& xState, Expect xEnd, Skip xSkip, Mode xMode);
+    virtual void SplitListItem(State& xState, Expect xEnd, Skip xSkip, Mode xMode, std::string& xEnumerator,
                                std::string& xItemText);
-    virtual void Table(State& xState, Follow xFollow);
-    virtual void Tbl(State& xState, Follow xFollow, text2html::ChildAppender& xTable);
-    virtual void Tbl_Indented(State& xState, Follow xFollow, text2html::ChildAppender& xTable);
-    virtual void Text2Html(State& xState, Follow xFollow);
-    virtual void Title(State& xState, Follow xFollow);
-    virtual void TitleItems(State& xState, Follow xFollow);
-    virtual void Unformatted(State& xState, Follow xFollow);
+    virtual void Table(State& xState, Expect xEnd, Skip xSkip, Mode xMode);
+    virtual void Tbl(State& xState, Expect xEnd, Skip xSkip, Mode xMode, text2html::ChildAppender& xTable);
+    virtual void Tbl_Indented(State& xState, Expect xEnd, Skip xSkip, Mode xMode,
+                              text2html::ChildAppender& xTable);
+    virtual void Text2Html(State& xState, Expect xEnd, Skip xSkip, Mode xMode);
+    virtual void Title(State& xState, Expect xEnd, Skip xSkip, Mode xMode);
+    virtual void TitleItems(State& xState, Expect xEnd, Skip xSkip, Mode xMode);
+    virtual void Unformatted(State& xState, Expect xEnd, Skip xSkip, Mode xMode);
 
     /// Converts a piece of inline text in a sub-parse and writes it.
     virtual void SubParsePrintNSpace(State& xState, const std::string& xText);
@@ -109,21 +110,21 @@ protected:
     virtual int TestIsTitle(State& xState);
 
     // Look-ahead productions run by the tests on a look-ahead state.
-    virtual bool LookAheadLine(State& xState, Follow xFollow);
-    virtual bool hasHeader(State& xState, Follow xFollow);
-    virtual bool hasHeader_Indented(State& xState, Follow xFollow);
-    virtual bool isEmptyLine(State& xState, Follow xFollow);
-    virtual bool isIndentedText(State& xState, Follow xFollow);
-    virtual bool isList(State& xState, Follow xFollow);
-    virtual bool isListEnumerator(State& xState, Follow xFollow);
-    virtual bool isTable(State& xState, Follow xFollow);
-    virtual bool isTitle(State& xState, Follow xFollow);
-    virtual bool LookAheadListItem(State& xState, Follow xFollow);
-    virtual bool LookAheadNSpace(State& xState, Follow xFollow);
-    virtual bool LookAheadNSpaceNPm(State& xState, Follow xFollow);
-    virtual bool LookAheadRow(State& xState, Follow xFollow);
-    virtual bool RowTest(State& xState, Follow xFollow);
-    virtual bool LookAheadTitleItems(State& xState, Follow xFollow);
+    virtual bool LookAheadLine(State& xState, Expect xEnd, Skip xSkip, Mode xMode);
+    virtual bool hasHeader(State& xState, Expect xEnd, Skip xSkip, Mode xMode);
+    virtual bool hasHeader_Indented(State& xState, Expect xEnd, Skip xSkip, Mode xMode);
+    virtual bool isEmptyLine(State& xState, Expect xEnd, Skip xSkip, Mode xMode);
+    virtual bool isIndentedText(State& xState, Expect xEnd, Skip xSkip, Mode xMode);
+    virtual bool isList(State& xState, Expect xEnd, Skip xSkip, Mode xMode);
+    virtual bool isListEnumerator(State& xState, Expect xEnd, Skip xSkip, Mode xMode);
+    virtual bool isTable(State& xState, Expect xEnd, Skip xSkip, Mode xMode);
+    virtual bool isTitle(State& xState, Expect xEnd, Skip xSkip, Mode xMode);
+    virtual bool LookAheadListItem(State& xState, Expect xEnd, Skip xSkip, Mode xMode);
+    virtual bool LookAheadNSpace(State& xState, Expect xEnd, Skip xSkip, Mode xMode);
+    virtual bool LookAheadNSpaceNPm(State& xState, Expect xEnd, Skip xSkip, Mode xMode);
+    virtual bool LookAheadRow(State& xState, Expect xEnd, Skip xSkip, Mode xMode);
+    virtual bool RowTest(State& xState, Expect xEnd, Skip xSkip, Mode xMode);
+    virtual bool LookAheadTitleItems(State& xState, Expect xEnd, Skip xSkip, Mode xMode);
 
     // Token actions: match the token with the Match arguments, then write it.
     virtual void WriteHtmlKeyChar(State& xState, int xId, Expect xNext, Skip xSkip, Mode xMode,
@@ -226,18 +227,32 @@ private:
     // that scans the token after it.
     int Next(State& xState, Element xElement);
     int Next3(State& xState, Element xElement);
-    int Take(State& xState, int xId, Expect xNext, Mode xMode, const char* xProd, const char* xOccurrence,
-             Skip xSkip = Skip::None);
+    int Take(State& xState, int xId, Expect xNext, Mode xMode, const char* xProd, const char* xOccurrence);
     bool Test(State& xState, int xId, Expect xNext, Mode xMode, Skip xSkip = Skip::None);
     // The first scan of a run (ScanFirst) or of a look-ahead test (ScanFirst3), in state xState;
     // it names the production about to run.
-    int First(State& xState, Expect xFirst, Production xProduction, const char* xProd);
-    int First3(State& xState, Expect xFirst, Production xProduction);
-    // The guard of a production, and the silent guard of a look-ahead production.
-    Guard Enter(State& xState, Follow xFollow, Production xProduction, const char* xProd);
-    Guard EnterSilent(State& xState, Follow xFollow, Production xProduction, const char* xProd);
+    int First(State& xState, Expect xFirst, Production xProduction, const char* xProd) {
+        return ScanFirst(xState, text2html::Number(xFirst), text2html::Number(Skip::None),
+                         text2html::Number(xProduction), xProd, "");
+    }
+    int First3(State& xState, Expect xFirst, Production xProduction) {
+        return ScanFirst3(xState, text2html::Number(xFirst), text2html::Number(Skip::None),
+                          text2html::Number(xProduction), "", "");
+    }
+    // The guard of a production, and the silent guard of a look-ahead production; inline, as
+    // every production opens one.
+    Guard Enter(State& xState, Expect xEnd, Skip xSkip, Mode xMode, Production xProduction,
+                const char* xProd) {
+        return OpenGuard(xState, text2html::Number(xEnd), text2html::Number(xSkip), text2html::Number(xMode),
+                         text2html::Number(xProduction), xProd);
+    }
+    Guard EnterSilent(State& xState, Expect xEnd, Skip xSkip, Mode xMode, Production xProduction,
+                      const char* xProd) {
+        return OpenGuardSilent(xState, text2html::Number(xEnd), text2html::Number(xSkip),
+                               text2html::Number(xMode), text2html::Number(xProduction), xProd);
+    }
     int RunTest(State& xState, Expect xFirst, Production xProduction,
-                bool (CText2HtmlParser::*xTest)(State&, Follow));
+                bool (CText2HtmlParser::*xTest)(State&, Expect, Skip, Mode));
     std::ostream& Indented(State& xState);
     // The skipped text and the current token, and the skipped text alone, written from the
     // input without a copy.

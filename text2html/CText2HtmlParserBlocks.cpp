@@ -19,36 +19,36 @@ namespace loom {
 using namespace text2html;
 using enum Element;
 
-void CText2HtmlParser::Content(State& xState, Follow xFollow, bool) {
-    auto guard = Enter(xState, xFollow, Production::Content, "Content");
+void CText2HtmlParser::Content(State& xState, Expect xEnd, Skip xSkip, Mode xMode, bool) {
+    auto guard = Enter(xState, xEnd, xSkip, xMode, Production::Content, "Content");
     while (IsSpacerToken(Next(xState, OptRep0_of_Content))) {
-        Spacer(xState, MayEnd(Expect::Content));
+        Spacer(xState, Expect::Content, Skip::None, Mode::MayEnd);
         Indented(xState) << "<br />\n";
     }
     while (IsUnformattedToken(Next(xState, OptRep1_of_Content))) {
-        Unformatted(xState, MayEnd(Expect::Content));
+        Unformatted(xState, Expect::Content, Skip::None, Mode::MayEnd);
         while (IsSpacerToken(Next(xState, OptRep2_of_OptRep1_of_Content)))
-            Spacer(xState, MayEnd(Expect::Content));
+            Spacer(xState, Expect::Content, Skip::None, Mode::MayEnd);
     }
     while (IsBlockStartToken(Next(xState, OptRep3_of_Content))) {
-        PartOfText(xState, MayEnd(Expect::Content));
+        PartOfText(xState, Expect::Content, Skip::None, Mode::MayEnd);
         for (int id = Next(xState, OptRep4_of_OptRep3_of_Content);
              IsSpacerToken(id) || IsUnformattedToken(id); id = Next(xState, OptRep4_of_OptRep3_of_Content)) {
             if (IsSpacerToken(id))
-                Spacer(xState, MayEnd(Expect::Content));
+                Spacer(xState, Expect::Content, Skip::None, Mode::MayEnd);
             else
-                Unformatted(xState, MayEnd(Expect::Content));
+                Unformatted(xState, Expect::Content, Skip::None, Mode::MayEnd);
         }
         xState.out() << "\n";
     }
 }
 
-void CText2HtmlParser::PartOfText(State& xState, Follow xFollow) {
-    auto guard = Enter(xState, xFollow, Production::PartOfText, "PartOfText");
+void CText2HtmlParser::PartOfText(State& xState, Expect xEnd, Skip xSkip, Mode xMode) {
+    auto guard = Enter(xState, xEnd, xSkip, xMode, Production::PartOfText, "PartOfText");
     // The conditions of the branches scan with the numbers the grammar's generator gave them,
     // entries of elements of Text2Html and Content; no message of the converter shows them.
     if (IsWordToken(Next(xState, Sem1_of_Text2Html)) && TestIsList(xState)) {
-        List(xState, MayEnd(Expect::None));
+        List(xState, Expect::None, Skip::None, Mode::MayEnd);
         return;
     }
     int id = Next(xState, If1_of_If0_of_PartOfText);
@@ -58,7 +58,7 @@ void CText2HtmlParser::PartOfText(State& xState, Follow xFollow) {
     }
     id = Next(xState, Sem0_of_OptRep0_of_Content);
     if ((IsTitleWordToken(id) || id == T_LINE) && TestIsTitle(xState) && IsShortTitle(xState.MarkedView())) {
-        Title(xState, MayEnd(Expect::None));
+        Title(xState, Expect::None, Skip::None, Mode::MayEnd);
         return;
     }
     id = Next(xState, If2_of_If1_of_If0_of_PartOfText);
@@ -68,17 +68,17 @@ void CText2HtmlParser::PartOfText(State& xState, Follow xFollow) {
     }
     id = Next(xState, OptRep0_of_Content);
     if ((id == T_SPACES || IsWordToken(id)) && TestIsTable(xState)) {
-        Table(xState, MayEnd(Expect::None));
+        Table(xState, Expect::None, Skip::None, Mode::MayEnd);
         return;
     }
     if (IsBlockStartToken(Next(xState, OptRep2_of_OptRep1_of_Content)))
-        Paragraphs(xState, MayEnd(Expect::None), false, false);
+        Paragraphs(xState, Expect::None, Skip::None, Mode::MayEnd, false, false);
     else
         ErrorUnexpected(xState, "PartOfText", "If2_of_If1_of_If0_of_PartOfText");
 }
 
-void CText2HtmlParser::Spacer(State& xState, Follow xFollow) {
-    auto guard = Enter(xState, xFollow, Production::Spacer, "Spacer");
+void CText2HtmlParser::Spacer(State& xState, Expect xEnd, Skip xSkip, Mode xMode) {
+    auto guard = Enter(xState, xEnd, xSkip, xMode, Production::Spacer, "Spacer");
     switch (Next(xState, Alt0_of_Spacer)) {
     case T_EOL:
         Take(xState, T_EOL, Expect::None, Mode::MayEnd, "Spacer", "EOL_T0_of_Spacer");
@@ -93,21 +93,21 @@ void CText2HtmlParser::Spacer(State& xState, Follow xFollow) {
     }
 }
 
-void CText2HtmlParser::Unformatted(State& xState, Follow xFollow) {
-    auto guard = Enter(xState, xFollow, Production::Unformatted, "Unformatted");
+void CText2HtmlParser::Unformatted(State& xState, Expect xEnd, Skip xSkip, Mode xMode) {
+    auto guard = Enter(xState, xEnd, xSkip, xMode, Production::Unformatted, "Unformatted");
     do {
         switch (Next(xState, Alt0_of_Rep0_of_Unformatted)) {
         case T_NOT:
             Take(xState, T_NOT, Expect::RegionOrBlock, Mode::MayEnd, "Unformatted", "NOT_T0_of_Unformatted");
             WriteSpacerBreaks(xState);
             if (IsBlockStartToken(Next(xState, Opt0_of_Alt0_of_Rep0_of_Unformatted)))
-                Paragraphs(xState, MayEnd(Expect::NotOrPre), true, false);
+                Paragraphs(xState, Expect::NotOrPre, Skip::None, Mode::MayEnd, true, false);
             break;
         case T_PRE: {
             Take(xState, T_PRE, Expect::RegionOrBlock, Mode::MayEnd, "Unformatted", "PRE_T1_of_Unformatted");
             WriteSpacerBreaks(xState);
             const bool hasLines = IsBlockStartToken(Next(xState, Opt1_of_Alt0_of_Rep0_of_Unformatted));
-            if (hasLines) Paragraphs(xState, MayEnd(Expect::NotOrPre), false, true);
+            if (hasLines) Paragraphs(xState, Expect::NotOrPre, Skip::None, Mode::MayEnd, false, true);
             Indented(xState) << "<pre>\n";
             // Without lines of its own the region is empty; the last rule text belongs elsewhere.
             if (hasLines) xState.out() << xState.LastRuleView() << "\n";
@@ -121,12 +121,12 @@ void CText2HtmlParser::Unformatted(State& xState, Follow xFollow) {
     } while (IsUnformattedToken(Next(xState, Rep0_of_Unformatted)));
 }
 
-void CText2HtmlParser::Paragraphs(State& xState, Follow xFollow, bool, bool xPre) {
-    auto guard = Enter(xState, xFollow, Production::Paragraphs, "Paragraphs");
+void CText2HtmlParser::Paragraphs(State& xState, Expect xEnd, Skip xSkip, Mode xMode, bool, bool xPre) {
+    auto guard = Enter(xState, xEnd, xSkip, xMode, Production::Paragraphs, "Paragraphs");
     Indented(xState) << "<p>\n";
     if (Next(xState, Opt0_of_Paragraphs) == T_SPACES)
         Take(xState, T_SPACES, Expect::LineOrWord, Mode::Alone, "Paragraphs", "SPACES_T0_of_Paragraphs");
-    Paragraph(xState, MayEnd(Expect::Eol), xPre);
+    Paragraph(xState, Expect::Eol, Skip::None, Mode::MayEnd, xPre);
     while (Next(xState, OptRep0_of_Paragraphs) == T_EOL) {
         Take(xState, T_EOL, Expect::EolOrBlock, Mode::MayEnd, "Paragraphs", "EOL_T1_of_Paragraphs");
         if (!xPre) WriteLineBreak(xState);
@@ -134,19 +134,19 @@ void CText2HtmlParser::Paragraphs(State& xState, Follow xFollow, bool, bool xPre
             Take(xState, T_SPACES, Expect::EolLineOrWord, Mode::MayEnd, "Paragraphs",
                  "SPACES_T2_of_Paragraphs");
         const int id = Next(xState, Opt2_of_OptRep0_of_Paragraphs);
-        if (IsWordToken(id) || id == T_LINE) Paragraph(xState, MayEnd(Expect::Eol), xPre);
+        if (IsWordToken(id) || id == T_LINE) Paragraph(xState, Expect::Eol, Skip::None, Mode::MayEnd, xPre);
     }
     xState.out() << "\n";
     Indented(xState) << "</p>\n";
 }
 
-void CText2HtmlParser::Paragraph(State& xState, Follow xFollow, bool xPre) {
-    auto guard = Enter(xState, xFollow, Production::Paragraph, "Paragraph");
+void CText2HtmlParser::Paragraph(State& xState, Expect xEnd, Skip xSkip, Mode xMode, bool xPre) {
+    auto guard = Enter(xState, xEnd, xSkip, xMode, Production::Paragraph, "Paragraph");
     const int start = xState.GetEndPos();
     const int id = Next(xState, Alt0_of_Paragraph);
     if (IsWordToken(id)) {
         do
-            NSpace(xState, MayEnd(Expect::NeolOrWord));
+            NSpace(xState, Expect::NeolOrWord, Skip::None, Mode::MayEnd);
         while (IsWordToken(Next(xState, Rep0_of_Alt0_of_Paragraph)));
         if (Next(xState, Opt0_of_Alt0_of_Paragraph) == T_NEOL)
             Take(xState, T_NEOL, Expect::None, Mode::MayEnd, "Paragraph", "NEOL_T0_of_Paragraph");
@@ -163,8 +163,8 @@ void CText2HtmlParser::Paragraph(State& xState, Follow xFollow, bool xPre) {
     }
 }
 
-void CText2HtmlParser::NSpace(State& xState, Follow xFollow) {
-    auto guard = Enter(xState, xFollow, Production::NSpace, "NSpace");
+void CText2HtmlParser::NSpace(State& xState, Expect xEnd, Skip xSkip, Mode xMode) {
+    auto guard = Enter(xState, xEnd, xSkip, xMode, Production::NSpace, "NSpace");
     static const char* const s_Occurrences[] = {
         "PUNCTUATION_MARK_T2_of_NSpace_T2_of_NSpace",
         "WORD_T0_of_NSpace_T0_of_NSpace",

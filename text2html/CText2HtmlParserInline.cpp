@@ -42,7 +42,7 @@ void CText2HtmlParser::SubParsePrintRange(State& xState, const char* xBegin, con
         {
             CLW_SubParseState sub(xState, begin, end);
             First(sub, Expect::Inline, Production::PrintNSpace, "PrintNSpace");
-            PrintNSpace(sub, Alone(Expect::Inline));
+            PrintNSpace(sub, Expect::Inline, Skip::None, Mode::Alone);
             stop = sub.GetTokenEnd();
         }
         // A character no inline token starts with (a form feed, a lone carriage return) ends
@@ -55,8 +55,8 @@ void CText2HtmlParser::SubParsePrintRange(State& xState, const char* xBegin, con
     } while (SkipBlanks(begin, end) != end);
 }
 
-void CText2HtmlParser::PrintNSpace(State& xState, Follow xFollow) {
-    auto guard = Enter(xState, xFollow, Production::PrintNSpace, "PrintNSpace");
+void CText2HtmlParser::PrintNSpace(State& xState, Expect xEnd, Skip xSkip, Mode xMode) {
+    auto guard = Enter(xState, xEnd, xSkip, xMode, Production::PrintNSpace, "PrintNSpace");
     CopiedRun copied(xState.out());
     try {
         PrintInlineTokens(xState, copied);
@@ -96,12 +96,12 @@ void CText2HtmlParser::PrintInlineTokens(State& xState, CopiedRun& xCopied) {
             WriteReplacement(xState);
             break;
         case T_BOLD:
-            Bold(xState, MayEnd(Expect::Inline));
+            Bold(xState, Expect::Inline, Skip::None, Mode::MayEnd);
             break;
         case T_EXTERNAL_URL:
         case T_INTERNAL_URL:
         case T_EMAIL:
-            Link(xState, MayEnd(Expect::Inline));
+            Link(xState, Expect::Inline, Skip::None, Mode::MayEnd);
             break;
         case 0:
         case -1:
@@ -116,15 +116,15 @@ void CText2HtmlParser::PrintInlineTokens(State& xState, CopiedRun& xCopied) {
     xState.SetBreak(false);
 }
 
-void CText2HtmlParser::Bold(State& xState, Follow xFollow) {
-    auto guard = Enter(xState, xFollow, Production::Bold, "Bold");
+void CText2HtmlParser::Bold(State& xState, Expect xEnd, Skip xSkip, Mode xMode) {
+    auto guard = Enter(xState, xEnd, xSkip, xMode, Production::Bold, "Bold");
     xState.out() << " <b>";
     WriteBoldLetters(xState, T_BOLD, Expect::None, Skip::None, Mode::MayEnd, "Bold", "BOLD_T0_of_Bold");
     xState.out() << "</b>";
 }
 
-void CText2HtmlParser::Link(State& xState, Follow xFollow) {
-    auto guard = Enter(xState, xFollow, Production::Link, "Link");
+void CText2HtmlParser::Link(State& xState, Expect xEnd, Skip xSkip, Mode xMode) {
+    auto guard = Enter(xState, xEnd, xSkip, xMode, Production::Link, "Link");
     std::ostream& out = xState.out();
     switch (Next(xState, Alt0_of_Link)) {
     case T_EXTERNAL_URL: {

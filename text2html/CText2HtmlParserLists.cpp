@@ -32,14 +32,14 @@ std::vector<std::string> SplitLines(const std::string& xText) {
 
 } // namespace
 
-void CText2HtmlParser::List(State& xState, Follow xFollow) {
-    auto guard = Enter(xState, xFollow, Production::List, "List");
+void CText2HtmlParser::List(State& xState, Expect xEnd, Skip xSkip, Mode xMode) {
+    auto guard = Enter(xState, xEnd, xSkip, xMode, Production::List, "List");
     CLW_Vector<std::string> items;
     std::string listType;
     std::string enumerator;
     std::string itemText;
     int start = xState.GetEndPos();
-    ListItem(xState, MayEnd(Expect::Eol));
+    ListItem(xState, Expect::Eol, Skip::None, Mode::MayEnd);
     SubParseSplitListItem(xState, xState.GetText(start, xState.GetEndPos()), listType, itemText);
     items.push_back(itemText);
     items.ResetCursors(false);
@@ -54,7 +54,7 @@ void CText2HtmlParser::List(State& xState, Follow xFollow) {
             Take(xState, T_LIST_ENUMERATOR, Expect::Spaces, Mode::Alone, "List",
                  "LIST_ENUMERATOR_T1_of_List");
             Take(xState, T_SPACES, Expect::Word, Mode::Alone, "List", "SPACES_T2_of_List");
-            ListItem(xState, MayEnd(Expect::Eol));
+            ListItem(xState, Expect::Eol, Skip::None, Mode::MayEnd);
             SubParseSplitListItem(xState, xState.GetText(start, xState.GetEndPos()), enumerator, itemText);
             items.push_back(itemText);
             items.ResetCursors(false);
@@ -66,10 +66,10 @@ void CText2HtmlParser::List(State& xState, Follow xFollow) {
     WriteList(xState, items, listType);
 }
 
-void CText2HtmlParser::ListItem(State& xState, Follow xFollow) {
-    auto guard = Enter(xState, xFollow, Production::ListItem, "ListItem");
+void CText2HtmlParser::ListItem(State& xState, Expect xEnd, Skip xSkip, Mode xMode) {
+    auto guard = Enter(xState, xEnd, xSkip, xMode, Production::ListItem, "ListItem");
     do
-        NSpace(xState, MayEnd(Expect::EolNeolOrWord));
+        NSpace(xState, Expect::EolNeolOrWord, Skip::None, Mode::MayEnd);
     while (IsWordToken(Next(xState, Rep0_of_ListItem)));
     if (Next(xState, Opt0_of_ListItem) == T_NEOL)
         Take(xState, T_NEOL, Expect::Eol, Mode::MayEnd, "ListItem", "NEOL_T0_of_ListItem_T0_of_ListItem");
@@ -85,15 +85,15 @@ void CText2HtmlParser::SubParseSplitListItem(State& xState, const std::string& x
     {
         CLW_SubParseState sub(xState, xText.data(), xText.data() + xText.size());
         First(sub, Expect::Enumerator, Production::SplitListItem, "SplitListItem");
-        SplitListItem(sub, Alone(Expect::Enumerator), xEnumerator, xItemText);
+        SplitListItem(sub, Expect::Enumerator, Skip::None, Mode::Alone, xEnumerator, xItemText);
     }
     // As for any copied text: what the scanners learned about it must not outlive it.
     ForgetInput();
 }
 
-void CText2HtmlParser::SplitListItem(State& xState, Follow xFollow, std::string& xEnumerator,
-                                     std::string& xItemText) {
-    auto guard = Enter(xState, xFollow, Production::SplitListItem, "SplitListItem");
+void CText2HtmlParser::SplitListItem(State& xState, Expect xEnd, Skip xSkip, Mode xMode,
+                                     std::string& xEnumerator, std::string& xItemText) {
+    auto guard = Enter(xState, xEnd, xSkip, xMode, Production::SplitListItem, "SplitListItem");
     Take(xState, T_LIST_ENUMERATOR, Expect::None, Mode::MayEnd, "SplitListItem",
          "LIST_ENUMERATOR_T0_of_SplitListItem");
     xEnumerator = xState.GetTokenText();

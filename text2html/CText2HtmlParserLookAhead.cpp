@@ -37,11 +37,11 @@ bool EndsWithPeriod(std::string_view xText) {
 // A test runs its look-ahead production on a look-ahead state over the current position; the
 // state itself does not move, only its mark range records what the test covered.
 int CText2HtmlParser::RunTest(State& xState, Expect xFirst, Production xProduction,
-                              bool (CText2HtmlParser::*xTest)(State&, Follow)) {
+                              bool (CText2HtmlParser::*xTest)(State&, Expect, Skip, Mode)) {
     CLW_LAParseState lookahead(xState);
     First3(lookahead, xFirst, xProduction);
     xState.SetMarkStart(lookahead.GetNextTokenBegin());
-    return (this->*xTest)(lookahead, Alone(Expect::None)) ? 1 : 0;
+    return (this->*xTest)(lookahead, Expect::None, Skip::None, Mode::Alone) ? 1 : 0;
 }
 
 int CText2HtmlParser::TestLine(State& xState) {
@@ -84,21 +84,21 @@ int CText2HtmlParser::TestIsTitle(State& xState) {
 // In the look-ahead productions a failed test or sub-production decides the result at once:
 // nothing that follows could make it true again.
 
-bool CText2HtmlParser::LookAheadLine(State& xState, Follow xFollow) {
-    auto guard = EnterSilent(xState, xFollow, Production::Line, "Line");
+bool CText2HtmlParser::LookAheadLine(State& xState, Expect xEnd, Skip xSkip, Mode xMode) {
+    auto guard = EnterSilent(xState, xEnd, xSkip, xMode, Production::Line, "Line");
     if (Next3(xState, Opt0_of_Line) == T_SPACES && !Test(xState, T_SPACES, Expect::Eol, Mode::Alone))
         return false;
     return Test(xState, T_EOL, Expect::Line, Mode::Alone) && Test(xState, T_LINE, Expect::None, Mode::MayEnd);
 }
 
-bool CText2HtmlParser::LookAheadNSpace(State& xState, Follow xFollow) {
-    auto guard = EnterSilent(xState, xFollow, Production::NSpace, "NSpace");
+bool CText2HtmlParser::LookAheadNSpace(State& xState, Expect xEnd, Skip xSkip, Mode xMode) {
+    auto guard = EnterSilent(xState, xEnd, xSkip, xMode, Production::NSpace, "NSpace");
     const int id = Next3(xState, Alt0_of_NSpace);
     return IsWordToken(id) && Test(xState, id, Expect::None, Mode::MayEnd);
 }
 
-bool CText2HtmlParser::LookAheadNSpaceNPm(State& xState, Follow xFollow) {
-    auto guard = EnterSilent(xState, xFollow, Production::NSpaceNPm, "NSpaceNPm");
+bool CText2HtmlParser::LookAheadNSpaceNPm(State& xState, Expect xEnd, Skip xSkip, Mode xMode) {
+    auto guard = EnterSilent(xState, xEnd, xSkip, xMode, Production::NSpaceNPm, "NSpaceNPm");
     do {
         const int id = Next3(xState, Alt0_of_Rep0_of_NSpaceNPm);
         if (!IsTitleWordToken(id) || !Test(xState, id, Expect::TitleWord, Mode::MayEnd)) return false;
@@ -106,10 +106,10 @@ bool CText2HtmlParser::LookAheadNSpaceNPm(State& xState, Follow xFollow) {
     return true;
 }
 
-bool CText2HtmlParser::LookAheadListItem(State& xState, Follow xFollow) {
-    auto guard = EnterSilent(xState, xFollow, Production::ListItem, "ListItem");
+bool CText2HtmlParser::LookAheadListItem(State& xState, Expect xEnd, Skip xSkip, Mode xMode) {
+    auto guard = EnterSilent(xState, xEnd, xSkip, xMode, Production::ListItem, "ListItem");
     do {
-        if (!LookAheadNSpace(xState, MayEnd(Expect::EolNeolOrWord))) return false;
+        if (!LookAheadNSpace(xState, Expect::EolNeolOrWord, Skip::None, Mode::MayEnd)) return false;
     } while (IsWordToken(Next3(xState, Rep0_of_ListItem)));
     if (Next3(xState, Opt0_of_ListItem) == T_NEOL && !Test(xState, T_NEOL, Expect::Eol, Mode::MayEnd))
         return false;
@@ -122,12 +122,12 @@ bool CText2HtmlParser::LookAheadListItem(State& xState, Follow xFollow) {
     return true;
 }
 
-bool CText2HtmlParser::LookAheadTitleItems(State& xState, Follow xFollow) {
-    auto guard = EnterSilent(xState, xFollow, Production::TitleItems, "TitleItems");
+bool CText2HtmlParser::LookAheadTitleItems(State& xState, Expect xEnd, Skip xSkip, Mode xMode) {
+    auto guard = EnterSilent(xState, xEnd, xSkip, xMode, Production::TitleItems, "TitleItems");
     // One or more groups of words separated by blanks.
     auto wordGroup = [&](Element xSpacesElement, Element xRepeatElement) {
         do {
-            if (!LookAheadNSpaceNPm(xState, MayEnd(Expect::SpacesOrWord))) return false;
+            if (!LookAheadNSpaceNPm(xState, Expect::SpacesOrWord, Skip::None, Mode::MayEnd)) return false;
             if (Next3(xState, xSpacesElement) == T_SPACES &&
                 !Test(xState, T_SPACES, Expect::SpacesOrWord, Mode::MayEnd))
                 return false;
@@ -148,14 +148,14 @@ bool CText2HtmlParser::LookAheadTitleItems(State& xState, Follow xFollow) {
     return true;
 }
 
-bool CText2HtmlParser::isListEnumerator(State& xState, Follow xFollow) {
-    auto guard = EnterSilent(xState, xFollow, Production::isListEnumerator, "isListEnumerator");
+bool CText2HtmlParser::isListEnumerator(State& xState, Expect xEnd, Skip xSkip, Mode xMode) {
+    auto guard = EnterSilent(xState, xEnd, xSkip, xMode, Production::isListEnumerator, "isListEnumerator");
     return Test(xState, T_EOL, Expect::Enumerator, Mode::Alone) &&
            Test(xState, T_LIST_ENUMERATOR, Expect::None, Mode::MayEnd);
 }
 
-bool CText2HtmlParser::isEmptyLine(State& xState, Follow xFollow) {
-    auto guard = EnterSilent(xState, xFollow, Production::isEmptyLine, "isEmptyLine");
+bool CText2HtmlParser::isEmptyLine(State& xState, Expect xEnd, Skip xSkip, Mode xMode) {
+    auto guard = EnterSilent(xState, xEnd, xSkip, xMode, Production::isEmptyLine, "isEmptyLine");
     if (!Test(xState, T_EOL, Expect::EofEolOrSpaces, Mode::Alone)) return false;
     const int id = Next3(xState, Alt0_of_isEmptyLine);
     if (id == T_EOF) return Test(xState, T_EOF, Expect::None, Mode::MayEnd);
@@ -166,19 +166,20 @@ bool CText2HtmlParser::isEmptyLine(State& xState, Follow xFollow) {
     return Test(xState, T_EOL, Expect::None, Mode::MayEnd);
 }
 
-bool CText2HtmlParser::hasHeader(State& xState, Follow xFollow) {
-    auto guard = EnterSilent(xState, xFollow, Production::hasHeader, "hasHeader");
-    if (!LookAheadRow(xState, Alone(Expect::EolOrSpaces))) return false;
+bool CText2HtmlParser::hasHeader(State& xState, Expect xEnd, Skip xSkip, Mode xMode) {
+    auto guard = EnterSilent(xState, xEnd, xSkip, xMode, Production::hasHeader, "hasHeader");
+    if (!LookAheadRow(xState, Expect::EolOrSpaces, Skip::None, Mode::Alone)) return false;
     if (Next3(xState, Opt0_of_hasHeader) == T_SPACES && !Test(xState, T_SPACES, Expect::Eol, Mode::Alone))
         return false;
     return Test(xState, T_EOL, Expect::HeaderLine, Mode::Alone) &&
            Test(xState, T_HEADER_LINE, Expect::None, Mode::MayEnd);
 }
 
-bool CText2HtmlParser::hasHeader_Indented(State& xState, Follow xFollow) {
-    auto guard = EnterSilent(xState, xFollow, Production::hasHeader_Indented, "hasHeader_Indented");
+bool CText2HtmlParser::hasHeader_Indented(State& xState, Expect xEnd, Skip xSkip, Mode xMode) {
+    auto guard =
+        EnterSilent(xState, xEnd, xSkip, xMode, Production::hasHeader_Indented, "hasHeader_Indented");
     if (!Test(xState, T_SPACES, Expect::Word, Mode::Alone) ||
-        !LookAheadRow(xState, Alone(Expect::EolOrSpaces)))
+        !LookAheadRow(xState, Expect::EolOrSpaces, Skip::None, Mode::Alone))
         return false;
     if (Next3(xState, Opt0_of_hasHeader_Indented) == T_SPACES &&
         !Test(xState, T_SPACES, Expect::Eol, Mode::Alone))
@@ -188,8 +189,8 @@ bool CText2HtmlParser::hasHeader_Indented(State& xState, Follow xFollow) {
            Test(xState, T_HEADER_LINE, Expect::None, Mode::MayEnd);
 }
 
-bool CText2HtmlParser::isIndentedText(State& xState, Follow xFollow) {
-    auto guard = EnterSilent(xState, xFollow, Production::isIndentedText, "isIndentedText");
+bool CText2HtmlParser::isIndentedText(State& xState, Expect xEnd, Skip xSkip, Mode xMode) {
+    auto guard = EnterSilent(xState, xEnd, xSkip, xMode, Production::isIndentedText, "isIndentedText");
     do {
         if (!Test(xState, T_SPACES, Expect::NSpace, Mode::Alone) ||
             !Test(xState, T_NSPACE, Expect::Eol, Mode::Alone, Skip::Skip25))
@@ -205,29 +206,30 @@ bool CText2HtmlParser::isIndentedText(State& xState, Follow xFollow) {
     return false;
 }
 
-bool CText2HtmlParser::isTable(State& xState, Follow xFollow) {
-    auto guard = EnterSilent(xState, xFollow, Production::isTable, "isTable");
+bool CText2HtmlParser::isTable(State& xState, Expect xEnd, Skip xSkip, Mode xMode) {
+    auto guard = EnterSilent(xState, xEnd, xSkip, xMode, Production::isTable, "isTable");
     const int id = Next3(xState, Alt0_of_isTable);
     if (IsWordToken(id)) {
-        if (!RowTest(xState, Alone(Expect::HeaderLineOrWord))) return false;
+        if (!RowTest(xState, Expect::HeaderLineOrWord, Skip::None, Mode::Alone)) return false;
         if (Next3(xState, Opt0_of_Alt0_of_isTable) == T_HEADER_LINE &&
             !Test(xState, T_HEADER_LINE, Expect::Word, Mode::Alone))
             return false;
-        return RowTest(xState, MayEnd(Expect::None));
+        return RowTest(xState, Expect::None, Skip::None, Mode::MayEnd);
     }
     if (id != T_SPACES) return false;
-    if (!Test(xState, T_SPACES, Expect::Word, Mode::Alone) || !RowTest(xState, Alone(Expect::Spaces)) ||
+    if (!Test(xState, T_SPACES, Expect::Word, Mode::Alone) ||
+        !RowTest(xState, Expect::Spaces, Skip::None, Mode::Alone) ||
         !Test(xState, T_SPACES, Expect::HeaderLineOrWord, Mode::Alone))
         return false;
     if (Next3(xState, Opt1_of_Alt0_of_isTable) == T_HEADER_LINE &&
         (!Test(xState, T_HEADER_LINE, Expect::Spaces, Mode::Alone) ||
          !Test(xState, T_SPACES, Expect::Word, Mode::Alone)))
         return false;
-    return RowTest(xState, MayEnd(Expect::None));
+    return RowTest(xState, Expect::None, Skip::None, Mode::MayEnd);
 }
 
-bool CText2HtmlParser::isList(State& xState, Follow xFollow) {
-    auto guard = EnterSilent(xState, xFollow, Production::isList, "isList");
+bool CText2HtmlParser::isList(State& xState, Expect xEnd, Skip xSkip, Mode xMode) {
+    auto guard = EnterSilent(xState, xEnd, xSkip, xMode, Production::isList, "isList");
     const int first = Next3(xState, Alt0_of_isList);
     if (first == T_LIT_1) {
         if (!Test(xState, T_LIT_1, Expect::SpacesOrPeriod, Mode::Alone)) return false;
@@ -239,7 +241,8 @@ bool CText2HtmlParser::isList(State& xState, Follow xFollow) {
     } else {
         return false;
     }
-    if (!Test(xState, T_SPACES, Expect::Word, Mode::Alone) || !LookAheadListItem(xState, Alone(Expect::Eol)))
+    if (!Test(xState, T_SPACES, Expect::Word, Mode::Alone) ||
+        !LookAheadListItem(xState, Expect::Eol, Skip::None, Mode::Alone))
         return false;
     // The condition of the second item scans with the numbers the grammar's generator gave it,
     // entries of other elements; no message of the converter shows them.
@@ -252,16 +255,16 @@ bool CText2HtmlParser::isList(State& xState, Follow xFollow) {
     if (id == T_LIST_ENUMERATOR)
         return Test(xState, T_LIST_ENUMERATOR, Expect::Spaces, Mode::Alone) &&
                Test(xState, T_SPACES, Expect::Word, Mode::Alone) &&
-               LookAheadListItem(xState, MayEnd(Expect::None));
+               LookAheadListItem(xState, Expect::None, Skip::None, Mode::MayEnd);
     if (id == T_LINE) Test(xState, T_LINE, Expect::None, Mode::Alone);
     return false;
 }
 
-bool CText2HtmlParser::isTitle(State& xState, Follow xFollow) {
-    auto guard = EnterSilent(xState, xFollow, Production::isTitle, "isTitle");
+bool CText2HtmlParser::isTitle(State& xState, Expect xEnd, Skip xSkip, Mode xMode) {
+    auto guard = EnterSilent(xState, xEnd, xSkip, xMode, Production::isTitle, "isTitle");
     const int id = Next3(xState, Alt0_of_isTitle);
     if (IsTitleWordToken(id)) {
-        if (!LookAheadTitleItems(xState, Alone(Expect::EolOrNotTitleEnd)) ||
+        if (!LookAheadTitleItems(xState, Expect::EolOrNotTitleEnd, Skip::None, Mode::Alone) ||
             EndsWithPeriod(xState.LastRuleView()))
             return false;
         if (Next3(xState, Opt0_of_Alt0_of_isTitle) == T_NOT_TITLE_END) {

@@ -7,14 +7,14 @@
 namespace loom {
 using namespace text2html;
 
-void CText2HtmlParser::Text2Html(State& xState, Follow xFollow) {
-    auto guard = Enter(xState, xFollow, Production::Text2Html, "Text2Html");
+void CText2HtmlParser::Text2Html(State& xState, Expect xEnd, Skip xSkip, Mode xMode) {
+    auto guard = Enter(xState, xEnd, xSkip, xMode, Production::Text2Html, "Text2Html");
     if (m_bPageStart) {
         WritePageBegin(xState);
         m_bPageStart = false;
     }
     xState.IncrIndent(2);
-    Content(xState, MayEnd(Expect::None), true);
+    Content(xState, Expect::None, Skip::None, Mode::MayEnd, true);
     xState.PopIndent();
     if (xState.IsLastFile()) WritePageEnd(xState);
 }

@@ -21,8 +21,8 @@ namespace loom {
 using namespace text2html;
 using enum Element;
 
-void CText2HtmlParser::Table(State& xState, Follow xFollow) {
-    auto guard = Enter(xState, xFollow, Production::Table, "Table");
+void CText2HtmlParser::Table(State& xState, Expect xEnd, Skip xSkip, Mode xMode) {
+    auto guard = Enter(xState, xEnd, xSkip, xMode, Production::Table, "Table");
     // The branch conditions here, in Tbl and in Tbl_Indented scan with the numbers the grammar's
     // generator gave them, entries of other rules' elements; no message of the converter shows them.
     Node table;
@@ -30,10 +30,10 @@ void CText2HtmlParser::Table(State& xState, Follow xFollow) {
     ChildAppender rows(table);
     bool indented = false;
     if (Next(xState, If1_of_If0_of_PartOfText) == T_SPACES && TestIsIndentedText(xState)) {
-        Tbl_Indented(xState, MayEnd(Expect::None), rows);
+        Tbl_Indented(xState, Expect::None, Skip::None, Mode::MayEnd, rows);
         indented = true;
     } else if (IsWordToken(Next(xState, If0_of_PartOfText))) {
-        Tbl(xState, MayEnd(Expect::None), rows);
+        Tbl(xState, Expect::None, Skip::None, Mode::MayEnd, rows);
     } else {
         ErrorUnexpected(xState, "Table", "If0_of_Table");
     }
@@ -59,15 +59,15 @@ void CText2HtmlParser::OptionalSpaces(State& xState, Element xElement, Mode xMod
     if (Next(xState, xElement) == T_SPACES) Take(xState, T_SPACES, Expect::Eol, xMode, xProd, xOccurrence);
 }
 
-void CText2HtmlParser::Tbl(State& xState, Follow xFollow, ChildAppender& xTable) {
-    auto guard = Enter(xState, xFollow, Production::Tbl, "Tbl");
+void CText2HtmlParser::Tbl(State& xState, Expect xEnd, Skip xSkip, Mode xMode, ChildAppender& xTable) {
+    auto guard = Enter(xState, xEnd, xSkip, xMode, Production::Tbl, "Tbl");
     if (IsWordToken(Next(xState, Alt0_of_Rep0_of_Unformatted)) && TestHasHeader(xState)) {
-        Row(xState, MayEnd(Expect::EolOrSpaces), xTable);
+        Row(xState, Expect::EolOrSpaces, Skip::None, Mode::MayEnd, xTable);
         OptionalSpaces(xState, Opt0_of_If0_of_Tbl, Mode::Alone, "Tbl", "SPACES_T0_of_Tbl");
         Take(xState, T_EOL, Expect::HeaderLine, Mode::MayEnd, "Tbl", "EOL_T1_of_Tbl");
         Take(xState, T_HEADER_LINE, Expect::Word, Mode::MayEnd, "Tbl", "HEADER_LINE_T2_of_Tbl");
         xTable.Add("HEADER_LINE", "");
-        Row(xState, MayEnd(Expect::EolOrSpaces), xTable);
+        Row(xState, Expect::EolOrSpaces, Skip::None, Mode::MayEnd, xTable);
         OptionalSpaces(xState, Opt1_of_If0_of_Tbl, Mode::MayEnd, "Tbl", "SPACES_T3_of_Tbl");
         while (Next(xState, OptRep0_of_If0_of_Tbl) == T_EOL) {
             Take(xState, T_EOL, Expect::EofOrWord, Mode::MayEnd, "Tbl", "EOL_T4_of_Tbl");
@@ -76,7 +76,7 @@ void CText2HtmlParser::Tbl(State& xState, Follow xFollow, ChildAppender& xTable)
                 Take(xState, T_EOF, Expect::Eps, Mode::MayEnd, "Tbl", "EOF_T6_of_Tbl");
                 xState.SetBreak(true);
             } else if (IsWordToken(id)) {
-                Row(xState, MayEnd(Expect::EolOrSpaces), xTable);
+                Row(xState, Expect::EolOrSpaces, Skip::None, Mode::MayEnd, xTable);
                 OptionalSpaces(xState, Opt2_of_Alt0_of_OptRep0_of_If0_of_Tbl, Mode::MayEnd, "Tbl",
                                "SPACES_T5_of_Tbl");
             } else {
@@ -86,7 +86,7 @@ void CText2HtmlParser::Tbl(State& xState, Follow xFollow, ChildAppender& xTable)
         }
         xState.SetBreak(false);
     } else if (IsWordToken(Next(xState, Sem2_of_Alt0_of_Rep0_of_Unformatted))) {
-        Row(xState, MayEnd(Expect::EolOrSpaces), xTable);
+        Row(xState, Expect::EolOrSpaces, Skip::None, Mode::MayEnd, xTable);
         OptionalSpaces(xState, Opt3_of_If0_of_Tbl, Mode::MayEnd, "Tbl", "SPACES_T7_of_Tbl");
         do {
             Take(xState, T_EOL, Expect::EofOrWord, Mode::MayEnd, "Tbl", "EOL_T8_of_Tbl");
@@ -95,7 +95,7 @@ void CText2HtmlParser::Tbl(State& xState, Follow xFollow, ChildAppender& xTable)
                 Take(xState, T_EOF, Expect::Eps, Mode::MayEnd, "Tbl", "EOF_T10_of_Tbl");
                 xState.SetBreak(true);
             } else if (IsWordToken(id)) {
-                Row(xState, MayEnd(Expect::EolOrSpaces), xTable);
+                Row(xState, Expect::EolOrSpaces, Skip::None, Mode::MayEnd, xTable);
                 OptionalSpaces(xState, Opt4_of_Alt1_of_Rep0_of_If0_of_Tbl, Mode::MayEnd, "Tbl",
                                "SPACES_T9_of_Tbl");
             } else {
@@ -108,11 +108,12 @@ void CText2HtmlParser::Tbl(State& xState, Follow xFollow, ChildAppender& xTable)
     }
 }
 
-void CText2HtmlParser::Tbl_Indented(State& xState, Follow xFollow, ChildAppender& xTable) {
-    auto guard = Enter(xState, xFollow, Production::Tbl_Indented, "Tbl_Indented");
+void CText2HtmlParser::Tbl_Indented(State& xState, Expect xEnd, Skip xSkip, Mode xMode,
+                                    ChildAppender& xTable) {
+    auto guard = Enter(xState, xEnd, xSkip, xMode, Production::Tbl_Indented, "Tbl_Indented");
     if (Next(xState, Alt0_of_OptRep4_of_OptRep3_of_Content) == T_SPACES && TestHasHeaderIndented(xState)) {
         Take(xState, T_SPACES, Expect::Word, Mode::MayEnd, "Tbl_Indented", "SPACES_T0_of_Tbl_Indented");
-        Row(xState, MayEnd(Expect::EolOrSpaces), xTable);
+        Row(xState, Expect::EolOrSpaces, Skip::None, Mode::MayEnd, xTable);
         OptionalSpaces(xState, Opt0_of_If0_of_Tbl_Indented, Mode::Alone, "Tbl_Indented",
                        "SPACES_T1_of_Tbl_Indented");
         Take(xState, T_EOL, Expect::Spaces, Mode::MayEnd, "Tbl_Indented", "EOL_T2_of_Tbl_Indented");
@@ -121,7 +122,7 @@ void CText2HtmlParser::Tbl_Indented(State& xState, Follow xFollow, ChildAppender
              "HEADER_LINE_T4_of_Tbl_Indented");
         xTable.Add("HEADER_LINE", "");
         Take(xState, T_SPACES, Expect::Word, Mode::MayEnd, "Tbl_Indented", "SPACES_T5_of_Tbl_Indented");
-        Row(xState, MayEnd(Expect::EolOrSpaces), xTable);
+        Row(xState, Expect::EolOrSpaces, Skip::None, Mode::MayEnd, xTable);
         for (int id = Next(xState, OptRep0_of_If0_of_Tbl_Indented); id == T_EOL || id == T_SPACES;
              id = Next(xState, OptRep0_of_If0_of_Tbl_Indented)) {
             OptionalSpaces(xState, Opt1_of_OptRep0_of_If0_of_Tbl_Indented, Mode::Alone, "Tbl_Indented",
@@ -134,7 +135,7 @@ void CText2HtmlParser::Tbl_Indented(State& xState, Follow xFollow, ChildAppender
             } else if (next == T_SPACES) {
                 Take(xState, T_SPACES, Expect::Word, Mode::Alone, "Tbl_Indented",
                      "SPACES_T8_of_Tbl_Indented");
-                Row(xState, MayEnd(Expect::EolOrSpaces), xTable);
+                Row(xState, Expect::EolOrSpaces, Skip::None, Mode::MayEnd, xTable);
             } else {
                 ErrorUnexpected(xState, "Tbl_Indented", "Alt0_of_OptRep0_of_If0_of_Tbl_Indented");
             }
@@ -143,7 +144,7 @@ void CText2HtmlParser::Tbl_Indented(State& xState, Follow xFollow, ChildAppender
         xState.SetBreak(false);
     } else if (Next(xState, Alt0_of_OptRep4_of_OptRep3_of_Content) == T_SPACES) {
         Take(xState, T_SPACES, Expect::Word, Mode::MayEnd, "Tbl_Indented", "SPACES_T10_of_Tbl_Indented");
-        Row(xState, MayEnd(Expect::EolOrSpaces), xTable);
+        Row(xState, Expect::EolOrSpaces, Skip::None, Mode::MayEnd, xTable);
         int id = 0;
         do {
             OptionalSpaces(xState, Opt2_of_Rep0_of_If0_of_Tbl_Indented, Mode::Alone, "Tbl_Indented",
@@ -156,7 +157,7 @@ void CText2HtmlParser::Tbl_Indented(State& xState, Follow xFollow, ChildAppender
             } else if (next == T_SPACES) {
                 Take(xState, T_SPACES, Expect::Word, Mode::Alone, "Tbl_Indented",
                      "SPACES_T13_of_Tbl_Indented");
-                Row(xState, MayEnd(Expect::EolOrSpaces), xTable);
+                Row(xState, Expect::EolOrSpaces, Skip::None, Mode::MayEnd, xTable);
             } else {
                 ErrorUnexpected(xState, "Tbl_Indented", "Alt1_of_Rep0_of_If0_of_Tbl_Indented");
             }
@@ -169,11 +170,11 @@ void CText2HtmlParser::Tbl_Indented(State& xState, Follow xFollow, ChildAppender
     }
 }
 
-void CText2HtmlParser::Row(State& xState, Follow xFollow, ChildAppender& xTable) {
-    auto guard = Enter(xState, xFollow, Production::Row, "Row");
+void CText2HtmlParser::Row(State& xState, Expect xEnd, Skip xSkip, Mode xMode, ChildAppender& xTable) {
+    auto guard = Enter(xState, xEnd, xSkip, xMode, Production::Row, "Row");
     ChildAppender items(xTable.Add("Row", ""));
     do {
-        NSpace(xState, Alone(Expect::WordOrCell));
+        NSpace(xState, Expect::WordOrCell, Skip::None, Mode::Alone);
         items.Add("NSPACE", xState.GetLastRuleFullText());
     } while (!xState.IsBreak() && IsWordToken(Next(xState, Rep0_of_Row)));
     xState.SetBreak(false);
@@ -200,10 +201,10 @@ void CText2HtmlParser::Row(State& xState, Follow xFollow, ChildAppender& xTable)
     items.Finish();
 }
 
-bool CText2HtmlParser::LookAheadRow(State& xState, Follow xFollow) {
-    auto guard = EnterSilent(xState, xFollow, Production::Row, "Row");
+bool CText2HtmlParser::LookAheadRow(State& xState, Expect xEnd, Skip xSkip, Mode xMode) {
+    auto guard = EnterSilent(xState, xEnd, xSkip, xMode, Production::Row, "Row");
     do {
-        if (!LookAheadNSpace(xState, Alone(Expect::WordOrCell))) return false;
+        if (!LookAheadNSpace(xState, Expect::WordOrCell, Skip::None, Mode::Alone)) return false;
     } while (!xState.IsBreak() && IsWordToken(Next3(xState, Rep0_of_Row)));
     xState.SetBreak(false);
     for (;;) {
@@ -218,11 +219,11 @@ bool CText2HtmlParser::LookAheadRow(State& xState, Follow xFollow) {
     return true;
 }
 
-bool CText2HtmlParser::RowTest(State& xState, Follow xFollow) {
-    auto guard = EnterSilent(xState, xFollow, Production::RowTest, "RowTest");
+bool CText2HtmlParser::RowTest(State& xState, Expect xEnd, Skip xSkip, Mode xMode) {
+    auto guard = EnterSilent(xState, xEnd, xSkip, xMode, Production::RowTest, "RowTest");
     // The first cell, up to a separator or the line break.
     do {
-        if (!LookAheadNSpace(xState, Alone(Expect::EolWordOrTab, Skip::Skip32))) return false;
+        if (!LookAheadNSpace(xState, Expect::EolWordOrTab, Skip::Skip32, Mode::Alone)) return false;
     } while (IsWordToken(Next3(xState, Rep0_of_RowTest)));
     if (Next3(xState, Opt0_of_RowTest) == T_SKIP32) MatchSkip2(xState, T_SKIP32, "RowTest", "SKIP32");
     const int separator = Next3(xState, Alt0_of_RowTest);
@@ -235,7 +236,7 @@ bool CText2HtmlParser::RowTest(State& xState, Follow xFollow) {
     if (second == T_EOL) Test(xState, T_EOL, Expect::None, Mode::Alone);
     if (!IsWordToken(second)) return false;
     do {
-        if (!LookAheadNSpace(xState, Alone(Expect::EolOrWord, Skip::Skip35))) return false;
+        if (!LookAheadNSpace(xState, Expect::EolOrWord, Skip::Skip35, Mode::Alone)) return false;
     } while (IsWordToken(Next3(xState, Rep1_of_Alt1_of_RowTest)));
     if (Next3(xState, Opt2_of_RowTest) == T_SKIP35) MatchSkip2(xState, T_SKIP35, "RowTest", "SKIP35");
     return TestAndScan(xState, T_EOL, Number(Expect::None), Number(Skip::None), Number(Mode::MayEnd),

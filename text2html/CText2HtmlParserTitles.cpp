@@ -32,26 +32,28 @@ bool CText2HtmlParser::IsShortTitle(std::string_view xText) {
     return static_cast<int>(xText.size()) <= m_MaxTitleLength || CountLineBreaks(xText) >= 3;
 }
 
-void CText2HtmlParser::Title(State& xState, Follow xFollow) {
-    auto guard = Enter(xState, xFollow, Production::Title, "Title");
+void CText2HtmlParser::Title(State& xState, Expect xEnd, Skip xSkip, Mode xMode) {
+    auto guard = Enter(xState, xEnd, xSkip, xMode, Production::Title, "Title");
     std::string_view title;
     int level = 1;
     const int id = Next(xState, Alt0_of_Title);
     if (IsTitleWordToken(id)) {
-        TitleItems(xState, MayEnd(Expect::EolOrSpaces));
+        TitleItems(xState, Expect::EolOrSpaces, Skip::None, Mode::MayEnd);
         title = xState.LastRuleView();
         // The condition of the underline scans with the number the grammar's generator gave it,
         // an entry of Spacer's; no message of the converter shows it.
         const int next = Next(xState, Sem0_of_Alt0_of_Spacer);
         if ((next == T_EOL || next == T_SPACES) && TestLine(xState)) {
-            Line(xState, MayEnd(Expect::None));
+            Line(xState, Expect::None, Skip::None, Mode::MayEnd);
             level = UnderlineLevel(xState.TokenView());
         } else {
             level = HasTitleVowel(title) ? 6 : 5;
         }
     } else if (id == T_LINE) {
         Take(xState, T_LINE, Expect::Eol, Mode::Alone, "Title", "LINE_T0_of_Title");
-        Take(xState, T_EOL, Expect::None, Mode::Alone, "Title", "EOL_T1_of_Title", Skip::Skip14);
+        // The middle line, whatever it holds, is skipped up to its line break.
+        Match(xState, T_EOL, Number(Expect::None), Number(Skip::Skip14), Number(Mode::Alone), "Title",
+              "EOL_T1_of_Title");
         MatchSkip(xState, T_SKIP14, "Title", "SKIP14");
         title = xState.FullTokenView();
         Take(xState, T_EOL, Expect::Line, Mode::Alone, "Title", "EOL_T2_of_Title");
@@ -66,10 +68,10 @@ void CText2HtmlParser::Title(State& xState, Follow xFollow) {
     xState.out() << "</h" << level << ">\n";
 }
 
-void CText2HtmlParser::TitleItems(State& xState, Follow xFollow) {
-    auto guard = Enter(xState, xFollow, Production::TitleItems, "TitleItems");
+void CText2HtmlParser::TitleItems(State& xState, Expect xEnd, Skip xSkip, Mode xMode) {
+    auto guard = Enter(xState, xEnd, xSkip, xMode, Production::TitleItems, "TitleItems");
     do {
-        NSpaceNPm(xState, MayEnd(Expect::SpacesOrWord));
+        NSpaceNPm(xState, Expect::SpacesOrWord, Skip::None, Mode::MayEnd);
         if (Next(xState, Opt0_of_Rep0_of_TitleItems) == T_SPACES)
             Take(xState, T_SPACES, Expect::SpacesOrWord, Mode::MayEnd, "TitleItems",
                  "SPACES_T0_of_TitleItems_T0_of_TitleItems");
@@ -84,7 +86,7 @@ void CText2HtmlParser::TitleItems(State& xState, Follow xFollow) {
             Take(xState, T_SPACES, Expect::SpacesOrWord, Mode::MayEnd, "TitleItems",
                  "SPACES_T2_of_TitleItems_T2_of_TitleItems");
         do {
-            NSpaceNPm(xState, MayEnd(Expect::SpacesOrWord));
+            NSpaceNPm(xState, Expect::SpacesOrWord, Skip::None, Mode::MayEnd);
             if (Next(xState, Opt2_of_Rep2_of_OptRep0_of_TitleItems) == T_SPACES)
                 Take(xState, T_SPACES, Expect::SpacesOrWord, Mode::MayEnd, "TitleItems",
                      "SPACES_T3_of_TitleItems_T3_of_TitleItems");
@@ -92,8 +94,8 @@ void CText2HtmlParser::TitleItems(State& xState, Follow xFollow) {
     }
 }
 
-void CText2HtmlParser::NSpaceNPm(State& xState, Follow xFollow) {
-    auto guard = Enter(xState, xFollow, Production::NSpaceNPm, "NSpaceNPm");
+void CText2HtmlParser::NSpaceNPm(State& xState, Expect xEnd, Skip xSkip, Mode xMode) {
+    auto guard = Enter(xState, xEnd, xSkip, xMode, Production::NSpaceNPm, "NSpaceNPm");
     static const char* const s_Occurrences[] = {"WORD_T0_of_NSpaceNPm", "DIGIT_T1_of_NSpaceNPm",
                                                 "BRACKET_T2_of_NSpaceNPm", "SPECIAL_CHAR_T3_of_NSpaceNPm"};
     do {
@@ -107,8 +109,8 @@ void CText2HtmlParser::NSpaceNPm(State& xState, Follow xFollow) {
     } while (IsTitleWordToken(Next(xState, Rep0_of_NSpaceNPm)));
 }
 
-void CText2HtmlParser::Line(State& xState, Follow xFollow) {
-    auto guard = Enter(xState, xFollow, Production::Line, "Line");
+void CText2HtmlParser::Line(State& xState, Expect xEnd, Skip xSkip, Mode xMode) {
+    auto guard = Enter(xState, xEnd, xSkip, xMode, Production::Line, "Line");
     if (Next(xState, Opt0_of_Line) == T_SPACES)
         Take(xState, T_SPACES, Expect::Eol, Mode::Alone, "Line", "SPACES_T0_of_Line");
     Take(xState, T_EOL, Expect::Line, Mode::Alone, "Line", "EOL_T1_of_Line");

@@ -1,6 +1,6 @@
 #pragma once
 /// The converter's grammar as its productions name it: the productions, the look-ahead states
-/// (which tokens may come next), the skip scanners and what follows a called rule.
+/// (which tokens may come next), the skip scanners and the modes of a scan.
 ///
 /// Each production file opens with the rules it implements, written as
 ///   Rule := ...      the production Rule
@@ -109,7 +109,8 @@ enum class Skip : int {
     Skip25 = 5, ///< up to EOL: the rest of an indented line
 };
 
-/// How the token after a match or behind a called rule is scanned.
+/// How the token after a match or behind a called rule is scanned; with a state and a skip
+/// scanner it makes the end of a called rule.
 enum class Mode : unsigned char {
     Alone = 0,  ///< by the named state alone
     MayEnd = 1, ///< the rule may end here: the states of the enclosing rules compete too
@@ -127,24 +128,6 @@ constexpr unsigned char Number(Mode xMode) {
 }
 constexpr int Number(Production xProduction) {
     return static_cast<int>(xProduction);
-}
-
-/// What follows a called production, handed to its guard: the state that scans behind it, the
-/// skip scanner and the mode.
-struct Follow {
-    Expect state;
-    Skip skip;
-    Mode mode;
-};
-
-/// A called rule that may end where it stops: the enclosing rules' states compete with xState.
-constexpr Follow MayEnd(Expect xState, Skip xSkip = Skip::None) {
-    return {xState, xSkip, Mode::MayEnd};
-}
-
-/// A called rule behind which xState alone scans the next token.
-constexpr Follow Alone(Expect xState, Skip xSkip = Skip::None) {
-    return {xState, xSkip, Mode::Alone};
 }
 
 } // namespace loom::text2html
