@@ -2,6 +2,8 @@
 
 #include "text2html/Text2HtmlElements.h"
 
+#include <iterator>
+
 namespace loom {
 namespace {
 
@@ -69,7 +71,9 @@ const char* const s_ProductionNames[] = {
     "",
 };
 
-// Entry n names element n of text2html::Element.
+// Entry n names element n of text2html::Element. The names the macro makes stand in the middle
+// of the list, which the formatter misreads.
+// clang-format off
 const char* const s_ElementNames[] = {
     "EOF", "EPS", "EXIT OK", "EXIT ERROR", "BREAK",
 #define TEXT2HTML_ELEMENT_NAME(xName) #xName,
@@ -77,6 +81,8 @@ const char* const s_ElementNames[] = {
 #undef TEXT2HTML_ELEMENT_NAME
     "",
 };
+// clang-format on
+static_assert(std::size(s_ElementNames) == static_cast<std::size_t>(text2html::Element::End) + 1);
 
 } // namespace
 
