@@ -1,6 +1,8 @@
 #include "text2html/CText2HtmlParser.h"
 
+#include "text2html/Text2HtmlElements.h"
 #include "text2html/Text2HtmlEntities.h"
+#include "text2html/Text2HtmlGrammar.h"
 #include "text2html/Text2HtmlOutput.h"
 #include "text2html/Text2HtmlSymbols.h"
 #include "text2html/Text2HtmlTokens.h"
@@ -26,7 +28,7 @@ void SetMapEntry(CLW_Map<std::string, std::string>& xMap, const std::string& xKe
 
 CText2HtmlParser::CText2HtmlParser()
     : m_ColumnCounters(this), m_ColumnMeasurers(this), m_WidthTableWriters(this), m_GridTableWriters(this) {
-    AllocScanners(38);
+    AllocScanners(text2html::kStateCount);
     CreateScanners();
 }
 
@@ -56,11 +58,11 @@ void CText2HtmlParser::RunParse(const char* xBegin, const char* xEnd, Plugin* xP
     SetPlugin(xPlugin);
     state.SetPlugin(xPlugin);
     InitMembers(state);
-    ScanFirst(state, 31, -1, xWholePage ? 1 : 2, startRule, "");
+    First(state, Expect::Content, xWholePage ? Production::Text2Html : Production::Content, startRule);
     if (xWholePage)
-        Text2Html(state, -1, -1, 0);
+        Text2Html(state, Expect::None, Skip::None, Mode::Alone);
     else
-        Content(state, -1, -1, 0, xFlag);
+        Content(state, Expect::None, Skip::None, Mode::Alone, xFlag);
     if (!AtEnd(state, -1)) ErrorIncomplete(state, startRule, "");
 }
 
@@ -139,21 +141,23 @@ void CText2HtmlParser::WriteSkipped(State& xState) {
     WriteRange(xState.out(), xState.GetScanStart(), xState.GetTokenBegin());
 }
 
-int CText2HtmlParser::Next(State& xState, int xElement) {
-    return Scan(xState, xElement, -1, -1, 0, "", "");
+int CText2HtmlParser::Next(State& xState, Element xElement) {
+    return Scan(xState, ScanNumber(xElement), Number(Expect::None), Number(Skip::None), Number(Mode::Alone),
+                "", "");
 }
 
-int CText2HtmlParser::Next3(State& xState, int xElement) {
-    return Scan3(xState, xElement, -1, -1, 0, "", "");
+int CText2HtmlParser::Next3(State& xState, Element xElement) {
+    return Scan3(xState, ScanNumber(xElement), Number(Expect::None), Number(Skip::None), Number(Mode::Alone),
+                 "", "");
 }
 
-int CText2HtmlParser::Take(State& xState, int xId, int xNext, int xMode, const char* xProd,
+int CText2HtmlParser::Take(State& xState, int xId, Expect xNext, Mode xMode, const char* xProd,
                            const char* xOccurrence) {
-    return Match(xState, xId, xNext, -1, xMode, xProd, xOccurrence);
+    return Match(xState, xId, Number(xNext), Number(Skip::None), Number(xMode), xProd, xOccurrence);
 }
 
-bool CText2HtmlParser::Test(State& xState, int xId, int xNext, int xMode, int xSkip) {
-    return TestAndScan(xState, xId, xNext, xSkip, xMode, "", "");
+bool CText2HtmlParser::Test(State& xState, int xId, Expect xNext, Mode xMode, Skip xSkip) {
+    return TestAndScan(xState, xId, Number(xNext), Number(xSkip), Number(xMode), "", "");
 }
 
 } // namespace loom

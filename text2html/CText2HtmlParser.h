@@ -11,6 +11,7 @@
 #include "runtime/CLW_Parser.h"
 #include "runtime/CLW_Vector.h"
 #include "text2html/Text2HtmlChildAppender.h"
+#include "text2html/Text2HtmlGrammar.h"
 #include "text2html/Text2HtmlOutput.h"
 
 #include <ostream>
@@ -18,6 +19,10 @@
 #include <string_view>
 
 namespace loom {
+
+namespace text2html {
+enum class Element : int;
+} // namespace text2html
 
 /// The converter. Build it once, add the user's replacements, then run any number of parses.
 class CText2HtmlParser : public CLW_Parser<char, CLW_ParseStatePlugin<char>> {
@@ -27,6 +32,11 @@ public:
     using Node = CLW_Node<char>;                ///< a node of a table tree
     using IntVector = CLW_Vector<int>;          ///< column start positions
     using IntCursor = IntVector::cursor_type;   ///< a cursor over the column starts
+    using Expect = text2html::Expect;           ///< a look-ahead state
+    using Skip = text2html::Skip;               ///< a skip scanner
+    using Mode = text2html::Mode;               ///< how the next token is scanned
+    using Production = text2html::Production;   ///< a production's number
+    using Element = text2html::Element;         ///< an element of the grammar
 
     /// A converter with its scanner tables built.
     CText2HtmlParser();
@@ -53,31 +63,32 @@ protected:
     /// Adds every replacement search text to the plug-in as a REPLACEMENT token.
     void AddDynamicTokens(Plugin* xPlugin) override;
 
-    // Productions; each takes the parse state and its rule end (end state, skip scanner, mode).
-    virtual void Bold(State& xState, int xEnd, int xSkip, int xMode);
-    virtual void Content(State& xState, int xEnd, int xSkip, int xMode, bool xFlag);
-    virtual void Line(State& xState, int xEnd, int xSkip, int xMode);
-    virtual void Link(State& xState, int xEnd, int xSkip, int xMode);
-    virtual void List(State& xState, int xEnd, int xSkip, int xMode);
-    virtual void ListItem(State& xState, int xEnd, int xSkip, int xMode);
-    virtual void NSpace(State& xState, int xEnd, int xSkip, int xMode);
-    virtual void NSpaceNPm(State& xState, int xEnd, int xSkip, int xMode);
-    virtual void Paragraph(State& xState, int xEnd, int xSkip, int xMode, bool xPre);
-    virtual void Paragraphs(State& xState, int xEnd, int xSkip, int xMode, bool xNot, bool xPre);
-    virtual void PartOfText(State& xState, int xEnd, int xSkip, int xMode);
-    virtual void PrintNSpace(State& xState, int xEnd, int xSkip, int xMode);
-    virtual void Row(State& xState, int xEnd, int xSkip, int xMode, text2html::ChildAppender& xTable);
-    virtual void Spacer(State& xState, int xEnd, int xSkip, int xMode);
-    virtual void SplitListItem(State& xState, int xEnd, int xSkip, int xMode, std::string& xEnumerator,
+    // Productions; each takes the parse state and the end of its rule: the state that scans
+    // behind it, the skip scanner and the mode.
+    virtual void Bold(State& xState, Expect xEnd, Skip xSkip, Mode xMode);
+    virtual void Content(State& xState, Expect xEnd, Skip xSkip, Mode xMode, bool xFlag);
+    virtual void Line(State& xState, Expect xEnd, Skip xSkip, Mode xMode);
+    virtual void Link(State& xState, Expect xEnd, Skip xSkip, Mode xMode);
+    virtual void List(State& xState, Expect xEnd, Skip xSkip, Mode xMode);
+    virtual void ListItem(State& xState, Expect xEnd, Skip xSkip, Mode xMode);
+    virtual void NSpace(State& xState, Expect xEnd, Skip xSkip, Mode xMode);
+    virtual void NSpaceNPm(State& xState, Expect xEnd, Skip xSkip, Mode xMode);
+    virtual void Paragraph(State& xState, Expect xEnd, Skip xSkip, Mode xMode, bool xPre);
+    virtual void Paragraphs(State& xState, Expect xEnd, Skip xSkip, Mode xMode, bool xNot, bool xPre);
+    virtual void PartOfText(State& xState, Expect xEnd, Skip xSkip, Mode xMode);
+    virtual void PrintNSpace(State& xState, Expect xEnd, Skip xSkip, Mode xMode);
+    virtual void Row(State& xState, Expect xEnd, Skip xSkip, Mode xMode, text2html::ChildAppender& xTable);
+    virtual void Spacer(State& xState, Expect xEnd, Skip xSkip, Mode xMode);
+    virtual void SplitListItem(State& xState, Expect xEnd, Skip xSkip, Mode xMode, std::string& xEnumerator,
                                std::string& xItemText);
-    virtual void Table(State& xState, int xEnd, int xSkip, int xMode);
-    virtual void Tbl(State& xState, int xEnd, int xSkip, int xMode, text2html::ChildAppender& xTable);
-    virtual void Tbl_Indented(State& xState, int xEnd, int xSkip, int xMode,
+    virtual void Table(State& xState, Expect xEnd, Skip xSkip, Mode xMode);
+    virtual void Tbl(State& xState, Expect xEnd, Skip xSkip, Mode xMode, text2html::ChildAppender& xTable);
+    virtual void Tbl_Indented(State& xState, Expect xEnd, Skip xSkip, Mode xMode,
                               text2html::ChildAppender& xTable);
-    virtual void Text2Html(State& xState, int xEnd, int xSkip, int xMode);
-    virtual void Title(State& xState, int xEnd, int xSkip, int xMode);
-    virtual void TitleItems(State& xState, int xEnd, int xSkip, int xMode);
-    virtual void Unformatted(State& xState, int xEnd, int xSkip, int xMode);
+    virtual void Text2Html(State& xState, Expect xEnd, Skip xSkip, Mode xMode);
+    virtual void Title(State& xState, Expect xEnd, Skip xSkip, Mode xMode);
+    virtual void TitleItems(State& xState, Expect xEnd, Skip xSkip, Mode xMode);
+    virtual void Unformatted(State& xState, Expect xEnd, Skip xSkip, Mode xMode);
 
     /// Converts a piece of inline text in a sub-parse and writes it.
     virtual void SubParsePrintNSpace(State& xState, const std::string& xText);
@@ -99,31 +110,31 @@ protected:
     virtual int TestIsTitle(State& xState);
 
     // Look-ahead productions run by the tests on a look-ahead state.
-    virtual bool LookAheadLine(State& xState, int xEnd, int xSkip, int xMode);
-    virtual bool hasHeader(State& xState, int xEnd, int xSkip, int xMode);
-    virtual bool hasHeader_Indented(State& xState, int xEnd, int xSkip, int xMode);
-    virtual bool isEmptyLine(State& xState, int xEnd, int xSkip, int xMode);
-    virtual bool isIndentedText(State& xState, int xEnd, int xSkip, int xMode);
-    virtual bool isList(State& xState, int xEnd, int xSkip, int xMode);
-    virtual bool isListEnumerator(State& xState, int xEnd, int xSkip, int xMode);
-    virtual bool isTable(State& xState, int xEnd, int xSkip, int xMode);
-    virtual bool isTitle(State& xState, int xEnd, int xSkip, int xMode);
-    virtual bool LookAheadListItem(State& xState, int xEnd, int xSkip, int xMode);
-    virtual bool LookAheadNSpace(State& xState, int xEnd, int xSkip, int xMode);
-    virtual bool LookAheadNSpaceNPm(State& xState, int xEnd, int xSkip, int xMode);
-    virtual bool LookAheadRow(State& xState, int xEnd, int xSkip, int xMode);
-    virtual bool RowTest(State& xState, int xEnd, int xSkip, int xMode);
-    virtual bool LookAheadTitleItems(State& xState, int xEnd, int xSkip, int xMode);
+    virtual bool LookAheadLine(State& xState, Expect xEnd, Skip xSkip, Mode xMode);
+    virtual bool hasHeader(State& xState, Expect xEnd, Skip xSkip, Mode xMode);
+    virtual bool hasHeader_Indented(State& xState, Expect xEnd, Skip xSkip, Mode xMode);
+    virtual bool isEmptyLine(State& xState, Expect xEnd, Skip xSkip, Mode xMode);
+    virtual bool isIndentedText(State& xState, Expect xEnd, Skip xSkip, Mode xMode);
+    virtual bool isList(State& xState, Expect xEnd, Skip xSkip, Mode xMode);
+    virtual bool isListEnumerator(State& xState, Expect xEnd, Skip xSkip, Mode xMode);
+    virtual bool isTable(State& xState, Expect xEnd, Skip xSkip, Mode xMode);
+    virtual bool isTitle(State& xState, Expect xEnd, Skip xSkip, Mode xMode);
+    virtual bool LookAheadListItem(State& xState, Expect xEnd, Skip xSkip, Mode xMode);
+    virtual bool LookAheadNSpace(State& xState, Expect xEnd, Skip xSkip, Mode xMode);
+    virtual bool LookAheadNSpaceNPm(State& xState, Expect xEnd, Skip xSkip, Mode xMode);
+    virtual bool LookAheadRow(State& xState, Expect xEnd, Skip xSkip, Mode xMode);
+    virtual bool RowTest(State& xState, Expect xEnd, Skip xSkip, Mode xMode);
+    virtual bool LookAheadTitleItems(State& xState, Expect xEnd, Skip xSkip, Mode xMode);
 
     // Token actions: match the token with the Match arguments, then write it.
-    virtual void WriteHtmlKeyChar(State& xState, int xId, int xNext, int xSkip, int xMode, const char* xProd,
-                                  const char* xSym);
-    virtual void WriteHtmlSpecialChar(State& xState, int xId, int xNext, int xSkip, int xMode,
+    virtual void WriteHtmlKeyChar(State& xState, int xId, Expect xNext, Skip xSkip, Mode xMode,
+                                  const char* xProd, const char* xSym);
+    virtual void WriteHtmlSpecialChar(State& xState, int xId, Expect xNext, Skip xSkip, Mode xMode,
                                       const char* xProd, const char* xSym);
-    virtual void WriteAddressChar(State& xState, int xId, int xNext, int xSkip, int xMode, const char* xProd,
-                                  const char* xSym);
-    virtual void WriteBoldLetters(State& xState, int xId, int xNext, int xSkip, int xMode, const char* xProd,
-                                  const char* xSym);
+    virtual void WriteAddressChar(State& xState, int xId, Expect xNext, Skip xSkip, Mode xMode,
+                                  const char* xProd, const char* xSym);
+    virtual void WriteBoldLetters(State& xState, int xId, Expect xNext, Skip xSkip, Mode xMode,
+                                  const char* xProd, const char* xSym);
 
     // Table measuring (the column form) and column counting.
     virtual void BuildTable(State& xState, const Node& xTable, IntVector& xStarts);
@@ -211,24 +222,48 @@ protected:
 private:
     // Shared by the two parse entries: state, plug-in, members, first token, start rule, end check.
     void RunParse(const char* xBegin, const char* xEnd, Plugin* xPlugin, bool xWholePage, bool xFlag);
-    // The look-ahead token (Next: productions, Next3: look-ahead productions), a match and a
-    // look-ahead test of a token, each with the scanner that finds the token after it.
-    int Next(State& xState, int xElement);
-    int Next3(State& xState, int xElement);
-    int Take(State& xState, int xId, int xNext, int xMode, const char* xProd, const char* xOccurrence);
-    bool Test(State& xState, int xId, int xNext, int xMode, int xSkip = -1);
-    int RunTest(State& xState, int xScanner, int xElement,
-                bool (CText2HtmlParser::*xTest)(State&, int, int, int));
+    // The look-ahead token (Next: productions, Next3: look-ahead productions) where the grammar
+    // decides element xElement, a match and a look-ahead test of a token, each with the state
+    // that scans the token after it.
+    int Next(State& xState, Element xElement);
+    int Next3(State& xState, Element xElement);
+    int Take(State& xState, int xId, Expect xNext, Mode xMode, const char* xProd, const char* xOccurrence);
+    bool Test(State& xState, int xId, Expect xNext, Mode xMode, Skip xSkip = Skip::None);
+    // The first scan of a run (ScanFirst) or of a look-ahead test (ScanFirst3), in state xState;
+    // it names the production about to run.
+    int First(State& xState, Expect xFirst, Production xProduction, const char* xProd) {
+        return ScanFirst(xState, text2html::Number(xFirst), text2html::Number(Skip::None),
+                         text2html::Number(xProduction), xProd, "");
+    }
+    int First3(State& xState, Expect xFirst, Production xProduction) {
+        return ScanFirst3(xState, text2html::Number(xFirst), text2html::Number(Skip::None),
+                          text2html::Number(xProduction), "", "");
+    }
+    // The guard of a production, and the silent guard of a look-ahead production; inline, as
+    // every production opens one.
+    Guard Enter(State& xState, Expect xEnd, Skip xSkip, Mode xMode, Production xProduction,
+                const char* xProd) {
+        return OpenGuard(xState, text2html::Number(xEnd), text2html::Number(xSkip), text2html::Number(xMode),
+                         text2html::Number(xProduction), xProd);
+    }
+    Guard EnterSilent(State& xState, Expect xEnd, Skip xSkip, Mode xMode, Production xProduction,
+                      const char* xProd) {
+        return OpenGuardSilent(xState, text2html::Number(xEnd), text2html::Number(xSkip),
+                               text2html::Number(xMode), text2html::Number(xProduction), xProd);
+    }
+    int RunTest(State& xState, Expect xFirst, Production xProduction,
+                bool (CText2HtmlParser::*xTest)(State&, Expect, Skip, Mode));
     std::ostream& Indented(State& xState);
     // The skipped text and the current token, and the skipped text alone, written from the
     // input without a copy.
     static void WriteFullToken(State& xState);
     static void WriteSkipped(State& xState);
-    void WriteEntityToken(State& xState, int xId, int xNext, int xSkip, int xMode, const char* xProd,
+    void WriteEntityToken(State& xState, int xId, Expect xNext, Skip xSkip, Mode xMode, const char* xProd,
                           const char* xSym);
     // The loop of PrintNSpace; copied tokens are gathered in xCopied.
     void PrintInlineTokens(State& xState, text2html::CopiedRun& xCopied);
-    void OptionalSpaces(State& xState, int xElement, int xMode, const char* xProd, const char* xOccurrence);
+    void OptionalSpaces(State& xState, Element xElement, Mode xMode, const char* xProd,
+                        const char* xOccurrence);
     void ContinueCell(State& xState, const Node& xItem);
 };
 

@@ -1,9 +1,17 @@
+// The list productions:
+//   List          := ListItem ( EOL ( EOF | LIST_ENUMERATOR SPACES ListItem ) )+
+//   ListItem      := NSpace+ [ NEOL ] ( !isListEnumerator !isEmptyLine EOL NEOL )*
+//   SplitListItem := LIST_ENUMERATOR
+// EOF ends the list's repetition; SplitListItem runs on an item's own text.
+
 #include "text2html/CText2HtmlParser.h"
 
+#include "text2html/Text2HtmlElements.h"
 #include "text2html/Text2HtmlTokens.h"
 
 namespace loom {
 using namespace text2html;
+using enum Element;
 
 namespace {
 
@@ -24,49 +32,51 @@ std::vector<std::string> SplitLines(const std::string& xText) {
 
 } // namespace
 
-void CText2HtmlParser::List(State& xState, int xEnd, int xSkip, int xMode) {
-    auto guard = OpenGuard(xState, xEnd, xSkip, xMode, 6, "List");
+void CText2HtmlParser::List(State& xState, Expect xEnd, Skip xSkip, Mode xMode) {
+    auto guard = Enter(xState, xEnd, xSkip, xMode, Production::List, "List");
     CLW_Vector<std::string> items;
     std::string listType;
     std::string enumerator;
     std::string itemText;
     int start = xState.GetEndPos();
-    ListItem(xState, 36, -1, 1);
+    ListItem(xState, Expect::Eol, Skip::None, Mode::MayEnd);
     SubParseSplitListItem(xState, xState.GetText(start, xState.GetEndPos()), listType, itemText);
     items.push_back(itemText);
     items.ResetCursors(false);
     do {
-        Take(xState, T_EOL, 5, 1, "List", "EOL_T0_of_List");
+        Take(xState, T_EOL, Expect::EofOrEnumerator, Mode::MayEnd, "List", "EOL_T0_of_List");
         start = xState.GetEndPos();
-        const int id = Next(xState, 33);
+        const int id = Next(xState, Alt0_of_Rep0_of_List);
         if (id == T_EOF) {
-            Take(xState, T_EOF, -1, 1, "List", "EOF_T3_of_List");
+            Take(xState, T_EOF, Expect::None, Mode::MayEnd, "List", "EOF_T3_of_List");
             xState.SetBreak(true);
         } else if (id == T_LIST_ENUMERATOR) {
-            Take(xState, T_LIST_ENUMERATOR, 6, 0, "List", "LIST_ENUMERATOR_T1_of_List");
-            Take(xState, T_SPACES, 7, 0, "List", "SPACES_T2_of_List");
-            ListItem(xState, 36, -1, 1);
+            Take(xState, T_LIST_ENUMERATOR, Expect::Spaces, Mode::Alone, "List",
+                 "LIST_ENUMERATOR_T1_of_List");
+            Take(xState, T_SPACES, Expect::Word, Mode::Alone, "List", "SPACES_T2_of_List");
+            ListItem(xState, Expect::Eol, Skip::None, Mode::MayEnd);
             SubParseSplitListItem(xState, xState.GetText(start, xState.GetEndPos()), enumerator, itemText);
             items.push_back(itemText);
             items.ResetCursors(false);
         } else {
             ErrorUnexpected(xState, "List", "Alt0_of_Rep0_of_List");
         }
-    } while (!xState.IsBreak() && Next(xState, 34) == T_EOL);
+    } while (!xState.IsBreak() && Next(xState, Rep0_of_List) == T_EOL);
     xState.SetBreak(false);
     WriteList(xState, items, listType);
 }
 
-void CText2HtmlParser::ListItem(State& xState, int xEnd, int xSkip, int xMode) {
-    auto guard = OpenGuard(xState, xEnd, xSkip, xMode, 11, "ListItem");
+void CText2HtmlParser::ListItem(State& xState, Expect xEnd, Skip xSkip, Mode xMode) {
+    auto guard = Enter(xState, xEnd, xSkip, xMode, Production::ListItem, "ListItem");
     do
-        NSpace(xState, 3, -1, 1);
-    while (IsWordToken(Next(xState, 56)));
-    if (Next(xState, 57) == T_NEOL)
-        Take(xState, T_NEOL, 36, 1, "ListItem", "NEOL_T0_of_ListItem_T0_of_ListItem");
-    while (Next(xState, 58) == T_EOL && !TestIsListEnumerator(xState) && !TestIsEmptyLine(xState)) {
-        Take(xState, T_EOL, 4, 0, "ListItem", "EOL_T1_of_ListItem_T1_of_ListItem");
-        Take(xState, T_NEOL, 36, 1, "ListItem", "NEOL_T2_of_ListItem_T2_of_ListItem");
+        NSpace(xState, Expect::EolNeolOrWord, Skip::None, Mode::MayEnd);
+    while (IsWordToken(Next(xState, Rep0_of_ListItem)));
+    if (Next(xState, Opt0_of_ListItem) == T_NEOL)
+        Take(xState, T_NEOL, Expect::Eol, Mode::MayEnd, "ListItem", "NEOL_T0_of_ListItem_T0_of_ListItem");
+    while (Next(xState, Cond0_of_ListItem) == T_EOL && !TestIsListEnumerator(xState) &&
+           !TestIsEmptyLine(xState)) {
+        Take(xState, T_EOL, Expect::Neol, Mode::Alone, "ListItem", "EOL_T1_of_ListItem_T1_of_ListItem");
+        Take(xState, T_NEOL, Expect::Eol, Mode::MayEnd, "ListItem", "NEOL_T2_of_ListItem_T2_of_ListItem");
     }
 }
 
@@ -74,17 +84,18 @@ void CText2HtmlParser::SubParseSplitListItem(State& xState, const std::string& x
                                              std::string& xEnumerator, std::string& xItemText) {
     {
         CLW_SubParseState sub(xState, xText.data(), xText.data() + xText.size());
-        ScanFirst(sub, 11, -1, 31, "SplitListItem", "");
-        SplitListItem(sub, 11, -1, 0, xEnumerator, xItemText);
+        First(sub, Expect::Enumerator, Production::SplitListItem, "SplitListItem");
+        SplitListItem(sub, Expect::Enumerator, Skip::None, Mode::Alone, xEnumerator, xItemText);
     }
     // As for any copied text: what the scanners learned about it must not outlive it.
     ForgetInput();
 }
 
-void CText2HtmlParser::SplitListItem(State& xState, int xEnd, int xSkip, int xMode, std::string& xEnumerator,
-                                     std::string& xItemText) {
-    auto guard = OpenGuard(xState, xEnd, xSkip, xMode, 31, "SplitListItem");
-    Take(xState, T_LIST_ENUMERATOR, -1, 1, "SplitListItem", "LIST_ENUMERATOR_T0_of_SplitListItem");
+void CText2HtmlParser::SplitListItem(State& xState, Expect xEnd, Skip xSkip, Mode xMode,
+                                     std::string& xEnumerator, std::string& xItemText) {
+    auto guard = Enter(xState, xEnd, xSkip, xMode, Production::SplitListItem, "SplitListItem");
+    Take(xState, T_LIST_ENUMERATOR, Expect::None, Mode::MayEnd, "SplitListItem",
+         "LIST_ENUMERATOR_T0_of_SplitListItem");
     xEnumerator = xState.GetTokenText();
     xItemText = xState.GetSubString(-2, true);
 }

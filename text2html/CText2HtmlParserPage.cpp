@@ -1,18 +1,22 @@
+// The start rule of a whole page:
+//   Text2Html := Content
+// with the document type, the head and the body's start before it and the body's end after it.
+
 #include "text2html/CText2HtmlParser.h"
 
 namespace loom {
+using namespace text2html;
 
-void CText2HtmlParser::Text2Html(State& xState, int xEnd, int xSkip, int xMode) {
-    auto guard = OpenGuard(xState, xEnd, xSkip, xMode, 1, "Text2Html");
+void CText2HtmlParser::Text2Html(State& xState, Expect xEnd, Skip xSkip, Mode xMode) {
+    auto guard = Enter(xState, xEnd, xSkip, xMode, Production::Text2Html, "Text2Html");
     if (m_bPageStart) {
         WritePageBegin(xState);
         m_bPageStart = false;
     }
     xState.IncrIndent(2);
-    Content(xState, -1, -1, 1, true);
+    Content(xState, Expect::None, Skip::None, Mode::MayEnd, true);
     xState.PopIndent();
-    if (xState.IsLastFile())
-        WritePageEnd(xState);
+    if (xState.IsLastFile()) WritePageEnd(xState);
 }
 
 void CText2HtmlParser::WritePageBegin(State& xState) {
@@ -58,13 +62,16 @@ void CText2HtmlParser::WriteStyleSheet(State& xState) {
 
 void CText2HtmlParser::WriteKeywordsMeta(State& xState) {
     Indented(xState) << "<meta name=\"keywords\" content=\n";
-    xState.out() << "\"Text Konverter, text converter, text converters, Datei Konverter, file converter, file "
-                    "converters, Konverter, converters, Daten Konverter, data converter, data converters, Datei "
-                    "Format, data formats,convertisseurs, traducteurs, Konverter, &Uuml;bersetzer, Umwandler, "
-                    "traductores, transformati&oacute;n d' archivo, transformadores d'archivo"
-                 << "\" />\n";
+    xState.out()
+        << "\"Text Konverter, text converter, text converters, Datei Konverter, file converter, file "
+           "converters, Konverter, converters, Daten Konverter, data converter, data converters, Datei "
+           "Format, data formats,convertisseurs, traducteurs, Konverter, &Uuml;bersetzer, Umwandler, "
+           "traductores, transformati&oacute;n d' archivo, transformadores d'archivo"
+        << "\" />\n";
 }
 
-void CText2HtmlParser::WritePageEnd(State& xState) { xState.out() << "</body>\n</html>\n"; }
+void CText2HtmlParser::WritePageEnd(State& xState) {
+    xState.out() << "</body>\n</html>\n";
+}
 
 } // namespace loom

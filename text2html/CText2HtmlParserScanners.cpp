@@ -10,7 +10,7 @@ void CText2HtmlParser::CreateScanners() {
     SetSymbolLookup(GetText2HtmlSymbol);
     AddIgnoreScanner("\t ", false);
     AddLiteralScanner(false, 0);
-    AddLiteralTokens(0, "27-31");
+    AddLiteralTokens(0, FormatIdList(LiteralScannerTokens()).c_str());
     int index = 0;
     for (const auto& tokens : RegexScannerTokens()) {
         CombinedExpression expression = CombineTokens(tokens, true);
@@ -23,13 +23,12 @@ void CText2HtmlParser::CreateScanners() {
         AddSkipScanner(expression.pattern, skip.skipId, false, true, false);
         AddSkipGroups(index++, FormatGroupPairs(expression.groups).c_str());
     }
-    index = 0;
     for (const StateScannerDef& state : StateScannerDefs()) {
-        MakeStateScanner(index, false, true, false, state.ignore ? 0 : -1, state.literal ? 0 : -1, state.regex, -1);
-        AddExpectedTokens(index, state.expected);
-        if (*state.dynamic)
-            AddDynamicTokenIds(index, state.dynamic);
-        ++index;
+        const int index = Number(state.state);
+        MakeStateScanner(index, false, true, false, state.ignore ? 0 : -1, state.literal ? 0 : -1,
+                         state.regex, -1);
+        AddExpectedTokens(index, FormatIdList(state.expected).c_str());
+        if (!state.dynamic.empty()) AddDynamicTokenIds(index, FormatIdList(state.dynamic).c_str());
     }
 }
 

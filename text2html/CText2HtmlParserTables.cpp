@@ -1,28 +1,44 @@
+// The table productions:
+//   Table        := &isIndentedText Tbl_Indented | Tbl
+//   Tbl          := &hasHeader Row [ SPACES ] EOL HEADER_LINE Row [ SPACES ]
+//                     ( EOL ( EOF | Row [ SPACES ] ) )*
+//                 | Row [ SPACES ] ( EOL ( EOF | Row [ SPACES ] ) )+
+//   Tbl_Indented := &hasHeader_Indented SPACES Row [ SPACES ] EOL SPACES HEADER_LINE SPACES Row
+//                     ( [ SPACES ] EOL ( EOF | SPACES Row ) )*
+//                 | SPACES Row ( [ SPACES ] EOL ( EOF | SPACES Row ) )+
+//   Row          := NSpace+ ( TAB_CELL | WS_CELL )+
+// and the look-ahead production of a table row (LookAheadRow is Row's):
+//   RowTest      := NSpace+ [ SKIP32 ] TAB [ SKIP34 ] NSpace+ [ SKIP35 ] EOL
+// EOF ends a table's repetition.
+
 #include "text2html/CText2HtmlParser.h"
 
 #include "text2html/Text2HtmlChildAppender.h"
+#include "text2html/Text2HtmlElements.h"
 #include "text2html/Text2HtmlTokens.h"
 
 namespace loom {
 using namespace text2html;
+using enum Element;
 
-void CText2HtmlParser::Table(State& xState, int xEnd, int xSkip, int xMode) {
-    auto guard = OpenGuard(xState, xEnd, xSkip, xMode, 8, "Table");
+void CText2HtmlParser::Table(State& xState, Expect xEnd, Skip xSkip, Mode xMode) {
+    auto guard = Enter(xState, xEnd, xSkip, xMode, Production::Table, "Table");
+    // The branch conditions here, in Tbl and in Tbl_Indented scan with the numbers the grammar's
+    // generator gave them, entries of other rules' elements; no message of the converter shows them.
     Node table;
     table.SetLabel("Table");
     ChildAppender rows(table);
     bool indented = false;
-    if (Next(xState, 17) == T_SPACES && TestIsIndentedText(xState)) {
-        Tbl_Indented(xState, -1, -1, 1, rows);
+    if (Next(xState, If1_of_If0_of_PartOfText) == T_SPACES && TestIsIndentedText(xState)) {
+        Tbl_Indented(xState, Expect::None, Skip::None, Mode::MayEnd, rows);
         indented = true;
-    } else if (IsWordToken(Next(xState, 18))) {
-        Tbl(xState, -1, -1, 1, rows);
+    } else if (IsWordToken(Next(xState, If0_of_PartOfText))) {
+        Tbl(xState, Expect::None, Skip::None, Mode::MayEnd, rows);
     } else {
         ErrorUnexpected(xState, "Table", "If0_of_Table");
     }
     rows.Finish();
-    if (indented)
-        Indented(xState) << "<blockquote>\n";
+    if (indented) Indented(xState) << "<blockquote>\n";
     if (HasEqualColumnCounts(xState, table)) {
         bool firstItem = true;
         bool newCell = false;
@@ -35,113 +51,118 @@ void CText2HtmlParser::Table(State& xState, int xEnd, int xSkip, int xMode) {
         int cells = 0;
         m_WidthTableWriters(xState, table, cursor, position, cells);
     }
-    if (indented)
-        Indented(xState) << "</blockquote>\n";
+    if (indented) Indented(xState) << "</blockquote>\n";
 }
 
-void CText2HtmlParser::OptionalSpaces(State& xState, int xElement, int xMode, const char* xProd,
+void CText2HtmlParser::OptionalSpaces(State& xState, Element xElement, Mode xMode, const char* xProd,
                                       const char* xOccurrence) {
-    if (Next(xState, xElement) == T_SPACES)
-        Take(xState, T_SPACES, 36, xMode, xProd, xOccurrence);
+    if (Next(xState, xElement) == T_SPACES) Take(xState, T_SPACES, Expect::Eol, xMode, xProd, xOccurrence);
 }
 
-void CText2HtmlParser::Tbl(State& xState, int xEnd, int xSkip, int xMode, ChildAppender& xTable) {
-    auto guard = OpenGuard(xState, xEnd, xSkip, xMode, 13, "Tbl");
-    if (IsWordToken(Next(xState, 23)) && TestHasHeader(xState)) {
-        Row(xState, 9, -1, 1, xTable);
-        OptionalSpaces(xState, 65, 0, "Tbl", "SPACES_T0_of_Tbl");
-        Take(xState, T_EOL, 15, 1, "Tbl", "EOL_T1_of_Tbl");
-        Take(xState, T_HEADER_LINE, 7, 1, "Tbl", "HEADER_LINE_T2_of_Tbl");
+void CText2HtmlParser::Tbl(State& xState, Expect xEnd, Skip xSkip, Mode xMode, ChildAppender& xTable) {
+    auto guard = Enter(xState, xEnd, xSkip, xMode, Production::Tbl, "Tbl");
+    if (IsWordToken(Next(xState, Alt0_of_Rep0_of_Unformatted)) && TestHasHeader(xState)) {
+        Row(xState, Expect::EolOrSpaces, Skip::None, Mode::MayEnd, xTable);
+        OptionalSpaces(xState, Opt0_of_If0_of_Tbl, Mode::Alone, "Tbl", "SPACES_T0_of_Tbl");
+        Take(xState, T_EOL, Expect::HeaderLine, Mode::MayEnd, "Tbl", "EOL_T1_of_Tbl");
+        Take(xState, T_HEADER_LINE, Expect::Word, Mode::MayEnd, "Tbl", "HEADER_LINE_T2_of_Tbl");
         xTable.Add("HEADER_LINE", "");
-        Row(xState, 9, -1, 1, xTable);
-        OptionalSpaces(xState, 67, 1, "Tbl", "SPACES_T3_of_Tbl");
-        while (Next(xState, 70) == T_EOL) {
-            Take(xState, T_EOL, 18, 1, "Tbl", "EOL_T4_of_Tbl");
-            const int id = Next(xState, 69);
+        Row(xState, Expect::EolOrSpaces, Skip::None, Mode::MayEnd, xTable);
+        OptionalSpaces(xState, Opt1_of_If0_of_Tbl, Mode::MayEnd, "Tbl", "SPACES_T3_of_Tbl");
+        while (Next(xState, OptRep0_of_If0_of_Tbl) == T_EOL) {
+            Take(xState, T_EOL, Expect::EofOrWord, Mode::MayEnd, "Tbl", "EOL_T4_of_Tbl");
+            const int id = Next(xState, Alt0_of_OptRep0_of_If0_of_Tbl);
             if (id == T_EOF) {
-                Take(xState, T_EOF, 17, 1, "Tbl", "EOF_T6_of_Tbl");
+                Take(xState, T_EOF, Expect::Eps, Mode::MayEnd, "Tbl", "EOF_T6_of_Tbl");
                 xState.SetBreak(true);
             } else if (IsWordToken(id)) {
-                Row(xState, 9, -1, 1, xTable);
-                OptionalSpaces(xState, 68, 1, "Tbl", "SPACES_T5_of_Tbl");
+                Row(xState, Expect::EolOrSpaces, Skip::None, Mode::MayEnd, xTable);
+                OptionalSpaces(xState, Opt2_of_Alt0_of_OptRep0_of_If0_of_Tbl, Mode::MayEnd, "Tbl",
+                               "SPACES_T5_of_Tbl");
             } else {
                 ErrorUnexpected(xState, "Tbl", "Alt0_of_OptRep0_of_If0_of_Tbl");
             }
-            if (xState.IsBreak())
-                break;
+            if (xState.IsBreak()) break;
         }
         xState.SetBreak(false);
-    } else if (IsWordToken(Next(xState, 26))) {
-        Row(xState, 9, -1, 1, xTable);
-        OptionalSpaces(xState, 71, 1, "Tbl", "SPACES_T7_of_Tbl");
+    } else if (IsWordToken(Next(xState, Sem2_of_Alt0_of_Rep0_of_Unformatted))) {
+        Row(xState, Expect::EolOrSpaces, Skip::None, Mode::MayEnd, xTable);
+        OptionalSpaces(xState, Opt3_of_If0_of_Tbl, Mode::MayEnd, "Tbl", "SPACES_T7_of_Tbl");
         do {
-            Take(xState, T_EOL, 18, 1, "Tbl", "EOL_T8_of_Tbl");
-            const int id = Next(xState, 73);
+            Take(xState, T_EOL, Expect::EofOrWord, Mode::MayEnd, "Tbl", "EOL_T8_of_Tbl");
+            const int id = Next(xState, Alt1_of_Rep0_of_If0_of_Tbl);
             if (id == T_EOF) {
-                Take(xState, T_EOF, 17, 1, "Tbl", "EOF_T10_of_Tbl");
+                Take(xState, T_EOF, Expect::Eps, Mode::MayEnd, "Tbl", "EOF_T10_of_Tbl");
                 xState.SetBreak(true);
             } else if (IsWordToken(id)) {
-                Row(xState, 9, -1, 1, xTable);
-                OptionalSpaces(xState, 72, 1, "Tbl", "SPACES_T9_of_Tbl");
+                Row(xState, Expect::EolOrSpaces, Skip::None, Mode::MayEnd, xTable);
+                OptionalSpaces(xState, Opt4_of_Alt1_of_Rep0_of_If0_of_Tbl, Mode::MayEnd, "Tbl",
+                               "SPACES_T9_of_Tbl");
             } else {
                 ErrorUnexpected(xState, "Tbl", "Alt1_of_Rep0_of_If0_of_Tbl");
             }
-        } while (!xState.IsBreak() && Next(xState, 74) == T_EOL);
+        } while (!xState.IsBreak() && Next(xState, Rep0_of_If0_of_Tbl) == T_EOL);
         xState.SetBreak(false);
     } else {
         ErrorUnexpected(xState, "Tbl", "If0_of_Tbl");
     }
 }
 
-void CText2HtmlParser::Tbl_Indented(State& xState, int xEnd, int xSkip, int xMode, ChildAppender& xTable) {
-    auto guard = OpenGuard(xState, xEnd, xSkip, xMode, 14, "Tbl_Indented");
-    if (Next(xState, 12) == T_SPACES && TestHasHeaderIndented(xState)) {
-        Take(xState, T_SPACES, 7, 1, "Tbl_Indented", "SPACES_T0_of_Tbl_Indented");
-        Row(xState, 9, -1, 1, xTable);
-        OptionalSpaces(xState, 76, 0, "Tbl_Indented", "SPACES_T1_of_Tbl_Indented");
-        Take(xState, T_EOL, 6, 1, "Tbl_Indented", "EOL_T2_of_Tbl_Indented");
-        Take(xState, T_SPACES, 15, 1, "Tbl_Indented", "SPACES_T3_of_Tbl_Indented");
-        Take(xState, T_HEADER_LINE, 6, 1, "Tbl_Indented", "HEADER_LINE_T4_of_Tbl_Indented");
+void CText2HtmlParser::Tbl_Indented(State& xState, Expect xEnd, Skip xSkip, Mode xMode,
+                                    ChildAppender& xTable) {
+    auto guard = Enter(xState, xEnd, xSkip, xMode, Production::Tbl_Indented, "Tbl_Indented");
+    if (Next(xState, Alt0_of_OptRep4_of_OptRep3_of_Content) == T_SPACES && TestHasHeaderIndented(xState)) {
+        Take(xState, T_SPACES, Expect::Word, Mode::MayEnd, "Tbl_Indented", "SPACES_T0_of_Tbl_Indented");
+        Row(xState, Expect::EolOrSpaces, Skip::None, Mode::MayEnd, xTable);
+        OptionalSpaces(xState, Opt0_of_If0_of_Tbl_Indented, Mode::Alone, "Tbl_Indented",
+                       "SPACES_T1_of_Tbl_Indented");
+        Take(xState, T_EOL, Expect::Spaces, Mode::MayEnd, "Tbl_Indented", "EOL_T2_of_Tbl_Indented");
+        Take(xState, T_SPACES, Expect::HeaderLine, Mode::MayEnd, "Tbl_Indented", "SPACES_T3_of_Tbl_Indented");
+        Take(xState, T_HEADER_LINE, Expect::Spaces, Mode::MayEnd, "Tbl_Indented",
+             "HEADER_LINE_T4_of_Tbl_Indented");
         xTable.Add("HEADER_LINE", "");
-        Take(xState, T_SPACES, 7, 1, "Tbl_Indented", "SPACES_T5_of_Tbl_Indented");
-        Row(xState, 9, -1, 1, xTable);
-        for (int id = Next(xState, 80); id == T_EOL || id == T_SPACES; id = Next(xState, 80)) {
-            OptionalSpaces(xState, 78, 0, "Tbl_Indented", "SPACES_T6_of_Tbl_Indented");
-            Take(xState, T_EOL, 16, 1, "Tbl_Indented", "EOL_T7_of_Tbl_Indented");
-            const int next = Next(xState, 79);
+        Take(xState, T_SPACES, Expect::Word, Mode::MayEnd, "Tbl_Indented", "SPACES_T5_of_Tbl_Indented");
+        Row(xState, Expect::EolOrSpaces, Skip::None, Mode::MayEnd, xTable);
+        for (int id = Next(xState, OptRep0_of_If0_of_Tbl_Indented); id == T_EOL || id == T_SPACES;
+             id = Next(xState, OptRep0_of_If0_of_Tbl_Indented)) {
+            OptionalSpaces(xState, Opt1_of_OptRep0_of_If0_of_Tbl_Indented, Mode::Alone, "Tbl_Indented",
+                           "SPACES_T6_of_Tbl_Indented");
+            Take(xState, T_EOL, Expect::EofOrSpaces, Mode::MayEnd, "Tbl_Indented", "EOL_T7_of_Tbl_Indented");
+            const int next = Next(xState, Alt0_of_OptRep0_of_If0_of_Tbl_Indented);
             if (next == T_EOF) {
-                Take(xState, T_EOF, 17, 1, "Tbl_Indented", "EOF_T9_of_Tbl_Indented");
+                Take(xState, T_EOF, Expect::Eps, Mode::MayEnd, "Tbl_Indented", "EOF_T9_of_Tbl_Indented");
                 xState.SetBreak(true);
             } else if (next == T_SPACES) {
-                Take(xState, T_SPACES, 7, 0, "Tbl_Indented", "SPACES_T8_of_Tbl_Indented");
-                Row(xState, 9, -1, 1, xTable);
+                Take(xState, T_SPACES, Expect::Word, Mode::Alone, "Tbl_Indented",
+                     "SPACES_T8_of_Tbl_Indented");
+                Row(xState, Expect::EolOrSpaces, Skip::None, Mode::MayEnd, xTable);
             } else {
                 ErrorUnexpected(xState, "Tbl_Indented", "Alt0_of_OptRep0_of_If0_of_Tbl_Indented");
             }
-            if (xState.IsBreak())
-                break;
+            if (xState.IsBreak()) break;
         }
         xState.SetBreak(false);
-    } else if (Next(xState, 12) == T_SPACES) {
-        Take(xState, T_SPACES, 7, 1, "Tbl_Indented", "SPACES_T10_of_Tbl_Indented");
-        Row(xState, 9, -1, 1, xTable);
+    } else if (Next(xState, Alt0_of_OptRep4_of_OptRep3_of_Content) == T_SPACES) {
+        Take(xState, T_SPACES, Expect::Word, Mode::MayEnd, "Tbl_Indented", "SPACES_T10_of_Tbl_Indented");
+        Row(xState, Expect::EolOrSpaces, Skip::None, Mode::MayEnd, xTable);
         int id = 0;
         do {
-            OptionalSpaces(xState, 81, 0, "Tbl_Indented", "SPACES_T11_of_Tbl_Indented");
-            Take(xState, T_EOL, 16, 1, "Tbl_Indented", "EOL_T12_of_Tbl_Indented");
-            const int next = Next(xState, 82);
+            OptionalSpaces(xState, Opt2_of_Rep0_of_If0_of_Tbl_Indented, Mode::Alone, "Tbl_Indented",
+                           "SPACES_T11_of_Tbl_Indented");
+            Take(xState, T_EOL, Expect::EofOrSpaces, Mode::MayEnd, "Tbl_Indented", "EOL_T12_of_Tbl_Indented");
+            const int next = Next(xState, Alt1_of_Rep0_of_If0_of_Tbl_Indented);
             if (next == T_EOF) {
-                Take(xState, T_EOF, 17, 1, "Tbl_Indented", "EOF_T14_of_Tbl_Indented");
+                Take(xState, T_EOF, Expect::Eps, Mode::MayEnd, "Tbl_Indented", "EOF_T14_of_Tbl_Indented");
                 xState.SetBreak(true);
             } else if (next == T_SPACES) {
-                Take(xState, T_SPACES, 7, 0, "Tbl_Indented", "SPACES_T13_of_Tbl_Indented");
-                Row(xState, 9, -1, 1, xTable);
+                Take(xState, T_SPACES, Expect::Word, Mode::Alone, "Tbl_Indented",
+                     "SPACES_T13_of_Tbl_Indented");
+                Row(xState, Expect::EolOrSpaces, Skip::None, Mode::MayEnd, xTable);
             } else {
                 ErrorUnexpected(xState, "Tbl_Indented", "Alt1_of_Rep0_of_If0_of_Tbl_Indented");
             }
-            if (xState.IsBreak())
-                break;
-            id = Next(xState, 83);
+            if (xState.IsBreak()) break;
+            id = Next(xState, Rep0_of_If0_of_Tbl_Indented);
         } while (id == T_EOL || id == T_SPACES);
         xState.SetBreak(false);
     } else {
@@ -149,97 +170,85 @@ void CText2HtmlParser::Tbl_Indented(State& xState, int xEnd, int xSkip, int xMod
     }
 }
 
-void CText2HtmlParser::Row(State& xState, int xEnd, int xSkip, int xMode, ChildAppender& xTable) {
-    auto guard = OpenGuard(xState, xEnd, xSkip, xMode, 18, "Row");
+void CText2HtmlParser::Row(State& xState, Expect xEnd, Skip xSkip, Mode xMode, ChildAppender& xTable) {
+    auto guard = Enter(xState, xEnd, xSkip, xMode, Production::Row, "Row");
     ChildAppender items(xTable.Add("Row", ""));
     do {
-        NSpace(xState, 13, -1, 0);
+        NSpace(xState, Expect::WordOrCell, Skip::None, Mode::Alone);
         items.Add("NSPACE", xState.GetLastRuleFullText());
-    } while (!xState.IsBreak() && IsWordToken(Next(xState, 97)));
+    } while (!xState.IsBreak() && IsWordToken(Next(xState, Rep0_of_Row)));
     xState.SetBreak(false);
     for (;;) {
-        const int id = Next(xState, 99);
+        const int id = Next(xState, Alt0_of_Rep1_of_Row);
         if (id == T_TAB_CELL) {
-            Take(xState, T_TAB_CELL, 14, 1, "Row", "TAB_CELL_T0_of_Row_T0_of_Row_T0_of_Row");
+            Take(xState, T_TAB_CELL, Expect::Cell, Mode::MayEnd, "Row",
+                 "TAB_CELL_T0_of_Row_T0_of_Row_T0_of_Row");
             items.Add("TAB", xState.GetSubString(1, true));
             items.Add("NSPACE", xState.GetSubString(2, true));
         } else if (id == T_WS_CELL) {
-            Take(xState, T_WS_CELL, 14, 1, "Row", "WS_CELL_T1_of_Row_T1_of_Row_T1_of_Row");
+            Take(xState, T_WS_CELL, Expect::Cell, Mode::MayEnd, "Row",
+                 "WS_CELL_T1_of_Row_T1_of_Row_T1_of_Row");
             items.Add("WS", " ");
             items.Add("NSPACE", xState.GetSubString(1, true));
         } else {
             ErrorUnexpected(xState, "Row", "Alt0_of_Rep1_of_Row");
         }
-        if (xState.IsBreak())
-            break;
-        const int next = Next(xState, 101);
-        if (next != T_TAB_CELL && next != T_WS_CELL)
-            break;
+        if (xState.IsBreak()) break;
+        const int next = Next(xState, Rep1_of_Row);
+        if (next != T_TAB_CELL && next != T_WS_CELL) break;
     }
     xState.SetBreak(false);
     items.Finish();
 }
 
-bool CText2HtmlParser::LookAheadRow(State& xState, int xEnd, int xSkip, int xMode) {
-    auto guard = OpenGuardSilent(xState, xEnd, xSkip, xMode, 18, "Row");
+bool CText2HtmlParser::LookAheadRow(State& xState, Expect xEnd, Skip xSkip, Mode xMode) {
+    auto guard = EnterSilent(xState, xEnd, xSkip, xMode, Production::Row, "Row");
     do {
-        if (!LookAheadNSpace(xState, 13, -1, 0))
-            return false;
-    } while (!xState.IsBreak() && IsWordToken(Next3(xState, 97)));
+        if (!LookAheadNSpace(xState, Expect::WordOrCell, Skip::None, Mode::Alone)) return false;
+    } while (!xState.IsBreak() && IsWordToken(Next3(xState, Rep0_of_Row)));
     xState.SetBreak(false);
     for (;;) {
-        const int id = Next3(xState, 99);
-        if ((id != T_TAB_CELL && id != T_WS_CELL) || !Test(xState, id, 14, 1))
+        const int id = Next3(xState, Alt0_of_Rep1_of_Row);
+        if ((id != T_TAB_CELL && id != T_WS_CELL) || !Test(xState, id, Expect::Cell, Mode::MayEnd))
             return false;
-        if (xState.IsBreak())
-            break;
-        const int next = Next3(xState, 101);
-        if (next != T_TAB_CELL && next != T_WS_CELL)
-            break;
+        if (xState.IsBreak()) break;
+        const int next = Next3(xState, Rep1_of_Row);
+        if (next != T_TAB_CELL && next != T_WS_CELL) break;
     }
     xState.SetBreak(false);
     return true;
 }
 
-bool CText2HtmlParser::RowTest(State& xState, int xEnd, int xSkip, int xMode) {
-    auto guard = OpenGuardSilent(xState, xEnd, xSkip, xMode, 26, "RowTest");
+bool CText2HtmlParser::RowTest(State& xState, Expect xEnd, Skip xSkip, Mode xMode) {
+    auto guard = EnterSilent(xState, xEnd, xSkip, xMode, Production::RowTest, "RowTest");
     // The first cell, up to a separator or the line break.
     do {
-        if (!LookAheadNSpace(xState, 20, 1, 0))
-            return false;
-    } while (IsWordToken(Next3(xState, 117)));
-    if (Next3(xState, 118) == T_SKIP32)
-        MatchSkip2(xState, T_SKIP32, "RowTest", "SKIP32");
-    const int separator = Next3(xState, 119);
-    if (separator == T_EOL)
-        Test(xState, T_EOL, -1, 0);
-    if (separator != T_TAB || !Test(xState, T_TAB, 21, 0, 2))
+        if (!LookAheadNSpace(xState, Expect::EolWordOrTab, Skip::Skip32, Mode::Alone)) return false;
+    } while (IsWordToken(Next3(xState, Rep0_of_RowTest)));
+    if (Next3(xState, Opt0_of_RowTest) == T_SKIP32) MatchSkip2(xState, T_SKIP32, "RowTest", "SKIP32");
+    const int separator = Next3(xState, Alt0_of_RowTest);
+    if (separator == T_EOL) Test(xState, T_EOL, Expect::None, Mode::Alone);
+    if (separator != T_TAB || !Test(xState, T_TAB, Expect::EolOrWord, Mode::Alone, Skip::Skip34))
         return false;
     // The second cell: a word after the separator, then the rest of the line.
-    if (Next3(xState, 120) == T_SKIP34)
-        MatchSkip2(xState, T_SKIP34, "RowTest", "SKIP34");
-    const int second = Next3(xState, 122);
-    if (second == T_EOL)
-        Test(xState, T_EOL, -1, 0);
-    if (!IsWordToken(second))
-        return false;
+    if (Next3(xState, Opt1_of_RowTest) == T_SKIP34) MatchSkip2(xState, T_SKIP34, "RowTest", "SKIP34");
+    const int second = Next3(xState, Alt1_of_RowTest);
+    if (second == T_EOL) Test(xState, T_EOL, Expect::None, Mode::Alone);
+    if (!IsWordToken(second)) return false;
     do {
-        if (!LookAheadNSpace(xState, 21, 3, 0))
-            return false;
-    } while (IsWordToken(Next3(xState, 121)));
-    if (Next3(xState, 123) == T_SKIP35)
-        MatchSkip2(xState, T_SKIP35, "RowTest", "SKIP35");
-    return TestAndScan(xState, T_EOL, -1, -1, 1, "RowTest", "EOL_T3_of_RowTest");
+        if (!LookAheadNSpace(xState, Expect::EolOrWord, Skip::Skip35, Mode::Alone)) return false;
+    } while (IsWordToken(Next3(xState, Rep1_of_Alt1_of_RowTest)));
+    if (Next3(xState, Opt2_of_RowTest) == T_SKIP35) MatchSkip2(xState, T_SKIP35, "RowTest", "SKIP35");
+    return TestAndScan(xState, T_EOL, Number(Expect::None), Number(Skip::None), Number(Mode::MayEnd),
+                       "RowTest", "EOL_T3_of_RowTest");
 }
 
 bool CText2HtmlParser::HasEqualColumnCounts(State& xState, const Node& xTable) {
     Node row = xTable.FirstChild();
-    if (row == Node::npos)
-        return true;
+    if (row == Node::npos) return true;
     const int count = m_ColumnCounters(xState, row);
     for (row = row.NextSibling(); row != Node::npos; row = row.NextSibling()) {
-        if (row.GetLabel() != "HEADER_LINE" && m_ColumnCounters(xState, row) != count)
-            return false;
+        if (row.GetLabel() != "HEADER_LINE" && m_ColumnCounters(xState, row) != count) return false;
     }
     return true;
 }

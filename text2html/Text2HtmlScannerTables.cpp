@@ -5,6 +5,11 @@
 
 namespace loom::text2html {
 
+const std::vector<int>& LiteralScannerTokens() {
+    static const std::vector<int> s_Tokens = {T_LIT_1, T_LIT_PERIOD, T_LIT_A, T_LIT_a, T_LIT_DASH};
+    return s_Tokens;
+}
+
 const std::vector<std::vector<int>>& RegexScannerTokens() {
     static const std::vector<std::vector<int>> s_Tokens = {
         /* 0 */ {T_EXTERNAL_URL, T_INTERNAL_URL, T_BOLD, T_EMAIL, T_ADDRESS_CHAR, T_HTML_KEY_CHAR,
@@ -53,57 +58,82 @@ const std::vector<std::vector<int>>& RegexScannerTokens() {
 
 const std::vector<SkipScannerDef>& SkipScannerDefs() {
     static const std::vector<SkipScannerDef> s_Defs = {
-        {T_SKIP14, {T_EOL}},
-        {T_SKIP32, {T_EOL, T_TAB}},
-        {T_SKIP34, {T_LIST_ENUMERATOR, T_BRACKET, T_DIGIT, T_EOL, T_PUNCTUATION_MARK, T_SPECIAL_CHAR, T_WORD}},
-        {T_SKIP35, {T_EOL}},
-        {T_SKIP36, {T_EMPTY_LINE, T_EOL}},
-        {T_SKIP25, {T_EOL}},
+        {Skip::Skip14, T_SKIP14, {T_EOL}},
+        {Skip::Skip32, T_SKIP32, {T_EOL, T_TAB}},
+        {Skip::Skip34,
+         T_SKIP34,
+         {T_LIST_ENUMERATOR, T_BRACKET, T_DIGIT, T_EOL, T_PUNCTUATION_MARK, T_SPECIAL_CHAR, T_WORD}},
+        {Skip::Skip35, T_SKIP35, {T_EOL}},
+        {Skip::Skip36, T_SKIP36, {T_EMPTY_LINE, T_EOL}},
+        {Skip::Skip25, T_SKIP25, {T_EOL}},
     };
     return s_Defs;
 }
 
+namespace {
+
+// xIds followed by xSet.
+std::vector<int> With(std::vector<int> xIds, const std::vector<int>& xSet) {
+    xIds.insert(xIds.end(), xSet.begin(), xSet.end());
+    return xIds;
+}
+
+} // namespace
+
 const std::vector<StateScannerDef>& StateScannerDefs() {
-    static const std::vector<StateScannerDef> s_Defs = {
-        /* 0 */ {0, false, true, "17, 38-46", "42"},
-        /* 1 */ {34, false, false, "7, 11-13, 17-21", ""},
-        /* 2 */ {2, false, false, "7, 11, 13, 17-21", ""},
-        /* 3 */ {3, false, false, "7, 11, 15, 17-21", ""},
-        /* 4 */ {4, false, false, "15", ""},
-        /* 5 */ {5, true, false, "1, 11", ""},
-        /* 6 */ {6, false, false, "12", ""},
-        /* 7 */ {7, false, false, "11, 17-21", ""},
-        /* 8 */ {8, false, false, "13", ""},
-        /* 9 */ {9, false, false, "7, 12", ""},
-        /* 10 */ {10, false, false, "11, 12, 17-21", ""},
-        /* 11 */ {1, false, false, "11", ""},
-        /* 12 */ {11, false, false, "11, 18-21", ""},
-        /* 13 */ {12, false, false, "11, 17-23", ""},
-        /* 14 */ {13, false, false, "22, 23", ""},
-        /* 15 */ {14, false, false, "16", ""},
-        /* 16 */ {15, true, false, "1, 12", ""},
-        /* 17 */ {-1, true, false, "2", ""},
-        /* 18 */ {16, true, false, "1, 11, 17-21", ""},
-        /* 19 */ {17, false, false, "11, 16-21", ""},
-        /* 20 */ {18, false, false, "7, 11, 17-21, 33", ""},
-        /* 21 */ {19, false, false, "7, 11, 17-21", ""},
-        /* 22 */ {-1, true, false, "27, 29-31", ""},
-        /* 23 */ {6, true, false, "12, 28", ""},
-        /* 24 */ {20, false, false, "11, 13", ""},
-        /* 25 */ {21, false, false, "11, 13, 18-21", ""},
-        /* 26 */ {23, false, false, "7, 8", ""},
-        /* 27 */ {24, false, false, "7, 37", ""},
-        /* 28 */ {25, false, false, "7, 12, 13", ""},
-        /* 29 */ {26, false, false, "1, 7, 12", ""},
-        /* 30 */ {27, false, false, "24", ""},
-        /* 31 */ {22, false, false, "7-13, 17-21", ""},
-        /* 32 */ {28, false, false, "7, 8, 12, 26", ""},
-        /* 33 */ {29, false, false, "9-13, 17-21", ""},
-        /* 34 */ {30, false, false, "9, 10", ""},
-        /* 35 */ {31, false, false, "11, 13, 17-21", ""},
-        /* 36 */ {32, false, false, "7", ""},
-        /* 37 */ {33, false, false, "11, 15, 17-21", ""},
-    };
+    static const std::vector<StateScannerDef> s_Defs = [] {
+        // The word set, the title-word set (without PUNCTUATION_MARK), the block-start set (with
+        // SPACES and LINE) and inline text (REPLACEMENT stands for the user's search texts).
+        const std::vector<int> word = {T_LIST_ENUMERATOR, T_PUNCTUATION_MARK, T_WORD,
+                                       T_DIGIT,           T_BRACKET,          T_SPECIAL_CHAR};
+        const std::vector<int> titleWord = {T_LIST_ENUMERATOR, T_WORD, T_DIGIT, T_BRACKET, T_SPECIAL_CHAR};
+        const std::vector<int> block = With({T_SPACES, T_LINE}, word);
+        const std::vector<int> inlineText = {
+            T_PUNCTUATION_MARK, T_HTML_KEY_CHAR, T_HTML_SPECIAL_CHAR, T_NORMAL_TEXT,  T_ADDRESS_CHAR,
+            T_REPLACEMENT,      T_BOLD,          T_EXTERNAL_URL,      T_INTERNAL_URL, T_EMAIL};
+        // State, regular-expression scanner, literal scanner, ignore scanner, expected tokens,
+        // run-time tokens.
+        return std::vector<StateScannerDef>{
+            {Expect::Inline, 0, false, true, inlineText, {T_REPLACEMENT}},
+            {Expect::EolOrBlock, 34, false, false, With({T_EOL}, block), {}},
+            {Expect::EolLineOrWord, 2, false, false, With({T_EOL, T_LINE}, word), {}},
+            {Expect::EolNeolOrWord, 3, false, false, With({T_EOL, T_NEOL}, word), {}},
+            {Expect::Neol, 4, false, false, {T_NEOL}, {}},
+            {Expect::EofOrEnumerator, 5, true, false, {T_EOF, T_LIST_ENUMERATOR}, {}},
+            {Expect::Spaces, 6, false, false, {T_SPACES}, {}},
+            {Expect::Word, 7, false, false, word, {}},
+            {Expect::Line, 8, false, false, {T_LINE}, {}},
+            {Expect::EolOrSpaces, 9, false, false, {T_EOL, T_SPACES}, {}},
+            {Expect::SpacesOrWord, 10, false, false, With({T_SPACES}, word), {}},
+            {Expect::Enumerator, 1, false, false, {T_LIST_ENUMERATOR}, {}},
+            {Expect::TitleWord, 11, false, false, titleWord, {}},
+            {Expect::WordOrCell, 12, false, false, With({T_TAB_CELL, T_WS_CELL}, word), {}},
+            {Expect::Cell, 13, false, false, {T_TAB_CELL, T_WS_CELL}, {}},
+            {Expect::HeaderLine, 14, false, false, {T_HEADER_LINE}, {}},
+            {Expect::EofOrSpaces, 15, true, false, {T_EOF, T_SPACES}, {}},
+            {Expect::Eps, -1, true, false, {T_EPS}, {}},
+            {Expect::EofOrWord, 16, true, false, With({T_EOF}, word), {}},
+            {Expect::HeaderLineOrWord, 17, false, false, With({T_HEADER_LINE}, word), {}},
+            {Expect::EolWordOrTab, 18, false, false, With({T_EOL, T_TAB}, word), {}},
+            {Expect::EolOrWord, 19, false, false, With({T_EOL}, word), {}},
+            {Expect::FirstEnumerator, -1, true, false, {T_LIT_1, T_LIT_A, T_LIT_a, T_LIT_DASH}, {}},
+            {Expect::SpacesOrPeriod, 6, true, false, {T_SPACES, T_LIT_PERIOD}, {}},
+            {Expect::EnumeratorOrLine, 20, false, false, {T_LIST_ENUMERATOR, T_LINE}, {}},
+            {Expect::LineOrTitleWord, 21, false, false, With({T_LINE}, titleWord), {}},
+            {Expect::EolOrEmptyLine, 23, false, false, {T_EOL, T_EMPTY_LINE}, {}},
+            {Expect::EolOrNotTitleEnd, 24, false, false, {T_EOL, T_NOT_TITLE_END}, {}},
+            {Expect::EolSpacesOrLine, 25, false, false, {T_EOL, T_SPACES, T_LINE}, {}},
+            {Expect::EofEolOrSpaces, 26, false, false, {T_EOF, T_EOL, T_SPACES}, {}},
+            {Expect::NSpace, 27, false, false, {T_NSPACE}, {}},
+            {Expect::Content, 22, false, false, With({T_EOL, T_EMPTY_LINE, T_NOT, T_PRE}, block), {}},
+            {Expect::BreaksOrSpaces, 28, false, false, {T_EOL, T_EMPTY_LINE, T_SPACES, T_INDENT_EOL}, {}},
+            {Expect::RegionOrBlock, 29, false, false, With({T_NOT, T_PRE}, block), {}},
+            {Expect::NotOrPre, 30, false, false, {T_NOT, T_PRE}, {}},
+            {Expect::LineOrWord, 31, false, false, With({T_LINE}, word), {}},
+            {Expect::Eol, 32, false, false, {T_EOL}, {}},
+            {Expect::NeolOrWord, 33, false, false, With({T_NEOL}, word), {}},
+        };
+    }();
     return s_Defs;
 }
 
@@ -123,6 +153,16 @@ CombinedExpression CombineTokens(const std::vector<int>& xTokens, bool xAnchored
     if (xAnchored)
         result.pattern = "\\A(" + result.pattern + ")";
     return result;
+}
+
+std::string FormatIdList(const std::vector<int>& xIds) {
+    std::string text;
+    for (int id : xIds) {
+        if (!text.empty())
+            text += ", ";
+        text += std::to_string(id);
+    }
+    return text;
 }
 
 std::string FormatGroupPairs(const std::vector<std::pair<int, int>>& xGroups) {

@@ -1,5 +1,9 @@
 #include "text2html/Text2HtmlSymbols.h"
 
+#include "text2html/Text2HtmlElements.h"
+
+#include <iterator>
+
 namespace loom {
 namespace {
 
@@ -67,56 +71,18 @@ const char* const s_ProductionNames[] = {
     "",
 };
 
+// Entry n names element n of text2html::Element. The names the macro makes stand in the middle
+// of the list, which the formatter misreads.
+// clang-format off
 const char* const s_ElementNames[] = {
-    "EOF", "EPS", "EXIT OK",
-    "EXIT ERROR", "BREAK", "Sem0_of_Text2Html",
-    "Sem1_of_Text2Html", "Sem0_of_OptRep0_of_Content", "OptRep0_of_Content",
-    "OptRep2_of_OptRep1_of_Content", "OptRep1_of_Content", "Alt0_of_OptRep4_of_OptRep3_of_Content",
-    "OptRep4_of_OptRep3_of_Content", "Sem1_of_OptRep3_of_Content", "OptRep3_of_Content",
-    "If2_of_If1_of_If0_of_PartOfText", "If1_of_If0_of_PartOfText", "If0_of_PartOfText",
-    "Alt0_of_Spacer", "Sem0_of_Alt0_of_Spacer", "Sem0_of_Alt0_of_Rep0_of_Unformatted",
-    "Opt0_of_Alt0_of_Rep0_of_Unformatted", "Alt0_of_Rep0_of_Unformatted", "Sem1_of_Alt0_of_Rep0_of_Unformatted",
-    "Opt1_of_Alt0_of_Rep0_of_Unformatted", "Sem2_of_Alt0_of_Rep0_of_Unformatted", "Rep0_of_Unformatted",
-    "Sem0_of_List", "Sem1_of_List", "Sem2_of_List",
-    "Sem3_of_Rep0_of_List", "Sem4_of_Alt0_of_Rep0_of_List", "Alt0_of_Rep0_of_List",
-    "Rep0_of_List", "Sem5_of_List", "Sem0_of_Paragraphs",
-    "Opt0_of_Paragraphs", "Sem1_of_OptRep0_of_Paragraphs", "Opt1_of_OptRep0_of_Paragraphs",
-    "Opt2_of_OptRep0_of_Paragraphs", "OptRep0_of_Paragraphs", "Sem2_of_Paragraphs",
-    "Sem0_of_Table", "Sem1_of_If0_of_Table", "If0_of_Table",
-    "Sem2_of_Table", "Sem0_of_Title", "Sem1_of_Alt0_of_Title",
-    "Sem2_of_Alt0_of_Title", "Alt0_of_Title", "Sem3_of_Alt0_of_Title",
-    "Sem4_of_If0_of_Alt0_of_Title", "Sem5_of_If0_of_Alt0_of_Title", "If0_of_Alt0_of_Title",
-    "Opt0_of_Line", "Rep0_of_ListItem", "Opt0_of_ListItem",
-    "Cond0_of_ListItem", "Sem0_of_Paragraph", "Rep0_of_Alt0_of_Paragraph",
-    "Opt0_of_Alt0_of_Paragraph", "Sem1_of_Alt0_of_Paragraph", "Alt0_of_Paragraph",
-    "Sem2_of_Alt0_of_Paragraph", "Opt0_of_If0_of_Tbl", "Sem0_of_If0_of_Tbl",
-    "Opt1_of_If0_of_Tbl", "Opt2_of_Alt0_of_OptRep0_of_If0_of_Tbl", "Alt0_of_OptRep0_of_If0_of_Tbl",
-    "OptRep0_of_If0_of_Tbl", "Opt3_of_If0_of_Tbl", "Opt4_of_Alt1_of_Rep0_of_If0_of_Tbl",
-    "Alt1_of_Rep0_of_If0_of_Tbl", "Rep0_of_If0_of_Tbl", "If0_of_Tbl",
-    "Opt0_of_If0_of_Tbl_Indented", "Sem0_of_If0_of_Tbl_Indented", "Opt1_of_OptRep0_of_If0_of_Tbl_Indented",
-    "Alt0_of_OptRep0_of_If0_of_Tbl_Indented", "OptRep0_of_If0_of_Tbl_Indented", "Opt2_of_Rep0_of_If0_of_Tbl_Indented",
-    "Alt1_of_Rep0_of_If0_of_Tbl_Indented", "Rep0_of_If0_of_Tbl_Indented", "If0_of_Tbl_Indented",
-    "Opt0_of_Rep0_of_TitleItems", "Rep0_of_TitleItems", "Rep1_of_OptRep0_of_TitleItems",
-    "Opt1_of_OptRep0_of_TitleItems", "Opt2_of_Rep2_of_OptRep0_of_TitleItems", "Rep2_of_OptRep0_of_TitleItems",
-    "OptRep0_of_TitleItems", "Alt0_of_NSpace", "Alt0_of_Rep0_of_NSpaceNPm",
-    "Rep0_of_NSpaceNPm", "Sem0_of_Row", "Sem1_of_Rep0_of_Row",
-    "Rep0_of_Row", "Sem2_of_Alt0_of_Rep1_of_Row", "Alt0_of_Rep1_of_Row",
-    "Sem3_of_Alt0_of_Rep1_of_Row", "Rep1_of_Row", "Opt0_of_hasHeader",
-    "Opt0_of_hasHeader_Indented", "Opt0_of_Alt0_of_isEmptyLine", "Alt0_of_isEmptyLine",
-    "Opt0_of_Rep0_of_isIndentedText", "Rep0_of_isIndentedText", "Alt0_of_isIndentedText",
-    "Opt0_of_Alt0_of_isList", "Alt0_of_isList", "Alt1_of_Alt0_of_isList",
-    "Alt2_of_If0_of_isList", "If0_of_isList", "Opt0_of_Alt0_of_isTable",
-    "Alt0_of_isTable", "Opt1_of_Alt0_of_isTable", "Rep0_of_RowTest",
-    "Opt0_of_RowTest", "Alt0_of_RowTest", "Opt1_of_RowTest",
-    "Rep1_of_Alt1_of_RowTest", "Alt1_of_RowTest", "Opt2_of_RowTest",
-    "Sem0_of_isTitle", "Alt1_of_Alt0_of_isTitle", "Alt2_of_Alt0_of_isTitle",
-    "Alt0_of_isTitle", "Opt0_of_Alt0_of_isTitle", "Opt1_of_Alt0_of_isTitle",
-    "Opt2_of_Alt0_of_isTitle", "Alt0_of_Rep0_of_PrintNSpace", "Sem0_of_Alt0_of_Rep0_of_PrintNSpace",
-    "Sem1_of_Alt0_of_Rep0_of_PrintNSpace", "Sem2_of_Alt0_of_Rep0_of_PrintNSpace", "Rep0_of_PrintNSpace",
-    "Sem0_of_Bold", "Sem1_of_Bold", "Sem0_of_Alt0_of_Link",
-    "Sem1_of_Alt0_of_Link", "Alt0_of_Link", "Sem2_of_Alt0_of_Link",
-    "Sem3_of_Alt0_of_Link", "Sem0_of_SplitListItem", "",
+    "EOF", "EPS", "EXIT OK", "EXIT ERROR", "BREAK",
+#define TEXT2HTML_ELEMENT_NAME(xName) #xName,
+    TEXT2HTML_GRAMMAR_ELEMENTS(TEXT2HTML_ELEMENT_NAME)
+#undef TEXT2HTML_ELEMENT_NAME
+    "",
 };
+// clang-format on
+static_assert(std::size(s_ElementNames) == static_cast<std::size_t>(text2html::Element::End) + 1);
 
 } // namespace
 

@@ -22,12 +22,12 @@ public:
 
     explicit LookAheadProbe(TestOperation xTest) : m_Test(xTest) {}
 
-    int m_Result = -1;         ///< the test's answer
-    std::string m_Marked;      ///< the text the test covered
-    bool m_StateKept = false;  ///< look-ahead token, position and status as before the test
+    int m_Result = -1;        ///< the test's answer
+    std::string m_Marked;     ///< the text the test covered
+    bool m_StateKept = false; ///< look-ahead token, position and status as before the test
 
 protected:
-    void Content(State& xState, int, int, int, bool) override {
+    void Content(State& xState, Expect, Skip, Mode, bool) override {
         const int token = xState.GetNextTokenId();
         const int position = xState.GetEndPos();
         const unsigned char status = xState.GetStatus();
@@ -46,7 +46,7 @@ struct LookAheadRow {
     LookAheadProbe::TestOperation test;
     std::string text;
     int result;
-    std::string marked;   ///< checked only when the test holds
+    std::string marked; ///< checked only when the test holds
 };
 
 void PrintTo(const LookAheadRow& xCase, std::ostream* xOut) {

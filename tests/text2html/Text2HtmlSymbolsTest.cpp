@@ -1,8 +1,18 @@
 #include "text2html/Text2HtmlSymbols.h"
 
+#include "runtime/CLW_LocalScanner.h"
+#include "runtime/Cp1252Regex.h"
+#include "text2html/Text2HtmlElements.h"
+#include "text2html/Text2HtmlGrammar.h"
+#include "text2html/Text2HtmlTokens.h"
+
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace loom {
 namespace {
@@ -25,60 +35,138 @@ TEST(Text2HtmlSymbols, ReservedAndPlaceholderRecords) {
     EXPECT_EQ(GetText2HtmlSymbol(42), replacement);
 }
 
-struct SymbolRow {
-    int id;
-    const char* name;
-    bool literal;
-    int groups;
-    const char* text;
-};
-
-void PrintTo(const SymbolRow& xCase, std::ostream* xOut) {
-    *xOut << xCase.name;
+// The sub-match count of a record is what CombineTokens numbers the next alternative's group by.
+TEST(Text2HtmlSymbols, SubMatchCountIsTheExpressionsGroupsPlusOne) {
+    for (int id = 1; id <= 46; ++id) {
+        const symbol<char>* record = GetText2HtmlSymbol(id);
+        if (record->literal || *record->text == '\0') {
+            EXPECT_EQ(record->groups, 1) << record->name;
+            continue;
+        }
+        const auto expression = CompileCp1252Regex(record->text, SCANNER_OPTIONS);
+        EXPECT_EQ(record->groups, static_cast<int>(expression->mark_count()) + 1) << record->name;
+    }
 }
 
-class Text2HtmlSymbolRows : public testing::TestWithParam<SymbolRow> {};
-
-TEST_P(Text2HtmlSymbolRows, MatchTheTable) {
-    const SymbolRow& row = GetParam();
-    const symbol<char>* record = GetText2HtmlSymbol(row.id);
-    EXPECT_STREQ(record->name, row.name);
-    EXPECT_EQ(record->literal, row.literal);
-    EXPECT_EQ(record->groups, row.groups);
-    EXPECT_STREQ(record->text, row.text);
+// Each literal record is its own text; only the run-time placeholder stands for other texts.
+TEST(Text2HtmlSymbols, LiteralRecordsAreTheirText) {
+    int literals = 0;
+    for (int id = 1; id <= 46; ++id) {
+        const symbol<char>* record = GetText2HtmlSymbol(id);
+        if (!record->literal || id == text2html::T_REPLACEMENT) continue;
+        EXPECT_STREQ(record->name, record->text);
+        ++literals;
+    }
+    EXPECT_EQ(literals, 5);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Samples, Text2HtmlSymbolRows,
-    testing::Values(
-        SymbolRow{1, "EOF", false, 1, "\\z"},
-        SymbolRow{8, "EMPTY_LINE", false, 4, "(\\r?\\n){2,}([ \\t]{3,}(\\r?\\n|\\z))*"},
-        SymbolRow{14, "SKIP14", false, 1, ""}, SymbolRow{28, ".", true, 1, "."},
-        SymbolRow{38, "HTML_KEY_CHAR", false, 1, "[<>&\"]"},
-        SymbolRow{39, "HTML_SPECIAL_CHAR", false, 1, "[\\xa0-\xFF]"},
-        SymbolRow{43, "BOLD", false, 2,
-                  "([0-9A-Za-z\xC0\xD6\xD9-\xF6\xF9-\xFF][-!-,/:;<=>?@\\[\\\\\\]\\^_`{|}~]?[ ]){2,}"},
-        SymbolRow{44, "EXTERNAL_URL", false, 7,
-                  "(((file|https?|ftp)://)|www.)([-\\w]+\\.)+[-[:alnum:]]+(:\\d+)?(/|[?/][^[:space:]<>\"]*"
-                  "[^[:space:]<>\".,;:!?])?"},
-        SymbolRow{46, "EMAIL", false, 2, "[\\w\\.-]+@([\\w-]+\\.)+[a-zA-Z]{2,}"}),
-    [](const testing::TestParamInfo<SymbolRow>& xInfo) { return "Id" + std::to_string(xInfo.param.id); });
+#define TOKEN(xName)                                                                                         \
+    { text2html::T_##xName, #xName }
 
-TEST(Text2HtmlNames, ProductionNamesByNumber) {
+// Every token id the productions use names the record of that name, and every record the grammar
+// scans has such an id.
+TEST(Text2HtmlSymbols, TokenNamesMapBothWays) {
+    const std::map<int, std::string> named = {
+        TOKEN(EOF),
+        TOKEN(EPS),
+        TOKEN(ANY),
+        TOKEN(EOL),
+        TOKEN(EMPTY_LINE),
+        TOKEN(NOT),
+        TOKEN(PRE),
+        TOKEN(LIST_ENUMERATOR),
+        TOKEN(SPACES),
+        TOKEN(LINE),
+        TOKEN(SKIP14),
+        TOKEN(NEOL),
+        TOKEN(HEADER_LINE),
+        TOKEN(PUNCTUATION_MARK),
+        TOKEN(WORD),
+        TOKEN(DIGIT),
+        TOKEN(BRACKET),
+        TOKEN(SPECIAL_CHAR),
+        TOKEN(TAB_CELL),
+        TOKEN(WS_CELL),
+        TOKEN(NSPACE),
+        TOKEN(SKIP25),
+        TOKEN(INDENT_EOL),
+        TOKEN(SKIP32),
+        TOKEN(TAB),
+        TOKEN(SKIP34),
+        TOKEN(SKIP35),
+        TOKEN(SKIP36),
+        TOKEN(NOT_TITLE_END),
+        TOKEN(HTML_KEY_CHAR),
+        TOKEN(HTML_SPECIAL_CHAR),
+        TOKEN(NORMAL_TEXT),
+        TOKEN(ADDRESS_CHAR),
+        TOKEN(REPLACEMENT),
+        TOKEN(BOLD),
+        TOKEN(EXTERNAL_URL),
+        TOKEN(INTERNAL_URL),
+        TOKEN(EMAIL),
+        {text2html::T_LIT_1, "1"},
+        {text2html::T_LIT_PERIOD, "."},
+        {text2html::T_LIT_A, "A"},
+        {text2html::T_LIT_a, "a"},
+        {text2html::T_LIT_DASH, "-"},
+    };
+    for (const auto& [id, name] : named)
+        EXPECT_EQ(GetText2HtmlSymbol(id)->name, name) << id;
+    // Of the ids 1 to 46 only the runtime's EXIT_OK, EXIT_ERR and BREAK have no name in the code.
+    for (int id = 1; id <= 46; ++id)
+        EXPECT_EQ(named.count(id), id >= 4 && id <= 6 ? 0u : 1u) << GetText2HtmlSymbol(id)->name;
+}
+
+#undef TOKEN
+#define PRODUCTION(xName)                                                                                    \
+    { text2html::Production::xName, #xName }
+
+TEST(Text2HtmlNames, ProductionNamesMapBothWays) {
+    using text2html::Production;
+    const std::vector<std::pair<Production, std::string>> named = {
+        PRODUCTION(Text2Html),     PRODUCTION(Content),
+        PRODUCTION(PartOfText),    PRODUCTION(Spacer),
+        PRODUCTION(Unformatted),   PRODUCTION(List),
+        PRODUCTION(Paragraphs),    PRODUCTION(Table),
+        PRODUCTION(Title),         PRODUCTION(Line),
+        PRODUCTION(ListItem),      PRODUCTION(Paragraph),
+        PRODUCTION(Tbl),           PRODUCTION(Tbl_Indented),
+        PRODUCTION(TitleItems),    PRODUCTION(NSpace),
+        PRODUCTION(NSpaceNPm),     PRODUCTION(Row),
+        PRODUCTION(hasHeader),     PRODUCTION(hasHeader_Indented),
+        PRODUCTION(isEmptyLine),   PRODUCTION(isIndentedText),
+        PRODUCTION(isList),        PRODUCTION(isListEnumerator),
+        PRODUCTION(isTable),       PRODUCTION(RowTest),
+        PRODUCTION(isTitle),       PRODUCTION(PrintNSpace),
+        PRODUCTION(Bold),          PRODUCTION(Link),
+        PRODUCTION(SplitListItem),
+    };
+    // Numbered 1 to 31 in table order; entry 0 repeats the start rule, entry 32 closes the table.
+    for (std::size_t i = 0; i < named.size(); ++i) {
+        EXPECT_EQ(static_cast<int>(named[i].first), static_cast<int>(i) + 1) << named[i].second;
+        EXPECT_EQ(GetText2HtmlProductionName(static_cast<int>(named[i].first)), named[i].second);
+    }
     EXPECT_STREQ(GetText2HtmlProductionName(0), "Text2Html");
-    EXPECT_STREQ(GetText2HtmlProductionName(2), "Content");
-    EXPECT_STREQ(GetText2HtmlProductionName(20), "hasHeader_Indented");
-    EXPECT_STREQ(GetText2HtmlProductionName(31), "SplitListItem");
     EXPECT_STREQ(GetText2HtmlProductionName(32), "");
 }
 
-TEST(Text2HtmlNames, ElementNamesByNumber) {
-    EXPECT_STREQ(GetText2HtmlElementName(0), "EOF");
-    EXPECT_STREQ(GetText2HtmlElementName(3), "EXIT ERROR");
-    EXPECT_STREQ(GetText2HtmlElementName(5), "Sem0_of_Text2Html");
-    EXPECT_STREQ(GetText2HtmlElementName(139), "Alt0_of_Link");
-    EXPECT_STREQ(GetText2HtmlElementName(142), "Sem0_of_SplitListItem");
-    EXPECT_STREQ(GetText2HtmlElementName(143), "");
+#undef PRODUCTION
+
+// The names of the grammar's elements come from the same list as text2html::Element.
+TEST(Text2HtmlNames, ElementNamesMapBothWays) {
+    using text2html::Element;
+    std::set<std::string> names;
+    for (int number = 0; number < static_cast<int>(Element::End); ++number)
+        EXPECT_TRUE(names.insert(GetText2HtmlElementName(number)).second) << number;
+    EXPECT_EQ(names.size(), 143u);
+    EXPECT_STREQ(GetText2HtmlElementName(static_cast<int>(Element::End)), "");
+    EXPECT_STREQ(GetText2HtmlElementName(static_cast<int>(Element::ExitError)), "EXIT ERROR");
+    EXPECT_STREQ(GetText2HtmlElementName(static_cast<int>(Element::Sem0_of_Text2Html)), "Sem0_of_Text2Html");
+    EXPECT_EQ(static_cast<int>(Element::Alt0_of_Link), 139);
+    EXPECT_STREQ(GetText2HtmlElementName(static_cast<int>(Element::Alt0_of_Link)), "Alt0_of_Link");
+    EXPECT_STREQ(GetText2HtmlElementName(static_cast<int>(Element::Sem0_of_SplitListItem)),
+                 "Sem0_of_SplitListItem");
 }
 
 } // namespace
