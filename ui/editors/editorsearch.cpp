@@ -47,7 +47,6 @@ bool CEditorSearch::Search(CCodeEditor& xEditor) {
 }
 
 bool CEditorSearch::Found(CCodeEditor& xEditor, bool xFound) {
-    m_pLastEditor = &xEditor;
     if (!xFound) return false;
     const int start = static_cast<int>(xEditor.SendScintilla(QsciScintilla::SCI_GETSELECTIONSTART));
     const int end = static_cast<int>(xEditor.SendScintilla(QsciScintilla::SCI_GETSELECTIONEND));
@@ -75,7 +74,15 @@ int CEditorSearch::ReplaceMatches(CCodeEditor& xEditor) {
 }
 
 bool CEditorSearch::FindNext(CCodeEditor* xpEditor) {
-    if (!xpEditor || m_Settings.TextToFind.isEmpty()) return false;
-    if (xpEditor != m_pLastEditor) return Search(*xpEditor);
-    return Found(*xpEditor, xpEditor->findNext());
+    const TEasySearchSettings& s = m_Settings;
+    if (!xpEditor || s.TextToFind.isEmpty()) return false;
+    // A search of its own each time: the editor's "find next" gives up for good after one miss.
+    const bool forward = s.Direction == 0;
+    const auto from = static_cast<int>(xpEditor->SendScintilla(
+        forward ? QsciScintilla::SCI_GETSELECTIONEND : QsciScintilla::SCI_GETSELECTIONSTART));
+    int line = 0;
+    int index = 0;
+    xpEditor->lineIndexFromPosition(from, &line, &index);
+    return Found(*xpEditor, xpEditor->findFirst(s.TextToFind, s.RegularExpr, s.CaseSensitive,
+                                                s.WholeWordsOnly, false, forward, line, index));
 }
