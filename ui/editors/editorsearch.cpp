@@ -54,14 +54,20 @@ bool CEditorSearch::Found(CCodeEditor& xEditor, bool xFound) {
     return true;
 }
 
-int CEditorSearch::ReplaceMatches(CCodeEditor& xEditor) {
+// The question shows the match as the text has it (the case may differ from what was asked for)
+// and what it becomes, so that an empty or mistyped replacement is seen before it is made.
+EAnswer CEditorSearch::AskReplace(const CCodeEditor& xEditor) {
     const std::string question =
-        GetStringWithParams(ProgramText(txtReplaceThis), {ToCp1252(m_Settings.TextToFind).value_or("")});
+        GetStringWithParams(ProgramText(txtReplaceWith), {ToCp1252(xEditor.selectedText()).value_or(""),
+                                                          ToCp1252(m_Settings.ReplaceWith).value_or("")});
+    return m_Dialogs.AskYesNoCancel(question, kProductName);
+}
+
+int CEditorSearch::ReplaceMatches(CCodeEditor& xEditor) {
     int replaced = 0;
     xEditor.beginUndoAction();
     for (bool found = Search(xEditor); found; found = Found(xEditor, xEditor.findNext())) {
-        const EAnswer answer =
-            m_Settings.PromptOnReplace ? m_Dialogs.AskYesNoCancel(question, kProductName) : EAnswer::Yes;
+        const EAnswer answer = m_Settings.PromptOnReplace ? AskReplace(xEditor) : EAnswer::Yes;
         if (answer == EAnswer::Cancel) break;
         if (answer == EAnswer::Yes) {
             xEditor.replace(m_Settings.ReplaceWith);

@@ -118,7 +118,9 @@ TEST_F(EditorSearchTest, ThePromptAsksBeforeEachMatch) {
     EXPECT_EQ(m_Search.ReplaceMatches(m_Editor), 2);
     EXPECT_EQ(m_Editor.Bytes(), "x and bread\r\nxcrumbs, Bread.\r\n");
     ASSERT_EQ(m_Dialogs.Calls().size(), 4u);
-    EXPECT_EQ(m_Dialogs.Calls()[0].m_Text, "Replace this occurrence of \"bread\"?");
+    // The match as the text has it, and what it becomes.
+    EXPECT_EQ(m_Dialogs.Calls()[0].m_Text, "Replace \"Bread\" with \"x\"?");
+    EXPECT_EQ(m_Dialogs.Calls()[1].m_Text, "Replace \"bread\" with \"x\"?");
     EXPECT_EQ(m_Dialogs.Calls()[0].m_Caption, "Quillmark");
 }
 
