@@ -2,6 +2,7 @@
 
 #include "site/program/programtexts.h"
 #include "ui/platform/encoding.h"
+#include "ui/platform/taborder.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -23,8 +24,8 @@ QString Label(int xID) {
 
 CInputDialog::CInputDialog(const char* xCaption, int xSecondLabel, CWindowDialogsAbs& xDialogs,
                            QWidget* xParent)
-    : QDialog(xParent), m_Form(new QFormLayout(this)), m_Dialogs(xDialogs), m_Search(new QLineEdit(this)),
-      m_Second(new QLineEdit(this)) {
+    : QDialog(xParent), m_Form(new QFormLayout(this)), m_Dialogs(xDialogs),
+      m_Buttons(new QDialogButtonBox(this)), m_Search(new QLineEdit(this)), m_Second(new QLineEdit(this)) {
     setWindowTitle(xCaption);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
     m_Form->setSizeConstraint(QLayout::SetFixedSize);
@@ -34,12 +35,12 @@ CInputDialog::CInputDialog(const char* xCaption, int xSecondLabel, CWindowDialog
     // Each change of the search expression is copied into the second field.
     connect(m_Search, &QLineEdit::textChanged, m_Second, &QLineEdit::setText);
 
-    auto* buttons = new QDialogButtonBox(this);
-    buttons->addButton("&Ok", QDialogButtonBox::AcceptRole)->setDefault(true);
-    buttons->addButton(Label(24), QDialogButtonBox::RejectRole);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    m_Form->addRow(buttons);
+    m_Buttons->addButton("&Ok", QDialogButtonBox::AcceptRole)->setDefault(true);
+    m_Buttons->addButton(Label(24), QDialogButtonBox::RejectRole);
+    connect(m_Buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(m_Buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    m_Form->addRow(m_Buttons);
+    SetTabOrder({m_Search, m_Second, m_Buttons});
 }
 
 bool CInputDialog::Ask(const std::string& xPreset) {
@@ -77,6 +78,7 @@ CLinkDialog::CLinkDialog(CWindowDialogsAbs& xDialogs, QWidget* xParent)
     m_Target->addItems({Label(74), Label(75)});
     m_Form->insertRow(2, "URL", m_Url);
     m_Form->insertRow(3, Label(43), m_Target);
+    SetTabOrder({SearchEdit(), SecondEdit(), m_Url, m_Target, m_Buttons});
 }
 
 void CLinkDialog::Prepare() {
@@ -111,6 +113,8 @@ CImageDialog::CImageDialog(CWindowDialogsAbs& xDialogs, QWidget* xParent)
     m_Align->addItems({"top", "middle", "bottom", "left", "right"});
     m_Align->setCurrentIndex(-1);
     m_Form->insertRow(2, group);
+    SetTabOrder({SearchEdit(), m_Url, SecondEdit(), m_Numbers[0], m_Numbers[1], m_Numbers[2], m_Align,
+                 m_Numbers[3], m_Numbers[4], m_Buttons});
 }
 
 void CImageDialog::Prepare() {
@@ -136,6 +140,7 @@ CFormattingDialog::CFormattingDialog(CWindowDialogsAbs& xDialogs, QWidget* xPare
     choose->setToolTip(Label(54));
     connect(choose, &QToolButton::clicked, this, &CFormattingDialog::ChooseFont);
     m_Form->insertRow(2, "", choose);
+    SetTabOrder({SearchEdit(), SecondEdit(), choose, m_Buttons});
 }
 
 void CFormattingDialog::SetBaseFont(const CFont& xFont) {

@@ -13,6 +13,7 @@
 #include <string>
 
 class QComboBox;
+class QDialogButtonBox;
 class QFormLayout;
 class QLineEdit;
 
@@ -44,9 +45,9 @@ protected:
 
     QFormLayout* m_Form;
     CWindowDialogsAbs& m_Dialogs;
+    QDialogButtonBox* m_Buttons; ///< "&Ok" and "&Cancel", last in the Tab order
 
 private:
-
     QLineEdit* m_Search;
     QLineEdit* m_Second;
 };

@@ -5,7 +5,10 @@
 #include "ui/platform/encoding.h"
 #include "ui/platform/slotguard.h"
 #include "workspace/editing/editorpositions.h"
+#include "workspace/editing/lineends.h"
 #include "workspace/editors/editorfiles.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -52,7 +55,8 @@ void CCodeEditor::Configure() {
     // Cursor and selection may go beyond the end of a line.
     SendScintilla(SCI_SETVIRTUALSPACEOPTIONS, SCVS_RECTANGULARSELECTION | SCVS_USERACCESSIBLE);
     setMarginType(0, NumberMargin);
-    setMarginWidth(0, "00000");
+    FitLineNumbers();
+    connect(this, &QsciScintilla::linesChanged, this, &CCodeEditor::FitLineNumbers);
     setMarginsBackgroundColor(setup.m_Margin);
     setEdgeMode(EdgeLine);
     setEdgeColumn(80);
@@ -65,14 +69,24 @@ void CCodeEditor::Configure() {
     setIndicatorForegroundColor(QColor(0x00, 0xFF, 0x00), kMatchText);
 }
 
+void CCodeEditor::FitLineNumbers() {
+    // Room for five digits at least, and for every digit of the last line's number.
+    const int digits = static_cast<int>(QString::number(lines()).size());
+    setMarginWidth(0, QString(std::max(digits + 1, 5), '0'));
+}
+
 bool CCodeEditor::FindsTextAtCursor() const {
     return m_Kind == EEditorKind::Layout || m_Kind == EEditorKind::Text;
 }
 
 void CCodeEditor::SetBytes(const std::string& xBytes) {
     m_Setting = true;
-    setText(FromCp1252(xBytes));
-    convertEols(EolWindows);
+    // The line ends go in as the editor keeps them: the editor's own conversion makes one undoable
+    // change per line, which takes minutes on a text of some megabytes. Nothing of the old text
+    // is kept for undo either.
+    SendScintilla(SCI_SETUNDOCOLLECTION, false);
+    setText(FromCp1252(WithCrLf(xBytes)));
+    SendScintilla(SCI_SETUNDOCOLLECTION, true);
     SendScintilla(SCI_EMPTYUNDOBUFFER);
     setModified(false);
     m_Setting = false;

@@ -51,6 +51,8 @@ signals:
 
 private:
     void Configure();
+    /// Makes the line-number margin as wide as the last line's number needs.
+    void FitLineNumbers();
 
     EEditorKind m_Kind;
     bool m_Setting = false; ///< the program is setting the text: no ContentChanged

@@ -47,7 +47,6 @@ bool CEditorSearch::Search(CCodeEditor& xEditor) {
 }
 
 bool CEditorSearch::Found(CCodeEditor& xEditor, bool xFound) {
-    m_pLastEditor = &xEditor;
     if (!xFound) return false;
     const int start = static_cast<int>(xEditor.SendScintilla(QsciScintilla::SCI_GETSELECTIONSTART));
     const int end = static_cast<int>(xEditor.SendScintilla(QsciScintilla::SCI_GETSELECTIONEND));
@@ -55,14 +54,20 @@ bool CEditorSearch::Found(CCodeEditor& xEditor, bool xFound) {
     return true;
 }
 
-int CEditorSearch::ReplaceMatches(CCodeEditor& xEditor) {
+// The question shows the match as the text has it (the case may differ from what was asked for)
+// and what it becomes, so that an empty or mistyped replacement is seen before it is made.
+EAnswer CEditorSearch::AskReplace(const CCodeEditor& xEditor) {
     const std::string question =
-        GetStringWithParams(ProgramText(txtReplaceThis), {ToCp1252(m_Settings.TextToFind).value_or("")});
+        GetStringWithParams(ProgramText(txtReplaceWith), {ToCp1252(xEditor.selectedText()).value_or(""),
+                                                          ToCp1252(m_Settings.ReplaceWith).value_or("")});
+    return m_Dialogs.AskYesNoCancel(question, kProductName);
+}
+
+int CEditorSearch::ReplaceMatches(CCodeEditor& xEditor) {
     int replaced = 0;
     xEditor.beginUndoAction();
     for (bool found = Search(xEditor); found; found = Found(xEditor, xEditor.findNext())) {
-        const EAnswer answer =
-            m_Settings.PromptOnReplace ? m_Dialogs.AskYesNoCancel(question, kProductName) : EAnswer::Yes;
+        const EAnswer answer = m_Settings.PromptOnReplace ? AskReplace(xEditor) : EAnswer::Yes;
         if (answer == EAnswer::Cancel) break;
         if (answer == EAnswer::Yes) {
             xEditor.replace(m_Settings.ReplaceWith);
@@ -75,7 +80,15 @@ int CEditorSearch::ReplaceMatches(CCodeEditor& xEditor) {
 }
 
 bool CEditorSearch::FindNext(CCodeEditor* xpEditor) {
-    if (!xpEditor || m_Settings.TextToFind.isEmpty()) return false;
-    if (xpEditor != m_pLastEditor) return Search(*xpEditor);
-    return Found(*xpEditor, xpEditor->findNext());
+    const TEasySearchSettings& s = m_Settings;
+    if (!xpEditor || s.TextToFind.isEmpty()) return false;
+    // A search of its own each time: the editor's "find next" gives up for good after one miss.
+    const bool forward = s.Direction == 0;
+    const auto from = static_cast<int>(xpEditor->SendScintilla(
+        forward ? QsciScintilla::SCI_GETSELECTIONEND : QsciScintilla::SCI_GETSELECTIONSTART));
+    int line = 0;
+    int index = 0;
+    xpEditor->lineIndexFromPosition(from, &line, &index);
+    return Found(*xpEditor, xpEditor->findFirst(s.TextToFind, s.RegularExpr, s.CaseSensitive,
+                                                s.WholeWordsOnly, false, forward, line, index));
 }

@@ -3,13 +3,11 @@
 ///
 ///     CEditorSearch search(dialogs, window);
 ///     search.Find(editor);        // the find dialog, then the search
-///     search.FindNext(onTop);     // F3: again, in the editor on top (none on a properties tab)
+///     search.FindNext(onTop);     // F3: again from the caret, in the editor on top (if any)
 
 #include "site/program/userdialogs.h"
 #include "ui/editors/codeeditor.h"
 #include "ui/editors/searchsettings.h"
-
-#include <QPointer>
 
 /// The search commands of the editors.
 class CEditorSearch {
@@ -27,18 +25,20 @@ public:
     /// Replaces the next match, or every match with ReplaceAll, asking before each with
     /// PromptOnReplace (Yes replaces, No skips, Cancel stops); the number replaced, one undo step.
     int ReplaceMatches(CCodeEditor& xEditor);
-    /// Searches again: on from the last match in the editor searched last, else afresh in xpEditor.
-    /// False without an editor or a text to find.
+    /// Searches xpEditor again with the last search's text, case, whole words and direction, from
+    /// the caret (the selection's end going forward, its start going backward) through the text,
+    /// after a miss as well. False without an editor or a text to find, or when nothing is found.
     bool FindNext(CCodeEditor* xpEditor);
 
 private:
     /// Stores the selection, or else the word at the cursor, as the text to find (layout and page text).
     void TakeTextAtCursor(CCodeEditor& xEditor);
-    /// Remembers the editor and marks the selected match when xFound; passes xFound on.
+    /// Asks whether the selected match is to be replaced (text 186).
+    EAnswer AskReplace(const CCodeEditor& xEditor);
+    /// Marks the selected match when xFound; passes xFound on.
     bool Found(CCodeEditor& xEditor, bool xFound);
 
     CUserDialogsAbs& m_Dialogs;
     QWidget* m_pParent;
     TEasySearchSettings m_Settings;
-    QPointer<CCodeEditor> m_pLastEditor;
 };

@@ -2,6 +2,7 @@
 
 #include "support/reseasysearch.h"
 #include "ui/platform/restargets.h"
+#include "ui/platform/taborder.h"
 #include "workspace/editing/findhistory.h"
 
 #include <QCheckBox>
@@ -65,6 +66,9 @@ TFrmFindDlg::TFrmFindDlg(TEasySearchSettings& xSettings, QWidget* xpParent)
     for (QPushButton* button : {btOK, btCancel, btHelp})
         m_pButtons->addWidget(button);
     m_pLayout->addLayout(m_pButtons, 5, 0, 1, 3);
+
+    SetTabOrder({cbTextToFind, cbCaseSensitive, cbWholeWord, cbRegularExpr, rbForward, rbBackward, rbGlobal,
+                 rbSelected, rbFromCursor, rbEntireScope, btOK, btCancel, btHelp});
 
     BindTexts();
     ApplyTexts(0);

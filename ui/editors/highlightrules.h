@@ -27,5 +27,7 @@ enum EHtmlStyle : char {
 
 /// The text-rule style of each byte of xText, which starts at the beginning of a line.
 QByteArray TextRuleStyles(QByteArrayView xText);
-/// The HTML-rule style of each byte of xText, a whole document.
+/// The HTML-rule style of each byte of xText, a whole document. A line end styled hnone lies
+/// outside every tag, string and comment: the rest of a document after it gets the styles it has
+/// within the whole.
 QByteArray HtmlRuleStyles(QByteArrayView xText);

@@ -1,6 +1,7 @@
 #include "ui/editors/replacedialog.h"
 
 #include "ui/platform/restargets.h"
+#include "ui/platform/taborder.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -9,6 +10,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 
 TFrmReplDlg::TFrmReplDlg(TEasySearchSettings& xSettings, QWidget* xpParent)
     : TFrmFindDlg(xSettings, xpParent), lbReplaceWith(new QLabel(this)), cbReplaceWith(new QComboBox(this)),
@@ -21,7 +23,9 @@ TFrmReplDlg::TFrmReplDlg(TEasySearchSettings& xSettings, QWidget* xpParent)
     m_pLayout->addWidget(cbReplaceWith, 1, 1, 1, 2);
     gbOptions->layout()->addWidget(chbPromptOnReplace);
     m_pButtons->insertWidget(2, btReplaceAll);
-    setTabOrder(cbTextToFind, cbReplaceWith);
+    SetTabOrder({cbTextToFind, cbReplaceWith, cbCaseSensitive, cbWholeWord, cbRegularExpr, chbPromptOnReplace,
+                 rbForward, rbBackward, rbGlobal, rbSelected, rbFromCursor, rbEntireScope, btOK, btReplaceAll,
+                 btCancel, btHelp});
     connect(btReplaceAll, &QPushButton::clicked, this, [this] {
         m_AllClicked = true;
         btOKClick();

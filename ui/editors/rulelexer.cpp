@@ -46,14 +46,23 @@ QFont CRuleLexer::defaultFont(int xStyle) const {
     return font;
 }
 
+int CRuleLexer::RestartPosition(int xStart) const {
+    const QsciScintilla* sci = editor();
+    auto line = static_cast<int>(sci->SendScintilla(QsciScintilla::SCI_LINEFROMPOSITION, xStart));
+    auto from = static_cast<int>(sci->SendScintilla(QsciScintilla::SCI_POSITIONFROMLINE, line));
+    if (!m_WholeText) return from;
+    // The HTML rules carry tags, strings and comments over lines, but a line end styled as plain
+    // text lies outside all of them: they start afresh after it as after the text's start.
+    // Everything before xStart is styled already.
+    while (from > 0 && sci->SendScintilla(QsciScintilla::SCI_GETSTYLEAT, from - 1) != 0)
+        from = static_cast<int>(sci->SendScintilla(QsciScintilla::SCI_POSITIONFROMLINE, --line));
+    return from;
+}
+
 void CRuleLexer::styleText(int xStart, int xEnd) {
     QsciScintilla* sci = editor();
     if (!sci || xEnd <= xStart) return;
-    int from = 0;
-    if (!m_WholeText) {
-        const int line = static_cast<int>(sci->SendScintilla(QsciScintilla::SCI_LINEFROMPOSITION, xStart));
-        from = static_cast<int>(sci->SendScintilla(QsciScintilla::SCI_POSITIONFROMLINE, line));
-    }
+    const int from = RestartPosition(xStart);
     const QByteArray text = sci->bytes(from, xEnd).left(xEnd - from);
     const QByteArray styles = m_Rules(text);
     startStyling(from);

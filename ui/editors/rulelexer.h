@@ -21,8 +21,8 @@ struct CStyleLook {
 class CRuleLexer : public QsciLexerCustom {
     Q_OBJECT
 public:
-    /// xRules gives the styles of a text; xWholeText: it needs the whole text from its start (the
-    /// HTML rules carry tags and comments over lines), else it restarts at the line.
+    /// xRules gives the styles of a text; xWholeText: it needs the text from a point outside every
+    /// tag, string and comment (the HTML rules carry them over lines), else it restarts at the line.
     CRuleLexer(std::vector<CStyleLook> xLooks, QByteArray (*xRules)(QByteArrayView), bool xWholeText,
                QObject* xpParent);
 
@@ -36,6 +36,9 @@ public:
 
 private:
     const CStyleLook* Look(int xStyle) const;
+    /// Where styling up from xStart must begin: the start of its line, for the HTML rules the
+    /// start of the nearest line before it that no tag, string or comment reaches into.
+    int RestartPosition(int xStart) const;
 
     std::vector<CStyleLook> m_Looks;
     QByteArray (*m_Rules)(QByteArrayView);

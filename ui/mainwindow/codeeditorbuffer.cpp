@@ -6,10 +6,7 @@
 std::string CCodeEditorBuffer::Text() const {
     if (std::optional<std::string> bytes = m_Editor.Bytes()) return *bytes;
     // A preview of a text that cannot be saved as it stands: what cannot be stored shows as "?".
-    std::string text;
-    for (const QChar character : m_Editor.text())
-        text += ToCp1252(QString(character)).value_or("?");
-    return text;
+    return ToCp1252Replacing(m_Editor.text());
 }
 
 void CCodeEditorBuffer::Select(int xStart, int xLength) {

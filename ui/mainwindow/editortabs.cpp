@@ -148,9 +148,9 @@ bool CEditorTabs::Prepare(const QWidget* xpPage, CSiteGenerator& xGenerator) {
     return ready;
 }
 
-void CEditorTabs::PrepareShown(CSiteGenerator& xGenerator) {
+bool CEditorTabs::PrepareShown(CSiteGenerator& xGenerator) {
     const bool siteOnTop = m_Places.Main->currentWidget()->isAncestorOf(m_Places.Website);
-    Prepare((siteOnTop ? m_Places.Website : m_Places.Page)->currentWidget(), xGenerator);
+    return Prepare((siteOnTop ? m_Places.Website : m_Places.Page)->currentWidget(), xGenerator);
 }
 
 void CEditorTabs::FindNext() {

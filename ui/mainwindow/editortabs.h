@@ -47,8 +47,8 @@ public:
     /// preview current. False, keeping the tab on top, when the user kept other changed text
     /// or the file could not be read. True for a properties page.
     bool Prepare(const QWidget* xpPage, CSiteGenerator& xGenerator);
-    /// Readies the editor tab on top, after the selection changed.
-    void PrepareShown(CSiteGenerator& xGenerator);
+    /// Readies the editor tab on top, after the selection changed; false as Prepare.
+    bool PrepareShown(CSiteGenerator& xGenerator);
     /// Find next (F3) in the editor of the tab on top; nothing on a properties tab.
     void FindNext();
     /// The page text's selection while its tab is on top; else, or when Windows-1252 cannot

@@ -111,7 +111,9 @@ private:
 
     // The tree and the tabs.
     void tv_WebSiteChange(const QModelIndex& xCurrent);
-    void pc_MainChange(int xIndex);
+    /// Whether the main tab may change from xFrom to xTo: the site must be ready and the tab's
+    /// node (the root, or the current page) must be selected.
+    bool MainTabMayChange(int xFrom, int xTo);
     bool TabMayChange(QTabWidget* xpTabs, int xFrom);
     /// Brings xpPage forward in xpTabs without running a tab rule.
     void ShowTab(QTabWidget* xpTabs, QWidget* xpPage);

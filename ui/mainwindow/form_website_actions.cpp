@@ -143,8 +143,11 @@ void Tfrm_WebSite::Connect() {
     });
     connect(treeVeto, &CSelectionVeto::Changed, this,
             [this](const QModelIndex& xCurrent) { Run([&] { tv_WebSiteChange(xCurrent); }); });
-    auto* mainVeto = new CTabVeto(pc_Main, [this](int xFrom, int) { return TabMayChange(pc_Main, xFrom); });
-    connect(mainVeto, &CTabVeto::Changed, this, [this](int xIndex) { Run([&] { pc_MainChange(xIndex); }); });
+    new CTabVeto(pc_Main, [this](int xFrom, int xTo) {
+        bool allowed = false;
+        Run([&] { allowed = MainTabMayChange(xFrom, xTo); });
+        return allowed;
+    });
     for (QTabWidget* tabs : {pc_Website, pc_Page})
         new CTabVeto(tabs, [this, tabs](int xFrom, int xTo) {
             return TabMayChange(tabs, xFrom) && m_pEditorTabs->Prepare(tabs->widget(xTo), *m_pGenerator);

@@ -28,10 +28,15 @@ bool Tfrm_WebSite::TabMayChange(QTabWidget* xpTabs, int xFrom) {
     return allowed;
 }
 
-void Tfrm_WebSite::pc_MainChange(int xIndex) {
-    if (m_ProgramTabChange) return;
+// The main tabs show the selected node's side: bringing one forward selects its node, and when
+// that selection is refused, the tab stays too.
+bool Tfrm_WebSite::MainTabMayChange(int xFrom, int xTo) {
+    if (m_ProgramTabChange) return true;
+    if (!TabMayChange(pc_Main, xFrom)) return false;
     CPageTree& pages = m_Open.m_Project.m_Pages;
-    SelectNode(pc_Main->widget(xIndex) == ts_Page ? pages.GetCurrentPageNode() : pages.Root());
+    const CPageNode* wanted = pc_Main->widget(xTo) == ts_Page ? pages.GetCurrentPageNode() : pages.Root();
+    SelectNode(wanted);
+    return m_Open.Selected() == wanted;
 }
 
 void Tfrm_WebSite::SelectNode(const CPageNode* xNode) {
@@ -52,7 +57,8 @@ void Tfrm_WebSite::tv_WebSiteChange(const QModelIndex& xCurrent) {
         RepairShownPage(m_Open, *node, m_Dialogs);
         ShowPageProperties();
     }
-    m_pEditorTabs->PrepareShown(*m_pGenerator);
+    // An editor that cannot show the new node's file must not stay on top with another's.
+    if (!m_pEditorTabs->PrepareShown(*m_pGenerator)) ShowProperties();
 }
 
 void Tfrm_WebSite::ShowTree() {

@@ -2,6 +2,7 @@
 
 #include "site/program/programtexts.h"
 
+#include <QHash>
 #include <QList>
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -21,6 +22,20 @@ std::optional<char32_t> FirstNotStorable(const QString& xText) {
     return std::nullopt;
 }
 
+/// The Windows-1252 byte of each character above ASCII that it holds.
+const QHash<char16_t, char>& HighBytes() {
+    static const QHash<char16_t, char> bytes = [] {
+        QHash<char16_t, char> map;
+        for (int byte = 0x80; byte <= 0xFF; ++byte) {
+            const char c = static_cast<char>(byte);
+            const QString decoded = FromCp1252(std::string_view(&c, 1));
+            if (decoded.size() == 1) map.insert(decoded.front().unicode(), c);
+        }
+        return map;
+    }();
+    return bytes;
+}
+
 } // namespace
 
 QString FromCp1252(std::string_view xBytes) {
@@ -34,6 +49,17 @@ std::optional<std::string> ToCp1252(const QString& xText) {
     // The encoder writes a Ctrl-Z byte for what it cannot hold; only its error flag tells.
     if (encoder.hasError()) return std::nullopt;
     return bytes.toStdString();
+}
+
+std::string ToCp1252Replacing(const QString& xText) {
+    const QHash<char16_t, char>& high = HighBytes();
+    std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(xText.size()));
+    for (const QChar character : xText) {
+        const char16_t unit = character.unicode();
+        bytes += unit < 0x80 ? static_cast<char>(unit) : high.value(unit, '?');
+    }
+    return bytes;
 }
 
 std::string NotStorableMessage(const QString& xText) {

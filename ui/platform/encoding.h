@@ -13,6 +13,9 @@
 QString FromCp1252(std::string_view xBytes);
 /// Widget text as core bytes; nothing when a character of it has no Windows-1252 byte.
 std::optional<std::string> ToCp1252(const QString& xText);
+/// Widget text as core bytes, each UTF-16 unit that has no Windows-1252 byte written as "?" (a
+/// character beyond U+FFFF as "??"). One pass, for texts of any size.
+std::string ToCp1252Replacing(const QString& xText);
 /// The message that refuses xText: which character cannot be stored, by its code point.
 std::string NotStorableMessage(const QString& xText);
 /// ToCp1252, or nothing after showing NotStorableMessage as an error through xDialogs.

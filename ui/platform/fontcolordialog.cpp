@@ -1,6 +1,7 @@
 #include "ui/platform/fontcolordialog.h"
 
 #include "ui/platform/colors.h"
+#include "workspace/builders/fontname.h"
 
 #include <QColorDialog>
 #include <QDialogButtonBox>
@@ -9,11 +10,14 @@
 #include <QVBoxLayout>
 
 CFontColorDialog::CFontColorDialog(const CFont& xFont, QWidget* xpParent)
-    : QDialog(xpParent), m_pFonts(new QFontDialog(this)), m_pColorButton(new QPushButton(this)) {
+    : QDialog(xpParent), m_pFonts(new QFontDialog(this)), m_pColorButton(new QPushButton(this)),
+      m_Stored(xFont) {
     m_pFonts->setWindowFlags(Qt::Widget);
     m_pFonts->setOptions(QFontDialog::NoButtons);
     m_pFonts->setCurrentFont(ToQFont(xFont));
     SetColor(ToQColor(xFont.Color));
+    // A family this machine lacks shows as a stand-in, perhaps without its bold or italic face.
+    m_Shown = FromQFont(m_pFonts->currentFont(), m_Color);
     connect(m_pColorButton, &QPushButton::clicked, this, [this] {
         const QColor color = QColorDialog::getColor(m_Color, this);
         if (color.isValid()) SetColor(color);
@@ -35,5 +39,5 @@ void CFontColorDialog::SetColor(const QColor& xColor) {
 }
 
 CFont CFontColorDialog::Font() const {
-    return FromQFont(m_pFonts->currentFont(), m_Color);
+    return ChosenFont(m_Stored, m_Shown, FromQFont(m_pFonts->currentFont(), m_Color));
 }

@@ -16,7 +16,8 @@ class CFontColorDialog : public QDialog {
 public:
     /// Starts with xFont.
     explicit CFontColorDialog(const CFont& xFont, QWidget* xpParent = nullptr);
-    /// The chosen font; strike-out as the font dialog left it.
+    /// The font to store: the family, bold and italic the user left as first shown as they came,
+    /// a chosen family by its plain name (ChosenFont); strike-out as the font dialog left it.
     CFont Font() const;
     /// The colour the button shows.
     QColor Color() const { return m_Color; }
@@ -27,4 +28,6 @@ private:
     QFontDialog* m_pFonts;
     QPushButton* m_pColorButton;
     QColor m_Color;
+    CFont m_Stored; ///< the font the chooser started from
+    CFont m_Shown;  ///< what it first showed of it
 };

@@ -4,6 +4,7 @@
 #include <QItemSelectionModel>
 #include <QSignalBlocker>
 #include <QTabWidget>
+#include <QTimer>
 
 CTabVeto::CTabVeto(QTabWidget* xpTabs, std::function<bool(int, int)> xMayChange)
     : QObject(xpTabs), m_pTabs(xpTabs), m_MayChange(std::move(xMayChange)),
@@ -29,16 +30,22 @@ CSelectionVeto::CSelectionVeto(QAbstractItemView* xpView,
 }
 
 void CSelectionVeto::OnChanged(const QModelIndex& xCurrent, const QModelIndex& xPrevious) {
+    if (m_PuttingBack) return;
     if (m_MayChange(xPrevious, xCurrent)) {
         emit Changed(xCurrent, xPrevious);
         return;
     }
+    m_PuttingBack = true;
+    m_pView->selectionModel()->setCurrentIndex(xPrevious, QItemSelectionModel::ClearAndSelect |
+                                                              QItemSelectionModel::Rows);
+    m_PuttingBack = false;
+    // A mouse press makes the clicked item current first and selects it afterwards, when this
+    // refusal is long over: once the press is done, the item kept current is selected again.
+    QTimer::singleShot(0, this, &CSelectionVeto::SelectCurrent);
+}
+
+void CSelectionVeto::SelectCurrent() {
     QItemSelectionModel* selection = m_pView->selectionModel();
-    {
-        const QSignalBlocker blocker(selection);
-        selection->setCurrentIndex(xPrevious,
-                                   QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    }
-    // The view learns of selection changes through the blocked signals: repaint it by hand.
-    m_pView->viewport()->update();
+    selection->select(selection->currentIndex(),
+                      QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }

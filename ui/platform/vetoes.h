@@ -1,7 +1,8 @@
 #pragma once
 /// Qt tells of a change of tab or of the current tree item only after it happened, with no chance to
-/// refuse it. These watchers ask first and, when refused, put the previous tab or item back without
-/// telling anyone; the window listens to their signals instead of the widget's.
+/// refuse it. These watchers ask first and, when refused, put the previous tab or item back; only an
+/// allowed change is told on, through their own signals, which the window listens to instead of the
+/// widget's.
 
 #include <QModelIndex>
 #include <QObject>
@@ -29,7 +30,8 @@ private:
     int m_Current;
 };
 
-/// Watches the current item of an item view (a tree).
+/// Watches the current item of an item view (a tree). A refused change leaves the previous item
+/// both current and selected, however the change was made (keys, mouse, program).
 class CSelectionVeto : public QObject {
     Q_OBJECT
 public:
@@ -44,7 +46,10 @@ signals:
 
 private:
     void OnChanged(const QModelIndex& xCurrent, const QModelIndex& xPrevious);
+    /// Selects the current item alone.
+    void SelectCurrent();
 
     QAbstractItemView* m_pView;
     std::function<bool(const QModelIndex&, const QModelIndex&)> m_MayChange;
+    bool m_PuttingBack = false; ///< the previous item is being made current again
 };

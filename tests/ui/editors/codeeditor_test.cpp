@@ -3,6 +3,8 @@
 #include "tests/ui/common/scripteddialogs.h"
 #include "ui/editors/codeeditor.h"
 #include "ui/editors/highlightrules.h"
+#include "ui/editors/rulelexer.h"
+#include "workspace/editing/lineends.h"
 #include "workspace/editing/textcommands.h"
 
 #include <QApplication>
@@ -210,6 +212,82 @@ TEST(CodeEditorTest, BlankLinesAreStyledWholeInTheEditor) {
     EXPECT_EQ(styleAt(3, 2), twrong);
     EXPECT_EQ(styleAt(4, 3), turl);
     EXPECT_TRUE(editor.lexer()->eolFill(tnot));
+}
+
+// The editor's own conversion of line ends makes a change per line, which took minutes on a
+// page of some megabytes: the text goes in as one piece, its line ends made CR LF before.
+TEST(CodeEditorTest, TextGoesInWholeWithItsLineEndsMadeCrLf) {
+    CCodeEditor editor(EEditorKind::Html);
+    editor.SetBytes("old\n");
+    QSignalSpy changes(&editor, &QsciScintillaBase::SCN_MODIFIED);
+    QSignalSpy content(&editor, &CCodeEditor::ContentChanged);
+    std::string lines;
+    for (int i = 0; i < 500; ++i)
+        lines += "<p>line</p>" + std::string(i % 3 == 0 ? "\n" : i % 3 == 1 ? "\r" : "\r\n");
+    editor.SetBytes(lines);
+
+    int inserted = 0;
+    for (const QList<QVariant>& change : changes) {
+        const int type = change.at(1).toInt();
+        inserted += (type & QsciScintillaBase::SC_MOD_INSERTTEXT) ? 1 : 0;
+    }
+    EXPECT_EQ(inserted, 1);
+    EXPECT_EQ(editor.lines(), 501);
+    EXPECT_EQ(editor.Bytes().value(), WithCrLf(lines));
+    EXPECT_FALSE(editor.isModified());
+    EXPECT_FALSE(editor.isUndoAvailable());
+    EXPECT_EQ(content.count(), 0);
+}
+
+// A page of some megabytes has hundreds of thousands of lines: their numbers must fit the margin.
+TEST(CodeEditorTest, TheMarginFitsTheNumberOfTheLastLine) {
+    CCodeEditor editor(EEditorKind::Html);
+    const auto fits = [&editor](const char* xNumber) {
+        const long width =
+            editor.SendScintilla(QsciScintilla::SCI_TEXTWIDTH, QsciScintilla::STYLE_LINENUMBER, xNumber);
+        return editor.marginWidth(0) >= width;
+    };
+    editor.SetBytes(std::string(200000, '\n'));
+    EXPECT_TRUE(fits("200001"));
+    editor.SetBytes("short");
+    EXPECT_TRUE(fits("99999"));
+    EXPECT_FALSE(fits("200001"));
+}
+
+/// Records how much text the highlighting rules were last given.
+qsizetype g_RulesGiven = 0;
+QByteArray RecordedHtmlRules(QByteArrayView xText) {
+    g_RulesGiven = xText.size();
+    return HtmlRuleStyles(xText);
+}
+
+// The HTML rules carry tags and comments over lines, yet a change far down a large text is styled
+// from the nearest line outside them, not from the text's start, and styled as the whole text.
+TEST(CodeEditorTest, TheHtmlRulesStyleALargeTextFromTheNearestPlainLine) {
+    CShownEditor shown(EEditorKind::Html);
+    CCodeEditor& editor = shown.editor;
+    editor.setLexer(new CRuleLexer({{"text", Qt::black, {}}}, RecordedHtmlRules, true, &editor));
+    std::string html;
+    for (int i = 0; i < 2000; ++i)
+        html += "<p class=\"a\">Bread &amp; cakes</p>\r\n<!-- over\r\ntwo lines -->\r\n";
+    editor.SetBytes(html);
+    const int last = editor.lines() - 1;
+    editor.setFirstVisibleLine(last);
+    editor.repaint();
+
+    editor.setCursorPosition(last - 2, 0);
+    editor.insert("<td\r\nwidth=1>");
+    g_RulesGiven = 0;
+    editor.repaint();
+    EXPECT_GT(g_RulesGiven, 0);
+    EXPECT_LT(g_RulesGiven, 1000);
+
+    editor.SendScintilla(QsciScintilla::SCI_COLOURISE, 0, -1);
+    const QByteArray expected = HtmlRuleStyles(editor.bytes(0, editor.length()).left(editor.length()));
+    QByteArray styles(editor.length(), 0);
+    for (int at = 0; at < editor.length(); ++at)
+        styles[at] = static_cast<char>(editor.SendScintilla(QsciScintilla::SCI_GETSTYLEAT, at));
+    EXPECT_EQ(styles, expected);
 }
 
 TEST(CodeEditorTest, ByteOffsetsOfTheCoreSelectTheRightCharacters) {

@@ -1,6 +1,7 @@
 #include "tests/ui/common/scripteddialogs.h"
 #include "ui/editors/editorsearch.h"
 
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -56,6 +57,26 @@ TEST_F(EditorSearchTest, TheEntireScopeStartsAtTheTopOrBackwardsAtTheEnd) {
     EXPECT_EQ(Selection(m_Editor), std::make_pair(1, 13));
 }
 
+// F3 searches from the caret with the last search's text and options each time: a miss at the
+// end does not end it.
+TEST_F(EditorSearchTest, FindNextSearchesOnFromTheCaretAfterAMissToo) {
+    Settings("bread", true);
+    ASSERT_TRUE(m_Search.Search(m_Editor));
+    ASSERT_TRUE(m_Search.FindNext(&m_Editor));
+    EXPECT_FALSE(m_Search.FindNext(&m_Editor));
+    QTest::keyClick(&m_Editor, Qt::Key_Home, Qt::ControlModifier);
+    ASSERT_TRUE(m_Search.FindNext(&m_Editor));
+    EXPECT_EQ(Selection(m_Editor), std::make_pair(0, 10));
+
+    m_Search.Settings().Direction = 1;
+    QTest::keyClick(&m_Editor, Qt::Key_End, Qt::ControlModifier);
+    ASSERT_TRUE(m_Search.FindNext(&m_Editor));
+    EXPECT_EQ(Selection(m_Editor), std::make_pair(1, 0));
+    ASSERT_TRUE(m_Search.FindNext(&m_Editor));
+    EXPECT_EQ(Selection(m_Editor), std::make_pair(0, 10));
+    EXPECT_FALSE(m_Search.FindNext(&m_Editor));
+}
+
 TEST_F(EditorSearchTest, FindNextInAnotherEditorSearchesItAfreshAndNeedsAnEditor) {
     m_Other.SetBytes("<p>bread</p>");
     Settings("bread");
@@ -97,7 +118,9 @@ TEST_F(EditorSearchTest, ThePromptAsksBeforeEachMatch) {
     EXPECT_EQ(m_Search.ReplaceMatches(m_Editor), 2);
     EXPECT_EQ(m_Editor.Bytes(), "x and bread\r\nxcrumbs, Bread.\r\n");
     ASSERT_EQ(m_Dialogs.Calls().size(), 4u);
-    EXPECT_EQ(m_Dialogs.Calls()[0].m_Text, "Replace this occurrence of \"bread\"?");
+    // The match as the text has it, and what it becomes.
+    EXPECT_EQ(m_Dialogs.Calls()[0].m_Text, "Replace \"Bread\" with \"x\"?");
+    EXPECT_EQ(m_Dialogs.Calls()[1].m_Text, "Replace \"bread\" with \"x\"?");
     EXPECT_EQ(m_Dialogs.Calls()[0].m_Caption, "Quillmark");
 }
 

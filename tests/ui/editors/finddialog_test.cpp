@@ -1,13 +1,16 @@
+#include "tests/ui/common/focuschain.h"
 #include "tests/ui/common/screenshot.h"
 #include "tests/ui/common/testsettings.h"
 #include "ui/editors/replacedialog.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -97,6 +100,38 @@ TEST_F(FindDialogTest, ReplaceAllSetsReplaceAllAndOkClearsIt) {
     dialog.cbTextToFind->setEditText("bread");
     dialog.btOK->click();
     EXPECT_FALSE(m_Settings.ReplaceAll);
+}
+
+// Tab walks a dialog as it reads: the texts top to bottom, then the options, then the buttons.
+TEST_F(FindDialogTest, TabWalksTheTextsThenTheOptionsThenTheButtons) {
+    TFrmFindDlg find(m_Settings);
+    EXPECT_EQ(
+        TabChain(find, find.cbTextToFind),
+        (std::vector<QWidget*>{find.cbTextToFind, find.cbCaseSensitive, find.cbWholeWord, find.rbForward,
+                               find.rbGlobal, find.rbFromCursor, find.btOK, find.btCancel, find.btHelp}));
+    find.hide();
+
+    TFrmReplDlg replace(m_Settings);
+    EXPECT_EQ(TabChain(replace, replace.cbTextToFind),
+              (std::vector<QWidget*>{replace.cbTextToFind, replace.cbReplaceWith, replace.cbCaseSensitive,
+                                     replace.cbWholeWord, replace.chbPromptOnReplace, replace.rbForward,
+                                     replace.rbGlobal, replace.rbFromCursor, replace.btOK,
+                                     replace.btReplaceAll, replace.btCancel, replace.btHelp}));
+}
+
+// Typing the search text, Tab and the replacement fills the replacement box, which "Replace All"
+// then takes.
+TEST_F(FindDialogTest, TabLeadsFromTheSearchTextToTheReplacement) {
+    TFrmReplDlg dialog(m_Settings);
+    ASSERT_EQ(TabChain(dialog, dialog.cbTextToFind).size(), 12u);
+    dialog.cbTextToFind->setFocus();
+    QTest::keyClicks(QApplication::focusWidget(), "bread");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClicks(QApplication::focusWidget(), "loaves");
+    dialog.btReplaceAll->click();
+    EXPECT_EQ(m_Settings.TextToFind, "bread");
+    EXPECT_EQ(m_Settings.ReplaceWith, "loaves");
+    EXPECT_TRUE(m_Settings.ReplaceAll);
 }
 
 TEST_F(FindDialogTest, TextsComeFromTheFindTextSetInBothLanguages) {

@@ -55,4 +55,19 @@ TEST(HighlightRulesTest, HtmlRulesColourTagsStringsCommentsEntitiesNumbersAndAdd
         EXPECT_EQ(Digits(HtmlRuleStyles(c.text)), c.styles) << '"' << c.text << '"';
 }
 
+// The editor styles a large HTML text piece by piece: after a line end styled as plain text, the
+// rules give the rest of the text the styles they give it within the whole.
+TEST(HighlightRulesTest, HtmlRulesStartAfreshAfterAPlainLineEnd) {
+    const QByteArray text = "<html>\r\n<p class=\"a\r\nb\">x &amp;\r\n<!-- a\r\n -->\r\n"
+                            "www.x.org\r\n<td\r\nwidth=1>\r\nend\r\n";
+    const QByteArray whole = HtmlRuleStyles(text);
+    int restarts = 0;
+    for (qsizetype at = 1; at < text.size(); ++at) {
+        if (text[at - 1] != '\n' || whole[at - 1] != hnone) continue;
+        EXPECT_EQ(Digits(HtmlRuleStyles(QByteArrayView(text).sliced(at))), Digits(whole.mid(at))) << at;
+        ++restarts;
+    }
+    EXPECT_EQ(restarts, 5); // not inside the string, the comment or the tag over two lines
+}
+
 } // namespace

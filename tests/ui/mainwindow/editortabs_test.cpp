@@ -90,6 +90,65 @@ TEST_F(EditorTabsTest, SaveQuestionOnLeavingChangedText) {
     EXPECT_EQ(Editor("ee_Text")->Bytes().value(), stored.toStdString());
 }
 
+// A click on another page, refused at the save question, leaves the highlight where the window
+// works: the page that Remove then takes.
+TEST_F(EditorTabsTest, ARefusedClickInTheTreeKeepsTheHighlightOnThePageRemoveTakes) {
+    Select("Products");
+    ShowPageTab("ts_PageText");
+    m_Window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_Window.get()));
+    QTest::keyClick(Editor("ee_Text"), Qt::Key_X);
+
+    m_Dialogs.AnswerYesNoCancel(EAnswer::Cancel);
+    QTest::mouseClick(Tree()->viewport(), Qt::LeftButton, {},
+                      Tree()->visualRect(IndexOf("Contact")).center());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Tree()->selectionModel()->selectedRows(), QModelIndexList{IndexOf("Products")});
+    EXPECT_EQ(Tree()->currentIndex(), IndexOf("Products"));
+    EXPECT_EQ(FieldText("edt_PageTitle"), "Products");
+
+    m_Dialogs.AnswerYesNo(true);
+    m_Dialogs.AnswerYesNoCancel(EAnswer::No);
+    m_Window->UpdateActions();
+    Find<QAction>("ac_RemovePage")->trigger();
+    EXPECT_EQ(Shape(), "0Willow Creek Bakery 1Home 1About us 2Our team 2History 1Contact ");
+    EXPECT_EQ(Tree()->selectionModel()->selectedRows(), QModelIndexList{IndexOf("History")});
+    EXPECT_EQ(m_Window->Project().Selected()->Text(), "History");
+}
+
+// Bringing the site's tab forward selects the root; when the save question keeps the page, the
+// page's tab stays in front with it.
+TEST_F(EditorTabsTest, ARefusedMainTabChangeKeepsTheTabOfTheSelectedPage) {
+    Select("Home");
+    ShowPageTab("ts_PageText");
+    QTest::keyClick(Editor("ee_Text"), Qt::Key_X);
+    auto* main = Find<QTabWidget>("pc_Main");
+
+    m_Dialogs.AnswerYesNoCancel(EAnswer::Cancel);
+    main->setCurrentWidget(Find<QWidget>("ts_Website"));
+    EXPECT_EQ(main->currentWidget()->objectName(), "ts_Page");
+    EXPECT_EQ(Tree()->selectionModel()->selectedRows(), QModelIndexList{IndexOf("Home")});
+    EXPECT_EQ(PageTab()->objectName(), "ts_PageText");
+
+    m_Dialogs.AnswerYesNoCancel(EAnswer::No);
+    main->setCurrentWidget(Find<QWidget>("ts_Website"));
+    EXPECT_EQ(main->currentWidget()->objectName(), "ts_Website");
+    EXPECT_EQ(Tree()->currentIndex(), IndexOf("Willow Creek Bakery"));
+}
+
+// A page whose text cannot be read is selected all the same, with its properties in front: the
+// text tab must not go on showing the previous page's text under it.
+TEST_F(EditorTabsTest, APageWhoseTextCannotBeReadShowsItsProperties) {
+    Select("Home");
+    ShowPageTab("ts_PageText");
+    ASSERT_TRUE(QFile::remove(Folder() + "texts/team.txt"));
+    Select("Our team");
+    EXPECT_EQ(Tree()->currentIndex(), IndexOf("Our team"));
+    EXPECT_EQ(PageTab()->objectName(), "ts_PageProperties");
+    ASSERT_FALSE(m_Dialogs.Messages().empty());
+    EXPECT_NE(m_Dialogs.Messages().back().find("team.txt"), std::string::npos);
+}
+
 TEST_F(EditorTabsTest, SaveWritesTheTextAsWindows1252WithCrLf) {
     Select("Home");
     ShowPageTab("ts_PageText");

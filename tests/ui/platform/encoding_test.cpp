@@ -24,6 +24,18 @@ TEST(EncodingTest, ACharacterWindows1252CannotHoldIsRefusedNotReplaced) {
               "The text holds a character that Quillmark cannot store: U+1F600");
 }
 
+// Where a text must go on as bytes all the same (a preview of unsaved text), each unit that cannot
+// be stored is "?", and everything else is the byte the encoder gives.
+TEST(EncodingTest, ReplacingWritesWhatCannotBeStoredAsAQuestionMark) {
+    std::string every;
+    for (int byte = 1; byte <= 0xFF; ++byte)
+        every += static_cast<char>(byte);
+    EXPECT_EQ(ToCp1252Replacing(FromCp1252(every)), every);
+    EXPECT_EQ(ToCp1252Replacing(QString::fromUtf8("Erd\u0151s \u20AC")), "Erd?s \x80");
+    EXPECT_EQ(ToCp1252Replacing(QString::fromUtf8("\U0001F600.")), "??.");
+    EXPECT_EQ(ToCp1252Replacing(""), "");
+}
+
 TEST(EncodingTest, TheRefusalIsShownAsAnError) {
     CScriptedDialogs dialogs;
     EXPECT_EQ(ToCp1252OrRefuse(QString::fromUtf8("Erd\u0151s"), dialogs), std::nullopt);

@@ -3,6 +3,7 @@
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTabWidget>
+#include <QTest>
 #include <QTreeView>
 #include <gtest/gtest.h>
 
@@ -55,6 +56,32 @@ TEST(VetoesTest, ARefusedSelectionChangeKeepsThePreviousItemCurrent) {
     ASSERT_EQ(changed.count(), 1);
     EXPECT_EQ(changed[0][0].value<QModelIndex>(), model.index(1, 0));
     EXPECT_EQ(changed[0][1].value<QModelIndex>(), model.index(0, 0));
+}
+
+// A mouse press makes the clicked item current before it selects it: the refusal must win over
+// the selection that follows.
+TEST(VetoesTest, ARefusedClickLeavesThePreviousItemSelected) {
+    QStandardItemModel model;
+    for (const char* name : {"root", "first", "second"})
+        model.appendRow(new QStandardItem(name));
+    QTreeView tree;
+    tree.setModel(&model);
+    tree.setCurrentIndex(model.index(0, 0));
+    tree.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tree));
+    int asked = 0;
+    new CSelectionVeto(&tree, [&](const QModelIndex&, const QModelIndex&) { return ++asked > 1; });
+
+    QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, tree.visualRect(model.index(2, 0)).center());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(tree.currentIndex(), model.index(0, 0));
+    EXPECT_EQ(tree.selectionModel()->selectedRows(), QModelIndexList{model.index(0, 0)});
+
+    QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, tree.visualRect(model.index(1, 0)).center());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(tree.currentIndex(), model.index(1, 0));
+    EXPECT_EQ(tree.selectionModel()->selectedRows(), QModelIndexList{model.index(1, 0)});
 }
 
 } // namespace
