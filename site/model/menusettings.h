@@ -1,13 +1,11 @@
 #pragma once
-/// The menu settings: how the navigation menu of every page looks, and the [MENU] section.
+/// The menu settings: how the navigation menu of every page looks.
 
-#include "runtime/CLW_Node.h"
 #include "site/model/Htmlcolorconversions.h"
 #include "site/model/changeflags.h"
 #include "site/model/fontstyle.h"
 
 #include <array>
-#include <ostream>
 #include <string>
 
 /// How menu items are laid out.
@@ -50,13 +48,6 @@ class CMenuSettings : public CChangeFlags {
 public:
     /// 3 with external menu CSS, else 2 for table items, 1 for list items, 0 for line breaks.
     int GetMenuStyle() const;
-
-    /// Writes the [MENU] section.
-    void WriteSection(std::ostream& xOut) const;
-    /// Sets every setting from the parsed [MENU] section. MENUSTYLE 1 and 2 choose list and
-    /// table items, any other integer line breaks; a MENUSTYLE that is no integer throws
-    /// std::invalid_argument, after external CSS was set and before anything else.
-    void ReadSection(const loom::CLW_Node<char>& xSection);
 
     EMenuLayout m_Layout = EMenuLayout::LineBreaks;
     bool m_UseExternalCss = false;         ///< all menu styling comes from an external style sheet

@@ -100,7 +100,7 @@ Node MenuSection(const std::string& xStyle, bool xExternal) {
 
 TEST(CMenuSettings, ReadsEverySettingFromTheSection) {
     CMenuSettings menu;
-    menu.ReadSection(MenuSection("2", false));
+    ReadSection(menu, MenuSection("2", false));
     EXPECT_FALSE(menu.m_UseExternalCss);
     EXPECT_EQ(menu.m_Layout, EMenuLayout::TableItems);
     EXPECT_EQ(menu.m_Color, 0x302010u);
@@ -137,7 +137,7 @@ class ReadMenuStyleTest : public testing::TestWithParam<ReadStyleCase> {};
 TEST_P(ReadMenuStyleTest, ChoosesTheLayout) {
     CMenuSettings menu;
     menu.m_Layout = EMenuLayout::ListItems;
-    menu.ReadSection(MenuSection(GetParam().Style, GetParam().External));
+    ReadSection(menu, MenuSection(GetParam().Style, GetParam().External));
     EXPECT_EQ(menu.m_Layout, GetParam().Layout);
     EXPECT_EQ(menu.m_UseExternalCss, GetParam().External);
 }
@@ -152,10 +152,10 @@ INSTANTIATE_TEST_SUITE_P(Styles, ReadMenuStyleTest,
 
 TEST(CMenuSettings, MenuStyleThatIsNoIntegerEndsTheReading) {
     CMenuSettings menu;
-    EXPECT_THROW(menu.ReadSection(MenuSection("lists", true)), std::invalid_argument);
+    EXPECT_THROW(ReadSection(menu, MenuSection("lists", true)), std::invalid_argument);
     EXPECT_TRUE(menu.m_UseExternalCss);
     EXPECT_EQ(menu.m_Color, clWhite);
-    EXPECT_THROW(menu.ReadSection(MenuSection("", false)), std::invalid_argument);
+    EXPECT_THROW(ReadSection(menu, MenuSection("", false)), std::invalid_argument);
 }
 
 TEST(CMenuSettings, WrittenSettingsReadBack) {
@@ -174,7 +174,7 @@ TEST(CMenuSettings, WrittenSettingsReadBack) {
                     "#0A0B0C");
     }
     CMenuSettings back;
-    back.ReadSection(ParsedSection("[MENU]", Section(menu)));
+    ReadSection(back, ParsedSection("[MENU]", Section(menu)));
     EXPECT_EQ(Section(back), Section(menu));
     EXPECT_EQ(back.m_Layout, EMenuLayout::TableItems);
     EXPECT_EQ(back.m_Items[eSelSubMenu].Font, menu.m_Items[eSelSubMenu].Font);
@@ -185,7 +185,7 @@ TEST(CMenuSettings, ExternalCssReadsBackWithLineBreaks) {
     menu.m_Layout = EMenuLayout::ListItems;
     menu.m_UseExternalCss = true;
     CMenuSettings back;
-    back.ReadSection(ParsedSection("[MENU]", Section(menu)));
+    ReadSection(back, ParsedSection("[MENU]", Section(menu)));
     EXPECT_TRUE(back.m_UseExternalCss);
     EXPECT_EQ(back.m_Layout, EMenuLayout::LineBreaks);
 }
