@@ -5,6 +5,7 @@
 #include "site/program/programtexts.h"
 #include "site/projectfile/projectfilenames.h"
 #include "workspace/project/chooserfolders.h"
+#include "workspace/project/relativepath.h"
 
 bool CEditorGroup::SaveLayout() {
     if (!m_Open.m_Project.m_Pages.GetWebSite()) return false;
@@ -37,7 +38,7 @@ bool CEditorGroup::SaveLayoutAs() {
     const std::string chosen =
         SaveAs(m_Buffers.Layout, {LayoutsFolder(m_Open), "", "tpl", ProgramText(txtLayoutFilter)});
     if (chosen.empty()) return false;
-    site->LayoutFile = m_Open.m_Project.ToRelativePath(chosen, m_Dialogs);
+    site->LayoutFile = ToRelativePath(m_Open.m_Project, chosen, m_Dialogs);
     m_LayoutEditorFile = site->LayoutFile;
     m_Open.m_Project.SetModified();
     ClearLayoutHtml();
@@ -58,7 +59,7 @@ bool CEditorGroup::SaveTextAs() {
     const std::string chosen =
         SaveAs(m_Buffers.Text, {TextFileFolder(m_Open), "", "txt", ProgramText(txtTextFilter)});
     if (chosen.empty()) return false;
-    page->TextFile = m_Open.m_Project.ToRelativePath(chosen, m_Dialogs);
+    page->TextFile = ToRelativePath(m_Open.m_Project, chosen, m_Dialogs);
     page->Modified = true;
     m_TextEditorFile = page->TextFile;
     m_Open.m_Project.SetModified();

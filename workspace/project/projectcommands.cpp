@@ -4,11 +4,12 @@
 #include "site/projectfile/projectfilenames.h"
 #include "site/projectfile/projectloader.h"
 #include "site/projectfile/projectwriter.h"
+#include "workspace/project/relativepath.h"
 
 namespace {
 
 void Rebase(const CProjectState& xProject, CUserDialogsAbs& xDialogs, std::string& xPath) {
-    if (!xPath.empty()) xPath = xProject.ToRelativePath(xProject.ToAbsolutePath(xPath), xDialogs);
+    if (!xPath.empty()) xPath = ToRelativePath(xProject, xProject.ToAbsolutePath(xPath), xDialogs);
 }
 
 } // namespace
