@@ -194,7 +194,7 @@ const char* const s_English[] = {
     /* 182 */ "This path names a drive or a server, which cannot be reached on this system: ",
     /* 183 */ "Pages written: %s, failed: %s, not attempted because the run stopped: %s",
     /* 184 */ "This is not a regular file: ",
-    /* 185 */ "The number is too large",
+    /* 185 */ "The number is too large (at most 2147483647)",
     /* 186 */ "Replace \"%s\" with \"%s\"?",
 };
 
@@ -384,7 +384,7 @@ const char* const s_German[] = {
     /* 182 */ "Dieser Pfad nennt ein Laufwerk oder einen Server, die auf diesem System nicht erreichbar sind: ",
     /* 183 */ "Geschriebene Seiten: %s, fehlgeschlagen: %s, nicht versucht, da der Lauf abbrach: %s",
     /* 184 */ "Dies ist keine gew\xF6hnliche Datei: ",
-    /* 185 */ "Die Zahl ist zu gro\xDF",
+    /* 185 */ "Die Zahl ist zu gro\xDF (h\xF6" "chstens 2147483647)",
     /* 186 */ "\"%s\" durch \"%s\" ersetzen?",
 };
 // clang-format on

@@ -12,14 +12,15 @@
 enum class EMenuLayout { LineBreaks, ListItems, TableItems };
 
 /// A margin or width as the user typed it, with its value. Only whole numbers that are not
-/// negative are taken, since the project file stores digits only.
+/// negative and that an int holds are taken, since the project file stores digits only and
+/// reads back no number beyond int.
 class CMenuNumber {
 public:
     /// Takes a text of digits; false, and nothing changes, for any other text.
     bool Set(const std::string& xText);
     /// The text as typed ("010"); the menu HTML copies it.
     const std::string& Text() const { return m_Text; }
-    /// The numeric value, at most the largest int; the project file stores it.
+    /// The numeric value; the project file stores it.
     int Value() const { return m_Value; }
 
 private:

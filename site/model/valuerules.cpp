@@ -22,13 +22,15 @@ std::optional<int> ReadInteger(std::string_view xText) {
     const bool negative = !xText.empty() && xText[0] == '-';
     if (!xText.empty() && (xText[0] == '-' || xText[0] == '+')) xText.remove_prefix(1);
     if (xText.empty()) return std::nullopt;
+    // The magnitude of INT_MIN is beyond int: it is collected in long long.
+    const long long limit = negative ? -static_cast<long long>(INT_MIN) : INT_MAX;
     long long value = 0;
     for (char c : xText) {
         if (!IsDigit(c)) return std::nullopt;
-        if (value <= INT_MAX) value = value * 10 + (c - '0');
+        value = value * 10 + (c - '0');
+        if (value > limit) return std::nullopt;
     }
-    if (negative) return value > INT_MAX ? INT_MIN : static_cast<int>(-value);
-    return value > INT_MAX ? INT_MAX : static_cast<int>(value);
+    return static_cast<int>(negative ? -value : value);
 }
 
 bool IsIdentifier(std::string_view xText) {

@@ -5,8 +5,8 @@
 #include <optional>
 #include <string_view>
 
-/// A decimal integer with an optional sign, saturated to the range of int; nothing when
-/// the text is empty or holds anything else.
+/// A decimal integer with an optional sign; nothing when the text is empty, holds anything
+/// else or gives a value beyond the range of int.
 std::optional<int> ReadInteger(std::string_view xText);
 
 /// True for one word of ASCII letters, digits and underscores: a name that the project

@@ -52,7 +52,7 @@ enum EProgramText : int {
     txtUnreachablePath = 182,     ///< "This path names a drive or a server, which cannot be reached ..."
     txtRunSummary = 183,          ///< "Pages written: %s, failed: %s, not attempted because the run stopped: %s"
     txtNotRegularFile = 184,      ///< "This is not a regular file: "
-    txtNumberTooLarge = 185,      ///< "The number is too large"
+    txtNumberTooLarge = 185,      ///< "The number is too large (at most 2147483647)"
     txtReplaceWith = 186,         ///< "Replace \"%s\" with \"%s\"?" (the replace prompt)
 };
 

@@ -28,8 +28,8 @@ void WriteEntries(std::ostream& xOut, const TRows& xRows, TWriteKeys xWriteKeys)
 /// "1" for true, "0" for false.
 const char* FlagText(bool xFlag);
 
-/// A number the project grammar gave as digits; a value beyond int reads as the largest
-/// int, any other text as 0.
+/// A number the project grammar gave as digits (it refuses one beyond the range of int); any
+/// other text reads as 0.
 int ReadNumber(std::string_view xText);
 
 /// True when the text holds a digit other than 0, however long it is.

@@ -114,7 +114,7 @@ TEST(CFontTable, EntryISetsRowIWhateverItsTag) {
              {"UNDERLINE", "1"},
              {"COLOR", "red"}});
     AddNode(section, "FONT",
-            {{"SIZE", "99999999999"},
+            {{"SIZE", "2147483647"},
              {"BOLD", "0"},
              {"ITALIC", "00000000000000000001"},
              {"UNDERLINE", "0"},

@@ -59,21 +59,21 @@ INSTANTIATE_TEST_SUITE_P(Layouts, MenuStyleTest,
                                          StyleCase{EMenuLayout::TableItems, true, 3},
                                          StyleCase{EMenuLayout::LineBreaks, true, 3}));
 
-TEST(CMenuNumber, TakesWholeNumbersNotNegativeOnly) {
+TEST(CMenuNumber, TakesWholeNumbersNotNegativeWithinTheIntRange) {
     CMenuNumber number;
     EXPECT_EQ(number.Text(), "0");
     EXPECT_TRUE(number.Set("010"));
     EXPECT_EQ(number.Text(), "010");
     EXPECT_EQ(number.Value(), 10);
-    for (const char* refused : {"-5", "+5", "2.5", "", "1e6", " 7"})
+    for (const char* refused : {"-5", "+5", "2.5", "", "1e6", " 7", "2147483648", "99999999999"})
         EXPECT_FALSE(number.Set(refused)) << refused;
     EXPECT_EQ(number.Text(), "010");
 }
 
-TEST(CMenuSettings, WritesLargeNumbersAsIntegers) {
+TEST(CMenuSettings, WritesNumbersUpToTheLargestIntAsTyped) {
     CMenuSettings menu;
     ASSERT_TRUE(menu.m_Width.Set("2000000"));
-    ASSERT_TRUE(menu.m_Items[eSubMenu].Left.Set("99999999999"));
+    ASSERT_TRUE(menu.m_Items[eSubMenu].Left.Set("2147483647"));
     const std::string section = Section(menu);
     EXPECT_NE(section.find("WIDTH = 2000000\r\n"), std::string::npos);
     EXPECT_NE(section.find("LEFT = 2147483647\r\n"), std::string::npos);
@@ -147,8 +147,7 @@ INSTANTIATE_TEST_SUITE_P(Styles, ReadMenuStyleTest,
                                          ReadStyleCase{"1", false, EMenuLayout::ListItems},
                                          ReadStyleCase{"2", false, EMenuLayout::TableItems},
                                          ReadStyleCase{"3", true, EMenuLayout::LineBreaks},
-                                         ReadStyleCase{"7", false, EMenuLayout::LineBreaks},
-                                         ReadStyleCase{"99999999999", false, EMenuLayout::LineBreaks}));
+                                         ReadStyleCase{"7", false, EMenuLayout::LineBreaks}));
 
 TEST(CMenuSettings, MenuStyleThatIsNoIntegerEndsTheReading) {
     CMenuSettings menu;
@@ -156,6 +155,8 @@ TEST(CMenuSettings, MenuStyleThatIsNoIntegerEndsTheReading) {
     EXPECT_TRUE(menu.m_UseExternalCss);
     EXPECT_EQ(menu.m_Color, clWhite);
     EXPECT_THROW(ReadSection(menu, MenuSection("", false)), std::invalid_argument);
+    // Nor is a number that an int cannot hold (the project grammar refuses it before).
+    EXPECT_THROW(ReadSection(menu, MenuSection("99999999999", false)), std::invalid_argument);
 }
 
 TEST(CMenuSettings, WrittenSettingsReadBack) {

@@ -37,7 +37,8 @@ INSTANTIATE_TEST_SUITE_P(Values, ReadNumberTest,
                          testing::Values(NumberCase{"0", 0, false}, NumberCase{"1", 1, true},
                                          NumberCase{"2", 2, true}, NumberCase{"010", 10, true},
                                          NumberCase{"0000", 0, false}, NumberCase{"", 0, false},
-                                         NumberCase{"99999999999999999999", INT_MAX, true},
+                                         NumberCase{"2147483647", INT_MAX, true},
+                                         NumberCase{"99999999999999999999", 0, true},
                                          NumberCase{"00000000000000000000", 0, false}));
 
 } // namespace

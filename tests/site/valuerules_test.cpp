@@ -9,11 +9,18 @@ namespace {
 TEST(ReadInteger, TakesASignAndRefusesOtherText) {
     EXPECT_EQ(ReadInteger("-12"), -12);
     EXPECT_EQ(ReadInteger("+7"), 7);
-    EXPECT_EQ(ReadInteger("-99999999999"), INT_MIN);
     EXPECT_FALSE(ReadInteger("abc"));
     EXPECT_FALSE(ReadInteger("1.5"));
     EXPECT_FALSE(ReadInteger("-"));
     EXPECT_FALSE(ReadInteger(""));
+}
+
+TEST(ReadInteger, RefusesANumberBeyondTheIntRange) {
+    EXPECT_EQ(ReadInteger("2147483647"), INT_MAX);
+    EXPECT_EQ(ReadInteger("-2147483648"), INT_MIN);
+    EXPECT_EQ(ReadInteger("00000000000000000000042"), 42);
+    for (const char* beyond : {"2147483648", "-2147483649", "99999999999999999999999999"})
+        EXPECT_FALSE(ReadInteger(beyond)) << beyond;
 }
 
 TEST(IsIdentifier, AcceptsOneWordOnly) {
