@@ -3,6 +3,7 @@
 // messages and the utilities' errors are acceptable ends.
 
 #include "site/model/projectstate.h"
+#include "site/projectfile/tablesections.h"
 #include "site/projectfile/websiteparser.h"
 
 #include "runtime/CLW_Message.h"
@@ -20,11 +21,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* xData, std::size_t xSi
         parser.ParseWebSite(text, text + xSize, &plugin);
         const loom::CLW_Node<char> root = plugin.GetRoot();
         CSiteTables tables;
-        tables.m_Folders.ReadSection(root.FindLabel("[FOLDERS]"));
-        tables.m_Menu.ReadSection(root.FindLabel("[MENU]"));
-        tables.m_Colors.ReadSection(root.FindLabel("[COLORS]"));
-        tables.m_Fonts.ReadSection(root.FindLabel("[FONTS]"));
-        tables.m_Replacements.ReadSection(root.FindLabel("[REPLACEMENTS]"));
+        ReadSection(tables.m_Folders, root.FindLabel("[FOLDERS]"));
+        ReadSection(tables.m_Menu, root.FindLabel("[MENU]"));
+        ReadSection(tables.m_Colors, root.FindLabel("[COLORS]"));
+        ReadSection(tables.m_Fonts, root.FindLabel("[FONTS]"));
+        ReadSection(tables.m_Replacements, root.FindLabel("[REPLACEMENTS]"));
     } catch (const loom::CLW_Message&) {
     } catch (const std::exception&) {
     }

@@ -194,7 +194,7 @@ const char* const s_English[] = {
     /* 182 */ "This path cannot be reached on this system, as it names a drive or a server, or is relative in a website not yet saved: ",
     /* 183 */ "Not every page was written. Pages written: %s, failed: %s, not attempted because the run stopped: %s",
     /* 184 */ "This is not a regular file: ",
-    /* 185 */ "The number is too large",
+    /* 185 */ "The number is too large (at most 2147483647)",
     /* 186 */ "Replace \"%s\" with \"%s\"?",
 };
 
@@ -384,7 +384,7 @@ const char* const s_German[] = {
     /* 182 */ "Dieser Pfad ist auf diesem System nicht erreichbar, da er ein Laufwerk oder einen Server nennt oder in einer noch nicht gespeicherten Homepage relativ ist: ",
     /* 183 */ "Nicht alle Seiten wurden geschrieben. Geschriebene Seiten: %s, fehlgeschlagen: %s, nicht versucht, da der Lauf abbrach: %s",
     /* 184 */ "Dies ist keine gew\xF6hnliche Datei: ",
-    /* 185 */ "Die Zahl ist zu gro\xDF",
+    /* 185 */ "Die Zahl ist zu gro\xDF (h\xF6" "chstens 2147483647)",
     /* 186 */ "\"%s\" durch \"%s\" ersetzen?",
 };
 // clang-format on

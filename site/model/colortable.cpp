@@ -1,6 +1,6 @@
 #include "site/model/colortable.h"
 
-#include "site/projectfile/projectlines.h"
+#include "site/model/valuerules.h"
 
 bool CColorTable::AddColor(const std::string& xExplanation, const std::string& xConstant,
                            const std::string& xColor) {
@@ -30,19 +30,4 @@ void CColorTable::PickColor(std::size_t xRow, TColor xColor) {
     row.SampleColor = xColor;
     row.SampleText = "<font name=\"Times New Roman\" size=\"8\" color=\"\">" + row.Constant + "</font>";
     MarkChanged();
-}
-
-void CColorTable::ReadSection(const loom::CLW_Node<char>& xSection) {
-    for (auto entry = xSection.FirstChild(); entry != loom::CLW_Node<char>::npos; entry = entry.NextSibling())
-        AppendColor(entry.GetAttribute("COMMENT"), entry.GetAttribute("CONSTANT"),
-                    entry.GetAttribute("COLOR"));
-}
-
-void CColorTable::WriteSection(std::ostream& xOut) const {
-    WriteLine(xOut, "[COLORS]");
-    WriteEntries(xOut, m_Rows, [&](const CColorRow& xRow) {
-        WriteKey(xOut, "CONSTANT", xRow.Constant);
-        WriteKey(xOut, "COLOR", xRow.Color);
-        WriteKey(xOut, "COMMENT", xRow.Explanation);
-    });
 }

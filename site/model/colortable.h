@@ -1,13 +1,10 @@
 #pragma once
-/// The colour table: site-wide colour variables that layouts use as placeholders, and its
-/// [COLORS] section.
+/// The colour table: site-wide colour variables that layouts use as placeholders.
 
-#include "runtime/CLW_Node.h"
 #include "site/model/Htmlcolorconversions.h"
 #include "site/model/tablerows.h"
 
 #include <cstddef>
-#include <ostream>
 #include <string>
 
 /// One colour variable.
@@ -32,14 +29,8 @@ public:
     bool SetNames(std::size_t xRow, const std::string& xExplanation, const std::string& xConstant);
     /// Gives a row a picked colour: its colour value and a sample on that colour.
     void PickColor(std::size_t xRow, TColor xColor);
-    /// Writes the [COLORS] section: three key lines and an empty line per row, then an
-    /// empty line.
-    void WriteSection(std::ostream& xOut) const;
-    /// Appends a row for each "COLOR" child of the parsed [COLORS] section (npos: none).
-    void ReadSection(const loom::CLW_Node<char>& xSection);
-
-private:
-    /// Appends a row the project file gave, without the name tests, and sets the flags.
+    /// Appends a row as a project stored it, without the name tests, and sets the flags;
+    /// the sample shows the constant on the colour value.
     void AppendColor(const std::string& xExplanation, const std::string& xConstant,
                      const std::string& xColor);
 };

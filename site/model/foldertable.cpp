@@ -1,7 +1,9 @@
 #include "site/model/foldertable.h"
 
-#include "site/projectfile/projectlines.h"
+#include "site/model/valuerules.h"
 #include "support/utlfilesystem.h"
+
+#include <utility>
 
 bool CFolderTable::AddFolder(const std::string& xName, const std::string& xLocal, const std::string& xWeb) {
     if (!IsIdentifier(xName)) return false;
@@ -27,17 +29,6 @@ void CFolderTable::RebaseLocalFolders(const std::string& xOldTarget, const std::
         row.LocalFolder = GetRelativePath(xNewTarget, GetAbsolutePath(xOldTarget, row.LocalFolder));
 }
 
-void CFolderTable::ReadSection(const loom::CLW_Node<char>& xSection) {
-    for (auto entry = xSection.FirstChild(); entry != loom::CLW_Node<char>::npos; entry = entry.NextSibling())
-        AppendRow({entry.GetAttribute("NAME"), entry.GetAttribute("LOCAL_FOLDER"),
-                   entry.GetAttribute("WEB_FOLDER")});
-}
-
-void CFolderTable::WriteSection(std::ostream& xOut) const {
-    WriteLine(xOut, "[FOLDERS]");
-    WriteEntries(xOut, m_Rows, [&](const CFolderRow& xRow) {
-        WriteKey(xOut, "NAME", xRow.Name);
-        WriteKey(xOut, "LOCAL_FOLDER", xRow.LocalFolder);
-        WriteKey(xOut, "WEB_FOLDER", xRow.WebFolder);
-    });
+void CFolderTable::AppendFolder(CFolderRow xRow) {
+    AppendRow(std::move(xRow));
 }

@@ -1,12 +1,10 @@
 #pragma once
 /// The folder table: site-wide folder variables, each a name with a folder on the user's
-/// computer and the same folder on the web server, and its [FOLDERS] section.
+/// computer and the same folder on the web server.
 
-#include "runtime/CLW_Node.h"
 #include "site/model/tablerows.h"
 
 #include <cstddef>
-#include <ostream>
 #include <string>
 
 /// One folder variable; referred to as "{" Name "}" in layouts and replacements.
@@ -32,12 +30,8 @@ public:
     /// from xOldTarget to xNewTarget (both absolute); sets no flag. A CWhatError of the path
     /// conversion leaves the rows not yet converted as they were.
     void RebaseLocalFolders(const std::string& xOldTarget, const std::string& xNewTarget);
-
-    /// Writes the [FOLDERS] section: three key lines and an empty line per row, then an
-    /// empty line.
-    void WriteSection(std::ostream& xOut) const;
-    /// Appends a row for each "FOLDER" child of the parsed [FOLDERS] section (npos: none).
-    void ReadSection(const loom::CLW_Node<char>& xSection);
+    /// Appends a row as a project stored it, without the name test, and sets the flags.
+    void AppendFolder(CFolderRow xRow);
 
     std::string m_TargetDir; ///< absolute target folder that local folders are relative to
 };

@@ -1,14 +1,12 @@
 #include "site/model/fonttable.h"
 
-#include "site/projectfile/projectlines.h"
-#include "site/model/tablerows.h"
+#include "site/model/valuerules.h"
 
 #include <algorithm>
 
 namespace {
 
 constexpr int kStandardRowHeight = 32;
-constexpr std::size_t kParagraphRow = 6;         // the row of "p" in FontTags
 constexpr const char* kDefaultColor = "#080000"; // the window-text colour by its low bytes
 
 struct SDefaultRow {
@@ -93,32 +91,6 @@ void CFontTable::EditRow(std::size_t xRow, const std::string& xName, bool xBold,
 }
 
 void CFontTable::TakeDefaultFont() {
-    const CFontRow& p = m_Rows[kParagraphRow];
+    const CFontRow& p = m_Rows[ParagraphFontRow];
     SetFontFrom(m_DefaultFont, p.FontName, p.Size, p.Bold, p.Italic, p.Underline, p.Color);
-}
-
-void CFontTable::ReadSection(const loom::CLW_Node<char>& xSection) {
-    m_UseExternalCss = !xSection.GetAttribute("USE_EXTERNAL_FONTS_CSS").empty();
-    auto entry = xSection.FirstChild();
-    for (std::size_t i = 0; entry != loom::CLW_Node<char>::npos && i < m_Rows.size();
-         ++i, entry = entry.NextSibling()) {
-        SetFontRow(i, entry.GetAttribute("NAME"), ReadNumber(entry.GetAttribute("SIZE")),
-                   ReadFlag(entry.GetAttribute("BOLD")), ReadFlag(entry.GetAttribute("ITALIC")),
-                   ReadFlag(entry.GetAttribute("UNDERLINE")), entry.GetAttribute("COLOR"));
-        if (i == kParagraphRow) TakeDefaultFont();
-    }
-}
-
-void CFontTable::WriteSection(std::ostream& xOut) const {
-    WriteLine(xOut, "[FONTS]");
-    if (m_UseExternalCss) WriteLine(xOut, "USE_EXTERNAL_FONTS_CSS");
-    WriteEntries(xOut, m_Rows, [&](const CFontRow& xRow) {
-        WriteKey(xOut, "TAG", xRow.Tag);
-        WriteKey(xOut, "NAME", xRow.FontName);
-        WriteKey(xOut, "SIZE", std::to_string(xRow.Size));
-        WriteKey(xOut, "BOLD", FlagText(xRow.Bold));
-        WriteKey(xOut, "ITALIC", FlagText(xRow.Italic));
-        WriteKey(xOut, "UNDERLINE", FlagText(xRow.Underline));
-        WriteKey(xOut, "COLOR", xRow.Color);
-    });
 }

@@ -1,19 +1,19 @@
 #pragma once
-/// The font styles table: a font for each of ten HTML tags of the generated pages, the
-/// default font taken from the paragraph row, and the [FONTS] section.
+/// The font styles table: a font for each of ten HTML tags of the generated pages, and the
+/// default font taken from the paragraph row.
 
-#include "runtime/CLW_Node.h"
 #include "site/model/changeflags.h"
 #include "site/model/fontstyle.h"
 
 #include <array>
 #include <cstddef>
-#include <ostream>
 #include <string>
 
 /// The tags the font styles style; row i of the table always holds tag i.
 inline constexpr std::array<const char*, 10> FontTags = {"h1", "h2", "h3", "h4", "h5",
                                                          "h6", "p",  "li", "td", "th"};
+/// The row of "p", whose font is the default font.
+inline constexpr std::size_t ParagraphFontRow = 6;
 
 /// The HTML that shows xText in a font given by its values.
 std::string MakeSampleHtml(const std::string& xName, int xSize, bool xBold, bool xItalic, bool xUnderline,
@@ -43,6 +43,8 @@ public:
 
     std::size_t Count() const { return m_Rows.size(); }
     const CFontRow& Row(std::size_t xRow) const { return m_Rows.at(xRow); }
+    auto begin() const { return m_Rows.begin(); }
+    auto end() const { return m_Rows.end(); }
 
     /// Gives a row a font and rebuilds its example. False, and nothing changes, for a
     /// negative size or a colour text that the project file could not read back.
@@ -56,14 +58,6 @@ public:
     void EditRow(std::size_t xRow, const std::string& xName, bool xBold, bool xItalic, bool xUnderline);
     /// Copies the font of the "p" row into m_DefaultFont.
     void TakeDefaultFont();
-
-    /// Writes the [FONTS] section: the external-CSS line when set, seven key lines and an
-    /// empty line per row, then an empty line.
-    void WriteSection(std::ostream& xOut) const;
-    /// Sets m_UseExternalCss and the first rows from the parsed [FONTS] section: entry i
-    /// sets row i, whatever its TAG says; rows without an entry keep their fonts. Setting
-    /// the "p" row also sets m_DefaultFont.
-    void ReadSection(const loom::CLW_Node<char>& xSection);
 
     bool m_UseExternalCss = false; ///< font styles come from an external style sheet
     CFont m_DefaultFont;           ///< the paragraph font, the formatting dialog's preset

@@ -1,27 +1,26 @@
 #pragma once
-/// The menu settings: how the navigation menu of every page looks, and the [MENU] section.
+/// The menu settings: how the navigation menu of every page looks.
 
-#include "runtime/CLW_Node.h"
 #include "site/model/Htmlcolorconversions.h"
 #include "site/model/changeflags.h"
 #include "site/model/fontstyle.h"
 
 #include <array>
-#include <ostream>
 #include <string>
 
 /// How menu items are laid out.
 enum class EMenuLayout { LineBreaks, ListItems, TableItems };
 
 /// A margin or width as the user typed it, with its value. Only whole numbers that are not
-/// negative are taken, since the project file stores digits only.
+/// negative and that an int holds are taken, since the project file stores digits only and
+/// reads back no number beyond int.
 class CMenuNumber {
 public:
     /// Takes a text of digits; false, and nothing changes, for any other text.
     bool Set(const std::string& xText);
     /// The text as typed ("010"); the menu HTML copies it.
     const std::string& Text() const { return m_Text; }
-    /// The numeric value, at most the largest int; the project file stores it.
+    /// The numeric value; the project file stores it.
     int Value() const { return m_Value; }
 
 private:
@@ -50,13 +49,6 @@ class CMenuSettings : public CChangeFlags {
 public:
     /// 3 with external menu CSS, else 2 for table items, 1 for list items, 0 for line breaks.
     int GetMenuStyle() const;
-
-    /// Writes the [MENU] section.
-    void WriteSection(std::ostream& xOut) const;
-    /// Sets every setting from the parsed [MENU] section. MENUSTYLE 1 and 2 choose list and
-    /// table items, any other integer line breaks; a MENUSTYLE that is no integer throws
-    /// std::invalid_argument, after external CSS was set and before anything else.
-    void ReadSection(const loom::CLW_Node<char>& xSection);
 
     EMenuLayout m_Layout = EMenuLayout::LineBreaks;
     bool m_UseExternalCss = false;         ///< all menu styling comes from an external style sheet

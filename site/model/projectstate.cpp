@@ -1,6 +1,5 @@
 #include "site/model/projectstate.h"
 
-#include "site/program/programtexts.h"
 #include "support/utlfilesystem.h"
 #include "support/whaterror.h"
 
@@ -28,12 +27,11 @@ void CProjectState::ApplyDialogFlags(CChangeFlags& xTable) {
     xTable.m_Changed = false;
 }
 
-std::string CProjectState::ToRelativePath(const std::string& xPath, CUserDialogsAbs& xDialogs) const {
+RRelativePath CProjectState::ToRelativePath(const std::string& xPath) const {
     try {
-        return GetRelativePath(m_RelBaseDir, xPath);
+        return {GetRelativePath(m_RelBaseDir, xPath), ""};
     } catch (const CWhatError& error) {
-        xDialogs.ShowMessage(error.what(), ProgramText(txtError));
-        return xPath;
+        return {xPath, error.what()};
     }
 }
 

@@ -5,9 +5,14 @@
 #include "site/model/changeflags.h"
 #include "site/model/pagetree.h"
 #include "site/model/sitetables.h"
-#include "site/program/userdialogs.h"
 
 #include <string>
+
+/// A path made relative to the project folder, or why it could not be.
+struct RRelativePath {
+    std::string Path;  ///< the relative path; the path as given when Error is set
+    std::string Error; ///< empty when the path was made relative; else the reason, for the user
+};
 
 /// One project. The window shows it; the loader, the saving and the generation reach the
 /// project through it.
@@ -27,9 +32,8 @@ public:
     void ApplyDialogFlags(CChangeFlags& xTable);
 
     /// The path relative to m_RelBaseDir; unchanged while that folder is empty. A path that
-    /// cannot be made relative is reported (its error text, captioned "Error") and returned
-    /// unchanged.
-    std::string ToRelativePath(const std::string& xPath, CUserDialogsAbs& xDialogs) const;
+    /// cannot be made relative comes back unchanged, with the error's text.
+    RRelativePath ToRelativePath(const std::string& xPath) const;
     /// The path made absolute against m_AbsBaseDir; a path with a drive stays as it is.
     std::string ToAbsolutePath(const std::string& xPath) const;
 

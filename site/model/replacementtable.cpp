@@ -1,22 +1,11 @@
 #include "site/model/replacementtable.h"
 
 #include "runtime/Cp1252Regex.h"
-#include "site/projectfile/projectlines.h"
-#include "support/utltext.h"
 
 #include <algorithm>
 #include <locale>
 
 namespace {
-
-// The replacement in literal form, its first character escaped where the project reader
-// would skip a blank or take "//" for the start of a comment.
-std::string StoredReplacement(const std::string& xReplacement) {
-    const std::string literal = Literal(xReplacement);
-    if (literal.starts_with(' ')) return "\\040" + literal.substr(1);
-    if (literal.starts_with("//")) return "\\057" + literal.substr(1);
-    return literal;
-}
 
 // Letters of Windows-1252 in either case count as one ("\xC4" and "\xE4"), as the
 // locale-aware comparison of the search texts takes them.
@@ -50,21 +39,4 @@ bool CReplacementTable::SetReplacementRow(std::size_t xRow, const std::string& x
     m_Rows.at(xRow) = {xSearch, xReplacement};
     MarkChanged();
     return true;
-}
-
-void CReplacementTable::ReadSection(const loom::CLW_Node<char>& xSection) {
-    for (auto entry = xSection.FirstChild(); entry != loom::CLW_Node<char>::npos;
-         entry = entry.NextSibling()) {
-        const std::string replacement = ExpandEscapesCopy(entry.GetAttribute("REPLACE_BY"));
-        AddReplacement(entry.GetAttribute("SEARCH_FOR"), replacement);
-    }
-}
-
-void CReplacementTable::WriteSection(std::ostream& xOut) const {
-    WriteLine(xOut, "[REPLACEMENTS]");
-    for (const CReplacementRow& row : m_Rows) {
-        WriteKey(xOut, "SEARCH_FOR", row.Search, " =");
-        WriteKey(xOut, "REPLACE_BY", StoredReplacement(row.Replacement), " =");
-    }
-    WriteLine(xOut);
 }

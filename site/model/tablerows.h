@@ -1,12 +1,9 @@
 #pragma once
-/// What the site-wide tables share: the ordered rows with their change flags, and the
-/// entries of their project-file sections.
+/// What the site-wide tables share: the ordered rows with their change flags.
 
 #include "site/model/changeflags.h"
-#include "site/projectfile/projectlines.h"
 
 #include <cstddef>
-#include <ostream>
 #include <utility>
 #include <vector>
 
@@ -14,8 +11,12 @@
 /// change flags.
 template <class TRow> class CTableRows : public CChangeFlags {
 public:
+    using const_iterator = typename std::vector<TRow>::const_iterator;
+
     std::size_t Count() const { return m_Rows.size(); }
     const TRow& Row(std::size_t xRow) const { return m_Rows.at(xRow); }
+    const_iterator begin() const { return m_Rows.begin(); }
+    const_iterator end() const { return m_Rows.end(); }
 
     /// Removes a row; an index beyond the table changes nothing.
     void RemoveRow(std::size_t xRow) {
@@ -40,14 +41,3 @@ protected:
 
     std::vector<TRow> m_Rows;
 };
-
-/// Writes the entries of a section: each row's key lines (written by xWriteKeys) followed
-/// by an empty line, and one more empty line after the last.
-template <class TRows, class TWriteKeys>
-void WriteEntries(std::ostream& xOut, const TRows& xRows, TWriteKeys xWriteKeys) {
-    for (const auto& row : xRows) {
-        xWriteKeys(row);
-        WriteLine(xOut);
-    }
-    WriteLine(xOut);
-}

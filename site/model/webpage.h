@@ -1,10 +1,7 @@
 #pragma once
 /// The page record: one page of the site, held by a main-page or sub-page node of the tree.
 
-#include "runtime/CLW_Node.h"
-#include <ostream>
 #include <string>
-#include <string_view>
 
 /// Title, text file, meta texts, how the text becomes HTML, and the page's place in the menu.
 class CWebPage {
@@ -22,11 +19,4 @@ public:
     bool ShowInMenu = false; ///< listed in the navigation menu
     bool ShowMenu = false;   ///< the navigation menu is shown on the page
     bool Modified = false;   ///< changed since the page's preview was last made
-
-    /// Writes the nine key lines of a page block, each after xIndent, then an empty line.
-    bool WriteKeys(std::ostream& xOut, std::string_view xIndent) const;
-    /// Fills every field but Title and Modified from the attributes of a page node of the
-    /// project's parse tree. A page without the menu keys (older files) is listed in the
-    /// menu and shows it.
-    void ReadKeys(const loom::CLW_Node<char>& xNode);
 };

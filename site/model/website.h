@@ -1,7 +1,6 @@
 #pragma once
 /// The site record: what belongs to the whole site, held by the root of the page tree.
 
-#include <ostream>
 #include <string>
 
 /// Title, layout template, target folder and the site-wide meta texts.
@@ -16,7 +15,4 @@ public:
     std::string Description;     ///< meta description of pages that have none of their own
     std::string Keywords;        ///< meta keywords of pages that have none of their own
     bool Modified = false;       ///< changed since the site's preview was last made
-
-    /// Writes the [WEB_SITE] section: its head, five key lines and an empty line.
-    bool WriteSection(std::ostream& xOut) const;
 };

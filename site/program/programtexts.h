@@ -52,7 +52,7 @@ enum EProgramText : int {
     txtUnreachablePath = 182,     ///< "This path cannot be reached on this system, as it names a drive ..."
     txtRunSummary = 183,          ///< "Not every page was written. Pages written: %s, failed: %s, ..."
     txtNotRegularFile = 184,      ///< "This is not a regular file: "
-    txtNumberTooLarge = 185,      ///< "The number is too large"
+    txtNumberTooLarge = 185,      ///< "The number is too large (at most 2147483647)"
     txtReplaceWith = 186,         ///< "Replace \"%s\" with \"%s\"?" (the replace prompt)
 };
 

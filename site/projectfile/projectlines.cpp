@@ -1,22 +1,6 @@
 #include "site/projectfile/projectlines.h"
 
-#include <climits>
-
-namespace {
-
-bool IsDigit(char xChar) {
-    return xChar >= '0' && xChar <= '9';
-}
-
-bool IsHexDigit(char xChar) {
-    return IsDigit(xChar) || (xChar >= 'a' && xChar <= 'f') || (xChar >= 'A' && xChar <= 'F');
-}
-
-bool IsWordChar(char xChar) {
-    return IsDigit(xChar) || xChar == '_' || (xChar >= 'a' && xChar <= 'z') || (xChar >= 'A' && xChar <= 'Z');
-}
-
-} // namespace
+#include "site/model/valuerules.h"
 
 void WriteLine(std::ostream& xOut, std::string_view xText) {
     xOut << xText << "\r\n";
@@ -34,39 +18,10 @@ const char* FlagText(bool xFlag) {
     return xFlag ? "1" : "0";
 }
 
-std::optional<int> ReadInteger(std::string_view xText) {
-    const bool negative = !xText.empty() && xText[0] == '-';
-    if (!xText.empty() && (xText[0] == '-' || xText[0] == '+')) xText.remove_prefix(1);
-    if (xText.empty()) return std::nullopt;
-    long long value = 0;
-    for (char c : xText) {
-        if (!IsDigit(c)) return std::nullopt;
-        if (value <= INT_MAX) value = value * 10 + (c - '0');
-    }
-    if (negative) return value > INT_MAX ? INT_MIN : static_cast<int>(-value);
-    return value > INT_MAX ? INT_MAX : static_cast<int>(value);
-}
-
 int ReadNumber(std::string_view xText) {
     return ReadInteger(xText).value_or(0);
 }
 
 bool ReadFlag(std::string_view xText) {
     return xText.find_first_of("123456789") != std::string_view::npos;
-}
-
-bool IsIdentifier(std::string_view xText) {
-    if (xText.empty()) return false;
-    for (char c : xText)
-        if (!IsWordChar(c)) return false;
-    return true;
-}
-
-bool IsColorValue(std::string_view xText) {
-    if (xText.size() == 7 && xText[0] == '#') {
-        for (char c : xText.substr(1))
-            if (!IsHexDigit(c)) return false;
-        return true;
-    }
-    return IsIdentifier(xText);
 }

@@ -2,6 +2,8 @@
 
 #include "site/program/programtexts.h"
 #include "site/projectfile/projectfilenames.h"
+#include "site/projectfile/recordkeys.h"
+#include "site/projectfile/tablesections.h"
 #include "site/projectfile/websiteparser.h"
 
 #include "runtime/CLW_Message.h"
@@ -30,19 +32,19 @@ std::unique_ptr<CWebSite> ReadSite(const Node& xRoot) {
 
 std::unique_ptr<CWebPage> ReadPage(const Node& xNode) {
     auto page = std::make_unique<CWebPage>(xNode.GetAttribute("PAGE_TITLE"));
-    page->ReadKeys(xNode);
+    ReadKeys(*page, xNode);
     page->Modified = true;
     return page;
 }
 
 void ReadTables(CSiteTables& xTables, const Node& xRoot) {
     xTables.m_Folders.Empty();
-    xTables.m_Folders.ReadSection(xRoot.FindLabel("[FOLDERS]"));
+    ReadSection(xTables.m_Folders, xRoot.FindLabel("[FOLDERS]"));
     if (xTables.m_Folders.Count() == 0) xTables.m_Folders.AddDefaultFolders();
-    xTables.m_Menu.ReadSection(xRoot.FindLabel("[MENU]"));
-    xTables.m_Colors.ReadSection(xRoot.FindLabel("[COLORS]"));
-    xTables.m_Fonts.ReadSection(xRoot.FindLabel("[FONTS]"));
-    xTables.m_Replacements.ReadSection(xRoot.FindLabel("[REPLACEMENTS]"));
+    ReadSection(xTables.m_Menu, xRoot.FindLabel("[MENU]"));
+    ReadSection(xTables.m_Colors, xRoot.FindLabel("[COLORS]"));
+    ReadSection(xTables.m_Fonts, xRoot.FindLabel("[FONTS]"));
+    ReadSection(xTables.m_Replacements, xRoot.FindLabel("[REPLACEMENTS]"));
 }
 
 void ReadPages(CPageTree& xPages, const Node& xRoot) {

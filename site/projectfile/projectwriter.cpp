@@ -5,6 +5,8 @@
 #include "site/program/programversion.h"
 #include "site/projectfile/projectbackup.h"
 #include "site/projectfile/projectlines.h"
+#include "site/projectfile/recordkeys.h"
+#include "site/projectfile/tablesections.h"
 #include "support/utlreplacefile.h"
 
 #include <sstream>
@@ -16,10 +18,10 @@ void WritePages(const CPageNode& xRoot, std::ostream& xOut) {
     for (std::size_t i = 0; i < xRoot.ChildCount(); ++i) {
         const CPageNode& main = *xRoot.Child(i);
         WriteLine(xOut, "  MAIN_PAGE");
-        main.WebPage()->WriteKeys(xOut, "  ");
+        WriteKeys(*main.WebPage(), xOut, "  ");
         for (std::size_t j = 0; j < main.ChildCount(); ++j) {
             WriteLine(xOut, "    SUB_PAGE");
-            main.Child(j)->WebPage()->WriteKeys(xOut, "    ");
+            WriteKeys(*main.Child(j)->WebPage(), xOut, "    ");
         }
     }
 }
@@ -29,13 +31,13 @@ void WritePages(const CPageNode& xRoot, std::ostream& xOut) {
 void WriteProject(const CProjectState& xProject, std::ostream& xOut) {
     WriteKey(xOut, "Quillmark VERSION", VersionText());
     WriteLine(xOut);
-    xProject.m_Pages.GetWebSite()->WriteSection(xOut);
+    WriteSection(*xProject.m_Pages.GetWebSite(), xOut);
     const CSiteTables& tables = xProject.m_Tables;
-    tables.m_Folders.WriteSection(xOut);
-    tables.m_Menu.WriteSection(xOut);
-    tables.m_Colors.WriteSection(xOut);
-    tables.m_Fonts.WriteSection(xOut);
-    tables.m_Replacements.WriteSection(xOut);
+    WriteSection(tables.m_Folders, xOut);
+    WriteSection(tables.m_Menu, xOut);
+    WriteSection(tables.m_Colors, xOut);
+    WriteSection(tables.m_Fonts, xOut);
+    WriteSection(tables.m_Replacements, xOut);
     WritePages(*xProject.m_Pages.Root(), xOut);
 }
 

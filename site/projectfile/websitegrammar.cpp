@@ -3,10 +3,11 @@
 
 #include "site/projectfile/websiteparser.h"
 
+#include "site/model/valuerules.h"
 #include "site/program/programtexts.h"
 #include "site/projectfile/websitesymbols.h"
 
-#include <boost/lexical_cast.hpp>
+#include <string_view>
 
 namespace loom {
 
@@ -123,6 +124,12 @@ unsigned char Mode(bool xMayEnd) {
     return xMayEnd ? 1 : 0;
 }
 
+// True for digits after an optional sign: the text of a number, whatever its size.
+bool IsIntegerText(std::string_view xText) {
+    if (!xText.empty() && (xText[0] == '-' || xText[0] == '+')) xText.remove_prefix(1);
+    return !xText.empty() && xText.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
 } // namespace
 
 int CWebSiteParser::LookAhead(State& xState, const char* xProduction) {
@@ -150,14 +157,16 @@ void CWebSiteParser::Accept(State& xState, int xId, int xNext, bool xMayEnd, con
     Match(xState, xId, xNext, kNoSkip, Mode(xMayEnd), xProduction, xPosition);
 }
 
+bool CWebSiteParser::CheckNumber(State& xState, int xTooLarge) {
+    const std::string text = xState.GetTokenText();
+    if (!IsIntegerText(text) || ReadInteger(text)) return true;
+    AddParseError(xState, ProgramText(xTooLarge));
+    return false;
+}
+
 int CWebSiteParser::VersionNumber(State& xState) {
-    try {
-        return xState.TokenTextToInt();
-    } catch (const boost::bad_lexical_cast&) {
-        // Only digits reach here: the number is beyond the integer range.
-        AddParseError(xState, ProgramText(txtVersionTooLarge));
-    }
-    return 0;
+    // The value as the runtime reads it: a leading 0 makes it octal.
+    return CheckNumber(xState, txtVersionTooLarge) ? xState.TokenTextToInt() : 0;
 }
 
 void CWebSiteParser::WebSite(State& xState, int xFollow, int xSkip, bool xMayEnd) {
@@ -187,6 +196,7 @@ void CWebSiteParser::LWWebSiteVersion(State& xState, int xFollow, int xSkip, boo
     if (VersionNumber(xState) > 0) m_VersionFlag = 1;
     Accept(xState, wstPoint, sNumber, false, name, "Point_T4_of_LWWebSiteVersion");
     Accept(xState, wstNumber, sPoint, false, name, "NUMBER_T5_of_LWWebSiteVersion");
+    CheckNumber(xState, txtVersionTooLarge);
     Accept(xState, wstPoint, sNumber, false, name, "Point_T6_of_LWWebSiteVersion");
     Accept(xState, wstNumber, sLineEnd, false, name, "NUMBER_T7_of_LWWebSiteVersion");
     if (VersionNumber(xState) > 7) m_VersionFlag = 1;
@@ -490,6 +500,8 @@ void CWebSiteParser::Value(State& xState, int xFollow, int xSkip, bool xMayEnd, 
     Accept(xState, wstEqual, sTextValue, false, "Value", "Equal_T0_of_Value");
     if (LookAhead(xState, "Value") == wstROL) {
         Accept(xState, wstROL, sLineEnd, true, "Value", "ROL_T1_of_Value");
+        // MENUSTYLE is free text, but a number there is held as an int like any other.
+        if (std::string_view(xKey) == "MENUSTYLE") CheckNumber(xState, txtNumberTooLarge);
         xNode.SetAttribute(xKey, xState.GetTokenText());
     }
     LineEnds(xState, sLineEnd, true, "Value");
@@ -501,6 +513,7 @@ void CWebSiteParser::NumberValue(State& xState, int xFollow, int xSkip, bool xMa
     Accept(xState, wstEqual, sNumberValue, false, "NumberValue", "Equal_T0_of_NumberValue");
     if (LookAhead(xState, "NumberValue") == wstNumber) {
         Accept(xState, wstNumber, sLineEnd, true, "NumberValue", "NUMBER_T1_of_NumberValue");
+        CheckNumber(xState, txtNumberTooLarge);
         xNode.SetAttribute(xKey, xState.GetTokenText());
     } else {
         xNode.SetAttribute(xKey, "0");

@@ -88,6 +88,9 @@ private:
     /// A key line "KEY = value" on xNode: the keyword, then Value or NumberValue.
     void KeyValue(State& xState, int xFollow, bool xMayEnd, Node xNode, int xKeyId, const char* xKey,
                   int xProduction, const char* xPosition, bool xNumber);
+    /// False, after a parse error at the current token with the text xTooLarge, when the token
+    /// is a number (digits after an optional sign) beyond the range of int; true otherwise.
+    bool CheckNumber(State& xState, int xTooLarge);
     /// The current NUMBER token's value; a parse error at the token when it is beyond the int range.
     int VersionNumber(State& xState);
     /// The keys shared by main pages and sub-pages, PAGE_TITLE to KEYWORDS.

@@ -75,7 +75,7 @@ TEST(CColorTable, ReadsEntriesWithTheirSamples) {
     AddNode(section, "COLOR", {{"CONSTANT", "bg"}, {"COLOR", "#00FF00"}, {"COMMENT", "back"}});
     AddNode(section, "COLOR", {{"CONSTANT", "fg"}, {"COLOR", "clWhite"}});
     CColorTable table;
-    table.ReadSection(section);
+    ReadSection(table, section);
     ASSERT_EQ(table.Count(), 2u);
     EXPECT_EQ(table.Row(0).Explanation, "back");
     EXPECT_EQ(table.Row(0).SampleColor, 0x00FF00u);
@@ -83,7 +83,7 @@ TEST(CColorTable, ReadsEntriesWithTheirSamples) {
     EXPECT_EQ(table.Row(1).Explanation, "");
     EXPECT_TRUE(table.m_Modified && table.m_Changed);
     CColorTable none;
-    none.ReadSection(Node::npos);
+    ReadSection(none, Node::npos);
     EXPECT_EQ(none.Count(), 0u);
 }
 
@@ -92,7 +92,7 @@ TEST(CColorTable, WrittenRowsReadBack) {
     table.AddColor("Page background // light", "bg", "#A0B0C0");
     table.AddColor("// undefined", "bg", "white");
     CColorTable back;
-    back.ReadSection(ParsedSection("[COLORS]", Section(table)));
+    ReadSection(back, ParsedSection("[COLORS]", Section(table)));
     ASSERT_EQ(back.Count(), 2u);
     EXPECT_EQ(back.Row(0).Explanation, "Page background // light");
     EXPECT_EQ(back.Row(0).Color, "#A0B0C0");

@@ -87,7 +87,7 @@ TEST(CFolderTable, ReadsEntriesInFileOrderAndSetsTheFlags) {
     AddNode(section, "FOLDER", {{"NAME", "bild_\xE4"}});
     CFolderTable table;
     table.AddFolder("old", "o", "o");
-    table.ReadSection(section);
+    ReadSection(table, section);
     ASSERT_EQ(table.Count(), 3u);
     EXPECT_EQ(table.Row(1).LocalFolder, "../pics");
     EXPECT_EQ(table.Row(1).WebFolder, "/p");
@@ -97,8 +97,8 @@ TEST(CFolderTable, ReadsEntriesInFileOrderAndSetsTheFlags) {
 
 TEST(CFolderTable, ReadsNothingFromAnAbsentOrEmptySection) {
     CFolderTable table;
-    table.ReadSection(Node::npos);
-    table.ReadSection(NewSection("[FOLDERS]"));
+    ReadSection(table, Node::npos);
+    ReadSection(table, NewSection("[FOLDERS]"));
     EXPECT_EQ(table.Count(), 0u);
     EXPECT_FALSE(table.m_Modified);
 }
@@ -109,7 +109,7 @@ TEST(CFolderTable, WrittenRowsReadBack) {
     table.AddFolder("pics", "", "");
     table.AddFolder("comments", "//x", "  lead");
     CFolderTable back;
-    back.ReadSection(ParsedSection("[FOLDERS]", Section(table)));
+    ReadSection(back, ParsedSection("[FOLDERS]", Section(table)));
     ASSERT_EQ(back.Count(), 3u);
     EXPECT_EQ(back.Row(0).WebFolder, "/web/pics");
     EXPECT_EQ(back.Row(1).Name, "pics");

@@ -114,14 +114,14 @@ TEST(CFontTable, EntryISetsRowIWhateverItsTag) {
              {"UNDERLINE", "1"},
              {"COLOR", "red"}});
     AddNode(section, "FONT",
-            {{"SIZE", "99999999999"},
+            {{"SIZE", "2147483647"},
              {"BOLD", "0"},
              {"ITALIC", "00000000000000000001"},
              {"UNDERLINE", "0"},
              {"COLOR", "#123456"}});
     CFontTable table;
     table.m_Modified = table.m_Changed = false;
-    table.ReadSection(section);
+    ReadSection(table, section);
     EXPECT_TRUE(table.m_UseExternalCss);
     EXPECT_TRUE(table.m_Modified && table.m_Changed);
     const CFontRow& h1 = table.Row(0);
@@ -150,7 +150,7 @@ TEST(CFontTable, ReadsNoMoreThanTenEntriesAndTakesTheParagraphFont) {
                  {"COLOR", "black"}});
     CFontTable table;
     table.m_UseExternalCss = true;
-    table.ReadSection(section);
+    ReadSection(table, section);
     EXPECT_FALSE(table.m_UseExternalCss);
     EXPECT_EQ(table.Row(9).FontName, "F9");
     EXPECT_EQ(table.m_DefaultFont.Name, "F6");
@@ -164,7 +164,7 @@ TEST(CFontTable, WrittenTableReadsBack) {
     table.SetTagFont("h2", "Times New Roman", 18, true, true, true, "#102030");
     CFontTable back;
     back.SetTagFont("th", "Other", 5, true, false, false, "red");
-    back.ReadSection(ParsedSection("[FONTS]", Section(table)));
+    ReadSection(back, ParsedSection("[FONTS]", Section(table)));
     EXPECT_TRUE(back.m_UseExternalCss);
     EXPECT_EQ(Section(back), Section(table));
     EXPECT_EQ(back.m_DefaultFont.Name, "Arial");

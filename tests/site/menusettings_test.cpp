@@ -59,21 +59,21 @@ INSTANTIATE_TEST_SUITE_P(Layouts, MenuStyleTest,
                                          StyleCase{EMenuLayout::TableItems, true, 3},
                                          StyleCase{EMenuLayout::LineBreaks, true, 3}));
 
-TEST(CMenuNumber, TakesWholeNumbersNotNegativeOnly) {
+TEST(CMenuNumber, TakesWholeNumbersNotNegativeWithinTheIntRange) {
     CMenuNumber number;
     EXPECT_EQ(number.Text(), "0");
     EXPECT_TRUE(number.Set("010"));
     EXPECT_EQ(number.Text(), "010");
     EXPECT_EQ(number.Value(), 10);
-    for (const char* refused : {"-5", "+5", "2.5", "", "1e6", " 7"})
+    for (const char* refused : {"-5", "+5", "2.5", "", "1e6", " 7", "2147483648", "99999999999"})
         EXPECT_FALSE(number.Set(refused)) << refused;
     EXPECT_EQ(number.Text(), "010");
 }
 
-TEST(CMenuSettings, WritesLargeNumbersAsIntegers) {
+TEST(CMenuSettings, WritesNumbersUpToTheLargestIntAsTyped) {
     CMenuSettings menu;
     ASSERT_TRUE(menu.m_Width.Set("2000000"));
-    ASSERT_TRUE(menu.m_Items[eSubMenu].Left.Set("99999999999"));
+    ASSERT_TRUE(menu.m_Items[eSubMenu].Left.Set("2147483647"));
     const std::string section = Section(menu);
     EXPECT_NE(section.find("WIDTH = 2000000\r\n"), std::string::npos);
     EXPECT_NE(section.find("LEFT = 2147483647\r\n"), std::string::npos);
@@ -100,7 +100,7 @@ Node MenuSection(const std::string& xStyle, bool xExternal) {
 
 TEST(CMenuSettings, ReadsEverySettingFromTheSection) {
     CMenuSettings menu;
-    menu.ReadSection(MenuSection("2", false));
+    ReadSection(menu, MenuSection("2", false));
     EXPECT_FALSE(menu.m_UseExternalCss);
     EXPECT_EQ(menu.m_Layout, EMenuLayout::TableItems);
     EXPECT_EQ(menu.m_Color, 0x302010u);
@@ -137,7 +137,7 @@ class ReadMenuStyleTest : public testing::TestWithParam<ReadStyleCase> {};
 TEST_P(ReadMenuStyleTest, ChoosesTheLayout) {
     CMenuSettings menu;
     menu.m_Layout = EMenuLayout::ListItems;
-    menu.ReadSection(MenuSection(GetParam().Style, GetParam().External));
+    ReadSection(menu, MenuSection(GetParam().Style, GetParam().External));
     EXPECT_EQ(menu.m_Layout, GetParam().Layout);
     EXPECT_EQ(menu.m_UseExternalCss, GetParam().External);
 }
@@ -147,15 +147,16 @@ INSTANTIATE_TEST_SUITE_P(Styles, ReadMenuStyleTest,
                                          ReadStyleCase{"1", false, EMenuLayout::ListItems},
                                          ReadStyleCase{"2", false, EMenuLayout::TableItems},
                                          ReadStyleCase{"3", true, EMenuLayout::LineBreaks},
-                                         ReadStyleCase{"7", false, EMenuLayout::LineBreaks},
-                                         ReadStyleCase{"99999999999", false, EMenuLayout::LineBreaks}));
+                                         ReadStyleCase{"7", false, EMenuLayout::LineBreaks}));
 
 TEST(CMenuSettings, MenuStyleThatIsNoIntegerEndsTheReading) {
     CMenuSettings menu;
-    EXPECT_THROW(menu.ReadSection(MenuSection("lists", true)), std::invalid_argument);
+    EXPECT_THROW(ReadSection(menu, MenuSection("lists", true)), std::invalid_argument);
     EXPECT_TRUE(menu.m_UseExternalCss);
     EXPECT_EQ(menu.m_Color, clWhite);
-    EXPECT_THROW(menu.ReadSection(MenuSection("", false)), std::invalid_argument);
+    EXPECT_THROW(ReadSection(menu, MenuSection("", false)), std::invalid_argument);
+    // Nor is a number that an int cannot hold (the project grammar refuses it before).
+    EXPECT_THROW(ReadSection(menu, MenuSection("99999999999", false)), std::invalid_argument);
 }
 
 TEST(CMenuSettings, WrittenSettingsReadBack) {
@@ -174,7 +175,7 @@ TEST(CMenuSettings, WrittenSettingsReadBack) {
                     "#0A0B0C");
     }
     CMenuSettings back;
-    back.ReadSection(ParsedSection("[MENU]", Section(menu)));
+    ReadSection(back, ParsedSection("[MENU]", Section(menu)));
     EXPECT_EQ(Section(back), Section(menu));
     EXPECT_EQ(back.m_Layout, EMenuLayout::TableItems);
     EXPECT_EQ(back.m_Items[eSelSubMenu].Font, menu.m_Items[eSelSubMenu].Font);
@@ -185,7 +186,7 @@ TEST(CMenuSettings, ExternalCssReadsBackWithLineBreaks) {
     menu.m_Layout = EMenuLayout::ListItems;
     menu.m_UseExternalCss = true;
     CMenuSettings back;
-    back.ReadSection(ParsedSection("[MENU]", Section(menu)));
+    ReadSection(back, ParsedSection("[MENU]", Section(menu)));
     EXPECT_TRUE(back.m_UseExternalCss);
     EXPECT_EQ(back.m_Layout, EMenuLayout::LineBreaks);
 }

@@ -1,7 +1,5 @@
 #include "site/model/projectstate.h"
 
-#include "fakedialogs.h"
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -113,9 +111,9 @@ class ToRelativePathTest : public testing::TestWithParam<PathCase> {};
 TEST_P(ToRelativePathTest, MakesChosenPathsRelativeToTheProjectFolder) {
     CProjectState project;
     project.m_RelBaseDir = GetParam().Base;
-    CFakeDialogs dialogs;
-    EXPECT_EQ(project.ToRelativePath(GetParam().Path, dialogs), GetParam().Relative);
-    EXPECT_TRUE(dialogs.m_Shown.empty());
+    const RRelativePath relative = project.ToRelativePath(GetParam().Path);
+    EXPECT_EQ(relative.Path, GetParam().Relative);
+    EXPECT_EQ(relative.Error, "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, ToRelativePathTest,
@@ -123,15 +121,12 @@ INSTANTIATE_TEST_SUITE_P(Paths, ToRelativePathTest,
                                          PathCase{"/home/u/site", "/home/u/texts/a.txt", "../texts/a.txt"},
                                          PathCase{"", "/home/u/site/layout.tpl", "/home/u/site/layout.tpl"}));
 
-TEST(CProjectState, ReportsAPathThatCannotBeMadeRelative) {
+TEST(CProjectState, GivesTheReasonWhenAPathCannotBeMadeRelative) {
     CProjectState project;
     project.m_RelBaseDir = "/home/u/site";
-    CFakeDialogs dialogs;
-    EXPECT_EQ(project.ToRelativePath("texts/a.txt", dialogs), "texts/a.txt");
-    ASSERT_EQ(dialogs.m_Shown.size(), 1u);
-    EXPECT_EQ(dialogs.m_Shown[0].kind, "message");
-    EXPECT_NE(dialogs.m_Shown[0].text.find("texts/a.txt"), std::string::npos);
-    EXPECT_EQ(dialogs.m_Shown[0].caption, "Error");
+    const RRelativePath relative = project.ToRelativePath("texts/a.txt");
+    EXPECT_EQ(relative.Path, "texts/a.txt");
+    EXPECT_NE(relative.Error.find("texts/a.txt"), std::string::npos);
 }
 
 TEST(CProjectState, ResolvesStoredPathsAgainstTheProjectFolder) {

@@ -14,14 +14,14 @@ TEST(CWebSite, WritesItsSection) {
     site.LayoutFile = "layout.tpl";
     site.TargetDirectory = "html";
     std::ostringstream out;
-    EXPECT_TRUE(site.WriteSection(out));
+    EXPECT_TRUE(WriteSection(site, out));
     EXPECT_EQ(out.str(), "[WEB_SITE]\r\nWEBSITE_TITLE = Garden notes\r\nLAYOUT_FILE = layout.tpl\r\n"
                          "TARGET_DIRECTORY = html\r\nDESCRIPTION = \r\nKEYWORDS = \r\n\r\n");
 }
 
 TEST(CWebSite, WritesEmptyTextsAsBareSeparators) {
     std::ostringstream out;
-    CWebSite("").WriteSection(out);
+    WriteSection(CWebSite(""), out);
     EXPECT_EQ(out.str(), "[WEB_SITE]\r\nWEBSITE_TITLE = \r\nLAYOUT_FILE = \r\nTARGET_DIRECTORY = \r\n"
                          "DESCRIPTION = \r\nKEYWORDS = \r\n\r\n");
 }
@@ -30,7 +30,7 @@ TEST(CWebPage, NewPageWritesEmptyTextsAndZeroFlags) {
     const CWebPage page("Start");
     EXPECT_FALSE(page.Modified);
     std::ostringstream out;
-    EXPECT_TRUE(page.WriteKeys(out, "  "));
+    EXPECT_TRUE(WriteKeys(page, out, "  "));
     EXPECT_EQ(out.str(), "  PAGE_TITLE = Start\r\n  TEXT_FILE = \r\n  IS_HTML = 0\r\n  LOOMWRIGHT = 0\r\n"
                          "  PROJECT = \r\n  DESCRIPTION = \r\n  KEYWORDS = \r\n  SHOW_IN_MENU = 0\r\n"
                          "  SHOW_MENU = 0\r\n\r\n");
@@ -45,7 +45,7 @@ TEST(CWebPage, WritesFieldsAndKeepsValuesOnOneLine) {
     page.ShowInMenu = true;
     page.ShowMenu = true;
     std::ostringstream out;
-    page.WriteKeys(out, "    ");
+    WriteKeys(page, out, "    ");
     EXPECT_EQ(out.str(),
               "    PAGE_TITLE = Roses\r\n    TEXT_FILE = roses.txt\r\n    IS_HTML = 0\r\n"
               "    LOOMWRIGHT = 1\r\n    PROJECT = conv.lwp\r\n    DESCRIPTION = red  and white\r\n"
@@ -64,7 +64,7 @@ TEST(CWebPage, ReadsKeysOfAPageNode) {
                                {"SHOW_IN_MENU", "0"},
                                {"SHOW_MENU", "99999999999999"}});
     CWebPage read("Title");
-    read.ReadKeys(page);
+    ReadKeys(read, page);
     EXPECT_EQ(read.Title, "Title");
     EXPECT_EQ(read.TextFile, "a.txt");
     EXPECT_TRUE(read.HTML);
@@ -81,7 +81,7 @@ TEST(CWebPage, PageOfAnOlderFileIsInTheMenuAndShowsIt) {
     const Node page = AddNode(NewSection("[PAGES]"), "SUB_PAGE", {{"IS_HTML", "0"}, {"LOOMWRIGHT", "1"}});
     CWebPage read("x");
     read.TextFile = "old.txt";
-    read.ReadKeys(page);
+    ReadKeys(read, page);
     EXPECT_EQ(read.TextFile, "");
     EXPECT_TRUE(read.OWN);
     EXPECT_TRUE(read.ShowInMenu);
@@ -98,12 +98,12 @@ TEST(CWebPage, WrittenPageReadsBack) {
     page.ShowMenu = true;
     std::ostringstream out;
     out << "[PAGES]\r\n  MAIN_PAGE\r\n";
-    page.WriteKeys(out, "  ");
+    WriteKeys(page, out, "  ");
     const Node pageNode = ParsedSection("[PAGES]", out.str());
     CWebPage back(pageNode.GetAttribute("PAGE_TITLE"));
-    back.ReadKeys(pageNode);
+    ReadKeys(back, pageNode);
     std::ostringstream again;
-    back.WriteKeys(again, "  ");
+    WriteKeys(back, again, "  ");
     EXPECT_EQ("[PAGES]\r\n  MAIN_PAGE\r\n" + again.str(), out.str());
 }
 

@@ -86,7 +86,7 @@ TEST(CReplacementTable, ReadsEntriesExpandingTheReplacementsOnly) {
     AddNode(section, "REPLACEMENT", {{"SEARCH_FOR", "A\\B"}, {"REPLACE_BY", "dropped"}});
     AddNode(section, "REPLACEMENT");
     CReplacementTable table;
-    table.ReadSection(section);
+    ReadSection(table, section);
     ASSERT_EQ(table.Count(), 2u);
     EXPECT_EQ(table.Row(0).Search, "a\\b");
     EXPECT_EQ(table.Row(0).Replacement, "x\r\ny\\");
@@ -99,7 +99,7 @@ TEST(CReplacementTable, ReadingAnEscapeAbove255Throws) {
     const Node section = NewSection("[REPLACEMENTS]");
     AddNode(section, "REPLACEMENT", {{"SEARCH_FOR", "a"}, {"REPLACE_BY", "\\x100"}});
     CReplacementTable table;
-    EXPECT_THROW(table.ReadSection(section), std::exception);
+    EXPECT_THROW(ReadSection(table, section), std::exception);
 }
 
 TEST(CReplacementTable, EveryReplacementReadsBack) {
@@ -115,7 +115,7 @@ TEST(CReplacementTable, EveryReplacementReadsBack) {
         ASSERT_TRUE(table.AddReplacement("k" + std::to_string(table.Count()), replacement));
     table.AddReplacement("a\\b \"q\" //c", "v");
     CReplacementTable back;
-    back.ReadSection(ParsedSection("[REPLACEMENTS]", Section(table)));
+    ReadSection(back, ParsedSection("[REPLACEMENTS]", Section(table)));
     ASSERT_EQ(back.Count(), table.Count());
     for (std::size_t i = 0; i < table.Count(); ++i) {
         EXPECT_EQ(back.Row(i).Search, table.Row(i).Search);

@@ -35,7 +35,7 @@ Node ParsedSection(const std::string& xLabel, const std::string& xSectionText) {
     const CSiteTables tables;
     std::ostringstream file;
     file << "Quillmark VERSION = 1.1.2\r\n\r\n";
-    CWebSite("Site").WriteSection(file);
+    WriteSection(CWebSite("Site"), file);
     file << SectionText(tables.m_Folders, "[FOLDERS]", xLabel, xSectionText)
          << SectionText(tables.m_Menu, "[MENU]", xLabel, xSectionText)
          << SectionText(tables.m_Colors, "[COLORS]", xLabel, xSectionText)

@@ -3,6 +3,8 @@
 // gives, or parsed by the project-file reader from a written section.
 
 #include "runtime/CLW_Node.h"
+#include "site/projectfile/recordkeys.h"
+#include "site/projectfile/tablesections.h"
 
 #include <sstream>
 #include <string>
@@ -15,7 +17,7 @@ using Attributes = std::vector<std::pair<std::string, std::string>>;
 /// The section that xTable writes.
 template <class Table> std::string Section(const Table& xTable) {
     std::ostringstream out;
-    xTable.WriteSection(out);
+    WriteSection(xTable, out);
     return out.str();
 }
 

@@ -1,8 +1,8 @@
 #include "workspace/builders/namerule.h"
 
 #include "site/model/replacementtable.h"
+#include "site/model/valuerules.h"
 #include "site/program/programtexts.h"
-#include "site/projectfile/projectlines.h"
 
 bool CheckName(const std::string& xName, CUserDialogsAbs& xDialogs) {
     if (IsIdentifier(xName)) return true;

@@ -6,6 +6,7 @@
 #include "site/program/programtexts.h"
 #include "site/projectfile/projectfilenames.h"
 #include "workspace/project/chooserfolders.h"
+#include "workspace/project/relativepath.h"
 
 #include <algorithm>
 
@@ -41,7 +42,7 @@ bool CEditorGroup::SaveLayoutAs() {
         SaveAs(m_Buffers.Layout, {LayoutsFolder(m_Open), "", "tpl", ProgramText(txtLayoutFilter)},
                {m_LayoutEditorFile, site->LayoutFile});
     if (chosen.empty()) return false;
-    site->LayoutFile = m_Open.m_Project.ToRelativePath(chosen, m_Dialogs);
+    site->LayoutFile = ToRelativePath(m_Open.m_Project, chosen, m_Dialogs);
     m_LayoutEditorFile = site->LayoutFile;
     m_Open.m_Project.SetModified();
     ClearLayoutHtml();
@@ -64,7 +65,7 @@ bool CEditorGroup::SaveTextAs() {
         SaveAs(m_Buffers.Text, {TextFileFolder(m_Open), "", "txt", ProgramText(txtTextFilter)},
                {m_TextEditorFile, page->TextFile});
     if (chosen.empty()) return false;
-    page->TextFile = m_Open.m_Project.ToRelativePath(chosen, m_Dialogs);
+    page->TextFile = ToRelativePath(m_Open.m_Project, chosen, m_Dialogs);
     page->Modified = true;
     m_TextEditorFile = page->TextFile;
     m_Open.m_Project.SetModified();

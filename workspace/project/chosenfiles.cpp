@@ -4,6 +4,7 @@
 #include "support/utlfilename.h"
 #include "support/whaterror.h"
 #include "workspace/project/pageboxes.h"
+#include "workspace/project/relativepath.h"
 
 #include <filesystem>
 #include <fstream>
@@ -30,7 +31,7 @@ bool IsHtmlFileName(const std::string& xPath) {
 bool TakeLayoutFile(COpenProject& xOpen, const std::string& xPath, CUserDialogsAbs& xDialogs) {
     CWebSite* site = xOpen.m_Project.m_Pages.GetWebSite();
     if (!site || xOpen.RefuseWhileRunning(xDialogs) || !ExistsOrCreated(xPath, xDialogs)) return false;
-    site->LayoutFile = xOpen.m_Project.ToRelativePath(xPath, xDialogs);
+    site->LayoutFile = ToRelativePath(xOpen.m_Project, xPath, xDialogs);
     xOpen.m_Project.SetModified();
     return true;
 }
@@ -38,7 +39,7 @@ bool TakeLayoutFile(COpenProject& xOpen, const std::string& xPath, CUserDialogsA
 bool TakeTextFile(COpenProject& xOpen, const std::string& xPath, CUserDialogsAbs& xDialogs) {
     CWebPage* page = xOpen.SelectedPage();
     if (!page || xOpen.RefuseWhileRunning(xDialogs) || !ExistsOrCreated(xPath, xDialogs)) return false;
-    page->TextFile = xOpen.m_Project.ToRelativePath(xPath, xDialogs);
+    page->TextFile = ToRelativePath(xOpen.m_Project, xPath, xDialogs);
     page->Modified = true;
     if (IsHtmlFileName(xPath)) ClickPageBox(xOpen, EPageBox::IsHtml, true, xDialogs);
     xOpen.m_Project.SetModified();
@@ -52,7 +53,7 @@ bool TakeConverterProject(COpenProject& xOpen, const std::string& xPath, CUserDi
         xDialogs.ShowMessage(ProgramText(txtNeedsLoomwright), kProductName);
         return false;
     }
-    page->LoomProject = xOpen.m_Project.ToRelativePath(xPath, xDialogs);
+    page->LoomProject = ToRelativePath(xOpen.m_Project, xPath, xDialogs);
     page->Modified = true;
     xOpen.m_Project.SetModified();
     return true;
@@ -63,7 +64,7 @@ void ChangeTargetFolder(COpenProject& xOpen, const std::string& xFolder, CUserDi
     CWebSite* site = project.m_Pages.GetWebSite();
     if (!site || xOpen.RefuseWhileRunning(xDialogs)) return;
     const std::string oldFolder = project.ToAbsolutePath(site->TargetDirectory);
-    site->TargetDirectory = project.ToRelativePath(xFolder, xDialogs);
+    site->TargetDirectory = ToRelativePath(project, xFolder, xDialogs);
     try {
         project.m_Tables.m_Folders.RebaseLocalFolders(oldFolder, xFolder);
     } catch (const CWhatError& error) {

@@ -5,13 +5,14 @@
 #include "site/projectfile/projectfilenames.h"
 #include "site/projectfile/projectloader.h"
 #include "site/projectfile/projectwriter.h"
+#include "workspace/project/relativepath.h"
 
 #include <vector>
 
 namespace {
 
 void Rebase(const CProjectState& xProject, CUserDialogsAbs& xDialogs, std::string& xPath) {
-    if (!xPath.empty()) xPath = xProject.ToRelativePath(xProject.ToAbsolutePath(xPath), xDialogs);
+    if (!xPath.empty()) xPath = ToRelativePath(xProject, xProject.ToAbsolutePath(xPath), xDialogs);
 }
 
 // Calls xVisit with every stored path of the project: layout, target folder, and each page's text
