@@ -60,6 +60,8 @@ protected:
     void closeEvent(QCloseEvent* xpEvent) override;
 
 private:
+    /// The data folder and the home folder, where the choosers start.
+    void SetFolders(const QString& xDataDir);
     void CreateControls();
     QWidget* CreateSiteProperties();
     QWidget* CreatePageProperties();

@@ -92,7 +92,7 @@ TEST_F(PathSelectFormTest, TextsFollowTheLanguageButTheLabelAndOkStayEnglish) {
 }
 
 TEST_F(PathSelectFormTest, TheFolderChooserGivesTheConfirmedFolder) {
-    CQtDialogs dialogs(nullptr, QString());
+    CQtDialogs dialogs(nullptr);
     QTimer::singleShot(0, [] {
         auto* form = qobject_cast<TPathSelect_Form*>(QApplication::activeModalWidget());
         if (form) form->accept();
