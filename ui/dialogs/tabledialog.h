@@ -13,6 +13,7 @@
 
 #include <functional>
 
+class QShowEvent;
 class QTableView;
 class QToolBar;
 
@@ -31,6 +32,10 @@ public:
     void ClearTable();
 
 protected:
+    /// Widens each column to its header and its widest cell, and the dialog to the table
+    /// (rows included), as far as the screen allows; it never shrinks what the user set.
+    void showEvent(QShowEvent* xpEvent) override;
+
     /// A dialog captioned xCaption (Windows-1252) over xModel and its table's flags, asking
     /// its questions through xDialogs.
     CTableDialog(const std::string& xCaption, CTableModel* xModel, CChangeFlags& xTable,
@@ -55,6 +60,8 @@ protected:
     CWindowDialogsAbs& m_Dialogs;
 
 private:
+    /// The size of the table with every column and row shown whole.
+    QSize WholeTableSize();
     /// Appends the remove and clear buttons with the table's commands for them.
     void AddRemoveButtons(std::function<void(std::size_t)> xRemoveRow, std::function<void()> xClearRows);
     /// Asks text xQuestion (Yes/No, "Quillmark") and on Yes runs xCommand on the table,
