@@ -11,7 +11,7 @@ CFontDialog::CFontDialog(CFontTable& xTable, CWindowDialogsAbs& xDialogs, QWidge
     : CTableDialog(ProgramText(89), new CFontTableModel(xTable, xDialogs), xTable, xDialogs, xParent),
       m_Fonts(xTable) {
     resize(547, 335);
-    AddToolButton(QStyle::SP_FileDialogDetailedView, 57, [this] { ChooseFont(); });
+    AddToolButton("preferences-desktop-font", 57, [this] { ChooseFont(); });
     QFont courier("Courier New");
     courier.setStyleHint(QFont::Monospace);
     View()->setFont(courier);

@@ -2,6 +2,7 @@
 
 #include "site/program/programtexts.h"
 #include "ui/platform/encoding.h"
+#include "ui/platform/toolicons.h"
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
@@ -73,8 +74,8 @@ bool CTableDialog::ShowFor(CProjectState& xProject) {
     return changed;
 }
 
-void CTableDialog::AddToolButton(QStyle::StandardPixmap xIcon, int xHint, std::function<void()> xClick) {
-    QAction* action = m_ToolBar->addAction(style()->standardIcon(xIcon), FromCp1252(ProgramText(xHint)));
+void CTableDialog::AddToolButton(const char* xIcon, int xHint, std::function<void()> xClick) {
+    QAction* action = m_ToolBar->addAction(ToolIcon(xIcon), FromCp1252(ProgramText(xHint)));
     action->setToolTip(action->text());
     connect(action, &QAction::triggered, this, std::move(xClick));
 }
@@ -88,8 +89,8 @@ void CTableDialog::AddRemoveButtons(std::function<void(std::size_t)> xRemoveRow,
                                     std::function<void()> xClearRows) {
     m_RemoveRow = std::move(xRemoveRow);
     m_ClearRows = std::move(xClearRows);
-    AddToolButton(QStyle::SP_TrashIcon, 69, [this] { RemoveCurrentRow(); });
-    AddToolButton(QStyle::SP_DialogResetButton, 68, [this] { ClearTable(); });
+    AddToolButton("list-remove", 69, [this] { RemoveCurrentRow(); });
+    AddToolButton("edit-delete", 68, [this] { ClearTable(); });
 }
 
 void CTableDialog::RemoveCurrentRow() {

@@ -9,7 +9,6 @@
 #include "ui/platform/windowdialogs.h"
 
 #include <QDialog>
-#include <QStyle>
 
 #include <functional>
 
@@ -41,8 +40,8 @@ protected:
     CTableDialog(const std::string& xCaption, CTableModel* xModel, CChangeFlags& xTable,
                  CWindowDialogsAbs& xDialogs, QWidget* xParent);
 
-    /// Appends a tool button with a standard icon and the hint of text xHint.
-    void AddToolButton(QStyle::StandardPixmap xIcon, int xHint, std::function<void()> xClick);
+    /// Appends a tool button with the icon of the freedesktop name xIcon and the hint of text xHint.
+    void AddToolButton(const char* xIcon, int xHint, std::function<void()> xClick);
     /// The current row; -1 when there is none.
     int CurrentRow() const;
     /// Appends the buttons that remove the current row and empty the table.
