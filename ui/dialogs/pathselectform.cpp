@@ -47,9 +47,10 @@ TPathSelect_Form::TPathSelect_Form(QWidget* xpParent, CWindowDialogsAbs& xDialog
     // A long name widens the column and the list scrolls sideways, rather than cutting it.
     dlb_Directory->header()->setStretchLastSection(false);
     dlb_Directory->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
-    // The folders arrive in the background and push the current one down as they do.
+    // The folders arrive in the background and push the current one down as they do: each folder
+    // read on the way to it brings it back into sight.
     connect(m_pModel, &QFileSystemModel::directoryLoaded, this, [this](const QString& xPath) {
-        if (QDir(xPath) == QDir(Folder()) || Folder().startsWith(QDir(xPath).filePath(""))) ShowCurrent();
+        if (Folder().startsWith(xPath)) ShowCurrent();
     });
     dlb_Directory->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(dlb_Directory, &QTreeView::customContextMenuRequested, this,
