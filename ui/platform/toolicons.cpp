@@ -19,23 +19,27 @@ struct RDrawnIcon {
 
 // clang-format off
 constexpr RDrawnIcon kDrawn[] = {
-    {"document-new", u"\u2726"},         {"list-add", u"+"},                {"format-indent-more", u"\u21B3"},
-    {"list-remove", u"\u2212"},          {"document-open", u"\u21E7"},      {"document-save", u"\u2193"},
-    {"document-save-as", u"\u21A7"},     {"document-print-preview", u"\u25C9"}, {"system-run", u"\u2699"},
-    {"edit-find", u"?"},                 {"edit-find-replace", u"\u21C4"},  {"edit-undo", u"\u21B6"},
-    {"edit-redo", u"\u21B7"},            {"application-exit", u"\u2715"},   {"help-contents", u"?"},
-    {"help-about", u"i"},                {"format-justify-left", u"\u2630"}, {"text-css", u"{}"},
-    {"preferences-desktop-font", u"A"},  {"preferences-desktop-theme", u"\u25D1"}, {"folder", u"\u25AD"},
-    {"folder-new", u"+\u25AD"},          {"edit-clear", u"\u2205"},         {"edit-delete", u"\u2715"},
-    {"insert-link", u"\u221E"},          {"insert-image", u"\u25A3"},       {"format-text-bold", u"B"},
-    {"applications-graphics", u"\u25D0"}, {"insert-text", u"T"},           {"view-list-tree", u"\u2630"},
+    {"document-new", u"\u2726"},           {"list-add", u"+"},
+    {"format-indent-more", u"\u21B3"},     {"list-remove", u"\u2212"},
+    {"document-open", u"\u21E7"},          {"document-save", u"\u2193"},
+    {"document-save-as", u"\u21A7"},       {"document-print-preview", u"\u25C9"},
+    {"system-run", u"\u2699"},             {"edit-find", u"?"},
+    {"edit-find-replace", u"\u21C4"},      {"edit-undo", u"\u21B6"},
+    {"edit-redo", u"\u21B7"},              {"application-exit", u"\u2715"},
+    {"help-contents", u"?"},               {"help-about", u"i"},
+    {"view-list-tree", u"\u2630"},         {"text-css", u"{}"},
+    {"preferences-desktop-font", u"A"},    {"preferences-desktop-theme", u"\u25D1"},
+    {"folder", u"\u25AD"},                 {"folder-new", u"+\u25AD"},
+    {"edit-delete", u"\u2715"},            {"insert-link", u"\u221E"},
+    {"insert-image", u"\u25A3"},           {"format-text-bold", u"B"},
+    {"applications-graphics", u"\u25D0"},
 };
 // clang-format on
 
 /// Chosen once: the desktop's theme when it has action icons, else the one the program installs,
 /// looked for where the freedesktop rules put icon themes (some platforms name no folders).
 void ChooseIconTheme() {
-    static const bool chosen = [] {
+    [[maybe_unused]] static const bool chosen = [] {
         if (QIcon::hasThemeIcon("document-new")) return true;
         QStringList folders = QIcon::themeSearchPaths();
         for (const QString& folder : QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, "icons",
@@ -45,7 +49,6 @@ void ChooseIconTheme() {
         QIcon::setThemeName("Adwaita");
         return true;
     }();
-    (void)chosen;
 }
 
 QIcon DrawnIcon(const char* xTheme) {
