@@ -123,7 +123,8 @@ bool TCustomLoomwright::LoadEngine() {
         SetEventHandler();
         return true;
     }
-    const std::string text = "could not load \"loom_engine.dll\"";
+    // Where the program looked, so that the user can tell whether the library is missing there.
+    const std::string text = "could not load \"" + m_Engine.LibraryPath() + "\"";
     AddMessage(std::make_unique<TLoomError>(text));
     m_Notifier.ShowNotice(text);
     return false;
@@ -220,6 +221,10 @@ void TCustomLoomwright::FreeLibrary() {
 
 bool TCustomLoomwright::IsDllLoaded() const {
     return m_Engine.IsDllLoaded();
+}
+
+bool TCustomLoomwright::HasLoadError() const {
+    return m_Engine.HasLoadError();
 }
 
 int TCustomLoomwright::GetDllVersionMajor() const {

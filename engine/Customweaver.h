@@ -100,6 +100,9 @@ public:
     /// Stops and unloads the engine library.
     void FreeLibrary();
     bool IsDllLoaded() const;
+    /// The engine library could not be loaded, which the notifier has told the user (naming
+    /// the library's absolute path) at each attempt.
+    bool HasLoadError() const;
     /// The library's version numbers; 0 when it is not loaded.
     int GetDllVersionMajor() const;
     int GetDllVersionMinor() const;

@@ -88,7 +88,8 @@ bool CPageConverter::ConvertWithEngine(const CWebPage& xPage, std::ostream& xBod
         return false;
     }
     if (!m_Weaver.HasError()) return true;
-    ShowConversionError(xPage, EngineError(m_Weaver));
+    // A library that could not be loaded has been reported by the engine component already.
+    if (!m_Weaver.HasLoadError()) ShowConversionError(xPage, EngineError(m_Weaver));
     return false;
 }
 

@@ -45,7 +45,8 @@ public:
 
     /// The engine's conversion with the page's converter project. A conversion that the
     /// engine reports as failed, or that throws, is reported here with the text file and the
-    /// error; false then.
+    /// error; false then. An engine library that could not be loaded is reported once, by
+    /// the engine component's notice.
     bool ConvertWithEngine(const CWebPage& xPage, std::ostream& xBody);
 
 private:

@@ -58,6 +58,9 @@ bool CSiteGenerator::ValidateWebSite() {
     }
     for (const CPageNode* node : m_Project.m_Pages.TreeOrder()) {
         if (node->WebPage() && !PageIsComplete(node)) {
+            // The message names no page: the page is shown with its properties instead.
+            m_Host.View.ShowProperties();
+            m_Host.View.SelectNode(node);
             m_Host.Dialogs.ShowMessage(ProgramText(txtPageIncomplete), kProductName);
             return false;
         }

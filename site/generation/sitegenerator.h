@@ -59,7 +59,8 @@ public:
     /// as PreviewPage.
     void PreviewLayout(bool xForViewer);
 
-    /// True when the project may be generated; otherwise reports text 123 or 124.
+    /// True when the project may be generated; otherwise reports text 123, or text 124 with
+    /// the first page in tree order that lacks a title or a text file selected.
     bool ValidateWebSite();
     /// The layout template: the layout editor's text when it holds the site's layout file,
     /// else the file's; false after reporting text 120.

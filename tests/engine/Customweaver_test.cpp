@@ -156,7 +156,7 @@ TEST_P(MissingLibraryTest, EachAttemptGivesTheNoticeAndAnEmptyResult) {
     EXPECT_TRUE(weaver.HasError());
     EXPECT_FALSE(weaver.TransformToTree("x", ""));
     EXPECT_FALSE(weaver.TransformFile("a", "b", ""));
-    const std::vector<std::string> expected(3, "could not load \"loom_engine.dll\"");
+    const std::vector<std::string> expected(3, std::string("could not load \"") + GetParam().path + "\"");
     EXPECT_EQ(notifier.notices, expected);
     EXPECT_EQ(weaver.GetLastMessage()->What(), expected.front());
 }

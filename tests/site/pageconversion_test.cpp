@@ -86,6 +86,17 @@ TEST_F(PageConversion, EngineConvertsWithThePagesProject) {
 }
 
 TEST_F(PageConversion, EngineFailureIsReported) {
+    m_Folder.Write("page.htm", "!exception broken"); // the stand-in engine fails on this text
+    m_Page->OWN = true;
+    Body(false);
+    ASSERT_EQ(m_Host.m_Dialogs.m_Shown.size(), 1u);
+    const std::string report = "Error: Error on conversion to HTML for file:\n  page.htm\n";
+    EXPECT_EQ(m_Host.m_Dialogs.m_Shown[0].substr(0, report.size()), report);
+    EXPECT_GT(m_Host.m_Dialogs.m_Shown[0].size(), report.size()) << "the engine's error is named";
+}
+
+// The engine component tells the user itself, naming where it looked for the library.
+TEST_F(PageConversion, MissingEngineLibraryIsReportedOnceWithItsPath) {
     TLoom_Dll missing(m_Folder.Path("no_engine.dll"));
     TStringWeaver weaver(m_Host.m_Pump, m_Host.m_Notifier, missing);
     CPageConverter converter(m_Project, m_Host.m_Dialogs, m_Host.m_Editors, weaver);
@@ -93,10 +104,9 @@ TEST_F(PageConversion, EngineFailureIsReported) {
     m_Page->OWN = true;
     std::ostringstream body;
     EXPECT_FALSE(converter.ConvertBody(*m_Page, body, false));
-    ASSERT_EQ(m_Host.m_Dialogs.m_Shown.size(), 1u);
-    const std::string report = "Error: Error on conversion to HTML for file:\n  page.htm\n";
-    EXPECT_EQ(m_Host.m_Dialogs.m_Shown[0].substr(0, report.size()), report);
-    EXPECT_GT(m_Host.m_Dialogs.m_Shown[0].size(), report.size()) << "the engine's error is named";
+    EXPECT_EQ(m_Host.m_Notifier.m_Notices,
+              std::vector<std::string>{"could not load \"" + m_Folder.Path("no_engine.dll") + "\""});
+    EXPECT_TRUE(m_Host.m_Dialogs.m_Shown.empty());
 }
 
 TEST_F(PageConversion, PlainTextWithReplacementsBarTheTitleRow) {

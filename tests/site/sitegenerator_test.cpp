@@ -104,6 +104,16 @@ TEST_F(SiteGenerator, ValidationStopsBeforeAnything) {
     EXPECT_EQ(PagesWritten(), 0);
 }
 
+TEST_F(SiteGenerator, TheFirstIncompletePageIsSelectedWithItsProperties) {
+    m_Contact->WebPage()->Title.clear();
+    EXPECT_FALSE(m_Generator.CreateWebSite());
+    m_Team->WebPage()->TextFile.clear();
+    EXPECT_FALSE(m_Generator.CreateWebSite());
+    EXPECT_EQ(m_Host.m_View.m_Selected, (std::vector<const CPageNode*>{m_Contact, m_Team}));
+    EXPECT_EQ(m_Host.m_View.m_PropertiesShown, 2);
+    EXPECT_EQ(m_Host.m_Dialogs.m_Shown.size(), 2u);
+}
+
 TEST_F(SiteGenerator, UnsavedEditsCanceledEndTheRun) {
     m_Host.m_Editors.m_SaveLayout = false;
     EXPECT_FALSE(m_Generator.CreateWebSite());

@@ -11,8 +11,8 @@ CColorDialog::CColorDialog(CColorTable& xTable, CWindowDialogsAbs& xDialogs, QWi
     : CTableDialog(ProgramText(88), new CColorTableModel(xTable, xDialogs), xTable, xDialogs, xParent),
       m_Colors(xTable) {
     resize(511, 335);
-    AddToolButton(QStyle::SP_DesktopIcon, 56, [this] { PickColor(); });
-    AddToolButton(QStyle::SP_FileIcon, 73, [this] { AddColor(); });
+    AddToolButton("applications-graphics", 56, [this] { PickColor(); });
+    AddToolButton("list-add", 73, [this] { AddColor(); });
     AddRemoveButtons(xTable);
     View()->verticalHeader()->setDefaultSectionSize(16);
     View()->setItemDelegateForColumn(CColorTableModel::colSample, new CHtmlDelegate(this));

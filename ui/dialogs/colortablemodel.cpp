@@ -4,6 +4,7 @@
 #include "ui/platform/colors.h"
 #include "ui/platform/encoding.h"
 #include "workspace/builders/namerule.h"
+#include "workspace/builders/textcontrast.h"
 
 CColorTableModel::CColorTableModel(CColorTable& xTable, CUserDialogsAbs& xDialogs, QObject* xParent)
     : CTableModel({ProgramText(61), ProgramText(62), ProgramText(63), ""}, xDialogs, xParent),
@@ -16,6 +17,8 @@ int CColorTableModel::rowCount(const QModelIndex& xParent) const {
 QVariant CColorTableModel::data(const QModelIndex& xIndex, int xRole) const {
     const CColorRow& row = m_Table.Row(static_cast<std::size_t>(xIndex.row()));
     if (xRole == Qt::BackgroundRole && xIndex.column() == colSample) return ToQColor(row.SampleColor);
+    if (xRole == Qt::ForegroundRole && xIndex.column() == colSample)
+        return ToQColor(ContrastingTextColor(row.SampleColor));
     if (xRole != Qt::DisplayRole && xRole != Qt::EditRole) return {};
     switch (xIndex.column()) {
     case colExplanation:

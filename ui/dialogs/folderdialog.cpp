@@ -11,8 +11,8 @@ CFolderDialog::CFolderDialog(CFolderTable& xTable, CWindowDialogsAbs& xDialogs, 
     : CTableDialog("Folders", new CFolderTableModel(xTable, xDialogs), xTable, xDialogs, xParent),
       m_Folders(xTable), m_FolderSelect(new CFolderSelectDialog(xDialogs, this)) {
     resize(511, 335);
-    AddToolButton(QStyle::SP_FileDialogNewFolder, 73, [this] { AddFolder(); });
-    AddToolButton(QStyle::SP_DirOpenIcon, 160, [this] { SelectFolder(); });
+    AddToolButton("folder-new", 73, [this] { AddFolder(); });
+    AddToolButton("document-open", 160, [this] { SelectFolder(); });
     AddRemoveButtons(xTable);
     View()->verticalHeader()->setDefaultSectionSize(16);
     View()->setColumnWidth(0, 100);

@@ -11,16 +11,15 @@ CFontDialog::CFontDialog(CFontTable& xTable, CWindowDialogsAbs& xDialogs, QWidge
     : CTableDialog(ProgramText(89), new CFontTableModel(xTable, xDialogs), xTable, xDialogs, xParent),
       m_Fonts(xTable) {
     resize(547, 335);
-    AddToolButton(QStyle::SP_FileDialogDetailedView, 57, [this] { ChooseFont(); });
+    AddToolButton("preferences-desktop-font", 57, [this] { ChooseFont(); });
     QFont courier("Courier New");
     courier.setStyleHint(QFont::Monospace);
     View()->setFont(courier);
     auto* html = new CHtmlDelegate(this);
     View()->setItemDelegateForColumn(CFontTableModel::colSample, html);
     View()->setItemDelegateForColumn(CFontTableModel::colExample, html);
-    const int widths[] = {32, 86, 80, 36, 40, 40, 72, 64};
-    for (int column = 0; column < CFontTableModel::colExample; ++column)
-        View()->setColumnWidth(column, widths[column]);
+    // Nine columns: each as wide as its header or its cells, no wider.
+    View()->horizontalHeader()->setDefaultSectionSize(32);
     connect(m_Model, &QAbstractItemModel::modelReset, this, &CFontDialog::RefreshRows);
 }
 

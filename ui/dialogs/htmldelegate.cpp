@@ -1,5 +1,6 @@
 #include "ui/dialogs/htmldelegate.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QTextDocument>
@@ -30,12 +31,16 @@ void CHtmlDelegate::paint(QPainter* xPainter, const QStyleOptionViewItem& xOptio
 
     QTextDocument document;
     LayOut(document, option, xIndex);
+    QAbstractTextDocumentLayout::PaintContext context;
+    const QVariant foreground = xIndex.data(Qt::ForegroundRole);
+    if (foreground.canConvert<QColor>()) context.palette.setColor(QPalette::Text, foreground.value<QColor>());
     // Centred in the cell, cut where the cell ends.
     const qreal top = (option.rect.height() - document.size().height()) / 2;
+    context.clip = QRectF(0, -top, option.rect.width(), option.rect.height());
     xPainter->save();
     xPainter->setClipRect(option.rect);
     xPainter->translate(option.rect.left(), option.rect.top() + top);
-    document.drawContents(xPainter, QRectF(0, -top, option.rect.width(), option.rect.height()));
+    document.documentLayout()->draw(xPainter, context);
     xPainter->restore();
 }
 

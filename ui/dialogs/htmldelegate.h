@@ -7,8 +7,8 @@
 /// size in points (`<font name="Arial" size="10">`), which Qt would take for HTML's size steps.
 QString GridHtml(const QString& xHtml);
 
-/// Paints the display text of a cell as rich text, on the cell's background colour when
-/// the model gives one.
+/// Paints the display text of a cell as rich text, on the cell's background colour and in
+/// its text colour when the model gives them.
 class CHtmlDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;

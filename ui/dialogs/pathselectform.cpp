@@ -44,6 +44,14 @@ TPathSelect_Form::TPathSelect_Form(QWidget* xpParent, CWindowDialogsAbs& xDialog
     for (int column = 1; column < m_pModel->columnCount(); ++column)
         dlb_Directory->hideColumn(column);
     dlb_Directory->header()->hide();
+    // A long name widens the column and the list scrolls sideways, rather than cutting it.
+    dlb_Directory->header()->setStretchLastSection(false);
+    dlb_Directory->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    // The folders arrive in the background and push the current one down as they do: each folder
+    // read on the way to it brings it back into sight.
+    connect(m_pModel, &QFileSystemModel::directoryLoaded, this, [this](const QString& xPath) {
+        if (Folder().startsWith(xPath)) ShowCurrent();
+    });
     dlb_Directory->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(dlb_Directory, &QTreeView::customContextMenuRequested, this,
             [this](const QPoint& xAt) { pm_Directory->popup(dlb_Directory->viewport()->mapToGlobal(xAt)); });
@@ -62,7 +70,7 @@ TPathSelect_Form::TPathSelect_Form(QWidget* xpParent, CWindowDialogsAbs& xDialog
     layout->addWidget(btn_CreateNewDir, 0, Qt::AlignRight);
     layout->addWidget(dlb_Directory, 1);
     layout->addLayout(buttons);
-    setFixedSize(248, 409);
+    resize(420, 520);
 
     m_ResComponents.Insert(PanelTarget(pnl_Top), txtSelectFolder);
     m_ResComponents.Insert(ButtonTarget(btn_CreateNewDir), txtNewFolder);
@@ -74,10 +82,24 @@ TPathSelect_Form::TPathSelect_Form(QWidget* xpParent, CWindowDialogsAbs& xDialog
 }
 
 void TPathSelect_Form::SetFolder(const QString& xFolder) {
-    const QString folder = QDir(xFolder.isEmpty() ? QDir::currentPath() : xFolder).absolutePath();
-    const QModelIndex index = m_pModel->index(folder);
-    dlb_Directory->setCurrentIndex(index);
-    dlb_Directory->scrollTo(index);
+    QString folder = QDir(xFolder.isEmpty() ? QDir::currentPath() : xFolder).absolutePath();
+    while (!QFileInfo(folder).isDir() && !QDir(folder).isRoot())
+        folder = QFileInfo(folder).path();
+    dlb_Directory->collapseAll(); // only the way to the new folder stays open
+    dlb_Directory->setCurrentIndex(m_pModel->index(folder));
+    ShowCurrent();
+}
+
+void TPathSelect_Form::ShowCurrent() {
+    const QModelIndex current = dlb_Directory->currentIndex();
+    for (QModelIndex parent = current.parent(); parent.isValid(); parent = parent.parent())
+        dlb_Directory->expand(parent);
+    dlb_Directory->scrollTo(current, QAbstractItemView::PositionAtCenter);
+}
+
+void TPathSelect_Form::showEvent(QShowEvent* xpEvent) {
+    QDialog::showEvent(xpEvent);
+    ShowCurrent();
 }
 
 QString TPathSelect_Form::Folder() const {

@@ -15,6 +15,7 @@ class QFileSystemModel;
 class QLabel;
 class QMenu;
 class QPushButton;
+class QShowEvent;
 class QTreeView;
 class QWidget;
 
@@ -25,7 +26,8 @@ public:
     /// New folder names are asked and failures reported through xDialogs.
     TPathSelect_Form(QWidget* xpParent, CWindowDialogsAbs& xDialogs);
 
-    /// Makes xFolder current; an empty one leaves the program's working folder current.
+    /// Makes xFolder current, or the nearest folder above it that exists; an empty one leaves
+    /// the program's working folder current.
     void SetFolder(const QString& xFolder);
     /// The current folder, absolute.
     QString Folder() const;
@@ -33,7 +35,13 @@ public:
     /// exists); the "&New Folder" button and the folder list's pop-up item.
     void pmi_CreateDirClick();
 
+protected:
+    void showEvent(QShowEvent* xpEvent) override;
+
 private:
+    /// The current folder's parents expanded, and the folder scrolled into the middle.
+    void ShowCurrent();
+
     CWindowDialogsAbs& m_Dialogs;
     QFileSystemModel* m_pModel;
     QWidget* pnl_Top;

@@ -15,12 +15,12 @@ CReplacementDialog::CReplacementDialog(CReplacementTable& xTable, CWindowDialogs
       m_Link(new CLinkDialog(xDialogs, this)), m_Image(new CImageDialog(xDialogs, this)),
       m_Formatting(new CFormattingDialog(xDialogs, this)) {
     resize(560, 335);
-    AddToolButton(QStyle::SP_FileIcon, 73, [this] { AddSubstitution(); });
-    AddToolButton(QStyle::SP_ArrowRight, 97, [this] { AddLink(); });
-    AddToolButton(QStyle::SP_DesktopIcon, 98, [this] { AddImage(); });
-    AddToolButton(QStyle::SP_FileDialogDetailedView, 99, [this] { AddFormatting(); });
+    AddToolButton("list-add", 73, [this] { AddSubstitution(); });
+    AddToolButton("insert-link", 97, [this] { AddLink(); });
+    AddToolButton("insert-image", 98, [this] { AddImage(); });
+    AddToolButton("format-text-bold", 99, [this] { AddFormatting(); });
     AddRemoveButtons(xTable);
-    AddToolButton(QStyle::SP_FileDialogListView, 67, [this] { InsertTitleLinks(); });
+    AddToolButton("view-list-tree", 67, [this] { InsertTitleLinks(); });
     View()->verticalHeader()->setDefaultSectionSize(16);
     View()->setColumnWidth(0, 150);
 }

@@ -2,13 +2,16 @@
 
 #include "site/program/programtexts.h"
 #include "ui/platform/encoding.h"
+#include "ui/platform/toolicons.h"
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableView>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <algorithm>
 
 CTableDialog::CTableDialog(const std::string& xCaption, CTableModel* xModel, CChangeFlags& xTable,
                            CWindowDialogsAbs& xDialogs, QWidget* xParent)
@@ -38,6 +41,31 @@ CTableDialog::CTableDialog(const std::string& xCaption, CTableModel* xModel, CCh
     buttons->setContentsMargins(6, 0, 6, 0);
 }
 
+void CTableDialog::showEvent(QShowEvent* xpEvent) {
+    layout()->activate();
+    const QSize around = size() - m_View->size(); // tool bar, buttons, margins
+    const QSize screenSize = screen() ? screen()->availableGeometry().size() : size();
+    resize((around + WholeTableSize()).expandedTo(size()).boundedTo(screenSize));
+    QDialog::showEvent(xpEvent);
+}
+
+QSize CTableDialog::WholeTableSize() {
+    QHeaderView* header = m_View->horizontalHeader();
+    const QAbstractItemView& cells = *m_View; // where the cells' size hint is public
+    int width = m_View->verticalHeader()->sizeHint().width();
+    for (int column = 0; column < m_Model->columnCount(); ++column) {
+        m_View->setColumnWidth(column, std::max({m_View->columnWidth(column), cells.sizeHintForColumn(column),
+                                                 header->sectionSizeHint(column)}));
+        width += m_View->columnWidth(column);
+    }
+    int height = header->sizeHint().height();
+    for (int row = 0; row < m_Model->rowCount(); ++row)
+        height += m_View->rowHeight(row);
+    // Room for a vertical scroll bar, so that a long table never scrolls sideways as well.
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_View);
+    return QSize(width + bar, height) + QSize(2, 2) * m_View->frameWidth();
+}
+
 bool CTableDialog::ShowFor(CProjectState& xProject) {
     Refresh();
     exec();
@@ -46,8 +74,8 @@ bool CTableDialog::ShowFor(CProjectState& xProject) {
     return changed;
 }
 
-void CTableDialog::AddToolButton(QStyle::StandardPixmap xIcon, int xHint, std::function<void()> xClick) {
-    QAction* action = m_ToolBar->addAction(style()->standardIcon(xIcon), FromCp1252(ProgramText(xHint)));
+void CTableDialog::AddToolButton(const char* xIcon, int xHint, std::function<void()> xClick) {
+    QAction* action = m_ToolBar->addAction(ToolIcon(xIcon), FromCp1252(ProgramText(xHint)));
     action->setToolTip(action->text());
     connect(action, &QAction::triggered, this, std::move(xClick));
 }
@@ -61,8 +89,8 @@ void CTableDialog::AddRemoveButtons(std::function<void(std::size_t)> xRemoveRow,
                                     std::function<void()> xClearRows) {
     m_RemoveRow = std::move(xRemoveRow);
     m_ClearRows = std::move(xClearRows);
-    AddToolButton(QStyle::SP_TrashIcon, 69, [this] { RemoveCurrentRow(); });
-    AddToolButton(QStyle::SP_DialogResetButton, 68, [this] { ClearTable(); });
+    AddToolButton("list-remove", 69, [this] { RemoveCurrentRow(); });
+    AddToolButton("edit-delete", 68, [this] { ClearTable(); });
 }
 
 void CTableDialog::RemoveCurrentRow() {

@@ -9,10 +9,10 @@
 #include "ui/platform/windowdialogs.h"
 
 #include <QDialog>
-#include <QStyle>
 
 #include <functional>
 
+class QShowEvent;
 class QTableView;
 class QToolBar;
 
@@ -31,13 +31,17 @@ public:
     void ClearTable();
 
 protected:
+    /// Widens each column to its header and its widest cell, and the dialog to the table
+    /// (rows included), as far as the screen allows; it never shrinks what the user set.
+    void showEvent(QShowEvent* xpEvent) override;
+
     /// A dialog captioned xCaption (Windows-1252) over xModel and its table's flags, asking
     /// its questions through xDialogs.
     CTableDialog(const std::string& xCaption, CTableModel* xModel, CChangeFlags& xTable,
                  CWindowDialogsAbs& xDialogs, QWidget* xParent);
 
-    /// Appends a tool button with a standard icon and the hint of text xHint.
-    void AddToolButton(QStyle::StandardPixmap xIcon, int xHint, std::function<void()> xClick);
+    /// Appends a tool button with the icon of the freedesktop name xIcon and the hint of text xHint.
+    void AddToolButton(const char* xIcon, int xHint, std::function<void()> xClick);
     /// The current row; -1 when there is none.
     int CurrentRow() const;
     /// Appends the buttons that remove the current row and empty the table.
@@ -55,6 +59,8 @@ protected:
     CWindowDialogsAbs& m_Dialogs;
 
 private:
+    /// The size of the table with every column and row shown whole.
+    QSize WholeTableSize();
     /// Appends the remove and clear buttons with the table's commands for them.
     void AddRemoveButtons(std::function<void(std::size_t)> xRemoveRow, std::function<void()> xClearRows);
     /// Asks text xQuestion (Yes/No, "Quillmark") and on Yes runs xCommand on the table,

@@ -78,14 +78,12 @@ void CEditorTabs::CreateEditor(EEditorKind xKind, QWidget* xpPage) {
     connect(wrap, &QAction::toggled, editor, [editor](bool xOn) {
         editor->setWrapMode(xOn ? QsciScintilla::WrapWord : QsciScintilla::WrapNone);
     });
-    AddAction(bar, 80, ToolIcon("edit-find", QStyle::SP_FileDialogContentsView),
-              [this, editor] { m_Search.Find(*editor); });
-    AddAction(bar, 81, ToolIcon("edit-find-replace", QStyle::SP_BrowserReload),
-              [this, editor] { m_Search.Replace(*editor); });
+    AddAction(bar, 80, ToolIcon("edit-find"), [this, editor] { m_Search.Find(*editor); });
+    AddAction(bar, 81, ToolIcon("edit-find-replace"), [this, editor] { m_Search.Replace(*editor); });
     AddAction(
-        bar, 82, ToolIcon("edit-undo", QStyle::SP_ArrowBack), [editor] { editor->undo(); }, commands.Undo);
+        bar, 82, ToolIcon("edit-undo"), [editor] { editor->undo(); }, commands.Undo);
     AddAction(
-        bar, 83, ToolIcon("edit-redo", QStyle::SP_ArrowForward), [editor] { editor->redo(); }, commands.Redo);
+        bar, 83, ToolIcon("edit-redo"), [editor] { editor->redo(); }, commands.Redo);
     if (xKind == EEditorKind::Text) {
         AddAction(
             bar, 95, GlyphIcon("B", true), [this] { ChangeSelection(&MakeBold); }, EAction::MakeBold);
@@ -95,10 +93,10 @@ void CEditorTabs::CreateEditor(EEditorKind xKind, QWidget* xpPage) {
             bar, 86, GlyphIcon("Aa"), [this] { ChangeSelection(&Capitalize); }, EAction::Capitalize);
     }
     AddAction(
-        bar, 19, ToolIcon("document-save", QStyle::SP_DialogSaveButton),
-        [this, commands] { (m_pGroup.get()->*commands.SaveCommand)(); }, commands.Save);
+        bar, 19, ToolIcon("document-save"), [this, commands] { (m_pGroup.get()->*commands.SaveCommand)(); },
+        commands.Save);
     AddAction(
-        bar, 23, ToolIcon("document-save-as", QStyle::SP_DriveFDIcon),
+        bar, 23, ToolIcon("document-save-as"),
         [this, commands] { (m_pGroup.get()->*commands.SaveAsCommand)(); }, commands.SaveAs);
     auto* layout = new QVBoxLayout(xpPage);
     layout->setContentsMargins(0, 0, 0, 0);

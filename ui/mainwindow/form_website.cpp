@@ -10,11 +10,13 @@
 #include "ui/platform/restargets.h"
 #include "ui/platform/slotguard.h"
 #include "ui/platform/vetoes.h"
+#include "workspace/project/chooserfolders.h"
 #include "workspace/project/projectcommands.h"
 #include "workspace/project/savequestion.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -69,16 +71,21 @@ QWidget* EmptyTab(const char* xName) {
 } // namespace
 
 Tfrm_WebSite::Tfrm_WebSite(const QString& xDataDir)
-    : m_pOwnDialogs(std::make_unique<CQtDialogs>(this, xDataDir)), m_Dialogs(*m_pOwnDialogs),
-      m_ResComponents(GetResTexts<ROrovidivi>()) {
-    m_Open.m_DataDir = ToCp1252(xDataDir).value_or("");
+    : m_pOwnDialogs(std::make_unique<CQtDialogs>(this, [this] { return WebsitesFolder(m_Open); })),
+      m_Dialogs(*m_pOwnDialogs), m_ResComponents(GetResTexts<ROrovidivi>()) {
+    SetFolders(xDataDir);
     CreateControls();
 }
 
 Tfrm_WebSite::Tfrm_WebSite(CWindowDialogsAbs& xDialogs, const QString& xDataDir)
     : m_Dialogs(xDialogs), m_ResComponents(GetResTexts<ROrovidivi>()) {
-    m_Open.m_DataDir = ToCp1252(xDataDir).value_or("");
+    SetFolders(xDataDir);
     CreateControls();
+}
+
+void Tfrm_WebSite::SetFolders(const QString& xDataDir) {
+    m_Open.m_DataDir = ToCp1252(xDataDir).value_or("");
+    m_Open.m_HomeDir = ToCp1252(QDir::homePath()).value_or("/");
 }
 
 Tfrm_WebSite::~Tfrm_WebSite() = default;

@@ -19,7 +19,6 @@
 #include "workspace/project/propertyfields.h"
 
 #include <QMainWindow>
-#include <QStyle>
 #include <array>
 #include <functional>
 #include <memory>
@@ -60,13 +59,15 @@ protected:
     void closeEvent(QCloseEvent* xpEvent) override;
 
 private:
+    /// The data folder and the home folder, where the choosers start.
+    void SetFolders(const QString& xDataDir);
     void CreateControls();
     QWidget* CreateSiteProperties();
     QWidget* CreatePageProperties();
     void CreateActions();
-    /// A new action named xName, enabled by xRule (none: its part is not built yet).
-    QAction* NewAction(const char* xName, std::optional<EAction> xRule, QStyle::StandardPixmap xIcon,
-                       const char* xThemeIcon);
+    /// A new action named xName with the icon of the freedesktop name xIcon, enabled by xRule
+    /// (none: its part is not built yet).
+    QAction* NewAction(const char* xName, std::optional<EAction> xRule, const char* xIcon);
     void CreateMenus();
     void CreateToolBar();
     void BindTexts();

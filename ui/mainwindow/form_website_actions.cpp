@@ -14,9 +14,8 @@
 #include <QToolBar>
 #include <QTreeView>
 
-QAction* Tfrm_WebSite::NewAction(const char* xName, std::optional<EAction> xRule,
-                                 QStyle::StandardPixmap xIcon, const char* xThemeIcon) {
-    auto* action = new QAction(ToolIcon(xThemeIcon, xIcon), QString(), this);
+QAction* Tfrm_WebSite::NewAction(const char* xName, std::optional<EAction> xRule, const char* xIcon) {
+    auto* action = new QAction(ToolIcon(xIcon), QString(), this);
     action->setObjectName(xName);
     if (xRule)
         m_Ruled[static_cast<std::size_t>(*xRule)].push_back(action);
@@ -26,34 +25,28 @@ QAction* Tfrm_WebSite::NewAction(const char* xName, std::optional<EAction> xRule
 }
 
 void Tfrm_WebSite::CreateActions() {
-    using S = QStyle;
-    ac_NewWebSite = NewAction("ac_NewWebSite", EAction::NewWebSite, S::SP_FileIcon, "document-new");
-    ac_AddPage = NewAction("ac_AddPage", EAction::AddPage, S::SP_FileDialogNewFolder, "list-add");
-    ac_AddSubPage = NewAction("ac_AddSubPage", EAction::AddSubPage, S::SP_ArrowRight, "go-next");
-    ac_RemovePage = NewAction("ac_RemovePage", EAction::RemovePage, S::SP_TrashIcon, "list-remove");
-    ac_OpenWebSite =
-        NewAction("ac_OpenWebSite", EAction::OpenWebSite, S::SP_DialogOpenButton, "document-open");
-    ac_SaveWebSite =
-        NewAction("ac_SaveWebSite", EAction::SaveWebSite, S::SP_DialogSaveButton, "document-save");
-    ac_SaveWebSiteAs =
-        NewAction("ac_SaveWebSiteAs", EAction::SaveWebSiteAs, S::SP_DialogSaveButton, "document-save-as");
-    ac_View = NewAction("ac_View", EAction::View, S::SP_FileDialogContentsView, "document-print-preview");
-    ac_CreateWebSite = NewAction("ac_CreateWebSite", EAction::CreateWebSite, S::SP_MediaPlay, "system-run");
-    ac_SearchContinue =
-        NewAction("ac_SearchContinue", std::nullopt, S::SP_FileDialogContentsView, "edit-find");
+    ac_NewWebSite = NewAction("ac_NewWebSite", EAction::NewWebSite, "document-new");
+    ac_AddPage = NewAction("ac_AddPage", EAction::AddPage, "list-add");
+    ac_AddSubPage = NewAction("ac_AddSubPage", EAction::AddSubPage, "format-indent-more");
+    ac_RemovePage = NewAction("ac_RemovePage", EAction::RemovePage, "list-remove");
+    ac_OpenWebSite = NewAction("ac_OpenWebSite", EAction::OpenWebSite, "document-open");
+    ac_SaveWebSite = NewAction("ac_SaveWebSite", EAction::SaveWebSite, "document-save");
+    ac_SaveWebSiteAs = NewAction("ac_SaveWebSiteAs", EAction::SaveWebSiteAs, "document-save-as");
+    ac_View = NewAction("ac_View", EAction::View, "document-print-preview");
+    ac_CreateWebSite = NewAction("ac_CreateWebSite", EAction::CreateWebSite, "system-run");
+    ac_SearchContinue = NewAction("ac_SearchContinue", std::nullopt, "edit-find");
     ac_SearchContinue->setShortcut(Qt::Key_F3);
     addAction(ac_SearchContinue);
-    mni_Exit = NewAction("mni_Exit", EAction::Exit, S::SP_DialogCloseButton, "application-exit");
-    mni_Help = NewAction("mni_Help", EAction::Help, S::SP_DialogHelpButton, "help-contents");
-    mni_About = NewAction("mni_About", EAction::About, S::SP_MessageBoxInformation, "help-about");
-    tb_Menu = NewAction("tb_Menu", EAction::Menu, S::SP_FileDialogListView, "view-list-tree");
-    tb_MenuExt = NewAction("tb_MenuExt", EAction::Menu, S::SP_FileDialogDetailedView, "text-css");
-    tb_Fonts = NewAction("tb_Fonts", EAction::Fonts, S::SP_FileDialogInfoView, "preferences-desktop-font");
-    tb_FontsExt = NewAction("tb_FontsExt", EAction::Fonts, S::SP_MessageBoxInformation, "text-css");
-    tb_Colors = NewAction("tb_Colors", EAction::Colors, S::SP_DesktopIcon, "preferences-color");
-    tb_Replacements =
-        NewAction("tb_Replacements", EAction::Replacements, S::SP_BrowserReload, "edit-find-replace");
-    tb_Folders = NewAction("tb_Folders", EAction::Folders, S::SP_DirIcon, "folder");
+    mni_Exit = NewAction("mni_Exit", EAction::Exit, "application-exit");
+    mni_Help = NewAction("mni_Help", EAction::Help, "help-contents");
+    mni_About = NewAction("mni_About", EAction::About, "help-about");
+    tb_Menu = NewAction("tb_Menu", EAction::Menu, "view-list-tree");
+    tb_MenuExt = NewAction("tb_MenuExt", EAction::Menu, "text-css");
+    tb_Fonts = NewAction("tb_Fonts", EAction::Fonts, "preferences-desktop-font");
+    tb_FontsExt = NewAction("tb_FontsExt", EAction::Fonts, "text-css");
+    tb_Colors = NewAction("tb_Colors", EAction::Colors, "preferences-desktop-theme");
+    tb_Replacements = NewAction("tb_Replacements", EAction::Replacements, "edit-find-replace");
+    tb_Folders = NewAction("tb_Folders", EAction::Folders, "folder");
     tb_Folders->setToolTip("Folders");
 
     m_pMenuGroup = new QActionGroup(this);

@@ -9,6 +9,7 @@
 #include <QColorDialog>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QRegularExpression>
@@ -37,8 +38,8 @@ QString QtFileFilter(const std::string& xFilter) {
     return filters.join(";;");
 }
 
-CQtDialogs::CQtDialogs(QWidget* xpParent, QString xDataDir)
-    : m_pParent(xpParent), m_DataDir(std::move(xDataDir)) {}
+CQtDialogs::CQtDialogs(QWidget* xpParent, std::function<std::string()> xProjectFolder)
+    : m_pParent(xpParent), m_ProjectFolder(std::move(xProjectFolder)) {}
 
 void CQtDialogs::ShowMessage(const std::string& xText, const std::string& xCaption) {
     QMessageBox::information(m_pParent, FromCp1252(xCaption), FromCp1252(xText));
@@ -61,7 +62,7 @@ EAnswer CQtDialogs::AskYesNoCancel(const std::string& xText, const std::string& 
 
 std::string CQtDialogs::ChooseProjectFileToSave() {
     CFileChoice choice;
-    choice.m_StartFolder = ToCp1252(QDir(m_DataDir).filePath("Websites")).value_or("");
+    choice.m_StartFolder = m_ProjectFolder ? m_ProjectFolder() : ToCp1252(QDir::homePath()).value_or("");
     choice.m_DefaultExt = "wst";
     choice.m_Filter = ProgramText(kProjectFilter);
     return ChooseFileToSave(choice);
@@ -76,8 +77,10 @@ std::string CQtDialogs::ChooseFileToSave(const CFileChoice& xChoice) {
 }
 
 std::string CQtDialogs::ChooseFile(const CFileChoice& xChoice, bool xSave) {
-    QFileDialog dialog(m_pParent, QString(), FromCp1252(xChoice.m_StartFolder),
-                       QtFileFilter(xChoice.m_Filter));
+    QFileDialog dialog(m_pParent, QString(), QString(), QtFileFilter(xChoice.m_Filter));
+    // Given a folder that is not there, the dialog would offer its name as the file name.
+    const QString folder = FromCp1252(xChoice.m_StartFolder);
+    dialog.setDirectory(QFileInfo(folder).isDir() ? folder : QDir::homePath());
     dialog.setAcceptMode(xSave ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(xSave || xChoice.m_MayCreate ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setDefaultSuffix(FromCp1252(xChoice.m_DefaultExt));

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
+
 /// A chooser filter "description|pattern|..." as a Qt file dialog takes it ("Text (*.txt);;all (*)");
 /// "*.*" becomes "*", which also matches names without a dot.
 QString QtFileFilter(const std::string& xFilter);
@@ -16,8 +18,9 @@ QString QtFileFilter(const std::string& xFilter);
 /// hold are refused with a message, as if the chooser had been cancelled.
 class CQtDialogs : public CWindowDialogsAbs {
 public:
-    /// Dialogs over xpParent (may be null); xDataDir holds the "Websites" folder of projects.
-    CQtDialogs(QWidget* xpParent, QString xDataDir);
+    /// Dialogs over xpParent (may be null); xProjectFolder tells where the project-file
+    /// chooser starts (none: in the home folder).
+    CQtDialogs(QWidget* xpParent, std::function<std::string()> xProjectFolder = {});
 
     void ShowMessage(const std::string& xText, const std::string& xCaption) override;
     bool AskYesNo(const std::string& xText, const std::string& xCaption) override;
@@ -38,6 +41,6 @@ private:
     std::string ToCorePath(const QString& xPath);
 
     QPointer<QWidget> m_pParent;
-    QString m_DataDir;
+    std::function<std::string()> m_ProjectFolder;
     QColor m_LastColor = Qt::white;
 };

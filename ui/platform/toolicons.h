@@ -1,12 +1,14 @@
 #pragma once
-/// Tool-bar icons: the desktop theme's icon when it has one, else a stand-in that is always
-/// there, so that no button falls back to a caption and pushes its neighbours out of the bar.
+/// Tool-bar icons: the desktop theme's icon by its freedesktop name, else a drawn stand-in, so
+/// that every button shows what it does and none falls back to a caption. Qt greys any of them
+/// for the disabled state.
 
 #include <QIcon>
 #include <QString>
-#include <QStyle>
 
-/// The theme's icon xTheme, else the style's standard icon xFallback.
-QIcon ToolIcon(const char* xTheme, QStyle::StandardPixmap xFallback);
+/// The theme's icon xTheme (a freedesktop icon name). Without a desktop session Qt knows no
+/// theme with action icons; the first call then chooses the "Adwaita" theme that the program
+/// installs. Where the theme lacks the name, the stand-in drawn for it.
+QIcon ToolIcon(const char* xTheme);
 /// xGlyph drawn in the tool bar's text colour (bold with xBold), for commands no theme has.
 QIcon GlyphIcon(const QString& xGlyph, bool xBold = false);

@@ -1,6 +1,7 @@
 #include "ui/viewer/previewscheme.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QMimeDatabase>
 #include <QUrlQuery>
@@ -46,7 +47,9 @@ QUrl CPreviewSchemeHandler::Hold(const QByteArray& xHtml, const QString& xBaseFo
     QUrl url;
     url.setScheme(SchemeName);
     url.setHost(SchemeHost);
-    url.setPath(xBaseFolder.endsWith('/') ? xBaseFolder : xBaseFolder + '/');
+    // The browser asks for the address with "." and ".." resolved: so must the key be.
+    const QString folder = QDir::cleanPath(xBaseFolder);
+    url.setPath(folder.endsWith('/') ? folder : folder + '/');
     // Each document its own address, so that showing a new one is always a new load.
     url.setQuery(QUrlQuery{{"document", QString::number(++m_LastDocument)}});
     m_Documents.insert(url, xHtml);

@@ -2,6 +2,8 @@
 
 #include "site/program/programtexts.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QStringDecoder>
 #include <QToolBar>
@@ -16,16 +18,34 @@ CViewer::CViewer(QWidget* xParent) : QDialog(xParent) {
     m_Close->setObjectName("btn_Close");
     tools->addWidget(m_Close);
     connect(m_Close, &QPushButton::clicked, this, &QDialog::accept);
-    m_View = new CQuickLookView(this);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(tools);
-    layout->addWidget(m_View, 1);
+    m_pLayout = new QVBoxLayout(this);
+    m_pLayout->setContentsMargins(0, 0, 0, 0);
+    m_pLayout->setSpacing(0);
+    m_pLayout->addWidget(tools);
+    // The page gets keys before the window does: Escape is watched on the way to it.
+    qApp->installEventFilter(this);
+}
+
+CQuickLookView& CViewer::View() {
+    if (!m_View) {
+        m_View = new CQuickLookView(this);
+        m_pLayout->addWidget(m_View, 1);
+    }
+    return *m_View;
 }
 
 void CViewer::Show(const std::string& xHtml, const std::string& xBaseFolder) {
     m_Close->setText(QStringDecoder("windows-1252").decode(QByteArrayView(ProgramText(100))));
-    m_View->ShowHtml(xHtml, xBaseFolder);
+    View().ShowHtml(xHtml, xBaseFolder);
     showMaximized();
+}
+
+bool CViewer::eventFilter(QObject* xpWatched, QEvent* xpEvent) {
+    if (xpEvent->type() != QEvent::KeyPress || !isVisible() ||
+        static_cast<QKeyEvent*>(xpEvent)->key() != Qt::Key_Escape)
+        return false;
+    const auto* widget = qobject_cast<QWidget*>(xpWatched);
+    if (!widget || widget->window() != this) return false;
+    reject();
+    return true;
 }

@@ -9,8 +9,10 @@
 #include <string>
 
 class QPushButton;
+class QVBoxLayout;
 
-/// The window "HTML Viewer" with its "Close" button above the document.
+/// The window "HTML Viewer" with its "Close" button above the document. Escape closes it
+/// wherever the focus is, also inside the page, which takes every key it is sent.
 class CViewer : public QDialog {
     Q_OBJECT
 public:
@@ -20,10 +22,15 @@ public:
     /// and modal; returns at once, the window stays until the user closes it.
     void Show(const std::string& xHtml, const std::string& xBaseFolder);
 
-    /// The view that shows the document.
-    CQuickLookView& View() { return *m_View; }
+    /// The view that shows the document. It is made at its first use: the browser engine
+    /// starts with it, and a session that never views needs none.
+    CQuickLookView& View();
+
+protected:
+    bool eventFilter(QObject* xpWatched, QEvent* xpEvent) override;
 
 private:
-    CQuickLookView* m_View;
+    QVBoxLayout* m_pLayout;
+    CQuickLookView* m_View = nullptr;
     QPushButton* m_Close;
 };

@@ -1,15 +1,35 @@
 #include "workspace/project/chooserfolders.h"
 
+#include "support/utlfilename.h"
+
+#include <filesystem>
+
+namespace {
+
+bool IsFolder(const std::string& xPath) {
+    std::error_code error;
+    return !xPath.empty() && std::filesystem::is_directory(FileSystemName(xPath), error);
+}
+
+} // namespace
+
+std::string DataSubFolder(const COpenProject& xOpen, const std::string& xSub) {
+    const std::string folder = xOpen.m_DataDir + "/" + xSub;
+    if (IsFolder(folder)) return folder;
+    if (IsFolder(xOpen.m_Project.m_AbsBaseDir)) return xOpen.m_Project.m_AbsBaseDir;
+    return xOpen.m_HomeDir;
+}
+
 std::string WebsitesFolder(const COpenProject& xOpen) {
-    return xOpen.m_DataDir + "/Websites";
+    return DataSubFolder(xOpen, "Websites");
 }
 
 std::string LayoutsFolder(const COpenProject& xOpen) {
-    return xOpen.m_DataDir + "/Layouts";
+    return DataSubFolder(xOpen, "Layouts");
 }
 
 std::string ConverterProjectsFolder(const COpenProject& xOpen) {
-    return xOpen.m_DataDir + "/Loomwright/HTML_Converter";
+    return DataSubFolder(xOpen, "Loomwright/HTML_Converter");
 }
 
 std::string TextFileFolder(const COpenProject& xOpen) {

@@ -1,7 +1,8 @@
 #pragma once
 /// The folders the file and folder choosers of the main window start in. All are absolute:
 /// the data folder is resolved against the program's folder once, and stored paths against
-/// the project folder, so the process's current folder never matters.
+/// the project folder, so the process's current folder never matters. A chooser always starts
+/// in a folder that exists, so that it never takes a missing folder's name for a file name.
 
 #include "workspace/project/openproject.h"
 
@@ -13,6 +14,9 @@ std::string WebsitesFolder(const COpenProject& xOpen);
 std::string LayoutsFolder(const COpenProject& xOpen);
 /// The data folder's "Loomwright/HTML_Converter": where the converter-project chooser starts.
 std::string ConverterProjectsFolder(const COpenProject& xOpen);
+/// The three above: xSub below the data folder when that folder exists; else the open
+/// project's folder; else the home folder.
+std::string DataSubFolder(const COpenProject& xOpen, const std::string& xSub);
 
 /// Where the text-file chooser starts: the folder, with its trailing separator, of the text
 /// file of the selected page or of the nearest page before it in tree order that has one;

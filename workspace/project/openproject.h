@@ -31,6 +31,7 @@ public:
 
     CProjectState m_Project; ///< the project itself
     std::string m_DataDir;   ///< the absolute data folder
+    std::string m_HomeDir;   ///< the user's home folder, where choosers start when nothing better is there
 
 private:
     CPageNode* m_Selected = nullptr;

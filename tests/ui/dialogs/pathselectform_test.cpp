@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
 #include <gtest/gtest.h>
 
 namespace {
@@ -28,10 +29,12 @@ protected:
     CScriptedDialogs m_Dialogs;
 };
 
-TEST_F(PathSelectFormTest, StartsInTheGivenFolderOrInTheWorkingFolder) {
+TEST_F(PathSelectFormTest, StartsInTheGivenFolderOrTheNearestThereOrInTheWorkingFolder) {
     TPathSelect_Form form(nullptr, m_Dialogs);
     EXPECT_EQ(form.Folder(), QDir::currentPath());
     form.SetFolder(m_Root.path());
+    EXPECT_EQ(form.Folder(), m_Root.path());
+    form.SetFolder(m_Root.filePath("missing/deeper"));
     EXPECT_EQ(form.Folder(), m_Root.path());
 }
 
@@ -92,12 +95,40 @@ TEST_F(PathSelectFormTest, TextsFollowTheLanguageButTheLabelAndOkStayEnglish) {
 }
 
 TEST_F(PathSelectFormTest, TheFolderChooserGivesTheConfirmedFolder) {
-    CQtDialogs dialogs(nullptr, QString());
+    CQtDialogs dialogs(nullptr);
     QTimer::singleShot(0, [] {
         auto* form = qobject_cast<TPathSelect_Form*>(QApplication::activeModalWidget());
         if (form) form->accept();
     });
     EXPECT_EQ(dialogs.ChooseFolder(m_Root.path().toStdString()), m_Root.path().toStdString());
+}
+
+// The folder list reads folders in the background: the start folder must still end up expanded
+// and in sight, its name not cut, and the dialog can be made larger.
+TEST_F(PathSelectFormTest, OpensOnTheStartFolderInSightWithItsWholeName) {
+    const QString start = m_Root.filePath("Websites/Bakery in the valley with a long name");
+    QDir().mkpath(start);
+    for (int i = 0; i < 40; ++i) // enough neighbours to push it out of sight unless scrolled to
+        QDir(m_Root.path()).mkdir(QString("Websites/Bakery %1").arg(i, 2, 10, QChar('0')));
+    TPathSelect_Form form(nullptr, m_Dialogs);
+    form.SetFolder(start);
+    form.show();
+    auto* list = form.findChild<QTreeView*>();
+    const auto inSight = [&] {
+        const QModelIndex current = list->currentIndex();
+        const QRect item = list->visualRect(current);
+        // The item as far as its icon and its name reach; the column may be wider still.
+        const int width =
+            list->iconSize().width() + 8 + list->fontMetrics().horizontalAdvance(current.data().toString());
+        return list->viewport()->rect().contains(QRect(item.topLeft(), QSize(width, item.height())));
+    };
+    const auto allRead = [&] { return list->model()->rowCount(list->currentIndex().parent()) == 41; };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return allRead() && inSight(); }, 5000));
+    EXPECT_EQ(form.Folder(), start);
+    for (QModelIndex parent = list->currentIndex().parent(); parent.isValid(); parent = parent.parent())
+        EXPECT_TRUE(list->isExpanded(parent)) << parent.data().toString().toStdString();
+    EXPECT_NE(form.minimumSize(), form.maximumSize()) << "the dialog can be resized";
+    SaveScreenshot(form, "path-selection-start");
 }
 
 TEST_F(PathSelectFormTest, Screenshot) {

@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTimer>
 #include <QToolBar>
@@ -341,6 +342,28 @@ TEST_F(TableDialogsTest, CaptionsAndHintsInEnglishAndGerman) {
         EXPECT_EQ(dialogs.Fonts().windowTitle(), c.fonts);
         EXPECT_EQ(dialogs.Replacements().windowTitle(), c.replacements);
         EXPECT_EQ(dialogs.Folders().findChild<QToolBar*>()->actions().at(0)->toolTip(), c.addHint);
+    }
+}
+
+// Every header and cell shows whole, without scrolling; the font table with all its rows.
+TEST_F(TableDialogsTest, EveryTableDialogShowsItsColumnsWhole) {
+    for (CTableDialog* dialog :
+         {static_cast<CTableDialog*>(&m_Tables->Folders()), static_cast<CTableDialog*>(&m_Tables->Colors()),
+          static_cast<CTableDialog*>(&m_Tables->Fonts()),
+          static_cast<CTableDialog*>(&m_Tables->Replacements())}) {
+        dialog->show();
+        QApplication::processEvents();
+        const QAbstractItemView& cells = *dialog->View();
+        const QTableView& view = *dialog->View();
+        const std::string name = dialog->windowTitle().toStdString();
+        for (int column = 0; column < view.model()->columnCount(); ++column) {
+            const int needed =
+                std::max(cells.sizeHintForColumn(column), view.horizontalHeader()->sectionSizeHint(column));
+            EXPECT_GE(view.columnWidth(column), needed) << name << ", column " << column;
+        }
+        EXPECT_EQ(view.horizontalScrollBar()->maximum(), 0) << name;
+        EXPECT_EQ(view.verticalScrollBar()->maximum(), 0) << name;
+        dialog->hide();
     }
 }
 

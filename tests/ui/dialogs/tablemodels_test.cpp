@@ -108,6 +108,12 @@ TEST(ColorTableModel, EditsExplanationAndConstantOnlyAndShowsTheSampleOnItsColou
               QColor(0, 0, 255));
     EXPECT_EQ(model.data(model.index(0, CColorTableModel::colSample), Qt::DisplayRole).toString(),
               "<font name=\"Times New Roman\" size=\"8\" color=\"\">dark_blue</font>");
+    EXPECT_EQ(model.data(model.index(0, CColorTableModel::colSample), Qt::ForegroundRole).value<QColor>(),
+              QColor(Qt::white))
+        << "readable on a dark colour";
+    colors.PickColor(0, 0x0000FFFF);
+    EXPECT_EQ(model.data(model.index(0, CColorTableModel::colSample), Qt::ForegroundRole).value<QColor>(),
+              QColor(Qt::black));
 }
 
 TEST(FontTableModel, StylesAreCheckBoxesAndTheNameIsEditedInPlace) {

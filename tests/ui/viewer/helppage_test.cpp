@@ -1,12 +1,19 @@
+#include "tests/ui/common/screenshot.h"
 #include "tests/ui/common/testsettings.h"
+#include "tests/ui/viewer/webpagewait.h"
 #include "ui/viewer/helppage.h"
+#include "ui/viewer/previewscheme.h"
+#include "ui/viewer/viewer.h"
 
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -64,6 +71,67 @@ TEST_F(Help, SaysNothingWhenThePageIsMissing) {
     EXPECT_FALSE(OpenHelp(Program()));
     EXPECT_TRUE(m_Openings.m_Opened.isEmpty());
 }
+
+// The pages the build places beside the program, as Help finds them, and as a browser shows them.
+class InstalledHelp : public testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override { WriteProgramSetting("Language", GetParam()); }
+    void TearDown() override { WriteProgramSetting("Language", "en"); }
+    CHelpOpenings m_Openings;
+};
+
+TEST_P(InstalledHelp, OpensTheStartPageWhoseLinksAllLeadToPages) {
+    ASSERT_TRUE(OpenHelp(QUILL_PROGRAM_DIR));
+    ASSERT_EQ(m_Openings.m_Opened.size(), 1);
+    const QFileInfo start(m_Openings.m_Opened.first());
+    EXPECT_EQ(start.fileName(), QString(GetParam()) == "de" ? "Start_ge.html" : "Start_en.html");
+    const QDir folder = start.dir();
+    int pages = 0;
+    for (const QFileInfo& page : folder.entryInfoList({"*.html"})) {
+        QFile file(page.filePath());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray text = file.readAll();
+        // ASCII with entities: every browser and the viewer show it alike.
+        EXPECT_TRUE(std::all_of(text.begin(), text.end(), [](char xByte) { return xByte > 0; }))
+            << page.fileName().toStdString();
+        static const QRegularExpression link(R"re(<a href="([^"#]+)")re");
+        for (auto match = link.globalMatch(QString::fromLatin1(text)); match.hasNext();) {
+            const QString target = match.next().captured(1);
+            EXPECT_TRUE(folder.exists(target))
+                << page.fileName().toStdString() << " links " << target.toStdString();
+        }
+        ++pages;
+    }
+    EXPECT_EQ(pages, 8);
+}
+
+TEST_P(InstalledHelp, ThePagesShowInTheViewer) {
+    const bool german = QString(GetParam()) == "de";
+    const QDir folder(QString(QUILL_PROGRAM_DIR) + (german ? "/../Help/German" : "/../Help/English"));
+    const struct {
+        const char* File;
+        QString Heading;
+    } pages[] = {{"Start", german ? "Quillmark-Hilfe" : "Quillmark Help"},
+                 {"Menu", german ? QString::fromUtf8("Das Men\u00FC") : "The menu"},
+                 {"Conventions", german ? "Seitentexte schreiben: die Konventionen des Klartexts"
+                                        : "Writing page texts: the plain-text conventions"}};
+    for (const auto& page : pages) {
+        const QString name = QString("%1_%2.html").arg(page.File, german ? "ge" : "en");
+        QFile file(folder.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+        CViewer viewer;
+        ASSERT_TRUE(LoadsWith(*viewer.View().page(), [&] {
+            viewer.Show(file.readAll().toStdString(), folder.path().toStdString());
+        }));
+        EXPECT_EQ(RunScript(*viewer.View().page(), "document.querySelector('h1').textContent").toString(),
+                  page.Heading);
+        WaitUntilPainted(viewer.View());
+        SaveScreenshot(viewer, "help-" + name.chopped(5).toLower());
+        viewer.close();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, InstalledHelp, testing::Values("en", "de"));
 
 } // namespace
 

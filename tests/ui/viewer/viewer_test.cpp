@@ -99,4 +99,26 @@ TEST_F(Viewer, CloseClosesTheWindow) {
     EXPECT_FALSE(m_Viewer.isVisible());
 }
 
+// The browser engine starts with the first web view and must be stopped at the end: a session
+// that never views needs neither.
+TEST(ViewerStart, MakesNoWebViewUntilItShowsSomething) {
+    CViewer viewer;
+    EXPECT_EQ(viewer.findChild<QWebEngineView*>(), nullptr);
+    viewer.Show("<html><body>x</body></html>", "/");
+    EXPECT_NE(viewer.findChild<QWebEngineView*>(), nullptr);
+    viewer.close();
+}
+
+// Once the page has the focus (a click into it), the browser takes every key it is sent.
+TEST_F(Viewer, EscapeClosesTheWindowAlsoWithTheFocusInThePage) {
+    ASSERT_TRUE(Show(Page));
+    m_Viewer.activateWindow();
+    m_Viewer.View().setFocus();
+    QWidget* page = m_Viewer.View().focusProxy();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page->hasFocus(); }, 5000));
+    QTest::keyClick(page, Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !m_Viewer.isVisible(); }, 2000));
+}
+
 } // namespace

@@ -193,8 +193,9 @@ TEST_F(EditorGroupTest, SaveAsChoosersStartWhereTheyBelong) {
     EXPECT_FALSE(m_Group.SaveTextAs());
     EXPECT_FALSE(m_Group.SaveHtmlAs());
     const std::vector<RSaveChoice> expected{
-        {"/data/Layouts", "", "tpl", "Template files (*.tpl)|*.tpl|all files (*.*)|*.*"},
-        {"/data/Layouts", "", "html", "HTML files (*.html)|*.html|all files (*.*)|*.*"},
+        // The data folder "/data" is missing: the project's folder.
+        {m_Folder.Path(""), "", "tpl", "Template files (*.tpl)|*.tpl|all files (*.*)|*.*"},
+        {m_Folder.Path(""), "", "html", "HTML files (*.html)|*.html|all files (*.*)|*.*"},
         {m_Folder.Path("") + "/", "", "txt", "Text files (*.txt)|*.txt|all files (*.*)|*.*"},
         {m_Folder.Path("out"), "A.html", "html", "HTML files (*.html)|*.html|all files (*.*)|*.*"},
     };

@@ -9,10 +9,14 @@
 
 namespace {
 
-// The fixture's project lives in "<temp>/project".
+// The fixture's project lives in "<temp>/project"; its data folder "/data" does not exist.
 class Choosers : public OpenProjectTest {
 protected:
-    Choosers() { m_Open.m_Project.m_AbsBaseDir = m_Open.m_Project.m_RelBaseDir = m_Folder.Path("project"); }
+    Choosers() {
+        m_Open.m_Project.m_AbsBaseDir = m_Open.m_Project.m_RelBaseDir = m_Folder.Path("project");
+        m_Folder.Write("project/site.wst", "");
+        m_Open.m_HomeDir = "/home/user";
+    }
     std::string Path(const std::string& xName) const { return m_Folder.Path(xName); }
 
     TempFolder m_Folder;
@@ -20,7 +24,7 @@ protected:
 
 struct TextFolderCase {
     const char* Selected;
-    const char* Folder; ///< in the scratch folder; null: the data folder's "Websites"
+    const char* Folder; ///< in the scratch folder; null: the project folder, as the data folder is missing
 };
 
 void PrintTo(const TextFolderCase& xCase, std::ostream* xOut) {
@@ -33,7 +37,7 @@ TEST_P(TextFileFolders, StartAtTheNearestTextFileBefore) {
     Page("A").TextFile = "texts/a.txt";
     Page("A2").TextFile = "../other/a2.txt";
     m_Open.Select(&Node(GetParam().Selected));
-    const std::string expected = GetParam().Folder ? Path(GetParam().Folder) + "/" : "/data/Websites";
+    const std::string expected = GetParam().Folder ? Path(GetParam().Folder) + "/" : Path("project");
     EXPECT_EQ(TextFileFolder(m_Open), expected);
 }
 
@@ -44,9 +48,11 @@ INSTANTIATE_TEST_SUITE_P(Pages, TextFileFolders,
                                          TextFolderCase{"B", "other"}));
 
 TEST_F(Choosers, TextFileFolderWithoutEarlierTextFilesIsTheWebsitesFolder) {
+    m_Folder.Write("data/Websites/other.wst", "");
+    m_Open.m_DataDir = Path("data");
     Page("B").TextFile = "b.txt";
     m_Open.Select(&Node("A1"));
-    EXPECT_EQ(TextFileFolder(m_Open), "/data/Websites");
+    EXPECT_EQ(TextFileFolder(m_Open), Path("data/Websites"));
     m_Open.Select(&Node("B"));
     EXPECT_EQ(TextFileFolder(m_Open), Path("project") + "/");
 }
@@ -61,10 +67,27 @@ TEST_F(Choosers, TargetChooserStartsInTheAbsoluteTargetFolder) {
     EXPECT_EQ(TargetChooserFolder(m_Open), "/srv/www");
 }
 
-TEST_F(Choosers, DataFolders) {
-    EXPECT_EQ(WebsitesFolder(m_Open), "/data/Websites");
-    EXPECT_EQ(LayoutsFolder(m_Open), "/data/Layouts");
-    EXPECT_EQ(ConverterProjectsFolder(m_Open), "/data/Loomwright/HTML_Converter");
+TEST_F(Choosers, DataFoldersWhereTheyExist) {
+    for (const char* sub : {"Websites", "Layouts", "Loomwright/HTML_Converter"})
+        m_Folder.Write(std::string("data/") + sub + "/file", "");
+    m_Open.m_DataDir = Path("data");
+    EXPECT_EQ(WebsitesFolder(m_Open), Path("data/Websites"));
+    EXPECT_EQ(LayoutsFolder(m_Open), Path("data/Layouts"));
+    EXPECT_EQ(ConverterProjectsFolder(m_Open), Path("data/Loomwright/HTML_Converter"));
+}
+
+// A chooser told to start in a folder that is not there starts elsewhere and offers the
+// folder's name as the file name, so that OK would make a file of that name.
+TEST_F(Choosers, WithoutTheDataSubFolderTheProjectFolderElseTheHomeFolder) {
+    m_Folder.Write("data/Websites/file", "");
+    m_Open.m_DataDir = Path("data");
+    EXPECT_EQ(WebsitesFolder(m_Open), Path("data/Websites"));
+    EXPECT_EQ(LayoutsFolder(m_Open), Path("project"));
+    EXPECT_EQ(ConverterProjectsFolder(m_Open), Path("project"));
+    m_Open.m_Project.m_AbsBaseDir.clear(); // a new site, never saved
+    EXPECT_EQ(LayoutsFolder(m_Open), "/home/user");
+    m_Open.m_Project.m_AbsBaseDir = Path("gone");
+    EXPECT_EQ(ConverterProjectsFolder(m_Open), "/home/user");
 }
 
 // Each local folder keeps naming the same folder on disk.
