@@ -72,13 +72,9 @@ void CText2HtmlParser::ListItem(State& xState, int xEnd, int xSkip, int xMode) {
 
 void CText2HtmlParser::SubParseSplitListItem(State& xState, const std::string& xText,
                                              std::string& xEnumerator, std::string& xItemText) {
-    {
-        CLW_SubParseState sub(xState, xText.data(), xText.data() + xText.size());
-        ScanFirst(sub, 11, -1, 31, "SplitListItem", "");
-        SplitListItem(sub, 11, -1, 0, xEnumerator, xItemText);
-    }
-    // As for any copied text: what the scanners learned about it must not outlive it.
-    ForgetInput();
+    CLW_SubParseState sub(xState, xText.data(), xText.data() + xText.size());
+    ScanFirst(sub, 11, -1, 31, "SplitListItem", "");
+    SplitListItem(sub, 11, -1, 0, xEnumerator, xItemText);
 }
 
 void CText2HtmlParser::SplitListItem(State& xState, int xEnd, int xSkip, int xMode, std::string& xEnumerator,
