@@ -88,8 +88,8 @@ void BM_MatchAtEveryPosition(benchmark::State& xState) {
     const char* begin = run.text.data();
     const char* end = begin + run.text.size();
     for (auto _ : xState) {
-        loom::CLW_MatchMemo memo;
-        memo.UseInput(end);
+        loom::CLW_MatchMemo table;
+        const loom::RInputMemo memo{table, loom::CLW_InputId::New()};
         for (const char* at = begin; at != end; ++at)
             benchmark::DoNotOptimize(automaton.MatchAt(begin, at, end, &memo));
     }

@@ -24,12 +24,13 @@ void BM_ScannerAutomaton(benchmark::State& xState) {
     const std::string& text = Subject();
     const char* const end = text.data() + text.size();
     for (auto _ : xState) {
-        scanner.ForgetInput();
+        // Each round scans as a new input, of which the scanner remembers nothing.
+        const loom::CLW_InputId input = loom::CLW_InputId::New();
         for (const char* at = text.data(); at != end; ++at) {
             loom::CLW_Match<char> match;
             match.Reset(at);
             try {
-                benchmark::DoNotOptimize(scanner.Scan(match, end, false));
+                benchmark::DoNotOptimize(scanner.Scan(match, end, input));
             } catch (const loom::CLW_Message&) {
             }
         }

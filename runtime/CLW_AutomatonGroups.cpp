@@ -28,24 +28,24 @@ struct RGroupRule {
 
 } // namespace
 
-/// One forward pass over a match with the rules of the groups settled so far.
+/// Forward passes over one match of one alternative.
 class CLW_Automaton::CGroupPass {
 public:
     CGroupPass(const CLW_Automaton& xAutomaton, const std::vector<char>& xUseful,
                const unsigned char* xSearchBegin, const unsigned char* xBegin, int xLength,
-               const unsigned char* xEnd, const std::vector<RGroupRule>& xRules)
+               const unsigned char* xEnd)
         : m_Nfa(xAutomaton.m_Nfa), m_Automaton(xAutomaton), m_Useful(xUseful), m_SearchBegin(xSearchBegin),
-          m_Begin(xBegin), m_Length(xLength), m_End(xEnd), m_Rules(xRules),
-          m_Slot(xAutomaton.m_Nfa.states.size(), -1) {}
+          m_Begin(xBegin), m_Length(xLength), m_End(xEnd), m_Slot(xAutomaton.m_Nfa.states.size(), -1) {}
 
     /// The best last opening (earliest) or, with xClosing, last closing (latest) of xGroup
-    /// over the readings of the whole match; kNone when no reading opens it.
-    int Run(int xGroup, bool xClosing) {
+    /// over the readings of the whole match that keep the rules xRules of the groups settled
+    /// so far (by group number); kNone when no reading opens it.
+    int Run(const std::vector<RGroupRule>& xRules, int xGroup, bool xClosing) {
         m_Group = xGroup;
         m_Closing = xClosing;
         std::vector<RThread> current{{0, 0, kNone}}, next;
         for (int at = 0;; ++at) {
-            const std::uint64_t full = Close(current, at);
+            const std::uint64_t full = Close(xRules, current, at);
             if (at == m_Length) return BestAccepted(full);
             next.clear();
             const unsigned char byte = m_Begin[at];
@@ -86,16 +86,17 @@ private:
         xThreads.push_back(xThread);
     }
 
-    /// The empty moves at xAt from xThreads into m_Entries; answers the mask of every rule
-    /// due at xAt, which a reading must have met before it moves on.
-    std::uint64_t Close(const std::vector<RThread>& xThreads, int xAt) {
+    /// The empty moves at xAt from xThreads into m_Entries under xRules; answers the mask
+    /// of every rule due at xAt, which a reading must have met before it moves on.
+    std::uint64_t Close(const std::vector<RGroupRule>& xRules, const std::vector<RThread>& xThreads,
+                        int xAt) {
         for (const REntry& entry : m_Entries)
             m_Slot[entry.thread.state] = -1;
         m_Entries.clear();
         m_Due.clear();
-        for (std::size_t group = 1; group < m_Rules.size(); ++group) {
-            if (m_Rules[group].openAt == xAt) m_Due.emplace_back(static_cast<int>(group), false);
-            if (m_Rules[group].closeAt == xAt) m_Due.emplace_back(static_cast<int>(group), true);
+        for (std::size_t group = 1; group < xRules.size(); ++group) {
+            if (xRules[group].openAt == xAt) m_Due.emplace_back(static_cast<int>(group), false);
+            if (xRules[group].closeAt == xAt) m_Due.emplace_back(static_cast<int>(group), true);
         }
         const unsigned char* at = m_Begin + xAt;
         m_Prev = at == m_SearchBegin ? static_cast<int>(pkBegin) : m_Automaton.m_PrevKind[at[-1]];
@@ -105,12 +106,12 @@ private:
         while (!m_Work.empty()) {
             const RThread thread = m_Entries[m_Work.back()].thread;
             m_Work.pop_back();
-            Follow(thread, xAt);
+            Follow(xRules, thread, xAt);
         }
         return m_Due.size() >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << m_Due.size()) - 1;
     }
 
-    void Follow(const RThread& xThread, int xAt) {
+    void Follow(const std::vector<RGroupRule>& xRules, const RThread& xThread, int xAt) {
         const RNfa::RState& state = m_Nfa.states[xThread.state];
         switch (state.kind) {
         case RNfa::skBytes:
@@ -118,7 +119,7 @@ private:
             return;
         case RNfa::skOpen:
         case RNfa::skClose:
-            FollowMark(xThread, state, xAt);
+            FollowMark(xRules[state.group], xThread, state, xAt);
             return;
         case RNfa::skAssert:
             if (!AssertionHolds(state.assertion, m_Prev, m_Next)) return;
@@ -130,11 +131,11 @@ private:
         }
     }
 
-    /// An opening or closing: allowed up to the settled position, which it marks as met.
-    void FollowMark(const RThread& xThread, const RNfa::RState& xState, int xAt) {
+    /// An opening or closing of a group with the rule xRule: allowed up to the settled
+    /// position, which it marks as met.
+    void FollowMark(const RGroupRule& xRule, const RThread& xThread, const RNfa::RState& xState, int xAt) {
         const bool closing = xState.kind == RNfa::skClose;
-        const RGroupRule& rule = m_Rules[xState.group];
-        const int allowed = closing ? rule.closeAt : rule.openAt;
+        const int allowed = closing ? xRule.closeAt : xRule.openAt;
         if (allowed != kAnywhere && xAt > allowed) return;
         RThread next = xThread;
         for (std::size_t i = 0; i < m_Due.size(); ++i)
@@ -180,7 +181,6 @@ private:
     const unsigned char* m_Begin;
     int m_Length;
     const unsigned char* m_End;
-    const std::vector<RGroupRule>& m_Rules;
     int m_Group = 0;
     bool m_Closing = false;
     int m_Prev = pkBegin;
@@ -210,12 +210,12 @@ std::vector<RGroupSpan> CLW_Automaton::Groups(const char* xSearchBegin, const ch
         rules[group] = RGroupRule{};
     for (int group : m_OuterGroups)
         spans[group - 1] = {0, xLength};
-    CGroupPass pass(*this, m_Useful[alternative], searchBegin, begin, xLength, end, rules);
+    CGroupPass pass(*this, m_Useful[alternative], searchBegin, begin, xLength, end);
     for (int group : groups) {
         if (std::find(m_OuterGroups.begin(), m_OuterGroups.end(), group) != m_OuterGroups.end()) continue;
-        const int open = pass.Run(group, false);
+        const int open = pass.Run(rules, group, false);
         rules[group].openAt = open;
-        rules[group].closeAt = open == kNone ? kNone : pass.Run(group, true);
+        rules[group].closeAt = open == kNone ? kNone : pass.Run(rules, group, true);
         if (open != kNone) spans[group - 1] = {open, rules[group].closeAt};
     }
     return spans;
@@ -223,33 +223,10 @@ std::vector<RGroupSpan> CLW_Automaton::Groups(const char* xSearchBegin, const ch
 
 int CLW_Automaton::AlternativeAt(const unsigned char* xSearchBegin, const unsigned char* xBegin, int xLength,
                                  const unsigned char* xEnd) const {
-    std::size_t state = Start(xSearchBegin, xBegin);
+    AutomatonState state = Start(xSearchBegin, xBegin);
     for (int i = 0; i < xLength && state != 0; ++i)
         state = m_Next[state + m_ByteClass[xBegin[i]]] & ~kAccepts;
     return state == 0 ? -1 : m_Accept[state + Column(xBegin + xLength, xEnd)];
-}
-
-void CLW_Automaton::MarkUseful() {
-    std::vector<std::vector<int>> into(m_Nfa.states.size());
-    for (std::size_t s = 0; s < m_Nfa.states.size(); ++s)
-        for (int out : m_Nfa.states[s].out)
-            into[out].push_back(static_cast<int>(s));
-    m_Useful.assign(m_Alternatives.size(), std::vector<char>(m_Nfa.states.size(), 0));
-    for (std::size_t s = 0; s < m_Nfa.states.size(); ++s) {
-        if (m_Nfa.states[s].kind != RNfa::skMatch) continue;
-        std::vector<char>& useful = m_Useful[m_Nfa.states[s].alternative];
-        std::vector<int> work{static_cast<int>(s)};
-        useful[s] = 1;
-        while (!work.empty()) {
-            const int state = work.back();
-            work.pop_back();
-            for (int from : into[state])
-                if (!useful[from]) {
-                    useful[from] = 1;
-                    work.push_back(from);
-                }
-        }
-    }
 }
 
 } // namespace loom

@@ -5,9 +5,10 @@ namespace loom {
 template class CLW_ParseState<char, CLW_ParseStatePlugin<char>>;
 
 CLW_DerivedParseState::CLW_DerivedParseState(CLW_StandardParseState& xParent, const char* xBegin,
-                                             const char* xCursor, const char* xEnd)
+                                             const char* xCursor, const char* xEnd, CLW_InputId xInput)
     : CLW_StandardParseState(xBegin), m_pParent(&xParent), m_SavedUseExcept(xParent.UseExcept()) {
     InheritFrom(xParent, xBegin, xCursor, xEnd);
+    m_InputId = xInput;
     if (m_pPlugin) m_pPlugin->UseExcept(false);
 }
 
@@ -27,7 +28,8 @@ int CLW_DerivedParseState::GetColumn() {
 }
 
 CLW_LAParseState::CLW_LAParseState(CLW_StandardParseState& xParent)
-    : CLW_DerivedParseState(xParent, xParent.GetInputBegin(), xParent.GetTokenEnd(), xParent.GetInputEnd()),
+    : CLW_DerivedParseState(xParent, xParent.GetInputBegin(), xParent.GetTokenEnd(), xParent.GetInputEnd(),
+                            xParent.InputId()),
       m_Depth(xParent.GetLookaheadDepth() + 1) {
     BorrowTokens(xParent);
 }

@@ -19,9 +19,10 @@ public:
     bool IsNested() override { return true; }
 
 protected:
-    /// A state over xBegin..xEnd from xCursor with xParent's plug-in, exceptions off.
+    /// A state over xBegin..xEnd from xCursor, a text of the identity xInput, with xParent's
+    /// plug-in, exceptions off.
     CLW_DerivedParseState(CLW_StandardParseState& xParent, const char* xBegin, const char* xCursor,
-                          const char* xEnd);
+                          const char* xEnd, CLW_InputId xInput);
     /// Restores the exception flag; never throws.
     ~CLW_DerivedParseState() override;
 
@@ -53,8 +54,15 @@ private:
 /// parent's plug-in with its exceptions off; its end restores the exception flag.
 class CLW_SubParseState : public CLW_DerivedParseState {
 public:
+    /// A part of the parent's text keeps its identity; any other text gets a new one.
     CLW_SubParseState(CLW_StandardParseState& xParent, const char* xBegin, const char* xEnd)
-        : CLW_DerivedParseState(xParent, xBegin, xBegin, xEnd) {}
+        : CLW_SubParseState(xParent, xBegin, xEnd, xParent.InputIdOf(xBegin, xEnd)) {}
+    /// A parse of a part of the text named xInput, for parts of one copy parsed one after
+    /// another: what the scanners learned about one part serves the next. xInput must not
+    /// outlive the copy.
+    CLW_SubParseState(CLW_StandardParseState& xParent, const char* xBegin, const char* xEnd,
+                      CLW_InputId xInput)
+        : CLW_DerivedParseState(xParent, xBegin, xBegin, xEnd, xInput) {}
 };
 
 } // namespace loom

@@ -5,6 +5,8 @@
 /// every position of a long run walks the run about once, whether the run ends in a match
 /// (a line of dashes up to its end) or in none (the e-mail expression over "a.a.a...").
 
+#include "runtime/CLW_InputId.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -13,10 +15,16 @@
 
 namespace loom {
 
-/// Maps of (state, position) pairs to answers, positions counted back from
-/// the input end. An answer holds only for the input end it was found with, and a parse
-/// scans up to the end of its input and to the ends of the parts its sub-parses take; so a
-/// few ends are kept side by side, the one used longest ago giving way to a new one.
+/// A state of a scanner automaton: the offset of its row in the automaton's table (the state's
+/// number times the row width); 0 is the dead state.
+using AutomatonState = std::size_t;
+
+/// Maps of (state, position) pairs to answers, positions counted back from the input end. An
+/// answer holds only for the input and the input end it was found with, and a parse scans up
+/// to the end of its input and to the ends of the parts its sub-parses take; so a few (input,
+/// end) pairs are kept side by side, the one used longest ago giving way to a new one. The
+/// input is named by its identity, never by its address: another text at the same place meets
+/// none of these answers.
 class CLW_MatchMemo {
 public:
     /// Where the longest match from a pair ends, counted back from the input end, and its
@@ -26,40 +34,42 @@ public:
         int alternative = -1;
     };
 
-    /// Makes xEnd the input end the next questions are about.
-    void UseInput(const void* xEnd) {
+    /// Makes the input xInput, read up to xEnd, the one the next questions are about.
+    void UseInput(CLW_InputId xInput, const void* xEnd) {
         ++m_Clock;
-        if (m_Current && m_Current->end == xEnd) {
+        if (m_Current && m_Current->Holds(xInput, xEnd)) {
             m_Current->used = m_Clock;
             return;
         }
         RTable* oldest = &m_Tables[0];
         for (RTable& table : m_Tables) {
-            if (table.end == xEnd) {
+            if (table.Holds(xInput, xEnd)) {
                 oldest = &table;
                 break;
             }
             if (table.used < oldest->used) oldest = &table;
         }
-        if (oldest->end != xEnd) {
+        if (!oldest->Holds(xInput, xEnd)) {
             oldest->Clear();
+            oldest->input = xInput;
             oldest->end = xEnd;
         }
         oldest->used = m_Clock;
         m_Current = oldest;
     }
 
-    /// Forgets every answer (a new input begins).
+    /// Forgets every answer (the automaton the states belong to changes).
     void Forget() {
         for (RTable& table : m_Tables) {
             table.Clear();
+            table.input = CLW_InputId();
             table.end = nullptr;
         }
         m_Current = nullptr;
     }
 
-    /// The answer remembered for the pair at the current input end, if any.
-    bool Find(int xState, std::size_t xBack, RAnswer& xAnswer) const {
+    /// The answer remembered for the pair at the current input and end, if any.
+    bool Find(AutomatonState xState, std::size_t xBack, RAnswer& xAnswer) const {
         if (!m_Current) return false;
         const std::uint64_t* value = m_Current->Find(xState, xBack);
         if (!value) return false;
@@ -69,7 +79,7 @@ public:
     }
 
     /// Notes a pair the walk under way passed; Settle gives it its answer.
-    void Pass(int xState, std::size_t xBack) { m_Passed.emplace_back(xState, xBack); }
+    void Pass(AutomatonState xState, std::size_t xBack) { m_Passed.emplace_back(xState, xBack); }
 
     /// Remembers the answers of the pairs passed since the last call: the walk's longest
     /// match (xAnswer) where it ends at or behind the pair, else none.
@@ -90,7 +100,7 @@ private:
     static constexpr int kAlternativeShift = 48;
     static constexpr std::uint64_t kBackMask = (std::uint64_t{1} << kAlternativeShift) - 1;
 
-    /// The answers of one input end, found by position: a walk passes positions in order and
+    /// The answers of one input and end, found by position: a walk passes positions in order and
     /// kStep apart, so a position's chain is found by index and a walk's notes and look-ups go
     /// through memory in order (a hash of the pair sent them all over a table that, on a long
     /// run, no longer fits the cache). The index lies in pages of one cache line, made only
@@ -107,22 +117,25 @@ private:
         struct RNode {
             std::size_t back;
             std::uint64_t answer;
-            int state;
+            AutomatonState state;
             std::uint32_t next; ///< the next node of the same position, or kNone
         };
 
+        CLW_InputId input;
         const void* end = nullptr;
         std::uint64_t used = 0;
-        std::vector<std::uint32_t> pageAt; ///< by position / kStep / page size: where in entries
+        std::vector<std::uint32_t> pageAt;  ///< by position / kStep / page size: where in entries
         std::vector<std::uint32_t> entries; ///< pages of index entries, by position / kStep
         std::vector<RNode> nodes;
 
-        const std::uint64_t* Find(int xState, std::size_t xBack) const {
+        bool Holds(CLW_InputId xInput, const void* xEnd) const { return input == xInput && end == xEnd; }
+
+        const std::uint64_t* Find(AutomatonState xState, std::size_t xBack) const {
             const std::uint32_t i = Node(xState, xBack);
             return i == kNone ? nullptr : &nodes[i].answer;
         }
 
-        void Insert(int xState, std::size_t xBack, std::uint64_t xAnswer) {
+        void Insert(AutomatonState xState, std::size_t xBack, std::uint64_t xAnswer) {
             if (const std::uint32_t i = Node(xState, xBack); i != kNone) {
                 nodes[i].answer = xAnswer;
                 return;
@@ -137,7 +150,7 @@ private:
 
     private:
         /// The node of the pair; kNone when there is none.
-        std::uint32_t Node(int xState, std::size_t xBack) const {
+        std::uint32_t Node(AutomatonState xState, std::size_t xBack) const {
             for (std::uint32_t i = First(xBack / kStep); i != kNone; i = nodes[i].next)
                 if (nodes[i].state == xState && nodes[i].back == xBack) return i;
             return kNone;
@@ -168,7 +181,14 @@ private:
     std::array<RTable, 4> m_Tables;
     RTable* m_Current = nullptr;
     std::uint64_t m_Clock = 0;
-    std::vector<std::pair<int, std::size_t>> m_Passed; ///< pairs the walk under way passed
+    std::vector<std::pair<AutomatonState, std::size_t>> m_Passed; ///< pairs the walk under way passed
+};
+
+/// The memo a walk consults, with the input the walk reads: the answers it finds and leaves are
+/// that input's. A walk in no named input consults none.
+struct RInputMemo {
+    CLW_MatchMemo& memo;
+    CLW_InputId input;
 };
 
 } // namespace loom

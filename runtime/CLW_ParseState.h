@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -173,10 +174,19 @@ public:
 
     void SetInputBegin(const char* xBegin) override {
         OnBuffer([&](auto& xBuffer) { return xBuffer.SetBegin(xBegin); });
+        m_InputId = CLW_InputId::New();
     }
     void SetInputEnd(const char* xEnd) override {
         OnBuffer([&](auto& xBuffer) { return xBuffer.SetEnd(xEnd); });
+        m_InputId = CLW_InputId::New();
     }
+    /// The identity of the text this state reads, under which the scanners remember what they
+    /// learned about it: a new one whenever the state is given a text or its bounds move, as
+    /// the text may be another one at the same place.
+    CLW_InputId InputId() const { return m_InputId; }
+    /// The identity of the text from xBegin to xEnd: this state's own when it lies within this
+    /// state's input (the same text, which stays while the state reads it), else a new one.
+    CLW_InputId InputIdOf(const char* xBegin, const char* xEnd);
     const char* GetInputEnd() final {
         return OnBuffer([&](auto& xBuffer) { return xBuffer.GetEnd(); });
     }
@@ -393,6 +403,7 @@ protected:
 
     CLW_Match<char> m_Match;      ///< best token of the running scan
     CLW_Match<char> m_TrialMatch; ///< record of the scanner being tried
+    CLW_InputId m_InputId;        ///< the text the buffer reads (see InputId)
     unsigned char m_BufferMode = 0;
     std::unique_ptr<CLW_BufferAbs<char>> m_pBuffer; ///< the all-tokens buffer
     std::optional<CLW_BufferLL1ex<char>> m_OneAhead;

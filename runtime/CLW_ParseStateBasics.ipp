@@ -25,6 +25,15 @@ void CLW_ParseState<char, Plugin>::InitBuffer(unsigned char xMode, const char* x
         m_pBuffer = std::make_unique<CLW_BufferAll<char>>(xBegin, xCursor, xEnd, xLine, xColumn);
     else
         m_pOneAhead = &m_OneAhead.emplace(xBegin, xCursor, xEnd, xLine, xColumn);
+    m_InputId = CLW_InputId::New();
+}
+
+template <class Plugin>
+CLW_InputId CLW_ParseState<char, Plugin>::InputIdOf(const char* xBegin, const char* xEnd) {
+    // Pointers into different texts compare only through std::less.
+    const std::less<const char*> before;
+    const bool within = !before(xBegin, GetInputBegin()) && !before(GetInputEnd(), xEnd);
+    return within ? m_InputId : CLW_InputId::New();
 }
 
 template <class Plugin> CLW_BufferAbs<char>& CLW_ParseState<char, Plugin>::Buffer() {
@@ -59,6 +68,7 @@ template <class Plugin> void CLW_ParseState<char, Plugin>::ReturnTokens(CLW_Pars
 template <class Plugin>
 void CLW_ParseState<char, Plugin>::Reset(const char* xBegin, const char* xCursor, const char* xEnd) {
     OnBuffer([&](auto& xBuffer) { return xBuffer.SetInput(xBegin, xCursor, xEnd); });
+    m_InputId = CLW_InputId::New();
     m_pScanner = nullptr;
     m_pSkipScanner = nullptr;
     m_Break = false;

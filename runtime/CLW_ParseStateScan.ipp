@@ -99,6 +99,7 @@ template <class Plugin> bool CLW_ParseState<char, Plugin>::ScanAtCursor() {
 
 template <class Plugin> void CLW_ParseState<char, Plugin>::ScanBetween(const char* xBegin, const char* xEnd) {
     Series series;
+    series.input = m_InputId;
     if (m_pPlugin) {
         CLW_DynamicScanner<char>* dynamic = m_pPlugin->GetDynamicScanner();
         if (dynamic && dynamic->MayHoldTexts()) series.dynamic = dynamic;
@@ -200,10 +201,10 @@ void CLW_ParseState<char, Plugin>::SkipSearch(CLW_SkipScanner<char>* xSkip, unsi
     std::size_t walk = m_RuleEndScannerStack.size();
     while (xSkip) {
         if (m_Match.m_Kind == 8) {
-            xSkip->Scan(m_Match, end, false);
+            xSkip->Scan(m_Match, end, m_InputId);
         } else {
             m_TrialMatch.Reset(m_Match.m_Begin);
-            if (xSkip->Scan(m_TrialMatch, end, false) && IsBetterMatch()) m_Match.Swap(m_TrialMatch);
+            if (xSkip->Scan(m_TrialMatch, end, m_InputId) && IsBetterMatch()) m_Match.Swap(m_TrialMatch);
         }
         if (xMode == 0) return;
         xSkip = NextRuleSkip(walk, xSkip, false);
@@ -217,7 +218,7 @@ void CLW_ParseState<char, Plugin>::SkipRescan(CLW_SkipScanner<char>* xSkip, unsi
     while (xSkip && m_Match.m_Symbol) {
         if (xSkip->IsRescan() && !xSkip->HasToken(m_Match.m_Symbol->id)) {
             m_TrialMatch.Reset(m_Match.m_Begin);
-            xSkip->Scan(m_TrialMatch, end, false);
+            xSkip->Scan(m_TrialMatch, end, m_InputId);
             if (m_TrialMatch.m_Matched) m_Match.Swap(m_TrialMatch);
         }
         if (xMode == 0) return;

@@ -34,6 +34,7 @@ public:
     /// expression); throws the library's exception when it fails.
     void SetRegex(const std::basic_string<C>& xPattern) {
         m_Expression = CLW_Expression::Get(xPattern, m_Options);
+        // The memo's answers are states of the automaton before.
         m_Memo.Forget();
         MapAlternatives();
     }
@@ -55,9 +56,6 @@ public:
     /// The compiled expression; null before SetRegex.
     const CLW_Expression* Expression() const { return m_Expression.get(); }
 
-    /// Forgets what the scanner learned about the input it scanned (a new input begins).
-    void ForgetInput() { m_Memo.Forget(); }
-
 protected:
     /// A match: where it begins, its length and its token.
     struct RFound {
@@ -66,10 +64,12 @@ protected:
         GroupToken token{0, nullptr};
     };
 
-    /// Searches from xBegin to xEnd; false without an expression or match.
-    bool Search(const C* xBegin, const C* xEnd, RFound& xFound) const {
+    /// Searches from xBegin to xEnd in the input xInput (the memo serves only a named input);
+    /// false without an expression or match.
+    bool Search(const C* xBegin, const C* xEnd, CLW_InputId xInput, RFound& xFound) const {
         if (!m_Expression || !xBegin || xBegin > xEnd) return false;
-        const RAutomatonMatch match = m_Expression->Automaton().Search(xBegin, xEnd, xFound.begin, &m_Memo);
+        const RInputMemo memo{m_Memo, xInput};
+        const RAutomatonMatch match = m_Expression->Automaton().Search(xBegin, xEnd, xFound.begin, &memo);
         if (match.alternative < 0) return false;
         xFound.length = match.length;
         const RAlternativeToken& token = m_Tokens[match.alternative];
@@ -138,7 +138,7 @@ private:
     std::vector<GroupToken> m_Pairs;                    ///< in the order given
     std::shared_ptr<const CLW_Expression> m_Expression; ///< null until SetRegex
     std::vector<RAlternativeToken> m_Tokens;            ///< one per alternative of the expression
-    mutable CLW_MatchMemo m_Memo;                       ///< of the input scanned last
+    mutable CLW_MatchMemo m_Memo;                       ///< of the inputs scanned last
 };
 
 } // namespace loom

@@ -18,10 +18,15 @@ public:
     /// Writes the token found at the cursor unless xMatch holds a longer match, or one of
     /// equal length of kind 2 or lower; so a literal of the same length wins. Answers
     /// whether the expression was found. Throws "token not found" for an alternative
-    /// without a pair or with the unrecognized record.
+    /// without a pair or with the unrecognized record. Outside a parse: in no named input.
     bool Scan(CLW_Match<C>& xMatch, const C* xEnd, bool) override {
+        return Scan(xMatch, xEnd, CLW_InputId());
+    }
+
+    /// Scan in the input xInput, whose long runs the scanner remembers.
+    bool Scan(CLW_Match<C>& xMatch, const C* xEnd, CLW_InputId xInput) {
         RFound found;
-        if (!this->Search(xMatch.m_Begin, xEnd, found)) return false;
+        if (!this->Search(xMatch.m_Begin, xEnd, xInput, found)) return false;
         if (xMatch.m_Matched &&
             (found.length < xMatch.m_Length || (found.length == xMatch.m_Length && xMatch.m_Kind <= tkRegex)))
             return true;

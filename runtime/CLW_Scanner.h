@@ -6,6 +6,7 @@
 #include "runtime/CLW_DynamicScanner.h"
 #include "runtime/CLW_IdSet.h"
 #include "runtime/CLW_IgnoreScanner.h"
+#include "runtime/CLW_InputId.h"
 #include "runtime/CLW_LiteralScanner.h"
 #include "runtime/CLW_RegexScanner.h"
 
@@ -26,12 +27,14 @@ public:
 
     /// What a series of scans at one position shares: the inclusion value reported (-1 at
     /// first), the ignore scanner run last (null at first), the run-time scanner (null when it
-    /// holds no texts) and the placeholders tried (empty at first).
+    /// holds no texts), the placeholders tried (empty at first) and the input scanned (none
+    /// outside a parse), whose long runs the expression scanners remember.
     struct RSeries {
         int inclusion = -1;
         CLW_IgnoreScanner<C>* lastIgnore = nullptr;
         CLW_DynamicScanner<C>* dynamic = nullptr;
         CLW_IdSet triedDynamic;
+        CLW_InputId input;
     };
 
     /// Scans at xMatch.m_Begin (a record reset there) up to the input end xEnd; answers
@@ -55,7 +58,7 @@ public:
             else
                 ScanExpectedLiteral(xMatch, xEnd);
         }
-        if (m_Regex) m_Regex->CLW_RegexScanner<C>::Scan(xMatch, xEnd, false);
+        if (m_Regex) m_Regex->Scan(xMatch, xEnd, xSeries.input);
         return xMatch.m_Matched;
     }
 

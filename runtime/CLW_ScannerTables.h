@@ -51,15 +51,6 @@ public:
     /// Number of skip scanners.
     int SkipScannerCount() const { return static_cast<int>(m_SkipScanners.size()); }
 
-    /// Forgets what the expression scanners learned about the input before; a parse calls
-    /// it before it scans a new input.
-    void ForgetInput() {
-        for (auto& scanner : m_RegexScanners)
-            scanner->ForgetInput();
-        for (auto& scanner : m_SkipScanners)
-            scanner->ForgetInput();
-    }
-
     /// New ignore scanner over the characters of xText, or over the expression xText.
     void AddIgnoreScanner(const string_type& xText, bool xIsRegex) {
         auto scanner = std::make_unique<CLW_IgnoreScanner<C>>();

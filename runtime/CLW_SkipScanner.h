@@ -25,12 +25,18 @@ public:
     void AddTokenId(int xId) { m_TokenIds.Insert(xId); }
 
     /// Writes a kind-3 match for a token found behind at least one skipped character;
-    /// m_Begin stays at the cursor. Never replaces a literal or expression token.
+    /// m_Begin stays at the cursor. Never replaces a literal or expression token. Outside a
+    /// parse: in no named input.
     bool Scan(CLW_Match<C>& xMatch, const C* xEnd, bool) override {
-        if (!xMatch.m_Matched) return ScanFresh(xMatch, xEnd);
+        return Scan(xMatch, xEnd, CLW_InputId());
+    }
+
+    /// Scan in the input xInput, whose long runs the scanner remembers.
+    bool Scan(CLW_Match<C>& xMatch, const C* xEnd, CLW_InputId xInput) {
+        if (!xMatch.m_Matched) return ScanFresh(xMatch, xEnd, xInput);
         if (xMatch.m_Kind == tkLiteral || xMatch.m_Kind == tkRegex) return false;
         RFound found;
-        if (!this->Search(xMatch.m_Begin, xEnd, found)) return false;
+        if (!this->Search(xMatch.m_Begin, xEnd, xInput, found)) return false;
         if (xMatch.m_Length < found.length || xMatch.m_Kind >= tkSkipText) {
             if (found.token.second && found.begin != xMatch.m_Begin)
                 this->SetPatternMatch(xMatch, found, xMatch.m_Begin, xEnd, tkSkipFound, m_SkipId);
@@ -39,9 +45,9 @@ public:
     }
 
 private:
-    bool ScanFresh(CLW_Match<C>& xMatch, const C* xEnd) const {
+    bool ScanFresh(CLW_Match<C>& xMatch, const C* xEnd, CLW_InputId xInput) const {
         RFound found;
-        if (!this->Search(xMatch.m_Begin, xEnd, found)) return false;
+        if (!this->Search(xMatch.m_Begin, xEnd, xInput, found)) return false;
         this->RequireToken(found.token);
         if (found.begin == xMatch.m_Begin) return false;
         this->SetPatternMatch(xMatch, found, xMatch.m_Begin, xEnd, tkSkipFound, m_SkipId);

@@ -52,7 +52,6 @@ void CText2HtmlParser::RunParse(const char* xBegin, const char* xEnd, Plugin* xP
         xPlugin = ownPlugin.get();
     }
     State state(xBegin);
-    ForgetInput();
     state.InitBuffer(0, xBegin, xBegin, xEnd, 0, 0);
     InstallNameTables(state);
     SetPlugin(xPlugin);

@@ -29,18 +29,17 @@ const char* SkipBlanks(const char* xFrom, const char* xEnd) {
 
 void CText2HtmlParser::SubParsePrintNSpace(State& xState, const std::string& xText) {
     SubParsePrintRange(xState, xText.data(), xText.data() + xText.size());
-    // What the scanners learned about a copy must not outlive it: another text may later
-    // take its place in memory.
-    ForgetInput();
 }
 
 void CText2HtmlParser::SubParsePrintRange(State& xState, const char* xBegin, const char* xEnd) {
     const char* begin = xBegin;
     const char* const end = xEnd;
+    // Every piece lies in the same text: what the scanners learned about one serves the next.
+    const CLW_InputId input = xState.InputIdOf(xBegin, xEnd);
     do {
         const char* stop = nullptr;
         {
-            CLW_SubParseState sub(xState, begin, end);
+            CLW_SubParseState sub(xState, begin, end, input);
             First(sub, Expect::Inline, Production::PrintNSpace, "PrintNSpace");
             PrintNSpace(sub, Expect::Inline, Skip::None, Mode::Alone);
             stop = sub.GetTokenEnd();

@@ -82,13 +82,9 @@ void CText2HtmlParser::ListItem(State& xState, Expect xEnd, Skip xSkip, Mode xMo
 
 void CText2HtmlParser::SubParseSplitListItem(State& xState, const std::string& xText,
                                              std::string& xEnumerator, std::string& xItemText) {
-    {
-        CLW_SubParseState sub(xState, xText.data(), xText.data() + xText.size());
-        First(sub, Expect::Enumerator, Production::SplitListItem, "SplitListItem");
-        SplitListItem(sub, Expect::Enumerator, Skip::None, Mode::Alone, xEnumerator, xItemText);
-    }
-    // As for any copied text: what the scanners learned about it must not outlive it.
-    ForgetInput();
+    CLW_SubParseState sub(xState, xText.data(), xText.data() + xText.size());
+    First(sub, Expect::Enumerator, Production::SplitListItem, "SplitListItem");
+    SplitListItem(sub, Expect::Enumerator, Skip::None, Mode::Alone, xEnumerator, xItemText);
 }
 
 void CText2HtmlParser::SplitListItem(State& xState, Expect xEnd, Skip xSkip, Mode xMode,

@@ -45,7 +45,6 @@ void CHtmlLayoutParser::ParseHtmlLayout(const char* xBegin, const char* xEnd, CL
     } forget{*this, ownPlugin != nullptr};
 
     State state(xBegin);
-    ForgetInput();
     state.InitBuffer(0, xBegin, xBegin, xEnd, 0, 0);
     InstallNameTables(state);
     SetPlugin(xPlugin);

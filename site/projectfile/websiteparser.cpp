@@ -33,7 +33,6 @@ void CWebSiteParser::ParseWebSite(const char* xBegin, const char* xEnd, CLW_Plug
         xPlugin = ownPlugin.get();
     }
     State state(xBegin);
-    ForgetInput();
     state.InitBuffer(0, xBegin, xBegin, xEnd, 0, 0);
     InstallNameTables(state);
     SetPlugin(xPlugin);

@@ -45,19 +45,19 @@ inline void ExpectSameGroups(const loom::CLW_Match<char>& xMatch, const RExpecte
     }
 }
 
-/// Calls xCheck(match, end, where, expected) for every position of xSubject, with the library's
-/// answer there and a fresh match record starting at it.
+/// Calls xCheck(match, end, input, where, expected) for every position of xSubject, with the
+/// library's answer there, a fresh match record starting at it and the identity of xSubject.
 template <class Scanner, class Check>
 void ForEachPosition(Scanner& xScanner, const std::string& xSubject, const std::string& xName, Check xCheck) {
     const char* const end = xSubject.data() + xSubject.size();
-    xScanner.ForgetInput();
+    const loom::CLW_InputId input = loom::CLW_InputId::New();
     for (const char* at = xSubject.data(); at <= end; ++at) {
         const std::string where =
             xName + " at " + std::to_string(at - xSubject.data()) + " of \"" + xSubject + "\"";
         const RExpected expected = LibrarySearch(xScanner, at, end);
         loom::CLW_Match<char> match;
         match.Reset(at);
-        xCheck(match, end, where, expected);
+        xCheck(match, end, input, where, expected);
     }
 }
 
@@ -65,14 +65,14 @@ void ForEachPosition(Scanner& xScanner, const std::string& xSubject, const std::
 inline void CheckRegexScanner(loom::CLW_RegexScanner<char>& xScanner, const std::string& xSubject,
                               const std::string& xName) {
     ForEachPosition(xScanner, xSubject, xName,
-                    [&](loom::CLW_Match<char>& match, const char* end, const std::string& where,
-                        const RExpected& expected) {
+                    [&](loom::CLW_Match<char>& match, const char* end, loom::CLW_InputId input,
+                        const std::string& where, const RExpected& expected) {
                         const bool refused = !expected.token.second || expected.token.second->id == 0;
                         if (expected.found && refused) {
-                            EXPECT_THROW(xScanner.Scan(match, end, false), loom::CLW_Message) << where;
+                            EXPECT_THROW(xScanner.Scan(match, end, input), loom::CLW_Message) << where;
                             return;
                         }
-                        ASSERT_EQ(xScanner.Scan(match, end, false), expected.found) << where;
+                        ASSERT_EQ(xScanner.Scan(match, end, input), expected.found) << where;
                         if (!expected.found) return;
                         EXPECT_EQ(match.m_Symbol, expected.token.second) << where;
                         EXPECT_EQ(match.m_GroupOffset, expected.token.first) << where;
@@ -86,14 +86,14 @@ inline void CheckRegexScanner(loom::CLW_RegexScanner<char>& xScanner, const std:
 inline void CheckSkipScanner(loom::CLW_SkipScanner<char>& xScanner, const std::string& xSubject,
                              const std::string& xName) {
     ForEachPosition(xScanner, xSubject, xName,
-                    [&](loom::CLW_Match<char>& match, const char* end, const std::string& where,
-                        const RExpected& expected) {
+                    [&](loom::CLW_Match<char>& match, const char* end, loom::CLW_InputId input,
+                        const std::string& where, const RExpected& expected) {
                         if (expected.found && !expected.token.second) {
-                            EXPECT_THROW(xScanner.Scan(match, end, false), loom::CLW_Message) << where;
+                            EXPECT_THROW(xScanner.Scan(match, end, input), loom::CLW_Message) << where;
                             return;
                         }
                         const bool behind = expected.found && expected.results[0].first != match.m_Begin;
-                        ASSERT_EQ(xScanner.Scan(match, end, false), behind) << where;
+                        ASSERT_EQ(xScanner.Scan(match, end, input), behind) << where;
                         if (!behind) return;
                         EXPECT_EQ(match.m_Symbol, expected.token.second) << where;
                         EXPECT_EQ(match.WholeBegin(), expected.results[0].first) << where;

@@ -94,6 +94,37 @@ TEST_F(LookaheadTest, DerivedStatesCountLinesAndColumnsOnFromTheParent) {
     EXPECT_EQ(lookahead.GetColumn(), 3);
 }
 
+// What the scanners learned about a text is kept under its identity: a part of the parent's
+// text is the parent's text, a copy is another text, and a state given a text anew has a new one.
+TEST_F(LookaheadTest, DerivedStatesNameTheTextTheyRead) {
+    const loom::CLW_InputId parent = m_State.InputId();
+    {
+        loom::CLW_LAParseState lookahead(m_State);
+        EXPECT_EQ(lookahead.InputId(), parent);
+        loom::CLW_SubParseState part(lookahead, m_Text.data() + 2, m_Text.data() + 8);
+        EXPECT_EQ(part.InputId(), parent);
+    }
+    const std::string copy = m_Text;
+    loom::CLW_SubParseState other(m_State, copy.data(), copy.data() + copy.size());
+    EXPECT_NE(other.InputId(), parent);
+    m_State.Reset(m_Text.data(), m_Text.data(), m_Text.data() + m_Text.size());
+    EXPECT_NE(m_State.InputId(), parent);
+}
+
+// A copy filled again with another text at the same place, up to the same end: its second
+// parse scans the text it holds now. A long token is one the scanners' memo serves.
+TEST_F(LookaheadTest, ASubParseOfAnotherTextAtTheSamePlaceScansThatText) {
+    std::string copy(200, 'a');
+    auto firstTokenLength = [&] {
+        loom::CLW_SubParseState sub(m_State, copy.data(), copy.data() + copy.size());
+        m_Grammar.ScanFirst(sub, grammar::kItemStart, -1, 0, "Doc", "");
+        return sub.GetNextTokenText().size();
+    };
+    EXPECT_EQ(firstTokenLength(), 200u);
+    copy[100] = ',';
+    EXPECT_EQ(firstTokenLength(), 100u);
+}
+
 TEST_F(LookaheadTest, RunTimeTokensAddedDuringALookaheadVanishWithIt) {
     m_Grammar.TestIsComment(m_State, [&](State& xLookahead) {
         EXPECT_TRUE(xLookahead.AddToken("@@", "REPL"));

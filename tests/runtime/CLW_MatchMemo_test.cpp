@@ -38,8 +38,8 @@ TEST(CLW_MatchMemo, SameMatchesAsWithoutMemo) {
         const char* begin = c.subject.data();
         const char* end = begin + c.subject.size();
         for (const bool backwards : {false, true}) {
-            CLW_MatchMemo memo;
-            memo.UseInput(end);
+            CLW_MatchMemo table;
+            const RInputMemo memo{table, CLW_InputId::New()};
             for (std::size_t i = 0; i <= c.subject.size(); ++i) {
                 const char* at = backwards ? end - i : begin + i;
                 const RAutomatonMatch want = automaton.MatchAt(begin, at, end, nullptr);
@@ -51,31 +51,35 @@ TEST(CLW_MatchMemo, SameMatchesAsWithoutMemo) {
     }
 }
 
-// The memo answers by the input's end; text that changes behind the same end must not meet
-// what was learned about the text before it was forgotten.
-TEST(CLW_MatchMemo, ForgottenAnswersDoNotComeBack) {
+// The memo answers by the input's identity; another text in the same buffer, up to the same
+// end, is another input and meets nothing learned about the text before, though nothing was
+// forgotten in between.
+TEST(CLW_MatchMemo, AnotherTextAtTheSamePlaceMeetsNoAnswersOfTheOneBefore) {
     const CLW_Automaton& automaton =
         CLW_Expression::Get("(-{3,}|={3,})[^\\r\\n]*$|-", SCANNER_OPTIONS)->Automaton();
     std::string text = Repeat("-", 300) + "\n";
     const char* begin = text.data();
     const char* end = begin + text.size();
-    CLW_MatchMemo memo;
+    CLW_MatchMemo table;
     // Rounds enough that every table of the memo holds answers about an earlier text; each
     // text ends its first line elsewhere.
     for (int round = 0; round < 10; ++round) {
         const std::string next = Repeat("-", 100 + 17 * round) + "x\n" + Repeat("-", 197 - 17 * round) + "\n";
-        memo.UseInput(end);
+        const RInputMemo before{table, CLW_InputId::New()};
         for (const char* at = end; at != begin; --at)
-            automaton.MatchAt(begin, at - 1, end, &memo);
-        memo.Forget();
+            automaton.MatchAt(begin, at - 1, end, &before);
         text.replace(0, text.size(), next);
         ASSERT_EQ(text.data(), begin);
-        memo.UseInput(end);
+        const RInputMemo after{table, CLW_InputId::New()};
+        const RInputMemo unnamed{table, CLW_InputId()};
         for (const char* at = begin; at != end; ++at) {
             const RAutomatonMatch want = automaton.MatchAt(begin, at, end, nullptr);
-            const RAutomatonMatch got = automaton.MatchAt(begin, at, end, &memo);
+            const RAutomatonMatch got = automaton.MatchAt(begin, at, end, &after);
             EXPECT_EQ(got.length, want.length) << next << " at " << at - begin;
             EXPECT_EQ(got.alternative, want.alternative) << next << " at " << at - begin;
+            // A walk in no named input does not consult the memo at all.
+            EXPECT_EQ(automaton.MatchAt(begin, at, end, &unnamed).length, want.length)
+                << next << " at " << at - begin;
         }
     }
 }

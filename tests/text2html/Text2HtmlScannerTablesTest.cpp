@@ -68,8 +68,6 @@ protected:
 
 private:
     void Start(const std::string& xText) {
-        // What the scanners learned about the last text must not answer for this one.
-        parser.ForgetInput();
         text = xText;
         match = CLW_Match<char>();
         match.Reset(text.data());

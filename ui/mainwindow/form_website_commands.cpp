@@ -114,8 +114,8 @@ void Tfrm_WebSite::tb_FoldersClick() {
 
 void Tfrm_WebSite::ac_ViewExecute() {
     // The site's tab shows the layout's preview, the page's tab the selected page's.
-    m_pView->Execute(*m_pGenerator, m_Open.m_Project, m_Dialogs, pc_Main->currentWidget() == ts_Website,
-                     m_Open.Selected());
+    m_pView->Execute(Editors(), *m_pGenerator, m_Open.m_Project, m_Dialogs,
+                     pc_Main->currentWidget() == ts_Website);
 }
 
 void Tfrm_WebSite::ShowProperties() {

@@ -16,9 +16,9 @@ void Tfrm_WebSite::CreateEditors() {
         this);
     for (const auto& [rule, action] : m_pEditorTabs->RuledActions())
         m_Ruled[static_cast<std::size_t>(rule)].push_back(action);
-    m_pView = std::make_unique<CViewCommand>(Editors(), this);
+    m_pView = std::make_unique<CViewCommand>(this);
     m_pGenerator = std::make_unique<CSiteGenerator>(
-        m_Open.m_Project, CGenerationHost{m_Dialogs, *m_pView, *this, m_Pump}, m_Weaver);
+        m_Open.m_Project, CGenerationHost{m_Dialogs, Editors(), *this, m_Pump}, m_Weaver);
     m_Open.SetRunningQuery([this] { return m_pGenerator->IsRunning(); });
     ac_SearchContinue->setEnabled(true);
     connect(ac_SearchContinue, &QAction::triggered, this, [this] { m_pEditorTabs->FindNext(); });

@@ -32,26 +32,40 @@ bool CEditorGroup::LoadTextEditor() {
     return true;
 }
 
+template <class Preview>
+CEditorGroup::EUpdate CEditorGroup::Refresh(EPreview xTarget, const CPageNode* xPage, Preview xPreview) {
+    if (!NeedsPreview(xTarget, xPage)) return EUpdate::Current;
+    xPreview();
+    AfterGeneration(xTarget, xPage);
+    return m_Delivered ? EUpdate::Current : EUpdate::Absent;
+}
+
 bool CEditorGroup::UpdateLayoutHtml(CSiteGenerator& xGenerator, bool xForViewer) {
-    if (!LoadLayoutEditor() || !m_Open.m_Project.m_Pages.GetWebSite()) return false;
-    const EPreview target = xForViewer ? EPreview::LayoutViewer : EPreview::LayoutTab;
-    if (NeedsPreview(target, nullptr)) {
-        xGenerator.PreviewLayout(xForViewer);
-        AfterGeneration(target, nullptr);
-    }
-    return true;
+    return UpdateLayout(xGenerator, xForViewer) != EUpdate::Refused;
 }
 
 bool CEditorGroup::UpdatePageHtml(CSiteGenerator& xGenerator, bool xForViewer) {
-    if (!LoadLayoutEditor() || !LoadTextEditor()) return false;
+    return UpdatePage(xGenerator, xForViewer) != EUpdate::Refused;
+}
+
+const std::string* CEditorGroup::ViewerHtml(CSiteGenerator& xGenerator, bool xLayout) {
+    if (xLayout) return UpdateLayout(xGenerator, true) == EUpdate::Current ? &m_LayoutHtml : nullptr;
+    return UpdatePage(xGenerator, true) == EUpdate::Current ? &m_PageHtml : nullptr;
+}
+
+CEditorGroup::EUpdate CEditorGroup::UpdateLayout(CSiteGenerator& xGenerator, bool xForViewer) {
+    if (!LoadLayoutEditor() || !m_Open.m_Project.m_Pages.GetWebSite()) return EUpdate::Refused;
+    const EPreview target = xForViewer ? EPreview::LayoutViewer : EPreview::LayoutTab;
+    return Refresh(target, nullptr, [&] { xGenerator.PreviewLayout(xForViewer); });
+}
+
+CEditorGroup::EUpdate CEditorGroup::UpdatePage(CSiteGenerator& xGenerator, bool xForViewer) {
+    if (!LoadLayoutEditor() || !LoadTextEditor()) return EUpdate::Refused;
     const CPageNode* node = m_Open.Selected();
-    if (!m_Open.SelectedPage()) return true;
+    // Without a selected page, the last page preview stands.
+    if (!m_Open.SelectedPage()) return EUpdate::Current;
     const EPreview target = xForViewer ? EPreview::PageViewer : EPreview::PageTab;
-    if (NeedsPreview(target, node)) {
-        xGenerator.PreviewPage(node, xForViewer);
-        AfterGeneration(target, node);
-    }
-    return true;
+    return Refresh(target, node, [&] { xGenerator.PreviewPage(node, xForViewer); });
 }
 
 bool CEditorGroup::CreateWebSite(CSiteGenerator& xGenerator) {

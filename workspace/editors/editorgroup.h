@@ -39,6 +39,11 @@ public:
     /// Makes the selected page's preview current in the page HTML editor or, for the viewer,
     /// in PageHtml(). False when an editor could not be loaded; true without a selected page.
     bool UpdatePageHtml(CSiteGenerator& xGenerator, bool xForViewer);
+    /// The preview for the viewer: the layout's (xLayout) or the selected page's (without one,
+    /// the last page preview made), made current as the two updates make it, so a preview
+    /// nothing changed for is not made again. Null when there is none to show: an editor could
+    /// not be loaded or the preview was refused on the way.
+    const std::string* ViewerHtml(CSiteGenerator& xGenerator, bool xLayout);
     /// The whole-site run. Colours the page writer added mark the project changed.
     bool CreateWebSite(CSiteGenerator& xGenerator);
 
@@ -83,6 +88,13 @@ public:
     void SetLayoutHtml(const std::string& xHtml, bool xForViewer) override;
 
 private:
+    /// What an update leaves: a refusal, its target without a preview, or a current preview.
+    enum class EUpdate { Refused, Absent, Current };
+
+    EUpdate UpdateLayout(CSiteGenerator& xGenerator, bool xForViewer);
+    EUpdate UpdatePage(CSiteGenerator& xGenerator, bool xForViewer);
+    /// Makes xTarget for xPage with xPreview when it must be made again.
+    template <class Preview> EUpdate Refresh(EPreview xTarget, const CPageNode* xPage, Preview xPreview);
     /// Asks xQuestion about xBuffer holding rFile, as the two save questions do.
     bool QuerySave(CEditorBufferAbs& xBuffer, std::string& rFile, int xQuestion,
                    bool (CEditorGroup::*xSaveAs)());

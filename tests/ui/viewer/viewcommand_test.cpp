@@ -6,6 +6,7 @@
 #include "ui/viewer/viewer.h"
 
 #include <QAction>
+#include <QFile>
 #include <QTabWidget>
 #include <QTest>
 
@@ -47,6 +48,31 @@ TEST_F(ViewCommand, OnTheSiteTabShowsTheLayout) {
     ASSERT_TRUE(View());
     EXPECT_TRUE(Script("document.title.startsWith('Willow Creek Bakery')").toBool());
     EXPECT_FALSE(Script("document.body.textContent.includes('Master baker')").toBool());
+}
+
+// Every conversion of a page whose layout uses a colour the table does not define asks whether
+// to add it: the questions count the conversions. A second View with nothing changed shows the
+// preview made before; a change makes it again.
+TEST_F(ViewCommand, ASecondViewWithNothingChangedConvertsNothingAgain) {
+    QFile layout(m_Scratch.path() + "/with blanks/layout.tpl");
+    ASSERT_TRUE(layout.open(QIODevice::Append));
+    layout.write("<!-- ### darkcolor ### -->\r\n");
+    layout.close();
+    m_Window->OpenProject(Example());
+    Tree()->setCurrentIndex(IndexOf("Our team"));
+    m_Dialogs.AnswerYesNo(false);
+    ASSERT_TRUE(View());
+    ASSERT_TRUE(View());
+    EXPECT_EQ(m_Dialogs.Calls().size(), 1u);
+    EXPECT_TRUE(Script("document.body.textContent.includes('Master baker')").toBool());
+
+    QLineEdit* title = Find<QLineEdit>("edt_PageTitle");
+    title->selectAll();
+    QTest::keyClicks(title, "Bakers");
+    m_Dialogs.AnswerYesNo(false);
+    ASSERT_TRUE(View());
+    EXPECT_EQ(m_Dialogs.Calls().size(), 2u);
+    EXPECT_TRUE(Script("document.title.endsWith('Bakers')").toBool());
 }
 
 TEST_F(ViewCommand, WithoutALayoutFileSaysSoAndShowsNothing) {

@@ -105,9 +105,10 @@ TEST_F(EditorGroupTest, RefusedLoadRefusesThePreview) {
     ASSERT_TRUE(m_Group.LoadTextEditor());
     m_Text.Type("typed");
     m_Open.Select(&Node("B"));
-    m_Dialogs.m_Answers = {EAnswer::Cancel};
+    m_Dialogs.m_Answers = {EAnswer::Cancel, EAnswer::Cancel};
     EXPECT_FALSE(m_Group.UpdatePageHtml(m_Generator, false));
     EXPECT_EQ(m_Html.m_SetCount, 0);
+    EXPECT_EQ(m_Group.ViewerHtml(m_Generator, false), nullptr) << "nothing for the viewer either";
 }
 
 // A layout that uses a colour the table does not define: the page writer adds it after a Yes.
@@ -127,6 +128,25 @@ TEST_F(UndefinedColor, APreviewThatAddsColoursMarksTheProject) {
     EXPECT_TRUE(Modified());
     ASSERT_TRUE(m_Group.UpdatePageHtml(m_Generator, false));
     EXPECT_EQ(m_Html.m_SetCount, 1) << "the preview already shows the added colour";
+}
+
+// Each conversion asks about the colour, and No leaves the table as it is: the questions
+// count the conversions.
+TEST_F(UndefinedColor, TheViewersPreviewIsMadeAgainOnlyAfterAChange) {
+    m_Dialogs.m_Answers = {EAnswer::No, EAnswer::No};
+    m_Open.Select(&Node("A"));
+    const std::string* html = m_Group.ViewerHtml(m_Generator, false);
+    ASSERT_NE(html, nullptr);
+    EXPECT_TRUE(Holds(*html, "A text"));
+    ASSERT_EQ(m_Group.ViewerHtml(m_Generator, false), html);
+    EXPECT_EQ(m_Dialogs.m_Shown.size(), 1u);
+
+    m_Text.Type("typed");
+    m_Group.TextEdited();
+    html = m_Group.ViewerHtml(m_Generator, false);
+    ASSERT_NE(html, nullptr);
+    EXPECT_TRUE(Holds(*html, "typed"));
+    EXPECT_EQ(m_Dialogs.m_Shown.size(), 2u);
 }
 
 TEST_F(UndefinedColor, ARunThatAddsColoursMarksTheProject) {
