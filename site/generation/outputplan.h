@@ -12,8 +12,8 @@
 /// What becomes of a page's output.
 enum class EOutputVerdict {
     Write,    ///< the page writes it
-    IsSource, ///< it is the project file, the layout or a page's text file (text 130)
-    Taken     ///< an earlier page in tree order writes it (text 171)
+    IsSource, ///< it is the project file, the layout or a page's text file (txtIsSourceFile)
+    Taken     ///< an earlier page in tree order writes it (txtSameOutputFile)
 };
 
 /// The outputs of the pages of one run.

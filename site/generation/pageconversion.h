@@ -51,11 +51,11 @@ public:
 
 private:
     /// The page's text: the text editor's when it holds the page's file, else that of the file
-    /// at xPath, the file's absolute path; reports text 120 with it when the file cannot be read.
+    /// at xPath, the file's absolute path; reports txtCouldNotOpenFile with it when the file cannot be read.
     bool ReadSource(const CWebPage& xPage, const std::string& xPath, std::string& xText, bool& xFromEditor);
     /// A message box with xText and the caption "Error".
     void ShowError(const std::string& xText);
-    /// Reports that xPage's text could not be converted, and why (text 131).
+    /// Reports that xPage's text could not be converted, and why (txtConversionError).
     void ShowConversionError(const CWebPage& xPage, const std::string& xError);
 
     const CProjectState& m_Project;

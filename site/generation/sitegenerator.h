@@ -41,29 +41,29 @@ public:
     CSiteGenerator(CProjectState& xProject, const CGenerationHost& xHost, TStringWeaver& xWeaver);
 
     /// The whole-site run. True after every page was written. A run that was refused, or that a
-    /// path this system cannot reach (text 182) refuses, writes nothing. A page that is not
+    /// path this system cannot reach (txtUnreachablePath) refuses, writes nothing. A page that is not
     /// written (its body failed, it would overwrite a source file or another page's output) is
     /// reported and the run goes on; a file that cannot be written, an error or Escape ends it.
     /// A run that left pages unwritten says how many were written, failed and not attempted
-    /// (text 183), one stopped by Escape how many were written (text 180). The first page is
+    /// (txtRunSummary), one stopped by Escape how many were written (txtRunStopped). The first page is
     /// opened when every page was attempted and it was written; when the desktop cannot open
-    /// it, the run says where it is (text 181).
+    /// it, the run says where it is (txtFirstPageWritten).
     bool CreateWebSite();
     /// What the last run did with the pages.
     const RRunCount& LastRun() const { return m_Count; }
     /// The HTML of the page of xSelected into the page HTML editor or, for the viewer, kept
     /// for it; nothing for the root or no selection. A path it needs that this system cannot
-    /// reach is reported (text 182), and nothing is made.
+    /// reach is reported (txtUnreachablePath), and nothing is made.
     void PreviewPage(const CPageNode* xSelected, bool xForViewer);
     /// The HTML of the layout around an empty body, with the first main page's texts; refused
     /// as PreviewPage.
     void PreviewLayout(bool xForViewer);
 
-    /// True when the project may be generated; otherwise reports text 123, or text 124 with
+    /// True when the project may be generated; otherwise reports txtSiteIncomplete, or txtPageIncomplete with
     /// the first page in tree order that lacks a title or a text file selected.
     bool ValidateWebSite();
     /// The layout template: the layout editor's text when it holds the site's layout file,
-    /// else the file's; false after reporting text 120.
+    /// else the file's; false after reporting txtCouldNotOpenFile.
     bool GetLayoutText(std::string& xText);
     /// Lets pending events run; false when Escape was pressed.
     bool ContinueCreation();

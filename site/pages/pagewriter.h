@@ -16,9 +16,9 @@
 /// colour variables changed since its last page), with its menu from xMenu, into xOut, with the body xBody
 /// and the font styles xFonts. Folder variables become the web folders, or for the viewer (xForViewer) the
 /// local folders made absolute, each followed by "/"; variables without a name are passed over. After the
-/// page, undefined colour names may be added to the colour table (text 132). False, after the notice
-/// "internal error", when xNode holds no page. A parse error of the layout leaves as the thrown CLW_Message,
-/// the page written so far.
+/// page, undefined colour names may be added to the colour table (txtUndefinedColors). False, after the
+/// notice "internal error", when xNode holds no page. A parse error of the layout leaves as the thrown
+/// CLW_Message, the page written so far.
 bool WriteLayoutPage(CProjectState& xProject, CUserDialogsAbs& xDialogs, const CPageNode& xNode,
                      CPageLayout& xLayout, const CSiteMenu& xMenu, bool xForViewer, std::ostream& xOut,
                      const std::string& xBody, const std::string& xFonts);

@@ -9,6 +9,6 @@
 /// `xPath` and, on a line of its own, the system's reason.
 std::string FileErrorText(const CReplacementFile& xFile, const std::string& xPath);
 
-/// The program's text for the file `xPath` that could not be read: text 184 with the path when
-/// it names anything but a regular file, text 120 with the path otherwise.
+/// The program's text for the file `xPath` that could not be read: txtNotRegularFile with the path when
+/// it names anything but a regular file, txtCouldNotOpenFile with the path otherwise.
 std::string ReadErrorText(const std::string& xPath);

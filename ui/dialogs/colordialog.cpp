@@ -8,11 +8,11 @@
 #include <QTableView>
 
 CColorDialog::CColorDialog(CColorTable& xTable, CWindowDialogsAbs& xDialogs, QWidget* xParent)
-    : CTableDialog(ProgramText(88), new CColorTableModel(xTable, xDialogs), xTable, xDialogs, xParent),
+    : CTableDialog(ProgramText(capColors), new CColorTableModel(xTable, xDialogs), xTable, xDialogs, xParent),
       m_Colors(xTable) {
     resize(511, 335);
-    AddToolButton("applications-graphics", 56, [this] { PickColor(); });
-    AddToolButton("list-add", 73, [this] { AddColor(); });
+    AddToolButton("applications-graphics", capColorPicker, [this] { PickColor(); });
+    AddToolButton("list-add", capAddRow, [this] { AddColor(); });
     AddRemoveButtons(xTable);
     View()->verticalHeader()->setDefaultSectionSize(16);
     View()->setItemDelegateForColumn(CColorTableModel::colSample, new CHtmlDelegate(this));
@@ -25,7 +25,7 @@ CColorDialog::CColorDialog(CColorTable& xTable, CWindowDialogsAbs& xDialogs, QWi
 void CColorDialog::PickColor() {
     const int row = CurrentRow();
     if (row < 0)
-        m_Dialogs.ShowMessage(ProgramText(143), kProductName);
+        m_Dialogs.ShowMessage(ProgramText(txtSelectRow), kProductName);
     else
         PickColorOf(row);
 }

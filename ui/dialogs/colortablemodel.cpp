@@ -1,13 +1,15 @@
 #include "ui/dialogs/colortablemodel.h"
 
 #include "site/program/programtexts.h"
+#include "ui/platform/captions.h"
 #include "ui/platform/colors.h"
 #include "ui/platform/encoding.h"
 #include "workspace/builders/namerule.h"
 #include "workspace/builders/textcontrast.h"
 
 CColorTableModel::CColorTableModel(CColorTable& xTable, CUserDialogsAbs& xDialogs, QObject* xParent)
-    : CTableModel({ProgramText(61), ProgramText(62), ProgramText(63), ""}, xDialogs, xParent),
+    : CTableModel({ProgramText(capExplanation), ProgramText(capConstant), ProgramText(capColorValue), ""},
+                  xDialogs, xParent),
       m_Table(xTable) {}
 
 int CColorTableModel::rowCount(const QModelIndex& xParent) const {

@@ -11,8 +11,8 @@ CFolderDialog::CFolderDialog(CFolderTable& xTable, CWindowDialogsAbs& xDialogs, 
     : CTableDialog("Folders", new CFolderTableModel(xTable, xDialogs), xTable, xDialogs, xParent),
       m_Folders(xTable), m_FolderSelect(new CFolderSelectDialog(xDialogs, this)) {
     resize(511, 335);
-    AddToolButton("folder-new", 73, [this] { AddFolder(); });
-    AddToolButton("document-open", 160, [this] { SelectFolder(); });
+    AddToolButton("folder-new", capAddRow, [this] { AddFolder(); });
+    AddToolButton("document-open", capChooseLocalFolder, [this] { SelectFolder(); });
     AddRemoveButtons(xTable);
     View()->verticalHeader()->setDefaultSectionSize(16);
     View()->setColumnWidth(0, 100);
@@ -26,8 +26,8 @@ bool CFolderDialog::ShowFor(CProjectState& xProject) {
 }
 
 void CFolderDialog::AddFolder() {
-    if (!m_FolderSelect->Ask("Folders", ProgramText(164), ProgramText(163), ProgramText(162),
-                             m_Folders.m_TargetDir))
+    if (!m_FolderSelect->Ask("Folders", ProgramText(capName), ProgramText(capLocalFolder),
+                             ProgramText(capWebFolder), m_Folders.m_TargetDir))
         return;
     m_Folders.AddFolder(m_FolderSelect->Name(), m_FolderSelect->LocalFolder(), m_FolderSelect->WebFolder());
     Refresh();
@@ -37,7 +37,7 @@ void CFolderDialog::AddFolder() {
 void CFolderDialog::SelectFolder() {
     const int row = CurrentRow();
     if (row < 0) {
-        m_Dialogs.ShowMessage(ProgramText(143), kProductName);
+        m_Dialogs.ShowMessage(ProgramText(txtSelectRow), kProductName);
         return;
     }
     const std::string chosen = m_Dialogs.ChooseFolder(m_Folders.m_TargetDir);

@@ -2,6 +2,7 @@
 
 #include "site/program/programtexts.h"
 #include "support/utlfilesystem.h"
+#include "ui/platform/captions.h"
 #include "ui/platform/encoding.h"
 #include "workspace/builders/namerule.h"
 
@@ -27,7 +28,7 @@ CFolderSelectDialog::CFolderSelectDialog(CWindowDialogsAbs& xDialogs, QWidget* x
 
     auto* buttons = new QDialogButtonBox(this);
     buttons->addButton("&Ok", QDialogButtonBox::AcceptRole)->setDefault(true);
-    buttons->addButton(FromCp1252(ProgramText(24)), QDialogButtonBox::RejectRole);
+    buttons->addButton(FromCp1252(ProgramText(capCancel)), QDialogButtonBox::RejectRole);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 

@@ -1,6 +1,7 @@
 #include "ui/dialogs/foldertablemodel.h"
 
 #include "site/program/programtexts.h"
+#include "ui/platform/captions.h"
 #include "ui/platform/encoding.h"
 #include "workspace/builders/namerule.h"
 
@@ -13,7 +14,8 @@ std::string CFolderRow::*const kFields[] = {&CFolderRow::Name, &CFolderRow::Loca
 } // namespace
 
 CFolderTableModel::CFolderTableModel(CFolderTable& xTable, CUserDialogsAbs& xDialogs, QObject* xParent)
-    : CTableModel({ProgramText(164), ProgramText(163), ProgramText(162)}, xDialogs, xParent),
+    : CTableModel({ProgramText(capName), ProgramText(capLocalFolder), ProgramText(capWebFolder)}, xDialogs,
+                  xParent),
       m_Table(xTable) {}
 
 int CFolderTableModel::rowCount(const QModelIndex& xParent) const {

@@ -8,10 +8,10 @@
 #include <QTableView>
 
 CFontDialog::CFontDialog(CFontTable& xTable, CWindowDialogsAbs& xDialogs, QWidget* xParent)
-    : CTableDialog(ProgramText(89), new CFontTableModel(xTable, xDialogs), xTable, xDialogs, xParent),
+    : CTableDialog(ProgramText(capFonts), new CFontTableModel(xTable, xDialogs), xTable, xDialogs, xParent),
       m_Fonts(xTable) {
     resize(547, 335);
-    AddToolButton("preferences-desktop-font", 57, [this] { ChooseFont(); });
+    AddToolButton("preferences-desktop-font", capFontPicker, [this] { ChooseFont(); });
     QFont courier("Courier New");
     courier.setStyleHint(QFont::Monospace);
     View()->setFont(courier);
@@ -27,7 +27,7 @@ void CFontDialog::ChooseFont() {
     const int row = CurrentRow();
     if (row < 0) {
         // The caption is the one this message has always had.
-        m_Dialogs.ShowMessage(ProgramText(143), "RU_VezIzed");
+        m_Dialogs.ShowMessage(ProgramText(txtSelectRow), "RU_VezIzed");
         return;
     }
     const CFontRow& current = m_Fonts.Row(static_cast<std::size_t>(row));

@@ -1,6 +1,7 @@
 #include "ui/dialogs/fonttablemodel.h"
 
 #include "site/program/programtexts.h"
+#include "ui/platform/captions.h"
 #include "ui/platform/encoding.h"
 #include "workspace/builders/namerule.h"
 
@@ -23,8 +24,8 @@ bool CFontRow::*StyleOf(int xColumn) {
 } // namespace
 
 CFontTableModel::CFontTableModel(CFontTable& xTable, CUserDialogsAbs& xDialogs, QObject* xParent)
-    : CTableModel({"Tag", "Text", "Name", ProgramText(96), ProgramText(84), ProgramText(94), ProgramText(93),
-                   ProgramText(63), ProgramText(76)},
+    : CTableModel({"Tag", "Text", "Name", ProgramText(capSize), ProgramText(capBold), ProgramText(capItalic),
+                   ProgramText(capUnderscore), ProgramText(capColorValue), ProgramText(capExample)},
                   xDialogs, xParent),
       m_Table(xTable) {}
 

@@ -15,28 +15,28 @@
 
 namespace {
 
-/// Text xID of the program's texts.
-QString Label(int xID) {
+/// Caption xID of the program's texts.
+QString Label(ECaption xID) {
     return FromCp1252(ProgramText(xID));
 }
 
 } // namespace
 
-CInputDialog::CInputDialog(const char* xCaption, int xSecondLabel, CWindowDialogsAbs& xDialogs,
+CInputDialog::CInputDialog(const char* xCaption, ECaption xSecondLabel, CWindowDialogsAbs& xDialogs,
                            QWidget* xParent)
     : QDialog(xParent), m_Form(new QFormLayout(this)), m_Dialogs(xDialogs),
       m_Buttons(new QDialogButtonBox(this)), m_Search(new QLineEdit(this)), m_Second(new QLineEdit(this)) {
     setWindowTitle(xCaption);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
     m_Form->setSizeConstraint(QLayout::SetFixedSize);
-    m_Form->addRow(Label(25), m_Search);
+    m_Form->addRow(Label(capSearchExpression), m_Search);
     m_Form->addRow(Label(xSecondLabel), m_Second);
     m_Search->setMinimumWidth(300);
     // Each change of the search expression is copied into the second field.
     connect(m_Search, &QLineEdit::textChanged, m_Second, &QLineEdit::setText);
 
     m_Buttons->addButton("&Ok", QDialogButtonBox::AcceptRole)->setDefault(true);
-    m_Buttons->addButton(Label(24), QDialogButtonBox::RejectRole);
+    m_Buttons->addButton(Label(capCancel), QDialogButtonBox::RejectRole);
     connect(m_Buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(m_Buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     m_Form->addRow(m_Buttons);
@@ -66,18 +66,18 @@ void CInputDialog::accept() {
 }
 
 CSubstitutionDialog::CSubstitutionDialog(CWindowDialogsAbs& xDialogs, QWidget* xParent)
-    : CInputDialog("Substitution", 26, xDialogs, xParent) {}
+    : CInputDialog("Substitution", capReplaceExpression, xDialogs, xParent) {}
 
 std::string CSubstitutionDialog::Replacement() const {
     return Text(SecondEdit());
 }
 
 CLinkDialog::CLinkDialog(CWindowDialogsAbs& xDialogs, QWidget* xParent)
-    : CInputDialog("Link Creation", 42, xDialogs, xParent), m_Url(new QLineEdit(this)),
+    : CInputDialog("Link Creation", capLinkText, xDialogs, xParent), m_Url(new QLineEdit(this)),
       m_Target(new QComboBox(this)) {
-    m_Target->addItems({Label(74), Label(75)});
+    m_Target->addItems({Label(capCurrentWindow), Label(capNewWindow)});
     m_Form->insertRow(2, "URL", m_Url);
-    m_Form->insertRow(3, Label(43), m_Target);
+    m_Form->insertRow(3, Label(capTargetWindow), m_Target);
     SetTabOrder({SearchEdit(), SecondEdit(), m_Url, m_Target, m_Buttons});
 }
 
@@ -91,24 +91,25 @@ std::string CLinkDialog::Replacement() const {
 }
 
 CImageDialog::CImageDialog(CWindowDialogsAbs& xDialogs, QWidget* xParent)
-    : CInputDialog("Image", 44, xDialogs, xParent), m_Url(new QLineEdit(this)), m_Align(new QComboBox(this)) {
+    : CInputDialog("Image", capAlternativeText, xDialogs, xParent), m_Url(new QLineEdit(this)),
+      m_Align(new QComboBox(this)) {
     // The second field, the alternative text, moves into the group of optional values.
     const QFormLayout::TakeRowResult row = m_Form->takeRow(SecondEdit());
     delete row.labelItem->widget();
     delete row.labelItem;
     delete row.fieldItem; // the item only, not the field it holds
     m_Form->insertRow(1, "URL", m_Url);
-    auto* group = new QGroupBox(Label(77), this);
+    auto* group = new QGroupBox(Label(capOptionalValues), this);
     auto* optional = new QFormLayout(group);
-    optional->addRow(Label(44), SecondEdit());
+    optional->addRow(Label(capAlternativeText), SecondEdit());
     // Signs and fractions are welcome; the numbers go into HTML only.
     auto* number = new QRegularExpressionValidator(QRegularExpression(R"([-+]?\d*\.?\d*)"), this);
-    const int labels[] = {41, 45, 46, 48, 49};
+    const ECaption labels[] = {capWidth, capHeight, capBorder, capHSpace, capVSpace};
     for (std::size_t i = 0; i < m_Numbers.size(); ++i) {
         m_Numbers[i] = new QLineEdit(group);
         m_Numbers[i]->setValidator(number);
         optional->addRow(Label(labels[i]), m_Numbers[i]);
-        if (i == 2) optional->addRow(Label(47), m_Align);
+        if (i == 2) optional->addRow(Label(capAlign), m_Align);
     }
     m_Align->addItems({"top", "middle", "bottom", "left", "right"});
     m_Align->setCurrentIndex(-1);
@@ -134,10 +135,10 @@ std::string CImageDialog::Replacement() const {
 }
 
 CFormattingDialog::CFormattingDialog(CWindowDialogsAbs& xDialogs, QWidget* xParent)
-    : CInputDialog("Formatting", 26, xDialogs, xParent) {
+    : CInputDialog("Formatting", capReplaceExpression, xDialogs, xParent) {
     auto* choose = new QToolButton(this);
     choose->setText("...");
-    choose->setToolTip(Label(54));
+    choose->setToolTip(Label(capSelectFont));
     connect(choose, &QToolButton::clicked, this, &CFormattingDialog::ChooseFont);
     m_Form->insertRow(2, "", choose);
     SetTabOrder({SearchEdit(), SecondEdit(), choose, m_Buttons});

@@ -4,6 +4,7 @@
 /// copied into its second field.
 
 #include "site/model/fontstyle.h"
+#include "ui/platform/captions.h"
 #include "ui/platform/windowdialogs.h"
 #include "workspace/builders/replacementbuilders.h"
 
@@ -37,7 +38,7 @@ public:
 protected:
     /// A dialog captioned xCaption whose second field is labelled with text xSecondLabel;
     /// it says what it refuses through xDialogs.
-    CInputDialog(const char* xCaption, int xSecondLabel, CWindowDialogsAbs& xDialogs, QWidget* xParent);
+    CInputDialog(const char* xCaption, ECaption xSecondLabel, CWindowDialogsAbs& xDialogs, QWidget* xParent);
     /// Sets the fields the dialog starts with at each showing, after the preset.
     virtual void Prepare() {}
     /// A field's Windows-1252 text.

@@ -23,22 +23,9 @@
 
 namespace {
 
-// Texts of the dialog.
-enum EMenuText {
-    AdditionalText = 30,
-    BackgroundText = 31,
-    FontText = 32,
-    MarginText = 33,
-    TopText = 40,
-    WidthText = 41,
-    CaptionText = 55,
-    TestHint = 107,
-    TestText = 118,
-};
-
 // The controls of one item kind, by EMenuItemKind, and the text of its group.
 struct RItemNames {
-    int Text;
+    ECaption Text;
     const char* Group;
     const char* Color;
     const char* Font;
@@ -47,12 +34,12 @@ struct RItemNames {
 };
 
 constexpr std::array<RItemNames, 4> ItemNames = {{
-    {37, "gb_MainMenu", "cp_MainMenu", "sb_MainMenuItem", "se_MainMenu", "edt_MainMenuItem"},
-    {38, "gb_SelectedMainMenuItem", "cp_SelMainMenu", "sb_SelectedMainMenuItem", "se_SelMainMenu",
-     "edt_SelectedMainMenuItem"},
-    {106, "gb_SubMenuItem", "cp_SubMenu", "sb_SubMenuItem", "se_SubMenu", "edt_SubMenuItem"},
-    {39, "gb_SelectedSubMenuItem", "cp_SelSubMenu", "sb_SelectedSubMenuItem", "se_SelSubMenu",
-     "edt_SelectedSubMenuItem"},
+    {capMainMenuItem, "gb_MainMenu", "cp_MainMenu", "sb_MainMenuItem", "se_MainMenu", "edt_MainMenuItem"},
+    {capSelectedMainMenuItem, "gb_SelectedMainMenuItem", "cp_SelMainMenu", "sb_SelectedMainMenuItem",
+     "se_SelMainMenu", "edt_SelectedMainMenuItem"},
+    {capSubMenuItem, "gb_SubMenuItem", "cp_SubMenu", "sb_SubMenuItem", "se_SubMenu", "edt_SubMenuItem"},
+    {capSelectedSubMenuItem, "gb_SelectedSubMenuItem", "cp_SelSubMenu", "sb_SelectedSubMenuItem",
+     "se_SelSubMenu", "edt_SelectedSubMenuItem"},
 }};
 
 // The project file stores digits only, and an int must hold the value.
@@ -79,7 +66,7 @@ CMenuDialog::CMenuDialog(CMenuSettings& xMenu, CWindowDialogsAbs& xDialogs, QWid
         layout->addWidget(MakeItemGroup(kind));
     layout->addWidget(ok, 0, Qt::AlignRight);
     resize(780, 620);
-    setWindowTitle(m_Texts->Text(CaptionText));
+    setWindowTitle(m_Texts->Text(capMenuFormatter));
     m_Texts->ApplyLanguage();
 }
 
@@ -101,13 +88,13 @@ QWidget* CMenuDialog::MakeToolBar() {
     row->setContentsMargins(0, 0, 0, 0);
     auto* test = new QPushButton;
     test->setObjectName("btn_Apply");
-    m_Texts->Insert(ButtonTarget(test), TestText, TestHint);
+    m_Texts->Insert(ButtonTarget(test), capTest, capTestHint);
     connect(test, &QPushButton::clicked, this, &CMenuDialog::ShowSample);
     row->addWidget(test);
     auto* layouts = new QButtonGroup(bar);
-    for (QToolButton* button : {MakeLayoutButton("tb_Br", "<br>", 34, EMenuLayout::LineBreaks),
-                                MakeLayoutButton("tb_Li", "<li>", 35, EMenuLayout::ListItems),
-                                MakeLayoutButton("tb_Tr", "<tr>", 36, EMenuLayout::TableItems)}) {
+    for (QToolButton* button : {MakeLayoutButton("tb_Br", "<br>", capLineBreaks, EMenuLayout::LineBreaks),
+                                MakeLayoutButton("tb_Li", "<li>", capListItems, EMenuLayout::ListItems),
+                                MakeLayoutButton("tb_Tr", "<tr>", capTableItems, EMenuLayout::TableItems)}) {
         layouts->addButton(button);
         row->addWidget(button);
     }
@@ -115,7 +102,7 @@ QWidget* CMenuDialog::MakeToolBar() {
     return bar;
 }
 
-QToolButton* CMenuDialog::MakeLayoutButton(const char* xName, const char* xCaption, int xHint,
+QToolButton* CMenuDialog::MakeLayoutButton(const char* xName, const char* xCaption, ECaption xHint,
                                            EMenuLayout xLayout) {
     auto* button = new QToolButton;
     button->setObjectName(xName);
@@ -135,11 +122,12 @@ QGroupBox* CMenuDialog::MakeMenuGroup() {
     auto* group = new QGroupBox("Menu");
     group->setObjectName("gb_Menu");
     auto* grid = new QGridLayout(group);
-    AddLabelled(grid, 0, "l_Background1", BackgroundText, MakeColorButton("cp_Menu", m_Menu.m_Color));
-    AddLabelled(grid, 2, "l_Margin", MarginText, MakeNumberField("se_MenuLeft", m_Menu.m_Left));
-    AddLabelled(grid, 4, "l_Top", TopText, MakeNumberField("se_MenuTop", m_Menu.m_Top));
-    AddLabelled(grid, 6, "l_Width", WidthText, MakeNumberField("se_MenuWidth", m_Menu.m_Width));
-    AddLabelled(grid, 8, "L_Additional1", AdditionalText, MakeStyleField("edt_Menu", m_Menu.m_Additional));
+    AddLabelled(grid, 0, "l_Background1", capBackgroundColor, MakeColorButton("cp_Menu", m_Menu.m_Color));
+    AddLabelled(grid, 2, "l_Margin", capLeftMargin, MakeNumberField("se_MenuLeft", m_Menu.m_Left));
+    AddLabelled(grid, 4, "l_Top", capTop, MakeNumberField("se_MenuTop", m_Menu.m_Top));
+    AddLabelled(grid, 6, "l_Width", capWidth, MakeNumberField("se_MenuWidth", m_Menu.m_Width));
+    AddLabelled(grid, 8, "L_Additional1", capAdditionalStyle,
+                MakeStyleField("edt_Menu", m_Menu.m_Additional));
     grid->setColumnStretch(9, 1);
     return group;
 }
@@ -152,16 +140,17 @@ QGroupBox* CMenuDialog::MakeItemGroup(int xKind) {
     group->setObjectName(names.Group);
     m_Texts->Insert(GroupBoxTarget(group), names.Text);
     auto* grid = new QGridLayout(group);
-    AddLabelled(grid, 0, "l_Background" + number, BackgroundText, MakeColorButton(names.Color, item.Color));
-    AddLabelled(grid, 2, "l_Font" + number, FontText, MakeFontButton(names.Font, item.Font));
-    AddLabelled(grid, 4, "l_LeftMargin" + number, MarginText, MakeNumberField(names.Left, item.Left));
-    AddLabelled(grid, 6, "l_Additional" + number, AdditionalText,
+    AddLabelled(grid, 0, "l_Background" + number, capBackgroundColor,
+                MakeColorButton(names.Color, item.Color));
+    AddLabelled(grid, 2, "l_Font" + number, capFont, MakeFontButton(names.Font, item.Font));
+    AddLabelled(grid, 4, "l_LeftMargin" + number, capLeftMargin, MakeNumberField(names.Left, item.Left));
+    AddLabelled(grid, 6, "l_Additional" + number, capAdditionalStyle,
                 MakeStyleField(names.Additional, item.Additional));
     grid->setColumnStretch(7, 1);
     return group;
 }
 
-void CMenuDialog::AddLabelled(QGridLayout* xGrid, int xColumn, const QString& xName, int xText,
+void CMenuDialog::AddLabelled(QGridLayout* xGrid, int xColumn, const QString& xName, ECaption xText,
                               QWidget* xField) {
     auto* label = new QLabel;
     label->setObjectName(xName);

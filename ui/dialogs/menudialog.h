@@ -4,6 +4,7 @@
 /// changed; there is no cancel.
 
 #include "site/model/menusettings.h"
+#include "ui/platform/captions.h"
 #include "ui/platform/windowdialogs.h"
 
 #include <QDialog>
@@ -38,11 +39,12 @@ protected:
 
 private:
     QWidget* MakeToolBar();
-    QToolButton* MakeLayoutButton(const char* xName, const char* xCaption, int xHint, EMenuLayout xLayout);
+    QToolButton* MakeLayoutButton(const char* xName, const char* xCaption, ECaption xHint,
+                                  EMenuLayout xLayout);
     QGroupBox* MakeMenuGroup();
     QGroupBox* MakeItemGroup(int xKind);
     /// A label named xName showing text xText, for xField, in column xColumn of xGrid.
-    void AddLabelled(QGridLayout* xGrid, int xColumn, const QString& xName, int xText, QWidget* xField);
+    void AddLabelled(QGridLayout* xGrid, int xColumn, const QString& xName, ECaption xText, QWidget* xField);
     QPushButton* MakeColorButton(const QString& xName, TColor& xColor);
     QPushButton* MakeFontButton(const QString& xName, CFont& xFont);
     QLineEdit* MakeNumberField(const QString& xName, CMenuNumber& xNumber);

@@ -1,6 +1,7 @@
 #include "ui/dialogs/pathselectform.h"
 
 #include "support/resqlmark.h"
+#include "ui/platform/captions.h"
 #include "ui/platform/encoding.h"
 #include "ui/platform/restargets.h"
 
@@ -13,17 +14,6 @@
 #include <QPushButton>
 #include <QTreeView>
 #include <QVBoxLayout>
-
-namespace {
-
-constexpr int txtSelectFolder = 27;    // "Please select a folder"
-constexpr int txtCancel = 24;          // "Cancel"
-constexpr int txtNewFolder = 101;      // "&New Folder"
-constexpr int txtNewFolderTitle = 102; // "New Folder"
-constexpr int txtCreateBelow = 103;    // "Create subdirectory of: "
-constexpr int txtFolderSelection = 161;
-
-} // namespace
 
 TPathSelect_Form::TPathSelect_Form(QWidget* xpParent, CWindowDialogsAbs& xDialogs)
     : QDialog(xpParent), m_Dialogs(xDialogs), m_pModel(new QFileSystemModel(this)),
@@ -72,12 +62,12 @@ TPathSelect_Form::TPathSelect_Form(QWidget* xpParent, CWindowDialogsAbs& xDialog
     layout->addLayout(buttons);
     resize(420, 520);
 
-    m_ResComponents.Insert(PanelTarget(pnl_Top), txtSelectFolder);
-    m_ResComponents.Insert(ButtonTarget(btn_CreateNewDir), txtNewFolder);
-    m_ResComponents.Insert(MenuItemTarget(pmi_CreateDir), txtNewFolder);
-    m_ResComponents.Insert(ButtonTarget(btn_Cancel), txtCancel);
+    m_ResComponents.Insert(PanelTarget(pnl_Top), capSelectFolder);
+    m_ResComponents.Insert(ButtonTarget(btn_CreateNewDir), capNewFolder);
+    m_ResComponents.Insert(MenuItemTarget(pmi_CreateDir), capNewFolder);
+    m_ResComponents.Insert(ButtonTarget(btn_Cancel), capCancel);
     m_ResComponents.ApplyLanguage();
-    setWindowTitle(m_ResComponents.Text(txtFolderSelection));
+    setWindowTitle(m_ResComponents.Text(capFolderSelection));
     SetFolder(QString());
 }
 
@@ -109,8 +99,8 @@ QString TPathSelect_Form::Folder() const {
 void TPathSelect_Form::pmi_CreateDirClick() {
     const QString current = Folder();
     const std::optional<std::string> name =
-        m_Dialogs.AskText(m_ResComponents.String(txtNewFolderTitle),
-                          m_ResComponents.String(txtCreateBelow) + ToCp1252(current).value_or(""), "");
+        m_Dialogs.AskText(m_ResComponents.String(capNewFolderTitle),
+                          m_ResComponents.String(capCreateBelow) + ToCp1252(current).value_or(""), "");
     if (!name || name->empty()) return;
     const QString path = QDir(current).filePath(FromCp1252(*name));
     if (!QFileInfo(path).isDir() && !QDir(current).mkdir(FromCp1252(*name))) {

@@ -10,17 +10,18 @@
 
 CReplacementDialog::CReplacementDialog(CReplacementTable& xTable, CWindowDialogsAbs& xDialogs,
                                        QWidget* xParent)
-    : CTableDialog(ProgramText(58), new CReplacementTableModel(xTable, xDialogs), xTable, xDialogs, xParent),
+    : CTableDialog(ProgramText(capReplacements), new CReplacementTableModel(xTable, xDialogs), xTable,
+                   xDialogs, xParent),
       m_Replacements(xTable), m_Substitution(new CSubstitutionDialog(xDialogs, this)),
       m_Link(new CLinkDialog(xDialogs, this)), m_Image(new CImageDialog(xDialogs, this)),
       m_Formatting(new CFormattingDialog(xDialogs, this)) {
     resize(560, 335);
-    AddToolButton("list-add", 73, [this] { AddSubstitution(); });
-    AddToolButton("insert-link", 97, [this] { AddLink(); });
-    AddToolButton("insert-image", 98, [this] { AddImage(); });
-    AddToolButton("format-text-bold", 99, [this] { AddFormatting(); });
+    AddToolButton("list-add", capAddRow, [this] { AddSubstitution(); });
+    AddToolButton("insert-link", capInsertLink, [this] { AddLink(); });
+    AddToolButton("insert-image", capInsertImage, [this] { AddImage(); });
+    AddToolButton("format-text-bold", capSpecialFormatting, [this] { AddFormatting(); });
     AddRemoveButtons(xTable);
-    AddToolButton("view-list-tree", 67, [this] { InsertTitleLinks(); });
+    AddToolButton("view-list-tree", capTitlesAsLinks, [this] { InsertTitleLinks(); });
     View()->verticalHeader()->setDefaultSectionSize(16);
     View()->setColumnWidth(0, 150);
 }

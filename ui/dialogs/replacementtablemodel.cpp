@@ -1,12 +1,14 @@
 #include "ui/dialogs/replacementtablemodel.h"
 
 #include "site/program/programtexts.h"
+#include "ui/platform/captions.h"
 #include "ui/platform/encoding.h"
 #include "workspace/builders/namerule.h"
 
 CReplacementTableModel::CReplacementTableModel(CReplacementTable& xTable, CUserDialogsAbs& xDialogs,
                                                QObject* xParent)
-    : CTableModel({ProgramText(65), ProgramText(66)}, xDialogs, xParent), m_Table(xTable) {}
+    : CTableModel({ProgramText(capSearchFor), ProgramText(capReplaceBy)}, xDialogs, xParent),
+      m_Table(xTable) {}
 
 int CReplacementTableModel::rowCount(const QModelIndex& xParent) const {
     return xParent.isValid() ? 0 : static_cast<int>(m_Table.Count());

@@ -74,7 +74,7 @@ bool CTableDialog::ShowFor(CProjectState& xProject) {
     return changed;
 }
 
-void CTableDialog::AddToolButton(const char* xIcon, int xHint, std::function<void()> xClick) {
+void CTableDialog::AddToolButton(const char* xIcon, ECaption xHint, std::function<void()> xClick) {
     QAction* action = m_ToolBar->addAction(ToolIcon(xIcon), FromCp1252(ProgramText(xHint)));
     action->setToolTip(action->text());
     connect(action, &QAction::triggered, this, std::move(xClick));
@@ -89,22 +89,22 @@ void CTableDialog::AddRemoveButtons(std::function<void(std::size_t)> xRemoveRow,
                                     std::function<void()> xClearRows) {
     m_RemoveRow = std::move(xRemoveRow);
     m_ClearRows = std::move(xClearRows);
-    AddToolButton("list-remove", 69, [this] { RemoveCurrentRow(); });
-    AddToolButton("edit-delete", 68, [this] { ClearTable(); });
+    AddToolButton("list-remove", capRemoveRow, [this] { RemoveCurrentRow(); });
+    AddToolButton("edit-delete", capClearTable, [this] { ClearTable(); });
 }
 
 void CTableDialog::RemoveCurrentRow() {
     const int row = CurrentRow();
     if (row < 0) return;
-    AskAndRun(141, [&] { m_RemoveRow(static_cast<std::size_t>(row)); });
+    AskAndRun(txtRemoveRow, [&] { m_RemoveRow(static_cast<std::size_t>(row)); });
     SelectRow(std::min(row, m_Model->rowCount() - 1));
 }
 
 void CTableDialog::ClearTable() {
-    AskAndRun(142, m_ClearRows);
+    AskAndRun(txtClearTable, m_ClearRows);
 }
 
-void CTableDialog::AskAndRun(int xQuestion, const std::function<void()>& xCommand) {
+void CTableDialog::AskAndRun(EProgramText xQuestion, const std::function<void()>& xCommand) {
     if (!m_Dialogs.AskYesNo(ProgramText(xQuestion), kProductName)) return;
     xCommand();
     Refresh();

@@ -5,7 +5,9 @@
 
 #include "site/model/changeflags.h"
 #include "site/model/projectstate.h"
+#include "site/program/programtexts.h"
 #include "ui/dialogs/tablemodel.h"
+#include "ui/platform/captions.h"
 #include "ui/platform/windowdialogs.h"
 
 #include <QDialog>
@@ -25,9 +27,9 @@ public:
 
     QTableView* View() const { return m_View; }
 
-    /// Removes the current row after asking (text 141); nothing without a current row.
+    /// Removes the current row after asking (txtRemoveRow); nothing without a current row.
     void RemoveCurrentRow();
-    /// Empties the table after asking (text 142).
+    /// Empties the table after asking (txtClearTable).
     void ClearTable();
 
 protected:
@@ -41,7 +43,7 @@ protected:
                  CWindowDialogsAbs& xDialogs, QWidget* xParent);
 
     /// Appends a tool button with the icon of the freedesktop name xIcon and the hint of text xHint.
-    void AddToolButton(const char* xIcon, int xHint, std::function<void()> xClick);
+    void AddToolButton(const char* xIcon, ECaption xHint, std::function<void()> xClick);
     /// The current row; -1 when there is none.
     int CurrentRow() const;
     /// Appends the buttons that remove the current row and empty the table.
@@ -65,7 +67,7 @@ private:
     void AddRemoveButtons(std::function<void(std::size_t)> xRemoveRow, std::function<void()> xClearRows);
     /// Asks text xQuestion (Yes/No, "Quillmark") and on Yes runs xCommand on the table,
     /// then shows the table anew.
-    void AskAndRun(int xQuestion, const std::function<void()>& xCommand);
+    void AskAndRun(EProgramText xQuestion, const std::function<void()>& xCommand);
 
     std::function<void(std::size_t)> m_RemoveRow;
     std::function<void()> m_ClearRows;

@@ -33,7 +33,7 @@ public:
 private:
     /// Stores the selection, or else the word at the cursor, as the text to find (layout and page text).
     void TakeTextAtCursor(CCodeEditor& xEditor);
-    /// Asks whether the selected match is to be replaced (text 186).
+    /// Asks whether the selected match is to be replaced (txtReplaceWith).
     EAnswer AskReplace(const CCodeEditor& xEditor);
     /// Marks the selected match when xFound; passes xFound on.
     bool Found(CCodeEditor& xEditor, bool xFound);

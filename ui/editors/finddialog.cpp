@@ -71,32 +71,32 @@ TFrmFindDlg::TFrmFindDlg(TEasySearchSettings& xSettings, QWidget* xpParent)
                  rbSelected, rbFromCursor, rbEntireScope, btOK, btCancel, btHelp});
 
     BindTexts();
-    ApplyTexts(0);
+    ApplyTexts(srchFindCaption);
     cbTextToFind->addItems(LoadHistory());
     TFrmFindDlg::LoadSettings();
     cbTextToFind->setFocus();
 }
 
 void TFrmFindDlg::BindTexts() {
-    m_ResComponents.Insert(LabelTarget(lbTextToFind), 1);
-    m_ResComponents.Insert(GroupBoxTarget(gbOptions), 2);
-    m_ResComponents.Insert(CheckBoxTarget(cbCaseSensitive), 3);
-    m_ResComponents.Insert(CheckBoxTarget(cbWholeWord), 4);
-    m_ResComponents.Insert(CheckBoxTarget(cbRegularExpr), 5);
-    m_ResComponents.Insert(RadioGroupTarget(rgScope), 6);
-    m_ResComponents.Insert(GroupBoxTarget(gbDirection), 8);
-    m_ResComponents.Insert(RadioButtonTarget(rbForward), 9);
-    m_ResComponents.Insert(RadioButtonTarget(rbBackward), 10);
-    m_ResComponents.Insert(RadioGroupTarget(rgOrigin), 11);
-    m_ResComponents.Insert(ButtonTarget(btCancel), 13);
-    m_ResComponents.Insert(ButtonTarget(btHelp), 14);
+    m_ResComponents.Insert(LabelTarget(lbTextToFind), srchTextToFind);
+    m_ResComponents.Insert(GroupBoxTarget(gbOptions), srchOptions);
+    m_ResComponents.Insert(CheckBoxTarget(cbCaseSensitive), srchCaseSensitive);
+    m_ResComponents.Insert(CheckBoxTarget(cbWholeWord), srchWholeWords);
+    m_ResComponents.Insert(CheckBoxTarget(cbRegularExpr), srchRegularExpr);
+    m_ResComponents.Insert(RadioGroupTarget(rgScope), srchScope);
+    m_ResComponents.Insert(GroupBoxTarget(gbDirection), srchDirection);
+    m_ResComponents.Insert(RadioButtonTarget(rbForward), srchForward);
+    m_ResComponents.Insert(RadioButtonTarget(rbBackward), srchBackward);
+    m_ResComponents.Insert(RadioGroupTarget(rgOrigin), srchOrigin);
+    m_ResComponents.Insert(ButtonTarget(btCancel), srchCancel);
+    m_ResComponents.Insert(ButtonTarget(btHelp), srchHelp);
 }
 
-void TFrmFindDlg::ApplyTexts(int xCaption) {
+void TFrmFindDlg::ApplyTexts(ESearchText xCaption) {
     m_ResComponents.ApplyLanguage();
     setWindowTitle(m_ResComponents.Text(xCaption));
-    const QStringList scope = m_ResComponents.Text(7).split('\n');
-    const QStringList origin = m_ResComponents.Text(12).split('\n');
+    const QStringList scope = m_ResComponents.Text(srchScopeItems).split('\n');
+    const QStringList origin = m_ResComponents.Text(srchOriginItems).split('\n');
     rbGlobal->setText(scope.value(0));
     rbSelected->setText(scope.value(1));
     rbFromCursor->setText(origin.value(0));

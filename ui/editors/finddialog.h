@@ -4,6 +4,7 @@
 /// (section "Editor", key "FindHistory").
 
 #include "ui/editors/searchsettings.h"
+#include "ui/editors/searchtexts.h"
 #include "ui/platform/textbindings.h"
 
 #include <QDialog>
@@ -52,7 +53,7 @@ protected:
     /// Binds the find dialog's controls to their texts.
     void BindTexts();
     /// Writes the texts of the bound controls and of the radio-group items; the caption is text xCaption.
-    void ApplyTexts(int xCaption);
+    void ApplyTexts(ESearchText xCaption);
     /// The box's history with its current text first, trimmed.
     static void TrimHistory(QComboBox* xpBox);
     /// The search box's history from the settings file.

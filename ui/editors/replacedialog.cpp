@@ -31,10 +31,10 @@ TFrmReplDlg::TFrmReplDlg(TEasySearchSettings& xSettings, QWidget* xpParent)
         btOKClick();
     });
 
-    m_ResComponents.Insert(LabelTarget(lbReplaceWith), 15);
-    m_ResComponents.Insert(CheckBoxTarget(chbPromptOnReplace), 17);
-    m_ResComponents.Insert(ButtonTarget(btReplaceAll), 18);
-    ApplyTexts(16);
+    m_ResComponents.Insert(LabelTarget(lbReplaceWith), srchReplaceWith);
+    m_ResComponents.Insert(CheckBoxTarget(chbPromptOnReplace), srchPromptOnReplace);
+    m_ResComponents.Insert(ButtonTarget(btReplaceAll), srchReplaceAll);
+    ApplyTexts(srchReplaceCaption);
     TFrmReplDlg::LoadSettings();
 }
 

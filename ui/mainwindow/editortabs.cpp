@@ -68,35 +68,37 @@ void CEditorTabs::CreateEditor(EEditorKind xKind, QWidget* xpPage) {
     const REditorCommands& commands = kCommands[static_cast<std::size_t>(xKind)];
     auto* bar = new QToolBar;
     bar->setObjectName(QString(kEditorNames[static_cast<std::size_t>(xKind)]).replace("ee_", "tb_"));
-    AddAction(bar, 78, GlyphIcon(QString::fromUtf8("\u00B6")), [editor] {
+    AddAction(bar, capShowSpaces, GlyphIcon(QString::fromUtf8("\u00B6")), [editor] {
         const bool shown = editor->whitespaceVisibility() == QsciScintilla::WsVisible;
         editor->setWhitespaceVisibility(shown ? QsciScintilla::WsInvisible : QsciScintilla::WsVisible);
         editor->setEolVisibility(!shown);
     });
-    QAction* wrap = AddAction(bar, 79, GlyphIcon(QString::fromUtf8("\u21B5")), {});
+    QAction* wrap = AddAction(bar, capWrapLines, GlyphIcon(QString::fromUtf8("\u21B5")), {});
     wrap->setCheckable(true);
     connect(wrap, &QAction::toggled, editor, [editor](bool xOn) {
         editor->setWrapMode(xOn ? QsciScintilla::WrapWord : QsciScintilla::WrapNone);
     });
-    AddAction(bar, 80, ToolIcon("edit-find"), [this, editor] { m_Search.Find(*editor); });
-    AddAction(bar, 81, ToolIcon("edit-find-replace"), [this, editor] { m_Search.Replace(*editor); });
+    AddAction(bar, capFind, ToolIcon("edit-find"), [this, editor] { m_Search.Find(*editor); });
+    AddAction(bar, capReplace, ToolIcon("edit-find-replace"), [this, editor] { m_Search.Replace(*editor); });
     AddAction(
-        bar, 82, ToolIcon("edit-undo"), [editor] { editor->undo(); }, commands.Undo);
+        bar, capUndo, ToolIcon("edit-undo"), [editor] { editor->undo(); }, commands.Undo);
     AddAction(
-        bar, 83, ToolIcon("edit-redo"), [editor] { editor->redo(); }, commands.Redo);
+        bar, capRedo, ToolIcon("edit-redo"), [editor] { editor->redo(); }, commands.Redo);
     if (xKind == EEditorKind::Text) {
         AddAction(
-            bar, 95, GlyphIcon("B", true), [this] { ChangeSelection(&MakeBold); }, EAction::MakeBold);
+            bar, capMakeBold, GlyphIcon("B", true), [this] { ChangeSelection(&MakeBold); },
+            EAction::MakeBold);
         AddAction(
-            bar, 85, GlyphIcon("B"), [this] { ChangeSelection(&UnBold); }, EAction::UnBold);
+            bar, capUnBold, GlyphIcon("B"), [this] { ChangeSelection(&UnBold); }, EAction::UnBold);
         AddAction(
-            bar, 86, GlyphIcon("Aa"), [this] { ChangeSelection(&Capitalize); }, EAction::Capitalize);
+            bar, capCapitalize, GlyphIcon("Aa"), [this] { ChangeSelection(&Capitalize); },
+            EAction::Capitalize);
     }
     AddAction(
-        bar, 19, ToolIcon("document-save"), [this, commands] { (m_pGroup.get()->*commands.SaveCommand)(); },
-        commands.Save);
+        bar, capSaveText, ToolIcon("document-save"),
+        [this, commands] { (m_pGroup.get()->*commands.SaveCommand)(); }, commands.Save);
     AddAction(
-        bar, 23, ToolIcon("document-save-as"),
+        bar, capSaveTextAs, ToolIcon("document-save-as"),
         [this, commands] { (m_pGroup.get()->*commands.SaveAsCommand)(); }, commands.SaveAs);
     auto* layout = new QVBoxLayout(xpPage);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -105,8 +107,8 @@ void CEditorTabs::CreateEditor(EEditorKind xKind, QWidget* xpPage) {
     layout->addWidget(editor);
 }
 
-QAction* CEditorTabs::AddAction(QWidget* xpBar, int xHint, const QIcon& xIcon, std::function<void()> xCommand,
-                                std::optional<EAction> xRule) {
+QAction* CEditorTabs::AddAction(QWidget* xpBar, ECaption xHint, const QIcon& xIcon,
+                                std::function<void()> xCommand, std::optional<EAction> xRule) {
     auto* action = new QAction(xIcon, QString(), xpBar);
     xpBar->addAction(action);
     m_Texts.Insert(ActionTarget(action), xHint, xHint);

@@ -7,6 +7,7 @@
 #include "ui/editors/codeeditor.h"
 #include "ui/editors/editorsearch.h"
 #include "ui/mainwindow/codeeditorbuffer.h"
+#include "ui/platform/captions.h"
 #include "ui/platform/textbindings.h"
 #include "ui/platform/windowdialogs.h"
 #include "workspace/editors/editorgroup.h"
@@ -68,7 +69,7 @@ private:
     /// The editor with its tool bar on its tab page.
     void CreateEditor(EEditorKind xKind, QWidget* xpPage);
     /// A tool-bar action captioned by text xHint (its hint) running xCommand, enabled by xRule.
-    QAction* AddAction(QWidget* xpBar, int xHint, const QIcon& xIcon, std::function<void()> xCommand,
+    QAction* AddAction(QWidget* xpBar, ECaption xHint, const QIcon& xIcon, std::function<void()> xCommand,
                        std::optional<EAction> xRule = std::nullopt);
     /// Replaces the text editor's selection by xCommand of it.
     void ChangeSelection(std::string (*xCommand)(const std::string&));

@@ -32,29 +32,29 @@ namespace {
 // The label, the field's object name and the field's row of each property field.
 struct RFieldForm {
     const char* Label;
-    int Caption;
+    int Caption; ///< an ECaption; -1: the field has no label
 };
 
 RFieldForm FormOf(EPropertyField xField) {
     switch (xField) {
     case EPropertyField::SiteTitle:
-        return {"l_WebsiteTitle", 92};
+        return {"l_WebsiteTitle", capSiteTitle};
     case EPropertyField::LayoutFile:
-        return {"l_WebsiteLayout", 153};
+        return {"l_WebsiteLayout", capLayout};
     case EPropertyField::TargetDirectory:
-        return {"l_TargetDir", 2};
+        return {"l_TargetDir", capTargetDirectory};
     case EPropertyField::SiteDescription:
-        return {"l_WebsiteDescription", 3};
+        return {"l_WebsiteDescription", capDescription};
     case EPropertyField::SiteKeywords:
-        return {"l_WebsiteKeywords", 4};
+        return {"l_WebsiteKeywords", capKeywords};
     case EPropertyField::PageTitle:
-        return {"l_PageTitle", 6};
+        return {"l_PageTitle", capPageTitle};
     case EPropertyField::TextFile:
-        return {"l_TextFile", 7};
+        return {"l_TextFile", capTextFile};
     case EPropertyField::PageDescription:
-        return {"l_PageDescription", 3};
+        return {"l_PageDescription", capDescription};
     case EPropertyField::PageKeywords:
-        return {"l_PageKeywords", 4};
+        return {"l_PageKeywords", capKeywords};
     case EPropertyField::LoomProject:
         return {"", -1};
     }
@@ -193,7 +193,7 @@ QToolButton* Tfrm_WebSite::AddChooser(const char* xName, EAction xRule, void (Tf
     return button;
 }
 
-QCheckBox* Tfrm_WebSite::AddBox(QWidget* xpPage, EPageBox xBox, const char* xName, int xCaption) {
+QCheckBox* Tfrm_WebSite::AddBox(QWidget* xpPage, EPageBox xBox, const char* xName, ECaption xCaption) {
     auto* box = new QCheckBox;
     box->setObjectName(xName);
     m_Boxes[static_cast<std::size_t>(xBox)] = box;
@@ -225,26 +225,26 @@ QWidget* Tfrm_WebSite::CreatePageProperties() {
     AddField(page, EPropertyField::PageTitle, "edt_PageTitle");
     AddField(page, EPropertyField::TextFile, "edt_TextFile",
              AddChooser("sb_TextFile", EAction::ChooseTextFile, &Tfrm_WebSite::sb_TextFileClick));
-    AddBox(page, EPageBox::IsHtml, "cb_IsHtml", 8);
-    AddBox(page, EPageBox::SpecialConverter, "cb_SpecialConverter", 9);
+    AddBox(page, EPageBox::IsHtml, "cb_IsHtml", capIsHtml);
+    AddBox(page, EPageBox::SpecialConverter, "cb_SpecialConverter", capSpecialConverter);
     sb_LWProject =
         AddChooser("sb_LWProject", EAction::ChooseConverterProject, &Tfrm_WebSite::sb_LWProjectClick);
     AddField(page, EPropertyField::LoomProject, "edt_LWProject", sb_LWProject);
     AddField(page, EPropertyField::PageDescription, "edt_PageDescription");
     AddField(page, EPropertyField::PageKeywords, "edt_PageKeywords");
-    AddBox(page, EPageBox::ShowInMenu, "cb_ShowInMenu", 157);
-    AddBox(page, EPageBox::ShowMenu, "cb_ShowMenu", 158);
+    AddBox(page, EPageBox::ShowInMenu, "cb_ShowInMenu", capShowInMenu);
+    AddBox(page, EPageBox::ShowMenu, "cb_ShowMenu", capShowMenu);
     return page;
 }
 
 void Tfrm_WebSite::BindTexts() {
-    m_ResComponents.Insert(TabSheetTarget(pc_Main, ts_Website), 154);
-    m_ResComponents.Insert(TabSheetTarget(pc_Main, ts_Page), 155);
-    m_ResComponents.Insert(TabSheetTarget(pc_Website, ts_WebsiteProperties), 0);
-    m_ResComponents.Insert(TabSheetTarget(pc_Page, ts_PageProperties), 5);
-    m_ResComponents.Insert(TabSheetTarget(pc_Website, ts_Layout), 153);
-    m_ResComponents.Insert(TabSheetTarget(pc_Website, ts_LayoutHtml), 10);
-    m_ResComponents.Insert(TabSheetTarget(pc_Page, ts_Html), 10);
+    m_ResComponents.Insert(TabSheetTarget(pc_Main, ts_Website), capWebsiteTab);
+    m_ResComponents.Insert(TabSheetTarget(pc_Main, ts_Page), capActualPageTab);
+    m_ResComponents.Insert(TabSheetTarget(pc_Website, ts_WebsiteProperties), capWebsiteProperties);
+    m_ResComponents.Insert(TabSheetTarget(pc_Page, ts_PageProperties), capPageProperties);
+    m_ResComponents.Insert(TabSheetTarget(pc_Website, ts_Layout), capLayout);
+    m_ResComponents.Insert(TabSheetTarget(pc_Website, ts_LayoutHtml), capHtmlCode);
+    m_ResComponents.Insert(TabSheetTarget(pc_Page, ts_Html), capHtmlCode);
     // The text tab has no number of its own; its caption is the window's.
     pc_Page->setTabText(pc_Page->indexOf(ts_PageText), QStringLiteral("&Text"));
     m_ResComponents.ApplyLanguage();

@@ -8,6 +8,7 @@
 #include "site/generation/sitegenerator.h"
 #include "ui/mainwindow/editortabs.h"
 #include "ui/mainwindow/pagetreemodel.h"
+#include "ui/platform/captions.h"
 #include "ui/platform/eventpump.h"
 #include "ui/platform/notifier.h"
 #include "ui/platform/textbindings.h"
@@ -78,7 +79,7 @@ private:
     /// A "..." chooser button running xClick.
     QToolButton* AddChooser(const char* xName, EAction xRule, void (Tfrm_WebSite::*xClick)());
     /// A check box of the page properties, connected to its rule.
-    QCheckBox* AddBox(QWidget* xpPage, EPageBox xBox, const char* xName, int xCaption);
+    QCheckBox* AddBox(QWidget* xpPage, EPageBox xBox, const char* xName, ECaption xCaption);
 
     // Commands of the menus and the tool bar.
     void ac_NewWebSiteExecute();

@@ -60,18 +60,25 @@ void Tfrm_WebSite::CreateActions() {
         own->setChecked(true);
     }
 
-    const std::pair<QAction*, std::pair<int, int>> texts[] = {
-        {ac_NewWebSite, {11, -1}},    {ac_AddPage, {105, 117}},      {ac_AddSubPage, {13, -1}},
-        {ac_RemovePage, {12, -1}},    {ac_OpenWebSite, {14, -1}},    {ac_SaveWebSite, {16, 112}},
-        {ac_SaveWebSiteAs, {15, -1}}, {ac_CreateWebSite, {18, 111}}, {ac_View, {20, 21}}};
+    const std::pair<QAction*, std::pair<ECaption, int>> texts[] = {
+        {ac_NewWebSite, {capNewWebSite, -1}},
+        {ac_AddPage, {capAddPage, capAddPageHint}},
+        {ac_AddSubPage, {capAddSubPage, -1}},
+        {ac_RemovePage, {capRemovePage, -1}},
+        {ac_OpenWebSite, {capOpenWebSite, -1}},
+        {ac_SaveWebSite, {capSaveWebSite, capSaveWebSiteHint}},
+        {ac_SaveWebSiteAs, {capSaveWebSiteAs, -1}},
+        {ac_CreateWebSite, {capCreateWebSite, capCreateWebSiteHint}},
+        {ac_View, {capView, capViewHint}}};
     for (const auto& [action, numbers] : texts)
         m_ResComponents.Insert(ActionTarget(action), numbers.first, numbers.second);
     for (auto [action, caption] :
-         {std::pair{mni_Help, 59}, std::pair{mni_About, 60}, std::pair{mni_Exit, 119}})
+         {std::pair{mni_Help, capHelp}, std::pair{mni_About, capAbout}, std::pair{mni_Exit, capExit}})
         m_ResComponents.Insert(MenuItemTarget(action), caption);
     for (auto [action, caption] :
-         {std::pair{tb_Menu, 113}, std::pair{tb_MenuExt, 165}, std::pair{tb_Colors, 114},
-          std::pair{tb_Fonts, 115}, std::pair{tb_FontsExt, 166}, std::pair{tb_Replacements, 116}})
+         {std::pair{tb_Menu, capMenuTool}, std::pair{tb_MenuExt, capMenuExternalTool},
+          std::pair{tb_Colors, capColorsTool}, std::pair{tb_Fonts, capFontsTool},
+          std::pair{tb_FontsExt, capFontsExternalTool}, std::pair{tb_Replacements, capReplacementsTool}})
         m_ResComponents.Insert(ToolButtonTarget(action), caption);
 }
 
@@ -90,8 +97,8 @@ void Tfrm_WebSite::CreateMenus() {
     QMenu* mi_Info = menuBar()->addMenu("Info");
     mi_Info->setObjectName("mi_Info");
     mi_Info->addActions({mni_Help, mni_About});
-    for (auto [menu, caption] :
-         {std::pair{mni_File, 108}, std::pair{mni_WebSite, 109}, std::pair{mni_Actions, 110}})
+    for (auto [menu, caption] : {std::pair{mni_File, capFileMenu}, std::pair{mni_WebSite, capWebsiteMenu},
+                                 std::pair{mni_Actions, capActionsMenu}})
         m_ResComponents.Insert(MenuItemTarget(menu->menuAction()), caption);
 }
 

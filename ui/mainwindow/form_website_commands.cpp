@@ -24,7 +24,8 @@
 
 namespace {
 
-CFileChoice Choice(const std::string& xFolder, const char* xExtension, int xFilter, bool xMayCreate) {
+CFileChoice Choice(const std::string& xFolder, const char* xExtension, EProgramText xFilter,
+                   bool xMayCreate) {
     CFileChoice choice;
     choice.m_StartFolder = xFolder;
     choice.m_DefaultExt = xExtension;

@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr int kProjectFilter = 149; // "Quillmark files (*.wst)|*.wst|all files (*.*)|*.*"
-
 QMessageBox::StandardButton Ask(QWidget* xpParent, const std::string& xText, const std::string& xCaption,
                                 QMessageBox::StandardButtons xButtons) {
     return QMessageBox::question(xpParent, FromCp1252(xCaption), FromCp1252(xText), xButtons);
@@ -64,7 +62,7 @@ std::string CQtDialogs::ChooseProjectFileToSave() {
     CFileChoice choice;
     choice.m_StartFolder = m_ProjectFolder ? m_ProjectFolder() : ToCp1252(QDir::homePath()).value_or("");
     choice.m_DefaultExt = "wst";
-    choice.m_Filter = ProgramText(kProjectFilter);
+    choice.m_Filter = ProgramText(txtProjectFilter);
     return ChooseFileToSave(choice);
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 /// A form's texts: the binding of its controls to caption and hint numbers of one text set, owning
-/// the control adapters, and the way to fetch any other text of the set for a widget.
+/// the control adapters, and the way to fetch any other text of the set for a widget. The numbers
+/// are named: ECaption (captions.h) and EProgramText for the program's set, ESearchText for the
+/// search dialogs' set.
 ///
 ///     CTextBindings texts(GetResTexts<ROrovidivi>());
-///     texts.Insert(LabelTarget(l_TargetDir), 2);
-///     texts.Insert(ActionTarget(ac_SaveWebSite), 16, -1);
+///     texts.Insert(LabelTarget(l_TargetDir), capTargetDirectory);
+///     texts.Insert(ActionTarget(ac_SaveWebSite), capSaveWebSite, capSaveWebSiteHint);
 ///     texts.ApplyLanguage();
 
 #include "support/rescomponents.h"

@@ -1,6 +1,7 @@
 #include "ui/viewer/viewer.h"
 
 #include "site/program/programtexts.h"
+#include "ui/platform/captions.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -35,7 +36,7 @@ CQuickLookView& CViewer::View() {
 }
 
 void CViewer::Show(const std::string& xHtml, const std::string& xBaseFolder) {
-    m_Close->setText(QStringDecoder("windows-1252").decode(QByteArrayView(ProgramText(100))));
+    m_Close->setText(QStringDecoder("windows-1252").decode(QByteArrayView(ProgramText(capClose))));
     View().ShowHtml(xHtml, xBaseFolder);
     showMaximized();
 }

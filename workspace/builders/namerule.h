@@ -9,7 +9,7 @@
 #include <string>
 
 /// True for a name of ASCII letters, digits and underscores; otherwise says so once
-/// (text 144), however many characters offend, also for an empty name.
+/// (txtNameRule), however many characters offend, also for an empty name.
 bool CheckName(const std::string& xName, CUserDialogsAbs& xDialogs);
 
 /// True for a value the project file gives back unchanged; otherwise says so (txtNotReadBack).

@@ -12,6 +12,6 @@
 std::string MakePageLink(const CWebPage* xPage);
 
 /// Adds a replacement from each titled page's title to its link, main pages in tree order,
-/// each followed by its sub-pages. When a title already had a row, says so once (text 133)
+/// each followed by its sub-pages. When a title already had a row, says so once (txtRecordExists)
 /// after all others were added. False when a row was refused.
 bool InsertTitleLinks(const CPageTree& xPages, CReplacementTable& xReplacements, CUserDialogsAbs& xDialogs);

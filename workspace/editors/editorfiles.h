@@ -7,12 +7,13 @@
 #include <string>
 
 /// Reads the file xPath (Windows-1252) into xBytes as it stands. False after telling the user,
-/// with xBytes unchanged: text 182 with the path for a drive or a server (nothing is read),
-/// text 184 for anything but a regular file (never opened for reading), text 120 otherwise.
+/// with xBytes unchanged: txtUnreachablePath with the path for a drive or a server (nothing is read),
+/// txtNotRegularFile for anything but a regular file (never opened for reading), txtCouldNotOpenFile
+/// otherwise.
 bool ReadEditorFile(const std::string& xPath, std::string& xBytes, CUserDialogsAbs& xDialogs);
 
 /// Writes xBytes into xPath (Windows-1252) as the project file is written: a new file beside the
 /// old one, synced and renamed over it. False after telling the user, with the old file whole:
-/// text 182 with the path for a drive or a server (nothing is written); otherwise the failed
+/// txtUnreachablePath with the path for a drive or a server (nothing is written); otherwise the failed
 /// step, the path and the system's reason (a file its owner may not write is refused).
 bool WriteEditorFile(const std::string& xPath, const std::string& xBytes, CUserDialogsAbs& xDialogs);

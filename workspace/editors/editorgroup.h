@@ -56,7 +56,7 @@ public:
     /// save-as command when there is none. Nothing without a site (layout editors) or a
     /// selected page (page editors). None writes over a file the project is made from (the
     /// project file, the layout, any page's text file) other than its editor's own: that is
-    /// refused with text 130 after the path, as the whole-site run refuses it. False when
+    /// refused with txtIsSourceFile after the path, as the whole-site run refuses it. False when
     /// nothing was saved.
     bool SaveLayout();
     bool SaveLayoutHtml();
@@ -115,7 +115,7 @@ private:
                        const std::vector<std::string>& xOwnFiles);
     /// Saves xBuffer into the absolute path xPath unless it names a file the project is made
     /// from other than one of the stored paths xOwnFiles; that is refused with a message
-    /// (text 130).
+    /// (txtIsSourceFile).
     bool SaveOutsideSources(CEditorBufferAbs& xBuffer, const std::string& xPath,
                             const std::vector<std::string>& xOwnFiles);
     /// The stored path of the selected page's output file.

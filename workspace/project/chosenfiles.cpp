@@ -15,7 +15,7 @@ bool Exists(const std::string& xPath) {
     return std::filesystem::exists(FileSystemName(xPath));
 }
 
-// True when xPath exists or could be created empty; otherwise reports text 129.
+// True when xPath exists or could be created empty; otherwise reports txtCouldNotCreate.
 bool ExistsOrCreated(const std::string& xPath, CUserDialogsAbs& xDialogs) {
     if (Exists(xPath) || std::ofstream(FileSystemName(xPath), std::ios::binary)) return true;
     xDialogs.ShowMessage(ProgramText(txtCouldNotCreate), kProductName);

@@ -10,15 +10,15 @@
 #include <string>
 
 /// Takes xPath as the site's layout file, creating it empty when it does not exist. False,
-/// after text 129, when it cannot be created, and without a site.
+/// after txtCouldNotCreate, when it cannot be created, and without a site.
 bool TakeLayoutFile(COpenProject& xOpen, const std::string& xPath, CUserDialogsAbs& xDialogs);
 
 /// Takes xPath as the selected page's text file, creating it empty when it does not exist;
 /// a file ending exactly in ".htm" or ".html" ticks "is HTML already" (its rule applies).
-/// False, after text 129, when it cannot be created, and without a selected page.
+/// False, after txtCouldNotCreate, when it cannot be created, and without a selected page.
 bool TakeTextFile(COpenProject& xOpen, const std::string& xPath, CUserDialogsAbs& xDialogs);
 
-/// Takes xPath as the selected page's converter project. False, after text 139, when the
+/// Takes xPath as the selected page's converter project. False, after txtNeedsLoomwright, when the
 /// file does not exist (only the converter makes one), and without a selected page.
 bool TakeConverterProject(COpenProject& xOpen, const std::string& xPath, CUserDialogsAbs& xDialogs);
 

@@ -25,7 +25,7 @@ public:
     void SetRunningQuery(std::function<bool()> xIsRunning) { m_IsRunning = std::move(xIsRunning); }
     /// True while a generation run lets events run.
     bool IsRunning() const { return m_IsRunning && m_IsRunning(); }
-    /// True, after telling the user why (text 168), while a run is under way: a run walks the
+    /// True, after telling the user why (txtGenerationRunning), while a run is under way: a run walks the
     /// page tree between pages, so nothing may change the project meanwhile.
     bool RefuseWhileRunning(CUserDialogsAbs& xDialogs) const;
 

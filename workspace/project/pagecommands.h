@@ -7,12 +7,12 @@
 #include "site/program/userdialogs.h"
 #include "workspace/project/openproject.h"
 
-/// Replaces the project by a new site titled "new website" (text 147), marked modified, with
+/// Replaces the project by a new site titled "new website" (txtNewWebSite), marked modified, with
 /// the root selected; the editors forget what they hold. The caller has asked first whether
 /// to give up the present project (QuerySaveWebSite).
 void NewWebSite(COpenProject& xOpen, CEditorTextsAbs& xEditors);
 
-/// Adds a page named after "new page" (text 146) as the last main page when the root is
+/// Adds a page named after "new page" (txtNewPage) as the last main page when the root is
 /// selected, else as the last sibling of the selected page, in the menu and showing it (the
 /// menu rule of its box applies), and selects it. The new node; null when nothing was added.
 CPageNode* AddPage(COpenProject& xOpen, CUserDialogsAbs& xDialogs);
@@ -21,7 +21,7 @@ CPageNode* AddPage(COpenProject& xOpen, CUserDialogsAbs& xDialogs);
 /// main page, and selects it. The new node; null when nothing was added.
 CPageNode* AddSubPage(COpenProject& xOpen, CUserDialogsAbs& xDialogs);
 
-/// Removes the selected page with its sub-pages after asking (text 128, captioned "Warning")
+/// Removes the selected page with its sub-pages after asking (txtRemovePage, captioned "Warning")
 /// and after the text editor agreed to leave the page (its save question). The node before it
 /// in tree order is selected then and returned; null when nothing was removed.
 CPageNode* RemovePage(COpenProject& xOpen, CUserDialogsAbs& xDialogs, CEditorTextsAbs& xEditors);

@@ -10,7 +10,7 @@
 #include <string>
 
 /// Opens the project file xPath; a file that cannot be read, or that holds nothing, is
-/// reported as text 120 with the path (text 184 for anything but a regular file, which is
+/// reported as txtCouldNotOpenFile with the path (txtNotRegularFile for anything but a regular file, which is
 /// never read), and false is returned.
 bool OpenWebSite(CProjectState& xProject, CUserDialogsAbs& xDialogs, const std::string& xPath);
 
@@ -28,7 +28,7 @@ void SaveWebSite(CProjectState& xProject, CUserDialogsAbs& xDialogs);
 void SaveWebSiteAs(CProjectState& xProject, CUserDialogsAbs& xDialogs);
 
 /// Saves the project under the chosen file xPath. When xPath lies in another folder than the
-/// one relative paths are based on, the user is asked (text 122) whether to re-base them:
+/// one relative paths are based on, the user is asked (txtRecalcRelative) whether to re-base them:
 /// Yes re-bases them onto the new folder, No keeps them, Cancel saves nothing. The re-based
 /// paths and the new file name take effect only once xPath is written: a save that fails or
 /// is declined leaves the project, its paths, its file name and its change flags as they were.

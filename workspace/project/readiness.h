@@ -5,6 +5,6 @@
 #include "site/program/userdialogs.h"
 
 /// True when there is a site with a layout file and at least one page. Otherwise tells the
-/// user what is missing first, captioned "Quillmark": the site (text 134), the layout file
-/// (text 135), a page (text 136).
+/// user what is missing first, captioned "Quillmark": the site (txtNoWebSite), the layout file
+/// (txtNoLayout), a page (txtNoPage).
 bool CheckWebSiteReady(const CProjectState& xProject, CUserDialogsAbs& xDialogs);

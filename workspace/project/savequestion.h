@@ -9,6 +9,6 @@
 /// True when the project may be given up. Refused while a generation run is under way (it
 /// walks the project). Both editors are asked first about their unsaved text, the layout
 /// editor then the text editor, whatever the project holds; then, while the project has
-/// unsaved changes, text 137 with Yes, No and Cancel: Yes saves (a save that did not happen
+/// unsaved changes, txtSaveWebSite with Yes, No and Cancel: Yes saves (a save that did not happen
 /// refuses), No gives the changes up, Cancel refuses.
 bool QuerySaveWebSite(COpenProject& xOpen, CUserDialogsAbs& xDialogs, CEditorTextsAbs& xEditors);

@@ -1,4 +1,5 @@
 #include "support/resqlmark.h"
+#include "ui/platform/captions.h"
 #include "ui/platform/restargets.h"
 #include "ui/platform/textbindings.h"
 
@@ -29,14 +30,14 @@ struct CBoundForm {
 
     CBoundForm() {
         tabs.addTab(page, "page");
-        texts.Insert(LabelTarget(&label), 2, 3);
-        texts.Insert(ButtonTarget(&button), 24);
-        texts.Insert(CheckBoxTarget(&checkBox), 8);
-        texts.Insert(ActionTarget(&action), 16);
-        texts.Insert(MenuItemTarget(&menuItem), 14, 3);
-        texts.Insert(ToolButtonTarget(&toolButton), 13);
-        texts.Insert(GroupBoxTarget(&groupBox), 7);
-        texts.Insert(TabSheetTarget(&tabs, page), 5);
+        texts.Insert(LabelTarget(&label), capTargetDirectory, capDescription);
+        texts.Insert(ButtonTarget(&button), capCancel);
+        texts.Insert(CheckBoxTarget(&checkBox), capIsHtml);
+        texts.Insert(ActionTarget(&action), capSaveWebSite);
+        texts.Insert(MenuItemTarget(&menuItem), capOpenWebSite, capDescription);
+        texts.Insert(ToolButtonTarget(&toolButton), capAddSubPage);
+        texts.Insert(GroupBoxTarget(&groupBox), capTextFile);
+        texts.Insert(TabSheetTarget(&tabs, page), capPageProperties);
     }
 };
 
@@ -75,7 +76,7 @@ TEST_F(RestargetsTest, GermanTextsArriveDecodedFromWindows1252) {
     EXPECT_EQ(form.menuItem.text(), QString::fromUtf8("Homepage ö&ffnen"));
     EXPECT_EQ(form.toolButton.toolTip(), QString::fromUtf8("Unterseite hinzufügen"));
     EXPECT_EQ(form.tabs.tabText(0), "&Seiten-Eigenschaften");
-    EXPECT_EQ(form.texts.Text(4), QString::fromUtf8("Schlüsselwörter"));
+    EXPECT_EQ(form.texts.Text(capKeywords), QString::fromUtf8("Schlüsselwörter"));
 }
 
 TEST_F(RestargetsTest, TheBoundFontThatDoesNotExistHereIsIgnored) {
