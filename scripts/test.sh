@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
-# Installs what is missing, then builds and runs every test twice: a normal build
-# (build/) and one under AddressSanitizer and UndefinedBehaviorSanitizer (build-asan/).
+# Installs what is missing, checks that every C++ source keeps to .clang-format, then builds and
+# runs every test twice: a normal build (build/) and one under AddressSanitizer and
+# UndefinedBehaviorSanitizer (build-asan/).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh
+
+# A file that drifts from the format fails here; `clang-format -i FILE` mends it.
+git ls-files -z '*.cpp' '*.h' '*.ipp' | xargs -0 clang-format --dry-run --Werror
 
 jobs=$(nproc)
 run_suite() {

@@ -13,7 +13,8 @@ namespace loom::text2html {
 class ChildAppender {
 public:
     /// Starts appending to xParent, which must have no children yet.
-    explicit ChildAppender(const CLW_Node<char>& xParent) : m_Parent(xParent), m_End(m_Parent.AddChild("", "")) {}
+    explicit ChildAppender(const CLW_Node<char>& xParent)
+        : m_Parent(xParent), m_End(m_Parent.AddChild("", "")) {}
 
     /// A new last child with the label and value; returns it.
     CLW_Node<char> Add(const std::string& xLabel, const std::string& xValue) {

@@ -21,7 +21,8 @@ std::vector<std::pair<std::string, std::string>> BuildEntities() {
     std::vector<std::pair<std::string, std::string>> entities = {
         {"<", "&lt;"}, {">", "&gt;"}, {"&", "&amp;"}, {"\"", "&quot;"}};
     for (int i = 0; i < 96; ++i)
-        entities.emplace_back(std::string(1, static_cast<char>(0xA0 + i)), std::string("&") + s_Latin1Names[i] + ";");
+        entities.emplace_back(std::string(1, static_cast<char>(0xA0 + i)),
+                              std::string("&") + s_Latin1Names[i] + ";");
     return entities;
 }
 

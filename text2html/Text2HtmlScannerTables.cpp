@@ -11,6 +11,7 @@ const std::vector<int>& LiteralScannerTokens() {
 }
 
 const std::vector<std::vector<int>>& RegexScannerTokens() {
+    // clang-format off
     static const std::vector<std::vector<int>> s_Tokens = {
         /* 0 */ {T_EXTERNAL_URL, T_INTERNAL_URL, T_BOLD, T_EMAIL, T_ADDRESS_CHAR, T_HTML_KEY_CHAR,
                  T_HTML_SPECIAL_CHAR, T_NORMAL_TEXT, T_PUNCTUATION_MARK},
@@ -53,6 +54,7 @@ const std::vector<std::vector<int>>& RegexScannerTokens() {
         /* 34 */ {T_LINE, T_LIST_ENUMERATOR, T_BRACKET, T_DIGIT, T_EOL, T_PUNCTUATION_MARK, T_SPACES, T_SPECIAL_CHAR,
                   T_WORD},
     };
+    // clang-format on
     return s_Tokens;
 }
 
@@ -142,24 +144,21 @@ CombinedExpression CombineTokens(const std::vector<int>& xTokens, bool xAnchored
     int group = xAnchored ? 2 : 1;
     for (int id : xTokens) {
         const symbol<char>* token = GetText2HtmlSymbol(id);
-        if (!result.pattern.empty())
-            result.pattern += '|';
+        if (!result.pattern.empty()) result.pattern += '|';
         result.pattern += '(';
         result.pattern += token->text;
         result.pattern += ')';
         result.groups.emplace_back(group, id);
         group += token->groups;
     }
-    if (xAnchored)
-        result.pattern = "\\A(" + result.pattern + ")";
+    if (xAnchored) result.pattern = "\\A(" + result.pattern + ")";
     return result;
 }
 
 std::string FormatIdList(const std::vector<int>& xIds) {
     std::string text;
     for (int id : xIds) {
-        if (!text.empty())
-            text += ", ";
+        if (!text.empty()) text += ", ";
         text += std::to_string(id);
     }
     return text;
@@ -168,8 +167,7 @@ std::string FormatIdList(const std::vector<int>& xIds) {
 std::string FormatGroupPairs(const std::vector<std::pair<int, int>>& xGroups) {
     std::string text;
     for (const auto& [group, id] : xGroups) {
-        if (!text.empty())
-            text += ", ";
+        if (!text.empty()) text += ", ";
         text += std::to_string(group) + ", " + std::to_string(id);
     }
     return text;

@@ -8,6 +8,7 @@ namespace loom {
 namespace {
 
 // Row i is token id i; the texts are the literals or the expressions as the engine receives them.
+// clang-format off
 const symbol<char> s_Symbols[] = {
     {0, false, "unrecognized", "", 0},
     {1, false, "EOF", "\\z", 1},
@@ -58,7 +59,9 @@ const symbol<char> s_Symbols[] = {
     {46, false, "EMAIL", "[\\w\\.-]+@([\\w-]+\\.)+[a-zA-Z]{2,}", 2},
     {47, false, "", "", 0},
 };
+// clang-format on
 
+// clang-format off
 const char* const s_ProductionNames[] = {
     "Text2Html", "Text2Html", "Content", "PartOfText",
     "Spacer", "Unformatted", "List", "Paragraphs",
@@ -70,6 +73,7 @@ const char* const s_ProductionNames[] = {
     "PrintNSpace", "Bold", "Link", "SplitListItem",
     "",
 };
+// clang-format on
 
 // Entry n names element n of text2html::Element. The names the macro makes stand in the middle
 // of the list, which the formatter misreads.
@@ -86,10 +90,16 @@ static_assert(std::size(s_ElementNames) == static_cast<std::size_t>(text2html::E
 
 } // namespace
 
-const symbol<char>* GetText2HtmlSymbol(int xId) { return &s_Symbols[xId]; }
+const symbol<char>* GetText2HtmlSymbol(int xId) {
+    return &s_Symbols[xId];
+}
 
-const char* GetText2HtmlProductionName(int xNumber) { return s_ProductionNames[xNumber]; }
+const char* GetText2HtmlProductionName(int xNumber) {
+    return s_ProductionNames[xNumber];
+}
 
-const char* GetText2HtmlElementName(int xNumber) { return s_ElementNames[xNumber]; }
+const char* GetText2HtmlElementName(int xNumber) {
+    return s_ElementNames[xNumber];
+}
 
 } // namespace loom

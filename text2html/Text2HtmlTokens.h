@@ -56,10 +56,14 @@ constexpr bool IsWordToken(int xId) {
 }
 
 /// The title-word set: the word set without punctuation marks.
-constexpr bool IsTitleWordToken(int xId) { return IsWordToken(xId) && xId != T_PUNCTUATION_MARK; }
+constexpr bool IsTitleWordToken(int xId) {
+    return IsWordToken(xId) && xId != T_PUNCTUATION_MARK;
+}
 
 /// The block-start set: the word set with SPACES and LINE.
-constexpr bool IsBlockStartToken(int xId) { return IsWordToken(xId) || xId == T_SPACES || xId == T_LINE; }
+constexpr bool IsBlockStartToken(int xId) {
+    return IsWordToken(xId) || xId == T_SPACES || xId == T_LINE;
+}
 
 /// Tokens that run inline text on: punctuation and the inline tokens 38 to 46.
 constexpr bool IsInlineToken(int xId) {
@@ -67,9 +71,13 @@ constexpr bool IsInlineToken(int xId) {
 }
 
 /// A run of line breaks between blocks.
-constexpr bool IsSpacerToken(int xId) { return xId == T_EOL || xId == T_EMPTY_LINE; }
+constexpr bool IsSpacerToken(int xId) {
+    return xId == T_EOL || xId == T_EMPTY_LINE;
+}
 
 /// The start of an unformatted (NOT) or preformatted (PRE) region.
-constexpr bool IsUnformattedToken(int xId) { return xId == T_NOT || xId == T_PRE; }
+constexpr bool IsUnformattedToken(int xId) {
+    return xId == T_NOT || xId == T_PRE;
+}
 
 } // namespace loom::text2html

@@ -50,6 +50,7 @@ TEST_F(ParserTest, EachSyntaxErrorIsThrownWithItsText) {
         const char* input;
         const char* text;
     };
+    // clang-format off
     const Case cases[] = {
         {"a b\n", "WORD found; EOL expected"},
         {"a,\n", "EOL found; WORD expected"},
@@ -58,6 +59,7 @@ TEST_F(ParserTest, EachSyntaxErrorIsThrownWithItsText) {
         {"", "EOF found; unexpected token"},
         {"a\n%", "incomplete"},
     };
+    // clang-format on
     for (const Case& c : cases)
         EXPECT_EQ(ThrownText(c.input), c.text) << c.input;
 }

@@ -1,8 +1,8 @@
 // The example website project, opened from its project file and generated end to end; every
 // page must equal its expected file.
 
-#include "site/projectfile/projectloader.h"
 #include "site/generation/sitegenerator.h"
+#include "site/projectfile/projectloader.h"
 
 #include "GenerationHost.h"
 #include "ProjectFolder.h"

@@ -43,8 +43,9 @@ std::string ExpectedPage(const std::string& xBody) {
           "pre { font-family: Courier New; font-size: 8pt; }", "-->", "</style>"})
         page += std::string("  ") + line + "\n";
     page += "  <meta name=\"keywords\" content=\n"
-            "\"Text Konverter, text converter, text converters, Datei Konverter, file converter, file converters, "
-            "Konverter, converters, Daten Konverter, data converter, data converters, Datei Format, data "
+            "\"Text Konverter, text converter, text converters, Datei Konverter, file converter, "
+            "file converters, Konverter, converters, Daten Konverter, data converter, data converters, "
+            "Datei Format, data "
             "formats,convertisseurs, traducteurs, Konverter, &Uuml;bersetzer, Umwandler, traductores, "
             "transformati&oacute;n d' archivo, transformadores d'archivo\" />\n"
             "</head>\n<body bgcolor=\"white\">\n";

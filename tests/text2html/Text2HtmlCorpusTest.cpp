@@ -28,8 +28,7 @@ std::string ReadBytes(const std::filesystem::path& xPath) {
 std::vector<std::string> CaseNames() {
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(s_CorpusDir)) {
-        if (entry.path().extension() == ".txt")
-            names.push_back(entry.path().stem().string());
+        if (entry.path().extension() == ".txt") names.push_back(entry.path().stem().string());
     }
     std::sort(names.begin(), names.end());
     return names;
@@ -49,8 +48,7 @@ TEST_P(Text2HtmlCorpus, ConvertsAsExpected) {
     const std::filesystem::path base = s_CorpusDir / GetParam();
     const std::string input = ReadBytes(base.string() + ".txt");
     CText2HtmlParser parser;
-    if (std::filesystem::exists(base.string() + ".repl"))
-        AddReplacements(parser, base.string() + ".repl");
+    if (std::filesystem::exists(base.string() + ".repl")) AddReplacements(parser, base.string() + ".repl");
     std::ostringstream html;
     CLW_ParseStatePlugin<char> plugin(&html);
     std::string error;

@@ -41,6 +41,7 @@ TEST_P(ScannerClassification, RecognizesTheLongestToken) {
     EXPECT_EQ(match.m_Length, row.length);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Rows, ScannerClassification,
     testing::Values(
@@ -79,6 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
         Classification{"HeaderLine", 17, "----- \nx", "HEADER_LINE", 7},
         Classification{"RestOfLine", 3, " apples\n", "NEOL", 7}),
     [](const testing::TestParamInfo<Classification>& xInfo) { return std::string(xInfo.param.name); });
+// clang-format on
 
 } // namespace
 } // namespace loom::text2html

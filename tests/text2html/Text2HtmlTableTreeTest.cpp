@@ -14,20 +14,19 @@ namespace {
 
 std::string Dump(const CLW_Node<char>& xNode) {
     std::string text = xNode.GetLabel();
-    if (!xNode.GetValue().empty())
-        text += ":" + xNode.GetValue();
-    if (xNode.FirstChild() == CLW_Node<char>::npos)
-        return text;
+    if (!xNode.GetValue().empty()) text += ":" + xNode.GetValue();
+    if (xNode.FirstChild() == CLW_Node<char>::npos) return text;
     text += "{";
-    for (CLW_Node<char> child = xNode.FirstChild(); child != CLW_Node<char>::npos; child = child.NextSibling())
+    for (CLW_Node<char> child = xNode.FirstChild(); child != CLW_Node<char>::npos;
+         child = child.NextSibling())
         text += (child == xNode.FirstChild() ? "" : " ") + Dump(child);
     return text + "}";
 }
 
 class TreeCapture : public CText2HtmlParser {
 public:
-    std::string m_Tree;   ///< the last table tree written
-    std::string m_Form;   ///< "grid" or "width"
+    std::string m_Tree; ///< the last table tree written
+    std::string m_Form; ///< "grid" or "width"
 
 protected:
     void WriteGridTable(State&, const Node& xNode, bool&, bool&) override {
@@ -66,10 +65,11 @@ TEST_P(Text2HtmlTableTree, BuildsTheTree) {
 INSTANTIATE_TEST_SUITE_P(
     Rows, Text2HtmlTableTree,
     testing::Values(
-        TreeRow{"TabRows", "Name\tAge\nBob\t42\n", "Table{Row{NSPACE:Name TAB:\t NSPACE:Age} Row{NSPACE:Bob TAB:\t NSPACE:42}}",
-                "grid"},
+        TreeRow{"TabRows", "Name\tAge\nBob\t42\n",
+                "Table{Row{NSPACE:Name TAB:\t NSPACE:Age} Row{NSPACE:Bob TAB:\t NSPACE:42}}", "grid"},
         TreeRow{"HeaderLineIsSecondChild", "Name\tAge\n-------\nBob\t42\n",
-                "Table{Row{NSPACE:Name TAB:\t NSPACE:Age} HEADER_LINE Row{NSPACE:Bob TAB:\t NSPACE:42}}", "grid"},
+                "Table{Row{NSPACE:Name TAB:\t NSPACE:Age} HEADER_LINE Row{NSPACE:Bob TAB:\t NSPACE:42}}",
+                "grid"},
         TreeRow{"BlankAndSeparator", "aa b  c\ndd  e\n",
                 "Table{Row{NSPACE:aa WS:  NSPACE:b TAB:   NSPACE:c} Row{NSPACE:dd TAB:   NSPACE:e}}", "grid"},
         TreeRow{"BarsAndSplitFirstWord", "abc,||x\ny||z\n",
@@ -77,7 +77,8 @@ INSTANTIATE_TEST_SUITE_P(
         TreeRow{"TrailingBlanksLeaveNoTrace", "aa\tbb   \ncc\tdd\n",
                 "Table{Row{NSPACE:aa TAB:\t NSPACE:bb} Row{NSPACE:cc TAB:\t NSPACE:dd}}", "grid"},
         TreeRow{"UnequalCountsGoByColumns", "aa\tbb\tcc\ndd\tee\n",
-                "Table{Row{NSPACE:aa TAB:\t NSPACE:bb TAB:\t NSPACE:cc} Row{NSPACE:dd TAB:\t NSPACE:ee}}", "width"}),
+                "Table{Row{NSPACE:aa TAB:\t NSPACE:bb TAB:\t NSPACE:cc} Row{NSPACE:dd TAB:\t NSPACE:ee}}",
+                "width"}),
     [](const testing::TestParamInfo<TreeRow>& xInfo) { return std::string(xInfo.param.name); });
 
 } // namespace
