@@ -196,6 +196,7 @@ const char* const s_English[] = {
     /* 184 */ "This is not a regular file: ",
     /* 185 */ "The number is too large (at most 2147483647)",
     /* 186 */ "Replace \"%s\" with \"%s\"?",
+    /* 187 */ "No program was found to show the help. Its start page is: ",
 };
 
 const char* const s_German[] = {
@@ -386,6 +387,7 @@ const char* const s_German[] = {
     /* 184 */ "Dies ist keine gew\xF6hnliche Datei: ",
     /* 185 */ "Die Zahl ist zu gro\xDF (h\xF6" "chstens 2147483647)",
     /* 186 */ "\"%s\" durch \"%s\" ersetzen?",
+    /* 187 */ "Es wurde kein Programm gefunden, das die Hilfe anzeigt. Ihre Startseite ist: ",
 };
 // clang-format on
 

@@ -57,6 +57,7 @@ enum EProgramText : int {
     txtNotRegularFile = 184,      ///< "This is not a regular file: "
     txtNumberTooLarge = 185,      ///< "The number is too large (at most 2147483647)"
     txtReplaceWith = 186,         ///< "Replace \"%s\" with \"%s\"?" (the replace prompt)
+    txtHelpNotShown = 187,        ///< "No program was found to show the help. Its start page is: "
 };
 
 /// The product name, the caption of notices and of the other questions.

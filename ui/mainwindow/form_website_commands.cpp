@@ -129,7 +129,7 @@ bool Tfrm_WebSite::OpenDocument(const std::string& xPath) {
 }
 
 void Tfrm_WebSite::mni_HelpClick() {
-    OpenHelp(QCoreApplication::applicationDirPath());
+    ShowHelp(QCoreApplication::applicationDirPath(), m_Dialogs);
 }
 
 void Tfrm_WebSite::mni_AboutClick() {

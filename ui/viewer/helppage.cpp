@@ -1,5 +1,8 @@
 #include "ui/viewer/helppage.h"
 
+#include "site/program/programtexts.h"
+#include "site/program/userdialogs.h"
+#include "ui/platform/encoding.h"
 #include "ui/platform/settings.h"
 
 #include <QDesktopServices>
@@ -7,18 +10,22 @@
 #include <QFileInfo>
 #include <QUrl>
 
-namespace {
-
-QString HelpStartPage(ELanguage xLanguage) {
-    return xLanguage == eGerman ? "../Help/German/Start_ge.html" : "../Help/English/Start_en.html";
+QString HelpStartPage(const QString& xProgramFolder) {
+    const char* page =
+        ReadLanguageSetting() == eGerman ? "../Help/German/Start_ge.html" : "../Help/English/Start_en.html";
+    // Resolved against the program's folder explicitly: the current folder is never changed.
+    return QDir::cleanPath(QDir(xProgramFolder).filePath(page));
 }
 
-} // namespace
+EHelpOpening OpenHelp(const QString& xProgramFolder) {
+    const QString page = HelpStartPage(xProgramFolder);
+    if (!QFileInfo(page).isFile()) return EHelpOpening::NoPage;
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(page)) ? EHelpOpening::Opened
+                                                                : EHelpOpening::NoProgram;
+}
 
-bool OpenHelp(const QString& xProgramFolder) {
-    // Resolved against the program's folder explicitly: the current folder is never changed.
-    const QString page = QDir::cleanPath(QDir(xProgramFolder).filePath(HelpStartPage(ReadLanguageSetting())));
-    if (!QFileInfo(page).isFile()) return false;
-    QDesktopServices::openUrl(QUrl::fromLocalFile(page));
-    return true;
+void ShowHelp(const QString& xProgramFolder, CUserDialogsAbs& xDialogs) {
+    if (OpenHelp(xProgramFolder) != EHelpOpening::NoProgram) return;
+    xDialogs.ShowMessage(ProgramText(txtHelpNotShown) + ToCp1252Replacing(HelpStartPage(xProgramFolder)),
+                         kProductName);
 }

@@ -4,6 +4,22 @@
 
 #include <QString>
 
-/// Opens the start page of the language the settings name now, below xProgramFolder, when it
-/// exists; says nothing otherwise. True when it was opened.
-bool OpenHelp(const QString& xProgramFolder);
+class CUserDialogsAbs;
+
+/// What became of a request for help.
+enum class EHelpOpening {
+    Opened,   ///< the desktop was asked to show the start page
+    NoPage,   ///< the start page of the language is not installed
+    NoProgram ///< the page is there, but the desktop has no program to show it
+};
+
+/// The start page of the language the settings name now, below xProgramFolder.
+QString HelpStartPage(const QString& xProgramFolder);
+
+/// Opens HelpStartPage with the desktop's browser when the page exists.
+EHelpOpening OpenHelp(const QString& xProgramFolder);
+
+/// Help as the menu gives it: OpenHelp, and when the desktop has no program to show the page,
+/// a message through xDialogs that names it, so that the user can open it elsewhere. A missing
+/// page says nothing.
+void ShowHelp(const QString& xProgramFolder, CUserDialogsAbs& xDialogs);

@@ -1,4 +1,5 @@
 #include "tests/ui/common/screenshot.h"
+#include "tests/ui/common/scripteddialogs.h"
 #include "tests/ui/common/testsettings.h"
 #include "tests/ui/viewer/webpagewait.h"
 #include "ui/viewer/helppage.h"
@@ -54,7 +55,7 @@ protected:
 TEST_F(Help, OpensTheEnglishPage) {
     const QString english = AddPage("Help/English/Start_en.html");
     AddPage("Help/German/Start_ge.html");
-    EXPECT_TRUE(OpenHelp(Program()));
+    EXPECT_EQ(OpenHelp(Program()), EHelpOpening::Opened);
     EXPECT_EQ(m_Openings.m_Opened, QStringList{english});
 }
 
@@ -62,14 +63,30 @@ TEST_F(Help, ReadsTheLanguageAgainAndOpensTheGermanPage) {
     AddPage("Help/English/Start_en.html");
     const QString german = AddPage("Help/German/Start_ge.html");
     WriteProgramSetting("Language", "de");
-    EXPECT_TRUE(OpenHelp(Program()));
+    EXPECT_EQ(OpenHelp(Program()), EHelpOpening::Opened);
     EXPECT_EQ(m_Openings.m_Opened, QStringList{german});
 }
 
 TEST_F(Help, SaysNothingWhenThePageIsMissing) {
     AddPage("Help/German/Start_ge.html"); // not the language in use
-    EXPECT_FALSE(OpenHelp(Program()));
+    CScriptedDialogs dialogs;
+    EXPECT_EQ(OpenHelp(Program()), EHelpOpening::NoPage);
+    ShowHelp(Program(), dialogs);
     EXPECT_TRUE(m_Openings.m_Opened.isEmpty());
+    EXPECT_TRUE(dialogs.Calls().empty());
+}
+
+// Offscreen the desktop has no program for any file, as a desktop without a browser.
+TEST_F(Help, APageTheDesktopCannotShowIsNamed) {
+    const QString english = AddPage("Help/English/Start_en.html");
+    QDesktopServices::unsetUrlHandler("file");
+    CScriptedDialogs dialogs;
+    EXPECT_EQ(OpenHelp(Program()), EHelpOpening::NoProgram);
+    ShowHelp(Program(), dialogs);
+    ASSERT_EQ(dialogs.Calls().size(), 1u);
+    EXPECT_EQ(dialogs.Calls()[0].m_Kind, EDialogKind::Message);
+    EXPECT_EQ(dialogs.Calls()[0].m_Text,
+              "No program was found to show the help. Its start page is: " + english.toStdString());
 }
 
 // The pages the build places beside the program, as Help finds them, and as a browser shows them.
@@ -81,7 +98,7 @@ protected:
 };
 
 TEST_P(InstalledHelp, OpensTheStartPageWhoseLinksAllLeadToPages) {
-    ASSERT_TRUE(OpenHelp(QUILL_PROGRAM_DIR));
+    ASSERT_EQ(OpenHelp(QUILL_PROGRAM_DIR), EHelpOpening::Opened);
     ASSERT_EQ(m_Openings.m_Opened.size(), 1);
     const QFileInfo start(m_Openings.m_Opened.first());
     EXPECT_EQ(start.fileName(), QString(GetParam()) == "de" ? "Start_ge.html" : "Start_en.html");
@@ -94,7 +111,8 @@ TEST_P(InstalledHelp, OpensTheStartPageWhoseLinksAllLeadToPages) {
         // ASCII with entities: every browser and the viewer show it alike.
         EXPECT_TRUE(std::all_of(text.begin(), text.end(), [](char xByte) { return xByte > 0; }))
             << page.fileName().toStdString();
-        static const QRegularExpression link(R"re(<a href="([^"#]+)")re");
+        // Links to pages and the style sheet alike.
+        static const QRegularExpression link(R"re(<(?:a|link)\s[^>]*href="([^"#]+)")re");
         for (auto match = link.globalMatch(QString::fromLatin1(text)); match.hasNext();) {
             const QString target = match.next().captured(1);
             EXPECT_TRUE(folder.exists(target))
