@@ -52,6 +52,13 @@ template <class Run> void TimeWarm(benchmark::State& xState, Run xRun) {
         xRun();
 }
 
+// The project sizes every benchmark here runs at: 4x steps at the top show how a cost grows.
+void PageCounts(benchmark::internal::Benchmark* xBench) {
+    for (int pages : {10, 100, 1000, 10000, 40000})
+        xBench->Arg(pages);
+    xBench->Unit(benchmark::kMillisecond);
+}
+
 void BM_ParseWebSite(benchmark::State& xState) {
     const std::string text = ProjectText(static_cast<int>(xState.range(0)));
     loom::CWebSiteParser parser;
@@ -63,13 +70,7 @@ void BM_ParseWebSite(benchmark::State& xState) {
     });
     xState.SetBytesProcessed(static_cast<int64_t>(xState.iterations() * text.size()));
 }
-BENCHMARK(BM_ParseWebSite)
-    ->Arg(10)
-    ->Arg(100)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Arg(40000)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParseWebSite)->Apply(PageCounts);
 
 // Reading the file, parsing it and filling the project state, as opening a project does.
 void BM_LoadWebSite(benchmark::State& xState) {
@@ -86,13 +87,7 @@ void BM_LoadWebSite(benchmark::State& xState) {
     });
     std::filesystem::remove(file);
 }
-BENCHMARK(BM_LoadWebSite)
-    ->Arg(10)
-    ->Arg(100)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Arg(40000)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadWebSite)->Apply(PageCounts);
 
 void BM_WriteProject(benchmark::State& xState) {
     CProjectState project;
@@ -103,13 +98,7 @@ void BM_WriteProject(benchmark::State& xState) {
         benchmark::DoNotOptimize(out.str());
     }
 }
-BENCHMARK(BM_WriteProject)
-    ->Arg(10)
-    ->Arg(100)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Arg(40000)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteProject)->Apply(PageCounts);
 
 } // namespace
 
