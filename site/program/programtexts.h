@@ -58,6 +58,7 @@ enum EProgramText : int {
     txtNumberTooLarge = 185,      ///< "The number is too large (at most 2147483647)"
     txtReplaceWith = 186,         ///< "Replace \"%s\" with \"%s\"?" (the replace prompt)
     txtHelpNotShown = 187,        ///< "No program was found to show the help. Its start page is: "
+    txtNoPreviewAsRoot = 188,     ///< "The preview cannot be shown: its browser engine does not start ..."
 };
 
 /// The product name, the caption of notices and of the other questions.

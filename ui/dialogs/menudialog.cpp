@@ -6,6 +6,7 @@
 #include "ui/platform/encoding.h"
 #include "ui/platform/restargets.h"
 #include "ui/platform/textbindings.h"
+#include "ui/viewer/browserengine.h"
 #include "ui/viewer/quicklookview.h"
 #include "workspace/menu/menusamples.h"
 
@@ -53,14 +54,15 @@ QString FontCaption(const CFont& xFont) {
 
 CMenuDialog::CMenuDialog(CMenuSettings& xMenu, CWindowDialogsAbs& xDialogs, QWidget* xParent)
     : QDialog(xParent), m_Menu(xMenu), m_Dialogs(xDialogs),
-      m_Texts(std::make_unique<CTextBindings>(GetResTexts<ROrovidivi>())), m_Browser(new CQuickLookView) {
-    m_Browser->setObjectName("MenuBrowser");
+      m_Texts(std::make_unique<CTextBindings>(GetResTexts<ROrovidivi>())) {
     auto* ok = new QPushButton("&Ok");
     ok->setObjectName("btn_Ok");
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     auto* layout = new QVBoxLayout(this);
+    // The browser first: "Test" is enabled only where there is one.
+    QWidget* samples = MakeSampleArea();
     layout->addWidget(MakeToolBar());
-    layout->addWidget(m_Browser, 1);
+    layout->addWidget(samples, 1);
     layout->addWidget(MakeMenuGroup());
     for (int kind = eMainMenu; kind <= eSelSubMenu; ++kind)
         layout->addWidget(MakeItemGroup(kind));
@@ -73,7 +75,7 @@ CMenuDialog::CMenuDialog(CMenuSettings& xMenu, CWindowDialogsAbs& xDialogs, QWid
 CMenuDialog::~CMenuDialog() = default;
 
 void CMenuDialog::ShowSample() {
-    m_Browser->ShowHtml(GetMenuSample(m_Menu), "");
+    if (m_Browser) m_Browser->ShowHtml(GetMenuSample(m_Menu), "");
 }
 
 void CMenuDialog::showEvent(QShowEvent* xEvent) {
@@ -89,6 +91,7 @@ QWidget* CMenuDialog::MakeToolBar() {
     auto* test = new QPushButton;
     test->setObjectName("btn_Apply");
     m_Texts->Insert(ButtonTarget(test), capTest, capTestHint);
+    test->setEnabled(m_Browser != nullptr);
     connect(test, &QPushButton::clicked, this, &CMenuDialog::ShowSample);
     row->addWidget(test);
     auto* layouts = new QButtonGroup(bar);
@@ -100,6 +103,19 @@ QWidget* CMenuDialog::MakeToolBar() {
     }
     row->addStretch();
     return bar;
+}
+
+QWidget* CMenuDialog::MakeSampleArea() {
+    if (BrowserEngineStarts(ThisProcessBrowserStart())) {
+        m_Browser = new CQuickLookView;
+        m_Browser->setObjectName("MenuBrowser");
+        return m_Browser;
+    }
+    auto* why = new QLabel(FromCp1252(ProgramText(txtNoPreviewAsRoot)));
+    why->setObjectName("lbl_NoBrowser");
+    why->setWordWrap(true);
+    why->setAlignment(Qt::AlignCenter);
+    return why;
 }
 
 QToolButton* CMenuDialog::MakeLayoutButton(const char* xName, const char* xCaption, ECaption xHint,

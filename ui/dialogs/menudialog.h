@@ -30,8 +30,9 @@ public:
 
     /// Shows the sample of the current layout in the dialog's browser.
     void ShowSample();
-    /// The browser that shows the samples.
-    CQuickLookView& Browser() { return *m_Browser; }
+    /// The browser that shows the samples; null where the browser engine cannot start, and a
+    /// text says why in its place.
+    CQuickLookView* Browser() { return m_Browser; }
 
 protected:
     /// Fills the controls from the settings, which a project load may have changed.
@@ -39,6 +40,8 @@ protected:
 
 private:
     QWidget* MakeToolBar();
+    /// The browser, or the text that says why there is none.
+    QWidget* MakeSampleArea();
     QToolButton* MakeLayoutButton(const char* xName, const char* xCaption, ECaption xHint,
                                   EMenuLayout xLayout);
     QGroupBox* MakeMenuGroup();
@@ -54,6 +57,6 @@ private:
     CMenuSettings& m_Menu;
     CWindowDialogsAbs& m_Dialogs;
     std::unique_ptr<CTextBindings> m_Texts;
-    CQuickLookView* m_Browser;
+    CQuickLookView* m_Browser = nullptr;
     std::vector<std::function<void()>> m_Fillers; ///< each sets one control from its setting
 };

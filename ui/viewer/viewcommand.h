@@ -10,10 +10,10 @@ class CViewCommand {
 public:
     explicit CViewCommand(QWidget* xParent);
 
-    /// When the site is ready for it (else the check tells what is missing): shows the editors'
-    /// preview of the layout (xLayout) or of the selected page, made with xGenerator where it
-    /// must be made again. A preview that is refused shows nothing; without a selected page the
-    /// last page preview is shown again.
+    /// When the site is ready for it (else the check tells what is missing) and the browser
+    /// engine can start (else a message says why not): shows the editors' preview of the layout
+    /// (xLayout) or of the selected page, made with xGenerator where it must be made again. A preview that is
+    /// refused shows nothing; without a selected page the last page preview is shown again.
     void Execute(CEditorGroup& xEditors, CSiteGenerator& xGenerator, CProjectState& xProject,
                  CUserDialogsAbs& xDialogs, bool xLayout);
     /// The viewer window.

@@ -1,12 +1,16 @@
+#include "site/program/programtexts.h"
 #include "support/restexts.h"
+#include "tests/ui/common/sandboxlefton.h"
 #include "tests/ui/common/screenshot.h"
 #include "tests/ui/common/scripteddialogs.h"
 #include "tests/ui/viewer/webpagewait.h"
 #include "ui/dialogs/menudialog.h"
+#include "ui/platform/encoding.h"
 #include "ui/viewer/previewscheme.h"
 #include "ui/viewer/quicklookview.h"
 
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -14,6 +18,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+
+#include <unistd.h>
 
 namespace {
 
@@ -164,15 +170,32 @@ TEST_F(MenuDialog, ShowsTheSettingsALoadGaveItWhenShownAgain) {
 TEST_F(MenuDialog, TestShowsTheSampleOfTheChosenLayout) {
     m_Menu.m_Items[eMainMenu].Color = 0x0000FFFF;
     Control<QToolButton>("tb_Li")->click();
-    QWebEnginePage& page = *m_Dialog.Browser().page();
+    ASSERT_NE(m_Dialog.Browser(), nullptr);
+    QWebEnginePage& page = *m_Dialog.Browser()->page();
     ASSERT_TRUE(LoadsWith(page, [&] { Control<QPushButton>("btn_Apply")->click(); }));
     EXPECT_EQ(RunScript(page, "document.querySelectorAll('ul > li').length").toInt(), 4);
     EXPECT_EQ(RunScript(page, "document.querySelector('li').textContent.trim()").toString(),
               "Main menu item");
     EXPECT_EQ(RunScript(page, "getComputedStyle(document.querySelector('li')).backgroundColor").toString(),
               "rgb(255, 255, 0)");
-    EXPECT_TRUE(WaitUntilPainted(m_Dialog.Browser()));
+    EXPECT_TRUE(WaitUntilPainted(*m_Dialog.Browser()));
     SaveScreenshot(m_Dialog, "menudialog");
+}
+
+// Where the browser engine cannot start, the dialog says why in the browser's place, and "Test",
+// which would start it, is off.
+TEST(MenuDialogAsRoot, WithTheSandboxOnSaysWhyInsteadOfABrowser) {
+    if (geteuid() != 0) GTEST_SKIP() << "only root meets the sandbox's refusal";
+    const CSandboxLeftOn sandbox;
+    CMenuSettings menu;
+    CScriptedDialogs dialogs;
+    CMenuDialog dialog(menu, dialogs);
+    EXPECT_EQ(dialog.Browser(), nullptr);
+    EXPECT_EQ(dialog.findChild<CQuickLookView*>(), nullptr);
+    auto* why = dialog.findChild<QLabel*>("lbl_NoBrowser");
+    ASSERT_NE(why, nullptr);
+    EXPECT_EQ(why->text(), FromCp1252(ProgramText(txtNoPreviewAsRoot)));
+    EXPECT_FALSE(dialog.findChild<QPushButton*>("btn_Apply")->isEnabled());
 }
 
 TEST(MenuDialogTexts, GermanTextsAndTheCaptionsThatStayEnglish) {

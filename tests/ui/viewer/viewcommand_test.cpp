@@ -1,4 +1,5 @@
 #include "site/program/programtexts.h"
+#include "tests/ui/common/sandboxlefton.h"
 #include "tests/ui/common/screenshot.h"
 #include "tests/ui/mainwindow/windowfixture.h"
 #include "tests/ui/viewer/webpagewait.h"
@@ -9,6 +10,8 @@
 #include <QFile>
 #include <QTabWidget>
 #include <QTest>
+
+#include <unistd.h>
 
 namespace {
 
@@ -41,6 +44,18 @@ TEST_F(ViewCommand, ShowsTheSelectedPageWithItsImagesAndStyleSheet) {
     EXPECT_TRUE(m_Dialogs.Calls().empty());
     EXPECT_TRUE(WaitUntilPainted(Viewer().View()));
     SaveScreenshot(Viewer(), "viewer-page");
+}
+
+// The browser engine ends a program that runs as root with the sandbox on, and the unsaved
+// work with it: View says why instead and starts no browser.
+TEST_F(ViewCommand, AsRootWithTheSandboxOnSaysWhyAndStartsNoBrowser) {
+    if (geteuid() != 0) GTEST_SKIP() << "only root meets the sandbox's refusal";
+    const CSandboxLeftOn sandbox;
+    m_Window->UpdateActions();
+    Find<QAction>("ac_View")->trigger();
+    EXPECT_EQ(m_Dialogs.Messages(), std::vector<std::string>{ProgramText(txtNoPreviewAsRoot)});
+    EXPECT_FALSE(Viewer().isVisible());
+    EXPECT_EQ(Viewer().findChild<CQuickLookView*>(), nullptr);
 }
 
 TEST_F(ViewCommand, OnTheSiteTabShowsTheLayout) {
