@@ -38,7 +38,7 @@ foreach(list_file IN LISTS top)
   endif()
 endforeach()
 
-# The row whose folder holds xPath among the rows whose folders have the parent xParent ("" for
+# The row whose folder holds PATH among the rows whose folders have the parent PARENT ("" for
 # the top level); its index in `folders`, or -1.
 function(unit_of path parent result)
   set(found -1)
