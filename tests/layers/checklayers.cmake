@@ -38,7 +38,7 @@ foreach(list_file IN LISTS top)
   endif()
 endforeach()
 
-# The row whose folder holds xPath among the rows whose folders have the parent xParent ("" for
+# The row whose folder holds PATH among the rows whose folders have the parent PARENT ("" for
 # the top level); its index in `folders`, or -1.
 function(unit_of path parent result)
   set(found -1)
@@ -53,17 +53,14 @@ function(unit_of path parent result)
   set(${result} ${found} PARENT_SCOPE)
 endfunction()
 
-# The parents among which the tables give layers: the top level and each folder with sub-folder rows.
+# The folders with sub-folder rows. The top level, "", is not among them: a list drops an empty
+# element, so the loop below names it by itself.
 set(parents "")
 foreach(folder IN LISTS folders)
   get_filename_component(parent ${folder} DIRECTORY)
-  if(NOT parent IN_LIST parents)
-    list(APPEND parents "${parent}")
-  endif()
+  list(APPEND parents ${parent})
 endforeach()
-if(NOT "" IN_LIST parents)
-  list(PREPEND parents "")
-endif()
+list(REMOVE_DUPLICATES parents)
 
 foreach(folder IN LISTS folders)
   if(folder MATCHES "/")
@@ -83,7 +80,7 @@ foreach(folder IN LISTS folders)
         get_filename_component(source_dir ${source} DIRECTORY)
         cmake_path(SET included NORMALIZE "${source_dir}/${included}")
       endif()
-      foreach(parent IN LISTS parents)
+      foreach(parent "" ${parents})
         unit_of(${source} "${parent}" from)
         unit_of(${included} "${parent}" to)
         if(from EQUAL -1 OR to EQUAL -1 OR from EQUAL to)

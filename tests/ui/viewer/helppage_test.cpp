@@ -131,8 +131,9 @@ TEST_P(InstalledHelp, ThePagesShowInTheViewer) {
         QString Heading;
     } pages[] = {{"Start", german ? "Quillmark-Hilfe" : "Quillmark Help"},
                  {"Menu", german ? QString::fromUtf8("Das Men\u00FC") : "The menu"},
-                 {"Conventions", german ? "Seitentexte schreiben: die Konventionen des Klartexts"
-                                        : "Writing page texts: the plain-text conventions"}};
+                 {"Conventions",
+                  german ? QString::fromUtf8("Seitentexte schreiben: die Konventionen f\u00FCr reinen Text")
+                         : "Writing page texts: the plain-text conventions"}};
     for (const auto& page : pages) {
         const QString name = QString("%1_%2.html").arg(page.File, german ? "ge" : "en");
         QFile file(folder.filePath(name));
