@@ -40,21 +40,22 @@ std::string Input(EEditorKind xKind, std::size_t xBytes) {
     return HtmlRules(xKind) ? SampleHtml(xBytes) : quill::bench::SampleText(xBytes);
 }
 
-/// An editor of the kind xState.range(0), shown offscreen.
+/// An editor of the kind xState.range(0), shown offscreen, with the xState.range(1) bytes it is given.
 struct RShownEditor {
     explicit RShownEditor(const benchmark::State& xState)
-        : Editor(static_cast<EEditorKind>(xState.range(0))) {
+        : Editor(static_cast<EEditorKind>(xState.range(0))),
+          Given(Input(Editor.Kind(), static_cast<std::size_t>(xState.range(1)))) {
         Editor.resize(800, 600);
         Editor.show();
     }
     CCodeEditor Editor;
+    const std::string Given;
 };
 
 void BM_Show(benchmark::State& xState) {
     RShownEditor shown(xState);
-    const std::string input = Input(shown.Editor.Kind(), static_cast<std::size_t>(xState.range(1)));
     for (auto _ : xState) {
-        shown.Editor.SetBytes(input);
+        shown.Editor.SetBytes(shown.Given);
         shown.Editor.repaint();
         xState.PauseTiming();
         shown.Editor.ClearText();
@@ -65,7 +66,7 @@ void BM_Show(benchmark::State& xState) {
 
 void BM_ReadBack(benchmark::State& xState) {
     RShownEditor shown(xState);
-    shown.Editor.SetBytes(Input(shown.Editor.Kind(), static_cast<std::size_t>(xState.range(1))));
+    shown.Editor.SetBytes(shown.Given);
     for (auto _ : xState)
         benchmark::DoNotOptimize(shown.Editor.Bytes());
     xState.SetBytesProcessed(static_cast<int64_t>(xState.iterations()) * xState.range(1));
@@ -75,7 +76,7 @@ void BM_ReadBack(benchmark::State& xState) {
 // shows as "?".
 void BM_ReadBackUnstorable(benchmark::State& xState) {
     RShownEditor shown(xState);
-    shown.Editor.SetBytes(Input(shown.Editor.Kind(), static_cast<std::size_t>(xState.range(1))));
+    shown.Editor.SetBytes(shown.Given);
     shown.Editor.append(QString::fromUtf8("\u0151"));
     quill::bench::HeadlessHost host;
     const CCodeEditorBuffer buffer(shown.Editor, host);
@@ -87,11 +88,10 @@ void BM_ReadBackUnstorable(benchmark::State& xState) {
 // Paging down through the whole text: each page is styled as it comes into view.
 void BM_PageThrough(benchmark::State& xState) {
     RShownEditor shown(xState);
-    const std::string input = Input(shown.Editor.Kind(), static_cast<std::size_t>(xState.range(1)));
     constexpr int kPages = 200;
     for (auto _ : xState) {
         xState.PauseTiming();
-        shown.Editor.SetBytes(input);
+        shown.Editor.SetBytes(shown.Given);
         shown.Editor.repaint();
         const int lines = shown.Editor.lines();
         xState.ResumeTiming();

@@ -43,8 +43,7 @@ bool ProcessEnded(int xPid) {
     return ::kill(xPid, 0) != 0 && errno == ESRCH;
 }
 
-} // namespace
-
+// The process id in xName when it is named exactly as xPattern says; 0 otherwise.
 int LeftoverProcess(const std::string& xName, const RLeftoverName& xPattern) {
     if (xName.compare(0, xPattern.Prefix.size(), xPattern.Prefix) != 0) return 0;
     const std::size_t start = xPattern.Prefix.size();
@@ -55,6 +54,8 @@ int LeftoverProcess(const std::string& xName, const RLeftoverName& xPattern) {
     if (pid > INT_MAX || !MatchesSuffix(xName, end, xPattern.Suffix)) return 0;
     return static_cast<int>(pid);
 }
+
+} // namespace
 
 void RemoveLeftovers(const std::string& xFolder, const RLeftoverName& xPattern) {
     DIR* folder = ::opendir(xFolder.empty() ? "." : xFolder.c_str());

@@ -12,9 +12,6 @@ struct RLeftoverName {
     std::string Suffix;
 };
 
-/// The process id in xName when it is named exactly as xPattern says; 0 otherwise.
-int LeftoverProcess(const std::string& xName, const RLeftoverName& xPattern);
-
 /// Removes from the folder xFolder (a file system name) each regular file named as xPattern whose
 /// process no longer runs. Files of a running process, files named otherwise, links and folders
 /// stay; a folder that cannot be read is left alone.

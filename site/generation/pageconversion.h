@@ -51,7 +51,7 @@ public:
 
 private:
     /// The page's text: the text editor's when it holds the page's file, else that of the file
-    /// at xPath, the file's absolute path; reports txtCouldNotOpenFile with it when the file cannot be read.
+    /// at xPath, the file's absolute path; reports ReadErrorText of it when the file cannot be read.
     bool ReadSource(const CWebPage& xPage, const std::string& xPath, std::string& xText, bool& xFromEditor);
     /// A message box with xText and the caption "Error".
     void ShowError(const std::string& xText);

@@ -63,7 +63,7 @@ public:
     /// the first page in tree order that lacks a title or a text file selected.
     bool ValidateWebSite();
     /// The layout template: the layout editor's text when it holds the site's layout file,
-    /// else the file's; false after reporting txtCouldNotOpenFile.
+    /// else the file's; false after reporting ReadErrorText of the file.
     bool GetLayoutText(std::string& xText);
     /// Lets pending events run; false when Escape was pressed.
     bool ContinueCreation();

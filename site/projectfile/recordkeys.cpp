@@ -2,7 +2,7 @@
 
 #include "site/projectfile/projectlines.h"
 
-bool WriteSection(const CWebSite& xSite, std::ostream& xOut) {
+void WriteSection(const CWebSite& xSite, std::ostream& xOut) {
     WriteLine(xOut, "[WEB_SITE]");
     WriteKey(xOut, "WEBSITE_TITLE", xSite.Title);
     WriteKey(xOut, "LAYOUT_FILE", xSite.LayoutFile);
@@ -10,10 +10,9 @@ bool WriteSection(const CWebSite& xSite, std::ostream& xOut) {
     WriteKey(xOut, "DESCRIPTION", xSite.Description);
     WriteKey(xOut, "KEYWORDS", xSite.Keywords);
     WriteLine(xOut);
-    return true;
 }
 
-bool WriteKeys(const CWebPage& xPage, std::ostream& xOut, std::string_view xIndent) {
+void WriteKeys(const CWebPage& xPage, std::ostream& xOut, std::string_view xIndent) {
     auto key = [&](std::string_view xKey, std::string_view xValue) {
         xOut << xIndent;
         WriteKey(xOut, xKey, xValue);
@@ -28,7 +27,6 @@ bool WriteKeys(const CWebPage& xPage, std::ostream& xOut, std::string_view xInde
     key("SHOW_IN_MENU", FlagText(xPage.ShowInMenu));
     key("SHOW_MENU", FlagText(xPage.ShowMenu));
     WriteLine(xOut);
-    return true;
 }
 
 void ReadKeys(CWebPage& xPage, const loom::CLW_Node<char>& xNode) {

@@ -10,10 +10,10 @@
 #include <string_view>
 
 /// Writes the [WEB_SITE] section: its head, five key lines and an empty line.
-bool WriteSection(const CWebSite& xSite, std::ostream& xOut);
+void WriteSection(const CWebSite& xSite, std::ostream& xOut);
 
 /// Writes the nine key lines of a page block, each after xIndent, then an empty line.
-bool WriteKeys(const CWebPage& xPage, std::ostream& xOut, std::string_view xIndent);
+void WriteKeys(const CWebPage& xPage, std::ostream& xOut, std::string_view xIndent);
 /// Fills every field but Title and Modified from the attributes of a page node of the
 /// project's parse tree. A page without the menu keys (older files) is listed in the menu
 /// and shows it.

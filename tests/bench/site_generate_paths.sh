@@ -7,14 +7,15 @@ generate=$1
 example=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-mkdir "$work/elsewhere" "$work/B$(printf '\303\244')ckerei"
-project="$work/B$(printf '\303\244')ckerei/website"
+folder="B$(printf '\303\244')ckerei"
+mkdir "$work/elsewhere" "$work/$folder"
+project="$work/$folder/website"
 cp -r "$example" "$project"
 rm -f "$project"/site/*.html
 fail() { echo "FAILED: $*"; exit 1; }
 
 cd "$work/elsewhere" || exit 1
-"$generate" "../B$(printf '\303\244')ckerei/website/example.wst" || fail "the relatively named project"
+"$generate" "../$folder/website/example.wst" || fail "the relatively named project"
 [ -f "$project/site/index.html" ] || fail "no index.html in the target folder"
 [ -z "$(ls -A "$work/elsewhere")" ] || fail "files in the current folder: $(ls -A "$work/elsewhere")"
 

@@ -14,7 +14,7 @@ TEST(CWebSite, WritesItsSection) {
     site.LayoutFile = "layout.tpl";
     site.TargetDirectory = "html";
     std::ostringstream out;
-    EXPECT_TRUE(WriteSection(site, out));
+    WriteSection(site, out);
     EXPECT_EQ(out.str(), "[WEB_SITE]\r\nWEBSITE_TITLE = Garden notes\r\nLAYOUT_FILE = layout.tpl\r\n"
                          "TARGET_DIRECTORY = html\r\nDESCRIPTION = \r\nKEYWORDS = \r\n\r\n");
 }
@@ -30,7 +30,7 @@ TEST(CWebPage, NewPageWritesEmptyTextsAndZeroFlags) {
     const CWebPage page("Start");
     EXPECT_FALSE(page.Modified);
     std::ostringstream out;
-    EXPECT_TRUE(WriteKeys(page, out, "  "));
+    WriteKeys(page, out, "  ");
     EXPECT_EQ(out.str(), "  PAGE_TITLE = Start\r\n  TEXT_FILE = \r\n  IS_HTML = 0\r\n  LOOMWRIGHT = 0\r\n"
                          "  PROJECT = \r\n  DESCRIPTION = \r\n  KEYWORDS = \r\n  SHOW_IN_MENU = 0\r\n"
                          "  SHOW_MENU = 0\r\n\r\n");

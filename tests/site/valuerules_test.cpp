@@ -23,22 +23,22 @@ TEST(ReadInteger, RefusesANumberBeyondTheIntRange) {
         EXPECT_FALSE(ReadInteger(beyond)) << beyond;
 }
 
-TEST(IsIdentifier, AcceptsOneWordOnly) {
-    EXPECT_TRUE(IsIdentifier("img_2"));
-    EXPECT_FALSE(IsIdentifier(""));
-    EXPECT_FALSE(IsIdentifier("two words"));
-    EXPECT_FALSE(IsIdentifier("a-b"));
-    EXPECT_FALSE(IsIdentifier("caf\xE9"));
-}
-
-TEST(IsColorValue, AcceptsWhatTheProjectFileReadsBack) {
-    EXPECT_TRUE(IsColorValue("#a0B1c2"));
-    EXPECT_TRUE(IsColorValue("white"));
-    EXPECT_TRUE(IsColorValue("clWhite"));
-    EXPECT_FALSE(IsColorValue("#FFF"));
-    EXPECT_FALSE(IsColorValue("#GGGGGG"));
-    EXPECT_FALSE(IsColorValue("light blue"));
-    EXPECT_FALSE(IsColorValue(""));
+// A name is one word; a colour is a name, or "#" with six hexadecimal digits.
+TEST(ValueRules, NamesAndColoursAreWhatTheProjectFileReadsBack) {
+    const struct {
+        const char* text;
+        bool identifier;
+        bool colour;
+    } cases[] = {
+        {"img_2", true, true},        {"white", true, true},       {"clWhite", true, true},
+        {"#a0B1c2", false, true},     {"#FFF", false, false},      {"#GGGGGG", false, false},
+        {"light blue", false, false}, {"two words", false, false}, {"a-b", false, false},
+        {"caf\xE9", false, false},    {"", false, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(IsIdentifier(c.text), c.identifier) << c.text;
+        EXPECT_EQ(IsColorValue(c.text), c.colour) << c.text;
+    }
 }
 
 } // namespace
