@@ -10,7 +10,6 @@
 #include "runtime/CLW_ParseStatePlugin.h"
 #include "runtime/CLW_Parser.h"
 #include "runtime/CLW_Vector.h"
-#include "text2html/Text2HtmlChildAppender.h"
 #include "text2html/Text2HtmlGrammar.h"
 #include "text2html/Text2HtmlOutput.h"
 
@@ -77,14 +76,13 @@ protected:
     virtual void Paragraphs(State& xState, Expect xEnd, Skip xSkip, Mode xMode, bool xNot, bool xPre);
     virtual void PartOfText(State& xState, Expect xEnd, Skip xSkip, Mode xMode);
     virtual void PrintNSpace(State& xState, Expect xEnd, Skip xSkip, Mode xMode);
-    virtual void Row(State& xState, Expect xEnd, Skip xSkip, Mode xMode, text2html::ChildAppender& xTable);
+    virtual void Row(State& xState, Expect xEnd, Skip xSkip, Mode xMode, Node& xTable);
     virtual void Spacer(State& xState, Expect xEnd, Skip xSkip, Mode xMode);
     virtual void SplitListItem(State& xState, Expect xEnd, Skip xSkip, Mode xMode, std::string& xEnumerator,
                                std::string& xItemText);
     virtual void Table(State& xState, Expect xEnd, Skip xSkip, Mode xMode);
-    virtual void Tbl(State& xState, Expect xEnd, Skip xSkip, Mode xMode, text2html::ChildAppender& xTable);
-    virtual void Tbl_Indented(State& xState, Expect xEnd, Skip xSkip, Mode xMode,
-                              text2html::ChildAppender& xTable);
+    virtual void Tbl(State& xState, Expect xEnd, Skip xSkip, Mode xMode, Node& xTable);
+    virtual void Tbl_Indented(State& xState, Expect xEnd, Skip xSkip, Mode xMode, Node& xTable);
     virtual void Text2Html(State& xState, Expect xEnd, Skip xSkip, Mode xMode);
     virtual void Title(State& xState, Expect xEnd, Skip xSkip, Mode xMode);
     virtual void TitleItems(State& xState, Expect xEnd, Skip xSkip, Mode xMode);

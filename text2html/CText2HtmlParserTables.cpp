@@ -13,7 +13,6 @@
 
 #include "text2html/CText2HtmlParser.h"
 
-#include "text2html/Text2HtmlChildAppender.h"
 #include "text2html/Text2HtmlElements.h"
 #include "text2html/Text2HtmlTokens.h"
 
@@ -27,17 +26,15 @@ void CText2HtmlParser::Table(State& xState, Expect xEnd, Skip xSkip, Mode xMode)
     // generator gave them, entries of other rules' elements; no message of the converter shows them.
     Node table;
     table.SetLabel("Table");
-    ChildAppender rows(table);
     bool indented = false;
     if (Next(xState, If1_of_If0_of_PartOfText) == T_SPACES && TestIsIndentedText(xState)) {
-        Tbl_Indented(xState, Expect::None, Skip::None, Mode::MayEnd, rows);
+        Tbl_Indented(xState, Expect::None, Skip::None, Mode::MayEnd, table);
         indented = true;
     } else if (IsWordToken(Next(xState, If0_of_PartOfText))) {
-        Tbl(xState, Expect::None, Skip::None, Mode::MayEnd, rows);
+        Tbl(xState, Expect::None, Skip::None, Mode::MayEnd, table);
     } else {
         ErrorUnexpected(xState, "Table", "If0_of_Table");
     }
-    rows.Finish();
     if (indented) Indented(xState) << "<blockquote>\n";
     if (HasEqualColumnCounts(xState, table)) {
         bool firstItem = true;
@@ -59,14 +56,14 @@ void CText2HtmlParser::OptionalSpaces(State& xState, Element xElement, Mode xMod
     if (Next(xState, xElement) == T_SPACES) Take(xState, T_SPACES, Expect::Eol, xMode, xProd, xOccurrence);
 }
 
-void CText2HtmlParser::Tbl(State& xState, Expect xEnd, Skip xSkip, Mode xMode, ChildAppender& xTable) {
+void CText2HtmlParser::Tbl(State& xState, Expect xEnd, Skip xSkip, Mode xMode, Node& xTable) {
     auto guard = Enter(xState, xEnd, xSkip, xMode, Production::Tbl, "Tbl");
     if (IsWordToken(Next(xState, Alt0_of_Rep0_of_Unformatted)) && TestHasHeader(xState)) {
         Row(xState, Expect::EolOrSpaces, Skip::None, Mode::MayEnd, xTable);
         OptionalSpaces(xState, Opt0_of_If0_of_Tbl, Mode::Alone, "Tbl", "SPACES_T0_of_Tbl");
         Take(xState, T_EOL, Expect::HeaderLine, Mode::MayEnd, "Tbl", "EOL_T1_of_Tbl");
         Take(xState, T_HEADER_LINE, Expect::Word, Mode::MayEnd, "Tbl", "HEADER_LINE_T2_of_Tbl");
-        xTable.Add("HEADER_LINE", "");
+        xTable.AddChild("HEADER_LINE", "");
         Row(xState, Expect::EolOrSpaces, Skip::None, Mode::MayEnd, xTable);
         OptionalSpaces(xState, Opt1_of_If0_of_Tbl, Mode::MayEnd, "Tbl", "SPACES_T3_of_Tbl");
         while (Next(xState, OptRep0_of_If0_of_Tbl) == T_EOL) {
@@ -108,8 +105,7 @@ void CText2HtmlParser::Tbl(State& xState, Expect xEnd, Skip xSkip, Mode xMode, C
     }
 }
 
-void CText2HtmlParser::Tbl_Indented(State& xState, Expect xEnd, Skip xSkip, Mode xMode,
-                                    ChildAppender& xTable) {
+void CText2HtmlParser::Tbl_Indented(State& xState, Expect xEnd, Skip xSkip, Mode xMode, Node& xTable) {
     auto guard = Enter(xState, xEnd, xSkip, xMode, Production::Tbl_Indented, "Tbl_Indented");
     if (Next(xState, Alt0_of_OptRep4_of_OptRep3_of_Content) == T_SPACES && TestHasHeaderIndented(xState)) {
         Take(xState, T_SPACES, Expect::Word, Mode::MayEnd, "Tbl_Indented", "SPACES_T0_of_Tbl_Indented");
@@ -120,7 +116,7 @@ void CText2HtmlParser::Tbl_Indented(State& xState, Expect xEnd, Skip xSkip, Mode
         Take(xState, T_SPACES, Expect::HeaderLine, Mode::MayEnd, "Tbl_Indented", "SPACES_T3_of_Tbl_Indented");
         Take(xState, T_HEADER_LINE, Expect::Spaces, Mode::MayEnd, "Tbl_Indented",
              "HEADER_LINE_T4_of_Tbl_Indented");
-        xTable.Add("HEADER_LINE", "");
+        xTable.AddChild("HEADER_LINE", "");
         Take(xState, T_SPACES, Expect::Word, Mode::MayEnd, "Tbl_Indented", "SPACES_T5_of_Tbl_Indented");
         Row(xState, Expect::EolOrSpaces, Skip::None, Mode::MayEnd, xTable);
         for (int id = Next(xState, OptRep0_of_If0_of_Tbl_Indented); id == T_EOL || id == T_SPACES;
@@ -170,12 +166,12 @@ void CText2HtmlParser::Tbl_Indented(State& xState, Expect xEnd, Skip xSkip, Mode
     }
 }
 
-void CText2HtmlParser::Row(State& xState, Expect xEnd, Skip xSkip, Mode xMode, ChildAppender& xTable) {
+void CText2HtmlParser::Row(State& xState, Expect xEnd, Skip xSkip, Mode xMode, Node& xTable) {
     auto guard = Enter(xState, xEnd, xSkip, xMode, Production::Row, "Row");
-    ChildAppender items(xTable.Add("Row", ""));
+    Node items = xTable.AddChild("Row", "");
     do {
         NSpace(xState, Expect::WordOrCell, Skip::None, Mode::Alone);
-        items.Add("NSPACE", xState.GetLastRuleFullText());
+        items.AddChild("NSPACE", xState.GetLastRuleFullText());
     } while (!xState.IsBreak() && IsWordToken(Next(xState, Rep0_of_Row)));
     xState.SetBreak(false);
     for (;;) {
@@ -183,13 +179,13 @@ void CText2HtmlParser::Row(State& xState, Expect xEnd, Skip xSkip, Mode xMode, C
         if (id == T_TAB_CELL) {
             Take(xState, T_TAB_CELL, Expect::Cell, Mode::MayEnd, "Row",
                  "TAB_CELL_T0_of_Row_T0_of_Row_T0_of_Row");
-            items.Add("TAB", xState.GetSubString(1, true));
-            items.Add("NSPACE", xState.GetSubString(2, true));
+            items.AddChild("TAB", xState.GetSubString(1, true));
+            items.AddChild("NSPACE", xState.GetSubString(2, true));
         } else if (id == T_WS_CELL) {
             Take(xState, T_WS_CELL, Expect::Cell, Mode::MayEnd, "Row",
                  "WS_CELL_T1_of_Row_T1_of_Row_T1_of_Row");
-            items.Add("WS", " ");
-            items.Add("NSPACE", xState.GetSubString(1, true));
+            items.AddChild("WS", " ");
+            items.AddChild("NSPACE", xState.GetSubString(1, true));
         } else {
             ErrorUnexpected(xState, "Row", "Alt0_of_Rep1_of_Row");
         }
@@ -198,7 +194,6 @@ void CText2HtmlParser::Row(State& xState, Expect xEnd, Skip xSkip, Mode xMode, C
         if (next != T_TAB_CELL && next != T_WS_CELL) break;
     }
     xState.SetBreak(false);
-    items.Finish();
 }
 
 bool CText2HtmlParser::LookAheadRow(State& xState, Expect xEnd, Skip xSkip, Mode xMode) {

@@ -57,43 +57,47 @@ TEST_P(CLW_AutomatonSupported, FindsWhatTheLibraryFinds) {
 
 const std::vector<std::string> kWords = {"", "ab cd", "x\xE4y-\xDF_9 z", "a\tb\r\nc\fd\ne\rf"};
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Constructs, CLW_AutomatonSupported,
     testing::Values(
         RRow{"literal bytes", "abc", {"xxabcabc", "ab", "abcab"}},
-        RRow{"literal bytes above 127",
-             "\xE4\xF6",
-             {"a\xE4\xF6"
-              "b\xE4"}},
-        RRow{"dot",
-             "a.c",
-             {"abc a\nc a\xE4"
-              "c a\rc",
-              "ac"}},
+        RRow{"literal bytes above 127", "\xE4\xF6", {"a\xE4\xF6" "b\xE4"}},
+        RRow{"dot", "a.c", {"abc a\nc a\xE4" "c a\rc", "ac"}},
         RRow{"set with a range", "[a-c]+", {"xabcbad", "d"}},
         RRow{"negated set", "[^a-c\\n]+", {"abxy\nzc", "abc"}},
         RRow{"set with classes", "[[:digit:][:space:]]+", {"a1 2\t3b", "x"}},
         RRow{"letter class", "[[:alpha:]]+", {"1\xE9t\xE9!", "99"}},
-        RRow{"set opening with ]", "[]a]+", {"x]a]b"}}, RRow{"set with escapes", "[\\]\\\\x]+", {"a]\\xb"}},
-        RRow{"\\d", "\\d+", kWords}, RRow{"\\w", "\\w+", kWords}, RRow{"\\s", "\\s+", kWords},
-        RRow{"\\D", "\\D+", {"ab12c", "1"}}, RRow{"\\W", "\\W+", kWords}, RRow{"\\S", "\\S+", kWords},
+        RRow{"set opening with ]", "[]a]+", {"x]a]b"}},
+        RRow{"set with escapes", "[\\]\\\\x]+", {"a]\\xb"}},
+        RRow{"\\d", "\\d+", kWords},
+        RRow{"\\w", "\\w+", kWords},
+        RRow{"\\s", "\\s+", kWords},
+        RRow{"\\D", "\\D+", {"ab12c", "1"}},
+        RRow{"\\W", "\\W+", kWords},
+        RRow{"\\S", "\\S+", kWords},
         RRow{"\\t \\n \\r \\f", "\\t|\\n|\\r\\n|\\r|\\f", kWords},
         RRow{"\\xHH", "\\x41+|\\xE4", {"zAAz\xE4", "a"}},
-        RRow{"escaped punctuation",
-             "\\.\\*\\+\\?\\(\\)\\[\\]\\{\\}\\|\\\\\\/\\-\\^\\$",
-             {"x.*+?()[]{}|\\/-^$", ".*+?"}},
-        RRow{"group", "(ab)+c", {"ababcabc", "abab"}}, RRow{"nested groups", "((a)|b)+", {"xabba", "c"}},
+        RRow{"escaped punctuation", "\\.\\*\\+\\?\\(\\)\\[\\]\\{\\}\\|\\\\\\/\\-\\^\\$", {"x.*+?()[]{}|\\/-^$", ".*+?"}},
+        RRow{"group", "(ab)+c", {"ababcabc", "abab"}},
+        RRow{"nested groups", "((a)|b)+", {"xabba", "c"}},
         RRow{"groups splitting a match", "(a|ab)(c|bcd)(d*)", {"abcd", "acd"}},
         RRow{"alternation, longest wins", "cat|category|dog", {"a category of dogs", "ca"}},
         RRow{"alternation, earlier on equal length", "(ab)|(a)b|(abc)", {"xabx", "abc"}},
-        RRow{"*", "ba*", {"bbaaab", "a"}}, RRow{"+", "a+b", {"aaab ab b"}},
-        RRow{"?", "ab?c", {"ac abc abbc"}}, RRow{"{n}", "a{3}", {"aa aaaa"}},
-        RRow{"{n,}", "a{2,}", {"a aa aaaaa"}}, RRow{"{n,m}", "(ab){1,2}c", {"abababc abc c"}},
-        RRow{"\\A", "\\Aab|b", {"abab", "bab"}}, RRow{"\\z", "ab\\z|a", {"abab", "aba", "ab\n"}},
+        RRow{"*", "ba*", {"bbaaab", "a"}},
+        RRow{"+", "a+b", {"aaab ab b"}},
+        RRow{"?", "ab?c", {"ac abc abbc"}},
+        RRow{"{n}", "a{3}", {"aa aaaa"}},
+        RRow{"{n,}", "a{2,}", {"a aa aaaaa"}},
+        RRow{"{n,m}", "(ab){1,2}c", {"abababc abc c"}},
+        RRow{"\\A", "\\Aab|b", {"abab", "bab"}},
+        RRow{"\\z", "ab\\z|a", {"abab", "aba", "ab\n"}},
         RRow{"$", "x$", {"x", "x\n", "x\r\n", "x\r", "x\f", "xy", "\nx\r\nx"}},
-        RRow{"\\<", "\\<a\\w*", {"bab a\xE4 _a ab", "a"}}, RRow{"\\>", "\\w*a\\>", {"aab ba\xE4 a ba", "a-"}},
+        RRow{"\\<", "\\<a\\w*", {"bab a\xE4 _a ab", "a"}},
+        RRow{"\\>", "\\w*a\\>", {"aab ba\xE4 a ba", "a-"}},
         RRow{"a line under dashes", "(-{3,}|={3,})[^\\r\\n]*$|-", {"-- ---x\n-----", "==="}}),
     [](const testing::TestParamInfo<RRow>& xInfo) { return std::to_string(xInfo.index); });
+// clang-format on
 
 TEST(CLW_Automaton, RefusesWhatItDoesNotSupport) {
     const std::vector<std::string> refused = {

@@ -1,13 +1,12 @@
 // The help's examples of the plain-text conventions must stay true: each text shown in
 // help/<language>/Conventions_*.html converts to the HTML shown beside it.
 
+#include "tests/text2html/ConvertedText.h"
 #include "text2html/CText2HtmlParser.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -15,13 +14,6 @@ namespace loom {
 namespace {
 
 const std::filesystem::path s_HelpDir(QUILL_HELP);
-
-std::string ReadBytes(const std::filesystem::path& xPath) {
-    std::ifstream file(xPath, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return bytes.str();
-}
 
 /// The bytes of an ASCII page's text: the entities the pages use turned back into Windows-1252
 /// bytes, a tab shown as an arrow into a tab, CR LF into LF.
@@ -92,10 +84,7 @@ TEST_P(HelpExamples, ConvertAsShown) {
         for (char byte : text)
             input += byte == '\n' ? std::string("\r\n") : std::string(1, byte); // as the editor saves it
         CText2HtmlParser parser;
-        std::ostringstream html;
-        CLW_ParseStatePlugin<char> plugin(&html);
-        parser.ParseContent(input.data(), input.data() + input.size(), true, &plugin);
-        EXPECT_EQ(Trimmed(html.str()), Trimmed(expected)) << text;
+        EXPECT_EQ(Trimmed(ConvertContent(parser, input)), Trimmed(expected)) << text;
     }
 }
 

@@ -2,13 +2,13 @@
 // ParseContent. NAME.repl adds replacements (search text, tab, replacement per line);
 // NAME.error holds the text of the error the conversion must end with.
 
+#include "tests/text2html/ConvertedText.h"
 #include "text2html/CText2HtmlParser.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -17,13 +17,6 @@ namespace loom {
 namespace {
 
 const std::filesystem::path s_CorpusDir = std::filesystem::path(QUILL_TEST_DATA) / "text2html";
-
-std::string ReadBytes(const std::filesystem::path& xPath) {
-    std::ifstream file(xPath, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return bytes.str();
-}
 
 std::vector<std::string> CaseNames() {
     std::vector<std::string> names;

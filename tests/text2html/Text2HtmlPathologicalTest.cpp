@@ -5,6 +5,7 @@
 // test's time limit in CTest.
 
 #include "tests/common/pathologicalinputs.h"
+#include "tests/text2html/ConvertedText.h"
 #include "text2html/CText2HtmlParser.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +13,6 @@
 #include <algorithm>
 #include <map>
 #include <ostream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -64,13 +64,6 @@ void PrintTo(const RCase& xCase, std::ostream* xOut) {
     *xOut << xCase.name;
 }
 
-std::string Convert(CText2HtmlParser& xParser, const std::string& xText) {
-    std::ostringstream html;
-    CLW_ParseStatePlugin<char> plugin(&html);
-    xParser.ParseContent(xText.data(), xText.data() + xText.size(), true, &plugin);
-    return html.str();
-}
-
 std::vector<RCase> Fragments() {
     const std::string mail = "<a href=\"mailto:a@b.cd\">a@b.cd</a>";
     const std::string web = "http://" + Repeat("www.x.y/", 10000);
@@ -111,7 +104,7 @@ class Text2HtmlPathological : public testing::TestWithParam<RCase> {};
 TEST_P(Text2HtmlPathological, ConvertsEveryRepetition) {
     CText2HtmlParser parser;
     parser.AddReplacement("Quill", "<b>Quill</b>");
-    ExpectSameText(Convert(parser, GetParam().text), GetParam().html, GetParam().name);
+    ExpectSameText(ConvertContent(parser, GetParam().text), GetParam().html, GetParam().name);
 }
 
 INSTANTIATE_TEST_SUITE_P(Fragments, Text2HtmlPathological, testing::ValuesIn(Fragments()),
@@ -161,13 +154,13 @@ TEST(Text2HtmlLongRuns, ConvertEveryRepetition) {
     for (const quill::pathological::RInput& input : inputs) {
         CText2HtmlParser parser;
         ASSERT_EQ(outputs.count(input.name), 1u) << input.name;
-        ExpectSameText(Convert(parser, input.text), outputs.at(input.name), input.name);
+        ExpectSameText(ConvertContent(parser, input.text), outputs.at(input.name), input.name);
     }
 }
 
 TEST(Text2HtmlLongRuns, MillionRepetitionsInOneToken) {
     CText2HtmlParser parser;
-    ExpectSameText(Convert(parser, "a\n" + std::string(1000000, '\n') + "b\n"),
+    ExpectSameText(ConvertContent(parser, "a\n" + std::string(1000000, '\n') + "b\n"),
                    "<h6>a</h6>\n" + Repeat("<br />", 999999) + "\n\n" + LineParagraph("b"), "empty lines");
 }
 
@@ -175,7 +168,7 @@ TEST(Text2HtmlLongRuns, MillionRepetitionsInOneToken) {
 TEST(Text2HtmlLongRuns, DashLineUnderText) {
     const std::string dashes(200000, '-');
     CText2HtmlParser parser;
-    ExpectSameText(Convert(parser, "a\n" + dashes + "\n"), LineParagraph("a<br />\n" + dashes + "\n"),
+    ExpectSameText(ConvertContent(parser, "a\n" + dashes + "\n"), LineParagraph("a<br />\n" + dashes + "\n"),
                    "dashes");
 }
 
@@ -184,12 +177,12 @@ TEST(Text2HtmlLongRuns, DashLineUnderText) {
 TEST(Text2HtmlLongRuns, ReusedConverterForgetsTheTextBefore) {
     std::string text = quill::pathological::Repeat("a.", 200) + "b.de\n";
     CText2HtmlParser reused;
-    Convert(reused, text);
+    ConvertContent(reused, text);
     text[399] = '@';
     CText2HtmlParser fresh;
-    const std::string expected = Convert(fresh, text);
+    const std::string expected = ConvertContent(fresh, text);
     EXPECT_NE(expected.find("mailto:"), std::string::npos);
-    EXPECT_EQ(Convert(reused, text), expected);
+    EXPECT_EQ(ConvertContent(reused, text), expected);
 }
 
 } // namespace
