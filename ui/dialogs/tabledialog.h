@@ -61,7 +61,8 @@ protected:
     CWindowDialogsAbs& m_Dialogs;
 
 private:
-    /// The size of the table with every column and row shown whole.
+    /// Widens each column to its header and its widest cell; the size of the table then, with
+    /// every column and row shown whole.
     QSize WholeTableSize();
     /// Appends the remove and clear buttons with the table's commands for them.
     void AddRemoveButtons(std::function<void(std::size_t)> xRemoveRow, std::function<void()> xClearRows);

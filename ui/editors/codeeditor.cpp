@@ -1,9 +1,7 @@
 #include "ui/editors/codeeditor.h"
 
-#include "site/program/programtexts.h"
 #include "ui/editors/rulelexer.h"
 #include "ui/platform/encoding.h"
-#include "ui/platform/slotguard.h"
 #include "workspace/editing/editorpositions.h"
 #include "workspace/editing/lineends.h"
 #include "workspace/editors/editorfiles.h"

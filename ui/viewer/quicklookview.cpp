@@ -1,8 +1,7 @@
 #include "ui/viewer/quicklookview.h"
 
+#include "ui/platform/encoding.h"
 #include "ui/viewer/previewscheme.h"
-
-#include <QStringDecoder>
 
 void CQuickLookPage::LoadDocument(const QUrl& xUrl) {
     m_Document = xUrl;
@@ -26,7 +25,6 @@ CQuickLookView::~CQuickLookView() {
 void CQuickLookView::ShowHtml(const std::string& xHtml, const std::string& xBaseFolder) {
     CPreviewSchemeHandler& documents = CPreviewSchemeHandler::Instance();
     documents.Release(m_Document);
-    const QString folder = QStringDecoder("windows-1252").decode(QByteArrayView(xBaseFolder));
-    m_Document = documents.Hold(QByteArray::fromStdString(xHtml), folder);
+    m_Document = documents.Hold(QByteArray::fromStdString(xHtml), FromCp1252(xBaseFolder));
     static_cast<CQuickLookPage*>(page())->LoadDocument(m_Document);
 }

@@ -2,11 +2,11 @@
 
 #include "site/program/programtexts.h"
 #include "ui/platform/captions.h"
+#include "ui/platform/encoding.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPushButton>
-#include <QStringDecoder>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -36,7 +36,7 @@ CQuickLookView& CViewer::View() {
 }
 
 void CViewer::Show(const std::string& xHtml, const std::string& xBaseFolder) {
-    m_Close->setText(QStringDecoder("windows-1252").decode(QByteArrayView(ProgramText(capClose))));
+    m_Close->setText(FromCp1252(ProgramText(capClose)));
     View().ShowHtml(xHtml, xBaseFolder);
     showMaximized();
 }

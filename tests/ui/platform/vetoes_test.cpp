@@ -9,6 +9,14 @@
 
 namespace {
 
+/// Fills xModel with "root", "first" and "second" and sets it on xTree with "root" current.
+void FillTree(QStandardItemModel& xModel, QTreeView& xTree) {
+    for (const char* name : {"root", "first", "second"})
+        xModel.appendRow(new QStandardItem(name));
+    xTree.setModel(&xModel);
+    xTree.setCurrentIndex(xModel.index(0, 0));
+}
+
 TEST(VetoesTest, ARefusedTabChangePutsThePreviousTabBackSilently) {
     QTabWidget tabs;
     tabs.addTab(new QWidget, "a");
@@ -35,11 +43,8 @@ TEST(VetoesTest, ARefusedTabChangePutsThePreviousTabBackSilently) {
 
 TEST(VetoesTest, ARefusedSelectionChangeKeepsThePreviousItemCurrent) {
     QStandardItemModel model;
-    for (const char* name : {"root", "first", "second"})
-        model.appendRow(new QStandardItem(name));
     QTreeView tree;
-    tree.setModel(&model);
-    tree.setCurrentIndex(model.index(0, 0));
+    FillTree(model, tree);
     bool allow = false;
     auto* veto = new CSelectionVeto(&tree, [&](const QModelIndex&, const QModelIndex&) { return allow; });
     QSignalSpy changed(veto, &CSelectionVeto::Changed);
@@ -62,11 +67,8 @@ TEST(VetoesTest, ARefusedSelectionChangeKeepsThePreviousItemCurrent) {
 // the selection that follows.
 TEST(VetoesTest, ARefusedClickLeavesThePreviousItemSelected) {
     QStandardItemModel model;
-    for (const char* name : {"root", "first", "second"})
-        model.appendRow(new QStandardItem(name));
     QTreeView tree;
-    tree.setModel(&model);
-    tree.setCurrentIndex(model.index(0, 0));
+    FillTree(model, tree);
     tree.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&tree));
     int asked = 0;
