@@ -49,7 +49,7 @@ enum EProgramText : int {
     txtGenerationRunning = 176,   ///< "The website is being created. Please wait ..."
     txtNotReadBack = 177,         ///< "A text that begins with a blank, a tab or "//" is not read back ..."
     txtProgramPurpose = 178,      ///< "Builds a small static website from plain text files." (the about box)
-    txtReplaceThis = 179,         ///< "Replace this occurrence of \"%s\"?" (the replace prompt)
+    txtReplaceThis = 179,         ///< "Replace this occurrence of \"%s\"?" (no longer shown; number kept)
     txtRunStopped = 180,          ///< "The creation of the website was stopped by Escape. Pages written: %s"
     txtFirstPageWritten = 181,    ///< "The website was created, but no program was found to show it. ..."
     txtUnreachablePath = 182,     ///< "This path cannot be reached on this system, as it names a drive ..."
