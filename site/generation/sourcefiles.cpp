@@ -41,7 +41,7 @@ RNormalPath CNormalPaths::operator()(const std::string& xPath) {
 bool CNormalPaths::IgnoresCase(const RNormalPath& xPath) {
     auto known = m_IgnoresCase.find(xPath.Folder);
     if (known == m_IgnoresCase.end())
-        known = m_IgnoresCase.emplace(xPath.Folder, m_FolderCase.IgnoresCase(xPath.Resolved)).first;
+        known = m_IgnoresCase.emplace(xPath.Folder, m_FolderCase.IgnoresCase(xPath.FolderPath)).first;
     return known->second;
 }
 

@@ -18,9 +18,9 @@
 
 /// Where an absolute path leads: the folder it names a file in and the file's name there.
 struct RNormalPath {
-    std::string Folder;               ///< the folder's identity where it exists, else its resolved path
-    boost::filesystem::path Resolved; ///< the folder's path, links followed as far as it exists
-    std::string Name;                 ///< the file's name in it, as the file system writes it
+    std::string Folder;                 ///< the folder's identity where it exists, else its resolved path
+    boost::filesystem::path FolderPath; ///< the folder's path, links followed as far as it exists
+    std::string Name;                   ///< the file's name in it, as the file system writes it
 };
 
 /// Absolute paths as the file system resolves them: a link in the file's place followed (as the
@@ -52,7 +52,7 @@ private:
 class CFileNames {
 public:
     explicit CFileNames(CNormalPaths& xNormal) : m_Normal(xNormal) {}
-    /// Adds the file `xPath` (absolute) names.
+    /// Adds the file `xPath` (absolute) names. Asks no folder's rule.
     void Add(const std::string& xPath);
     /// True when `xPath` names a file added.
     bool Contains(const std::string& xPath) const;
@@ -68,8 +68,8 @@ private:
 };
 
 /// Files that no run replaces, told apart by their paths and, where they exist, also by their
-/// identity, which finds one reached through a hard link, a link, or another spelling the file
-/// system takes for it.
+/// identity, which finds one reached through a hard link, or through another spelling where the
+/// file system gives one number for both (FUSE views may not: there the names decide).
 class CStableFiles {
 public:
     explicit CStableFiles(CNormalPaths& xNormal) : m_Names(xNormal) {}
