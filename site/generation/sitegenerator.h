@@ -46,11 +46,12 @@ public:
     /// The whole-site run. True after every page was written. A run that was refused, or that a
     /// path this system cannot reach (txtUnreachablePath) refuses, writes nothing. A page that is not
     /// written (its body failed, it would overwrite a source file or another page's output) is
-    /// reported, its output path written plainly (PlainPath), and the run goes on; a file that cannot be
-    /// written, an error or Escape ends it. A run that left pages unwritten says how many were written,
-    /// failed and not attempted (txtRunSummary), one stopped by Escape how many were written (txtRunStopped).
-    /// The first page is opened when every page was attempted and it was written; when the desktop cannot
-    /// open it, the run says where it is (txtFirstPageWritten).
+    /// reported, its output written plainly (PlainPath), and the run goes on; a file that cannot
+    /// be written, an error or Escape ends it.
+    /// A run that left pages unwritten says how many were written, failed and not attempted
+    /// (txtRunSummary), one stopped by Escape how many were written (txtRunStopped). The first page is
+    /// opened when every page was attempted and it was written; when the desktop cannot open
+    /// it, the run says where it is (txtFirstPageWritten).
     bool CreateWebSite();
     /// What the last run did with the pages.
     const RRunCount& LastRun() const { return m_Count; }
