@@ -11,6 +11,7 @@ packages=(
   qt6-base-dev qt6-webengine-dev libqt6opengl6-dev libqscintilla2-qt6-dev qt6-translations-l10n
   qt6-qpa-plugins libgl1-mesa-dri adwaita-icon-theme
   xvfb xauth
+  exfat-fuse exfatprogs
 )
 
 missing=()

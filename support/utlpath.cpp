@@ -87,3 +87,8 @@ std::string Rel2Abs(const std::string& xPath, const std::string& xBase) {
         return root + Join(parts);
     });
 }
+
+std::string PlainPath(const std::string& xPath) {
+    const std::string plain = Root(xPath) + Join(PlainComponents(xPath));
+    return plain.empty() ? std::string(".") : plain;
+}

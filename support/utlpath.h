@@ -17,3 +17,8 @@ std::string Abs2Rel(const std::string& xPath, const std::string& xBase);
 /// with a separator keeps its root ("/", or "//" before a network name), where ".." stops; otherwise a
 /// ".." with no name left to remove is appended as it stands.
 std::string Rel2Abs(const std::string& xPath, const std::string& xBase);
+
+/// `xPath` written plainly, as a person reads it: its root kept, "." left out and every ".." that
+/// follows a name taking it back, separators "/". Links are not followed. "." for a relative path
+/// that names its own starting place.
+std::string PlainPath(const std::string& xPath);

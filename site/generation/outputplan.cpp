@@ -3,20 +3,20 @@
 #include "site/generation/sourcefiles.h"
 #include "site/pages/pagehead.h"
 
-#include <unordered_set>
-
-COutputPlan::COutputPlan(const CProjectState& xProject) {
-    CNormalPaths normal;
-    const std::unordered_set<std::string> sources = SourceFiles(xProject, normal);
-    std::unordered_set<std::string> claimed;
+COutputPlan::COutputPlan(const CProjectState& xProject, CFolderCaseAbs& xFolderCase) {
+    CNormalPaths normal(xFolderCase);
+    const CStableFiles sources = SourceFiles(xProject, normal);
+    CFileNames claimed(normal);
     for (const CPageNode* node : xProject.m_Pages.TreeOrder()) {
         if (!node->WebPage() || SkippedWithItsMainPage(*node)) continue;
-        const std::string output = normal(PageOutputPath(xProject, *node));
+        const std::string output = PageOutputPath(xProject, *node);
         EOutputVerdict verdict = EOutputVerdict::Write;
-        if (sources.contains(output))
+        if (sources.Contains(output))
             verdict = EOutputVerdict::IsSource;
-        else if (!claimed.insert(output).second)
+        else if (claimed.Contains(output))
             verdict = EOutputVerdict::Taken;
+        else
+            claimed.Add(output);
         m_Verdicts.emplace(node, verdict);
     }
 }

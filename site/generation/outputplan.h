@@ -1,9 +1,11 @@
 #pragma once
-/// Which page of a run may write which file, decided before anything is written and on the
-/// paths themselves (absolute, with links followed as far as they exist and "." and ".." taken
-/// out), never on the identity of files on the disk, which another program, or another run of
-/// this one, may replace meanwhile.
+/// Which page of a run may write which file, decided before anything is written. Outputs are told
+/// apart by their paths alone (as CFileNames does: absolute, links followed, the folder's case rule
+/// kept), never by the identity of the files on the disk, which another program, or another run of
+/// this one, may replace meanwhile; the sources, which no run replaces, are found by their identity
+/// too (CStableFiles).
 
+#include "site/generation/foldercase.h"
 #include "site/model/projectstate.h"
 
 #include <string>
@@ -21,7 +23,8 @@ class COutputPlan {
 public:
     /// Decides for every page of xProject in tree order; each stored path must be reachable. The
     /// sub-pages of a main page whose output is a source file have no verdict: the run skips them.
-    explicit COutputPlan(const CProjectState& xProject);
+    /// xFolderCase tells which folders ignore case.
+    COutputPlan(const CProjectState& xProject, CFolderCaseAbs& xFolderCase);
     /// The verdict on xNode's page.
     EOutputVerdict Verdict(const CPageNode& xNode) const { return m_Verdicts.at(&xNode); }
 

@@ -9,6 +9,7 @@
 #include "site/program/programtexts.h"
 #include "support/resstringfactory.h"
 #include "support/utlfile.h"
+#include "support/utlpath.h"
 #include "support/utlreplacefile.h"
 
 #include <exception>
@@ -46,8 +47,10 @@ bool PageIsComplete(const CPageNode* xNode) {
 
 } // namespace
 
-CSiteGenerator::CSiteGenerator(CProjectState& xProject, const CGenerationHost& xHost, TStringWeaver& xWeaver)
-    : m_Project(xProject), m_Host(xHost), m_Converter(xProject, xHost.Dialogs, xHost.Editors, xWeaver) {}
+CSiteGenerator::CSiteGenerator(CProjectState& xProject, const CGenerationHost& xHost, TStringWeaver& xWeaver,
+                               CFolderCaseAbs& xFolderCase)
+    : m_Project(xProject), m_Host(xHost), m_FolderCase(xFolderCase),
+      m_Converter(xProject, xHost.Dialogs, xHost.Editors, xWeaver) {}
 
 bool CSiteGenerator::ValidateWebSite() {
     const CWebSite* site = m_Project.m_Pages.GetWebSite();
@@ -119,7 +122,7 @@ std::optional<CSiteGenerator::ERunEnd> CSiteGenerator::RunWebSite() {
 CSiteGenerator::ERunEnd CSiteGenerator::GuardedRunPages(std::string xLayoutText) {
     try {
         RRun run{CPageLayout(std::move(xLayoutText)), CSiteMenu(m_Project.m_Pages, m_Project.m_Tables.m_Menu),
-                 GetFontsCss(m_Project.m_Tables.m_Fonts), COutputPlan(m_Project)};
+                 GetFontsCss(m_Project.m_Tables.m_Fonts), COutputPlan(m_Project, m_FolderCase)};
         Select(m_Project.m_Pages.Root());
         // An Escape pressed before the run (closing a dialog, cancelling a drag) does not stop it.
         m_Host.Pump.EscapePressed();
@@ -175,10 +178,10 @@ CSiteGenerator::EPageResult CSiteGenerator::WritePage(const CPageNode& xNode, RR
     const std::string output = PageOutputPath(m_Project, xNode);
     switch (xRun.Outputs.Verdict(xNode)) {
     case EOutputVerdict::IsSource:
-        m_Host.Dialogs.ShowMessage(output + ProgramText(txtIsSourceFile), kProductName);
+        m_Host.Dialogs.ShowMessage(PlainPath(output) + ProgramText(txtIsSourceFile), kProductName);
         return EPageResult::Skipped;
     case EOutputVerdict::Taken:
-        m_Host.Dialogs.ShowMessage(output + ProgramText(txtSameOutputFile), kProductName);
+        m_Host.Dialogs.ShowMessage(PlainPath(output) + ProgramText(txtSameOutputFile), kProductName);
         return EPageResult::NotWritten;
     case EOutputVerdict::Write:
         break;

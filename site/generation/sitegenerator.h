@@ -6,6 +6,7 @@
 #include "engine/EventPump.h"
 #include "engine/Stringweaver.h"
 #include "site/generation/editortexts.h"
+#include "site/generation/foldercase.h"
 #include "site/generation/generationview.h"
 #include "site/generation/outputplan.h"
 #include "site/generation/pageconversion.h"
@@ -38,12 +39,15 @@ struct RRunCount {
 /// that would change the project under it.
 class CSiteGenerator {
 public:
-    CSiteGenerator(CProjectState& xProject, const CGenerationHost& xHost, TStringWeaver& xWeaver);
+    /// xFolderCase tells which folders ignore case, for the run's output plan.
+    CSiteGenerator(CProjectState& xProject, const CGenerationHost& xHost, TStringWeaver& xWeaver,
+                   CFolderCaseAbs& xFolderCase = ProbedFolderCase());
 
     /// The whole-site run. True after every page was written. A run that was refused, or that a
     /// path this system cannot reach (txtUnreachablePath) refuses, writes nothing. A page that is not
     /// written (its body failed, it would overwrite a source file or another page's output) is
-    /// reported and the run goes on; a file that cannot be written, an error or Escape ends it.
+    /// reported, its output written plainly (PlainPath), and the run goes on; a file that cannot
+    /// be written, an error or Escape ends it.
     /// A run that left pages unwritten says how many were written, failed and not attempted
     /// (txtRunSummary), one stopped by Escape how many were written (txtRunStopped). The first page is
     /// opened when every page was attempted and it was written; when the desktop cannot open
@@ -116,6 +120,7 @@ private:
 
     CProjectState& m_Project;
     CGenerationHost m_Host;
+    CFolderCaseAbs& m_FolderCase;
     CPageConverter m_Converter;
     RRunCount m_Count;
     bool m_FirstWritten = false; ///< the last run wrote the first main page

@@ -1,5 +1,6 @@
 #include "site/generation/sitegenerator.h"
 
+#include "FolderCase.h"
 #include "GenerationHost.h"
 #include "ProjectFolder.h"
 #include "support/restexts.h"
@@ -27,7 +28,8 @@ const char* const kLayout =
 class SiteGenerator : public testing::Test {
 protected:
     SiteGenerator()
-        : m_Weaver(m_Host.m_Pump, m_Host.m_Notifier), m_Generator(m_Project, m_Host.Host(), m_Weaver) {
+        : m_Weaver(m_Host.m_Pump, m_Host.m_Notifier),
+          m_Generator(m_Project, m_Host.Host(), m_Weaver, m_FolderCase) {
         m_Project.m_AbsBaseDir = m_Folder.Path();
         auto site = std::make_unique<CWebSite>("Site");
         site->LayoutFile = "layout.tpl";
@@ -67,6 +69,7 @@ protected:
     CProjectState m_Project;
     FakeHost m_Host;
     TStringWeaver m_Weaver;
+    FakeFolderCase m_FolderCase;
     CSiteGenerator m_Generator;
     CPageNode* m_Home;
     CPageNode* m_About;
@@ -395,6 +398,60 @@ TEST_F(SiteGenerator, LinksToSourceFilesAreSeenThrough) {
                                         Summary(1, 4, 0)}));
     EXPECT_EQ(m_Folder.Read("texts/contact.htm"), "<body>contact\nbody</body>");
     EXPECT_EQ(m_Folder.Read("out/about.html"), "<body>about</body>");
+}
+
+// On a USB stick or a share that ignores case, a name in another case is the same file.
+TEST_F(SiteGenerator, InAFolderThatIgnoresCaseNamesInAnotherCaseAreOneFile) {
+    m_Folder.Write("out/About.HTML", "<body>about by hand</body>");
+    m_About->WebPage()->TextFile = "out/About.HTML"; // its output is out/About.html
+    m_Folder.Write("archive/INDEX.htm", "<body>old news</body>");
+    m_Contact->WebPage()->TextFile = "archive/INDEX.htm"; // writes out/INDEX.html, Home out/index.html
+    const std::vector<std::string> refused{
+        "Quillmark: " + m_Folder.Path("out/About.html") + " could not be created, as it's the source file!",
+        "Quillmark: " + m_Folder.Path("out/INDEX.html") +
+            " could not be created, as another page was already written to it!",
+        Summary(1, 4, 0)};
+    for (const bool ignores : {false, true}) {
+        m_FolderCase.m_Ignores = ignores;
+        m_FolderCase.m_Asked.clear();
+        m_Host.m_Dialogs.m_Shown.clear();
+        boost::filesystem::remove(m_Folder.Path("out/INDEX.html"));
+        EXPECT_EQ(m_Generator.CreateWebSite(), !ignores);
+        EXPECT_EQ(m_Host.m_Dialogs.m_Shown, ignores ? refused : std::vector<std::string>{});
+        EXPECT_EQ(m_Folder.Read("out/About.HTML"), "<body>about by hand</body>");
+        EXPECT_EQ(m_Folder.Exists("out/INDEX.html"), !ignores);
+        EXPECT_EQ(m_FolderCase.m_Asked, std::vector<std::string>{m_Folder.Path("out")})
+            << "once, for the target folder";
+    }
+}
+
+// A page's output that is a hard link of a source is that source, whatever its name.
+TEST_F(SiteGenerator, OutputThatIsAHardLinkOfASourceIsTheSource) {
+    boost::filesystem::create_hard_link(m_Folder.Path("texts/contact.htm"), m_Folder.Path("out/team.html"));
+    EXPECT_FALSE(m_Generator.CreateWebSite());
+    EXPECT_EQ(m_Host.m_Dialogs.m_Shown,
+              (std::vector<std::string>{"Quillmark: " + m_Folder.Path("out/team.html") +
+                                            " could not be created, as it's the source file!",
+                                        Summary(4, 1, 0)}));
+    EXPECT_EQ(m_Folder.Read("texts/contact.htm"), "<body>contact\nbody</body>");
+    EXPECT_TRUE(m_FolderCase.m_Asked.empty()) << "no names met that differ in case only";
+}
+
+// The refusals name the output as a person reads it, however the target folder is spelled.
+TEST_F(SiteGenerator, RefusalsNameTheOutputPlainly) {
+    m_Project.m_Pages.GetWebSite()->TargetDirectory = "./texts/../out/.";
+    m_Folder.Write("out/about.html", "<body>about by hand</body>");
+    m_About->WebPage()->TextFile = "out/about.html";
+    m_Folder.Write("archive/index.htm", "<body>old</body>");
+    m_Contact->WebPage()->TextFile = "archive/index.htm";
+    EXPECT_FALSE(m_Generator.CreateWebSite());
+    EXPECT_EQ(
+        m_Host.m_Dialogs.m_Shown,
+        (std::vector<std::string>{"Quillmark: " + m_Folder.Path("out/about.html") +
+                                      " could not be created, as it's the source file!",
+                                  "Quillmark: " + m_Folder.Path("out/index.html") +
+                                      " could not be created, as another page was already written to it!",
+                                  Summary(1, 4, 0)}));
 }
 
 TEST_F(SiteGenerator, MissingLayoutIsReported) {

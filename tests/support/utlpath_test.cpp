@@ -51,6 +51,23 @@ TEST(Rel2Abs, Cases) {
         EXPECT_EQ(Rel2Abs(c.path, c.base), c.result) << c.path << " against " << c.base;
 }
 
+TEST(PlainPath, Cases) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"/web/./layout.html", "/web/layout.html"},
+        {"/a/./../x", "/x"},
+        {"/h/site/../../y", "/y"},
+        {"/../a", "/a"},
+        {"\\web\\.\\a.txt", "/web/a.txt"},
+        {"//srv/share/./x", "//srv/share/x"},
+        {"/web//site/", "/web/site"},
+        {"../x/./y", "../x/y"},
+        {"./", "."},
+        {"/", "/"},
+    };
+    for (const auto& [path, plain] : cases)
+        EXPECT_EQ(PlainPath(path), plain) << path;
+}
+
 TEST(Rel2Abs, LongPathsAreWhole) {
     std::string deep;
     for (int i = 0; i < 200; ++i)

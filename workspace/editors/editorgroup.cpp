@@ -4,8 +4,8 @@
 #include "support/resstringfactory.h"
 
 CEditorGroup::CEditorGroup(COpenProject& xOpen, const REditorBuffers& xBuffers, CEditorWindowAbs& xWindow,
-                           CUserDialogsAbs& xDialogs)
-    : m_Open(xOpen), m_Buffers(xBuffers), m_Window(xWindow), m_Dialogs(xDialogs) {}
+                           CUserDialogsAbs& xDialogs, CFolderCaseAbs& xFolderCase)
+    : m_Open(xOpen), m_Buffers(xBuffers), m_Window(xWindow), m_Dialogs(xDialogs), m_FolderCase(xFolderCase) {}
 
 bool CEditorGroup::LoadLayoutEditor() {
     const CWebSite* site = m_Open.m_Project.m_Pages.GetWebSite();

@@ -4,6 +4,7 @@
 /// in the two HTML editors and for the viewer, and the eight save commands.
 
 #include "site/generation/editortexts.h"
+#include "site/generation/foldercase.h"
 #include "site/generation/sitegenerator.h"
 #include "workspace/editors/editorbuffer.h"
 #include "workspace/preview/previewmarks.h"
@@ -24,8 +25,9 @@ struct REditorBuffers {
 /// questions about the editors (CEditorTextsAbs).
 class CEditorGroup : public CEditorTextsAbs {
 public:
+    /// xFolderCase tells which folders ignore case, for the saves' refusal of source files.
     CEditorGroup(COpenProject& xOpen, const REditorBuffers& xBuffers, CEditorWindowAbs& xWindow,
-                 CUserDialogsAbs& xDialogs);
+                 CUserDialogsAbs& xDialogs, CFolderCaseAbs& xFolderCase = ProbedFolderCase());
 
     /// Loads the site's layout file into the layout editor unless it holds it already. False
     /// when the user kept the changed text of another file or the file could not be read.
@@ -55,9 +57,9 @@ public:
     /// The save commands: each writes its editor into the file it belongs to, or runs its
     /// save-as command when there is none. Nothing without a site (layout editors) or a
     /// selected page (page editors). None writes over a file the project is made from (the
-    /// project file, the layout, any page's text file) other than its editor's own: that is
-    /// refused with txtIsSourceFile after the path, as the whole-site run refuses it. False when
-    /// nothing was saved.
+    /// project file, the layout, any page's text file) other than its editor's own, decided as
+    /// the whole-site run decides it (SourceFiles): that is refused with txtIsSourceFile after
+    /// the path written plainly (PlainPath). False when nothing was saved.
     bool SaveLayout();
     bool SaveLayoutHtml();
     bool SaveText();
@@ -125,6 +127,7 @@ private:
     REditorBuffers m_Buffers;
     CEditorWindowAbs& m_Window;
     CUserDialogsAbs& m_Dialogs;
+    CFolderCaseAbs& m_FolderCase;
     CPreviewMarks m_Marks;
     std::string m_LayoutEditorFile; ///< the layout file, as the site stores it, the layout editor holds
     std::string m_TextEditorFile;   ///< the text file, as the page stores it, the text editor holds

@@ -5,10 +5,9 @@
 #include "site/pages/pagehead.h"
 #include "site/program/programtexts.h"
 #include "site/projectfile/projectfilenames.h"
+#include "support/utlpath.h"
 #include "workspace/project/chooserfolders.h"
 #include "workspace/project/relativepath.h"
-
-#include <algorithm>
 
 bool CEditorGroup::SaveLayout() {
     if (!m_Open.m_Project.m_Pages.GetWebSite()) return false;
@@ -102,13 +101,12 @@ std::string CEditorGroup::SaveAs(CEditorBufferAbs& xBuffer, const RSaveChoice& x
 bool CEditorGroup::SaveOutsideSources(CEditorBufferAbs& xBuffer, const std::string& xPath,
                                       const std::vector<std::string>& xOwnFiles) {
     const CProjectState& project = m_Open.m_Project;
-    CNormalPaths normal;
-    const std::string target = normal(xPath);
-    const bool own = std::ranges::any_of(xOwnFiles, [&](const std::string& xFile) {
-        return !xFile.empty() && normal(project.ToAbsolutePath(xFile)) == target;
-    });
-    if (!own && SourceFiles(project, normal).contains(target)) {
-        m_Dialogs.ShowMessage(xPath + ProgramText(txtIsSourceFile), kProductName);
+    CNormalPaths normal(m_FolderCase);
+    CStableFiles own(normal);
+    for (const std::string& file : xOwnFiles)
+        if (!file.empty()) own.Add(project.ToAbsolutePath(file));
+    if (!own.Contains(xPath) && SourceFiles(project, normal).Contains(xPath)) {
+        m_Dialogs.ShowMessage(PlainPath(xPath) + ProgramText(txtIsSourceFile), kProductName);
         return false;
     }
     return xBuffer.Save(xPath);

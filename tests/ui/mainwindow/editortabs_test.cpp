@@ -185,7 +185,7 @@ TEST_F(EditorTabsTest, TheHtmlTabsNeverSaveOverTheLayoutOrAText) {
     ToolAction("tb_LayoutHtml", 7)->trigger(); // save as
     const std::string refused = " could not be created, as it's the source file!";
     EXPECT_EQ(m_Dialogs.Messages(),
-              (std::vector<std::string>{ToCp1252(Folder() + "./layout.html").value() + refused,
+              (std::vector<std::string>{ToCp1252(Folder() + "layout.html").value() + refused,
                                         ToCp1252(Folder() + "texts/index.txt").value() + refused}));
     EXPECT_EQ(Bytes("layout.html"), layout);
     EXPECT_EQ(Bytes("texts/index.txt"), home);

@@ -94,6 +94,7 @@ struct RSourceCase {
     const char* textFile;   ///< page A's text, in the project folder
     const char* target;     ///< the file chosen, or the file the command writes into
     bool refused;
+    bool ignoresCase = false; ///< the folder is taken to ignore case, as a USB stick does
 };
 
 void PrintTo(const RSourceCase& xCase, std::ostream* xOut) {
@@ -117,12 +118,19 @@ const RSourceCase kSourceCases[] = {
     {"LayoutAsItsOwnFile", ESave::LayoutAs, "layout.tpl", "A.txt", "layout.tpl", false},
     {"TextAsItsOwnFile", ESave::TextAs, "layout.tpl", "A.txt", "A.txt", false},
     {"TextAsANewFile", ESave::TextAs, "layout.tpl", "A.txt", "new.txt", false},
+    {"HtmlOverItsTextInAnotherCase", ESave::Html, "layout.tpl", "A.HTML", "A.html", true, true},
+    {"TextAsAnotherPagesTextInAnotherCase", ESave::TextAs, "layout.tpl", "A.txt", "b.TXT", true, true},
+    {"LayoutHtmlAsTheProjectInAnotherCase", ESave::LayoutHtmlAs, "layout.tpl", "A.txt", "Site.WST", true,
+     true},
+    {"TextAsItsOwnFileInAnotherCase", ESave::TextAs, "layout.tpl", "A.txt", "a.TXT", false, true},
+    {"TextAsAnotherPagesTextWhereCaseCounts", ESave::TextAs, "layout.tpl", "A.txt", "b.TXT", false, false},
 };
 
 class EditorSaveOverSource : public EditorSaves, public testing::WithParamInterface<RSourceCase> {};
 
 TEST_P(EditorSaveOverSource, NeverWritesOverAFileTheProjectIsMadeFromButItsOwn) {
     const RSourceCase& c = GetParam();
+    m_FolderCase.m_Ignores = c.ignoresCase;
     m_Open.m_Project.m_ProjectFile = m_Folder.Path("site.wst");
     m_Folder.Write("site.wst", "the project");
     Site().TargetDirectory = ".";
@@ -140,8 +148,9 @@ TEST_P(EditorSaveOverSource, NeverWritesOverAFileTheProjectIsMadeFromButItsOwn) 
 
     EXPECT_EQ(Run(c.command), !c.refused);
     if (c.refused) {
-        EXPECT_EQ(Shown(),
-                  "message: " + m_Folder.Path(c.target) + " could not be created, as it's the source file!");
+        const std::string plain =
+            boost::filesystem::path(m_Folder.Path(c.target)).lexically_normal().string();
+        EXPECT_EQ(Shown(), "message: " + plain + " could not be created, as it's the source file!");
         EXPECT_EQ(m_Dialogs.m_Shown.at(0).caption, "Quillmark");
         EXPECT_EQ(m_Folder.Read(c.target), stored);
         EXPECT_EQ(Site().LayoutFile, c.layoutFile);
