@@ -9,7 +9,8 @@
 bool RunOpener(const QString& xOpener, const QString& xPath, std::chrono::milliseconds xPatience) {
     const QString program = QStandardPaths::findExecutable(xOpener);
     if (program.isEmpty()) return false;
-    // Owned by the application: one still running when the program ends is not left behind.
+    // Owned by the application: one still running when the program ends is ended with it (the
+    // browser that xdg-open started is a process of its own and stays).
     auto* opener = new QProcess(QCoreApplication::instance());
     opener->setProcessChannelMode(QProcess::ForwardedChannels);
     opener->setStandardInputFile(QProcess::nullDevice());

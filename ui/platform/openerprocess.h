@@ -10,6 +10,7 @@
 /// Runs the opener xOpener (looked for on PATH unless it is a path) on the file xPath and waits
 /// up to xPatience for it to end; meanwhile the window paints, and the user's input waits for
 /// the end of the wait. True when the opener ended with status 0, or still runs after xPatience:
-/// some desktops keep the browser in the opener, which then stays the user's and is left to run.
-/// False when there is no such program, it could not be started, or it ended otherwise.
+/// some desktops keep the browser in the opener, which is then left to run until it ends or the
+/// program does. False when there is no such program, it could not be started, or it ended
+/// otherwise.
 bool RunOpener(const QString& xOpener, const QString& xPath, std::chrono::milliseconds xPatience);
