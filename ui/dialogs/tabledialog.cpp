@@ -39,24 +39,42 @@ CTableDialog::CTableDialog(const std::string& xCaption, CTableModel* xModel, CCh
     layout->addWidget(m_View, 1);
     layout->addWidget(buttons);
     buttons->setContentsMargins(6, 0, 6, 0);
+
+    // Queued, so that what a dialog sets on the same change (the font rows' heights) is in place.
+    connect(m_Model, &QAbstractItemModel::dataChanged, this, &CTableDialog::RefitShownTable,
+            Qt::QueuedConnection);
+    connect(m_Model, &QAbstractItemModel::modelReset, this, &CTableDialog::RefitShownTable,
+            Qt::QueuedConnection);
 }
 
 void CTableDialog::showEvent(QShowEvent* xpEvent) {
+    FitToTable();
+    QDialog::showEvent(xpEvent);
+}
+
+void CTableDialog::FitToTable() {
     layout()->activate();
     const QSize around = size() - m_View->size(); // tool bar, buttons, margins
     const QSize screenSize = screen() ? screen()->availableGeometry().size() : size();
     resize((around + WholeTableSize()).expandedTo(size()).boundedTo(screenSize));
-    QDialog::showEvent(xpEvent);
+}
+
+void CTableDialog::RefitShownTable() {
+    if (isVisible()) FitToTable();
 }
 
 QSize CTableDialog::WholeTableSize() {
     QHeaderView* header = m_View->horizontalHeader();
     const QAbstractItemView& cells = *m_View; // where the cells' size hint is public
+    const int stretched = header->stretchLastSection() ? m_Model->columnCount() - 1 : -1;
     int width = m_View->verticalHeader()->sizeHint().width();
     for (int column = 0; column < m_Model->columnCount(); ++column) {
-        m_View->setColumnWidth(column, std::max({m_View->columnWidth(column), cells.sizeHintForColumn(column),
-                                                 header->sectionSizeHint(column)}));
-        width += m_View->columnWidth(column);
+        // The stretched column fills what the others leave: counting that would widen the
+        // dialog on every fit.
+        const int kept = column == stretched ? 0 : m_View->columnWidth(column);
+        const int fitted = std::max({kept, cells.sizeHintForColumn(column), header->sectionSizeHint(column)});
+        m_View->setColumnWidth(column, fitted);
+        width += fitted;
     }
     int height = header->sizeHint().height();
     for (int row = 0; row < m_Model->rowCount(); ++row)

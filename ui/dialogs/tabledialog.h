@@ -33,8 +33,7 @@ public:
     void ClearTable();
 
 protected:
-    /// Widens each column to its header and its widest cell, and the dialog to the table
-    /// (rows included), as far as the screen allows; it never shrinks what the user set.
+    /// Fits the dialog to the table (FitToTable), as it does after every change of the table.
     void showEvent(QShowEvent* xpEvent) override;
 
     /// A dialog captioned xCaption (Windows-1252) over xModel and its table's flags, asking
@@ -61,6 +60,12 @@ protected:
     CWindowDialogsAbs& m_Dialogs;
 
 private:
+    /// Widens each column to its header and its widest cell, and the dialog to the table
+    /// (rows included), as far as the screen allows; it never shrinks what the user set.
+    void FitToTable();
+    /// FitToTable after a change of the table, while the dialog is shown; a hidden dialog is
+    /// fitted when it is shown.
+    void RefitShownTable();
     /// Widens each column to its header and its widest cell; the size of the table then, with
     /// every column and row shown whole.
     QSize WholeTableSize();

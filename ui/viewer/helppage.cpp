@@ -4,11 +4,10 @@
 #include "site/program/userdialogs.h"
 #include "ui/platform/encoding.h"
 #include "ui/platform/settings.h"
+#include "ui/platform/shellopen.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
-#include <QUrl>
 
 QString HelpStartPage(const QString& xProgramFolder) {
     const char* page =
@@ -20,8 +19,7 @@ QString HelpStartPage(const QString& xProgramFolder) {
 EHelpOpening OpenHelp(const QString& xProgramFolder) {
     const QString page = HelpStartPage(xProgramFolder);
     if (!QFileInfo(page).isFile()) return EHelpOpening::NoPage;
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(page)) ? EHelpOpening::Opened
-                                                                : EHelpOpening::NoProgram;
+    return OpenLocalFile(page) ? EHelpOpening::Opened : EHelpOpening::NoProgram;
 }
 
 void ShowHelp(const QString& xProgramFolder, CUserDialogsAbs& xDialogs) {

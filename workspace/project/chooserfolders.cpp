@@ -11,6 +11,11 @@ bool IsFolder(const std::string& xPath) {
     return !xPath.empty() && std::filesystem::is_directory(FileSystemName(xPath), error);
 }
 
+// Only an absolute path names a folder: a relative one would be taken from the current folder.
+bool IsAbsoluteFolder(const std::string& xPath) {
+    return xPath.starts_with('/') && IsFolder(xPath);
+}
+
 } // namespace
 
 std::string DataSubFolder(const COpenProject& xOpen, const std::string& xSub) {
@@ -38,8 +43,10 @@ std::string TextFileFolder(const COpenProject& xOpen) {
          node = project.m_Pages.Previous(*node)) {
         const std::string& file = node->WebPage()->TextFile;
         if (file.empty()) continue;
+        // A site never saved has no folder to take a relative name from.
         const std::string path = project.ToAbsolutePath(file);
-        return path.substr(0, path.find_last_of("/\\") + 1);
+        const std::string folder = path.substr(0, path.find_last_of("/\\") + 1);
+        if (IsAbsoluteFolder(folder)) return folder;
     }
     return WebsitesFolder(xOpen);
 }

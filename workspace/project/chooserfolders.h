@@ -19,7 +19,8 @@ std::string ConverterProjectsFolder(const COpenProject& xOpen);
 std::string DataSubFolder(const COpenProject& xOpen, const std::string& xSub);
 
 /// Where the text-file chooser starts: the folder, with its trailing separator, of the text
-/// file of the selected page or of the nearest page before it in tree order that has one;
+/// file of the selected page or of the nearest page before it in tree order whose text file
+/// lies in a folder that exists (a relative name on a site never saved lies nowhere yet);
 /// without such a page, the "Websites" folder.
 std::string TextFileFolder(const COpenProject& xOpen);
 

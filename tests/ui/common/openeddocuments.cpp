@@ -1,15 +1,40 @@
 #include "tests/ui/common/openeddocuments.h"
 
-#include <QDesktopServices>
+#include <QFile>
+#include <gtest/gtest.h>
 
-COpenedDocuments::COpenedDocuments() {
-    QDesktopServices::setUrlHandler("file", this, "Open");
-}
+COpenedDocuments::COpenedDocuments()
+    : m_Replaced(SetDocumentOpener([this](const QString& xPath) {
+          m_Paths << xPath;
+          return true;
+      })) {}
 
 COpenedDocuments::~COpenedDocuments() {
-    QDesktopServices::unsetUrlHandler("file");
+    SetDocumentOpener(std::move(m_Replaced));
 }
 
-void COpenedDocuments::Open(const QUrl& xUrl) {
-    m_Paths << xUrl.toLocalFile();
+CXdgOpenOnPath::CXdgOpenOnPath(std::optional<int> xStatus)
+    : m_Path(qgetenv("PATH")), m_Replaced(SetDocumentOpener(OpenWithDesktop)) {
+    if (xStatus) {
+        QFile opener(m_Folder.filePath("xdg-open"));
+        EXPECT_TRUE(opener.open(QIODevice::WriteOnly));
+        opener.write(QString("#!/bin/sh\nprintf '%s\\n' \"$1\" >> '%1'\nexit %2\n")
+                         .arg(m_Folder.filePath("opened"))
+                         .arg(*xStatus)
+                         .toUtf8());
+        opener.close();
+        opener.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    qputenv("PATH", QFile::encodeName(m_Folder.path()));
+}
+
+CXdgOpenOnPath::~CXdgOpenOnPath() {
+    qputenv("PATH", m_Path);
+    SetDocumentOpener(std::move(m_Replaced));
+}
+
+QStringList CXdgOpenOnPath::Paths() const {
+    QFile opened(m_Folder.filePath("opened"));
+    if (!opened.open(QIODevice::ReadOnly)) return {};
+    return QString::fromUtf8(opened.readAll()).split('\n', Qt::SkipEmptyParts);
 }

@@ -2,6 +2,7 @@
 // offscreen platform unless another is asked for, then the application and the tests.
 
 #include "ui/platform/guardedapplication.h"
+#include "ui/platform/shellopen.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -41,5 +42,8 @@ int main(int argc, char** argv) {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     CGuardedApplication app(argc, argv);
     app.setApplicationName("Quillmark");
+    // A desktop without a browser: no test starts the machine's own, and those that open files
+    // put an opener of their own in its place.
+    SetDocumentOpener([](const QString&) { return false; });
     return RUN_ALL_TESTS();
 }

@@ -5,6 +5,8 @@
 #include "support/restexts.h"
 #include "tests/ui/common/screenshot.h"
 #include "tests/ui/common/scripteddialogs.h"
+#include "ui/dialogs/colortablemodel.h"
+#include "ui/dialogs/fonttablemodel.h"
 #include "ui/dialogs/sitetabledialogs.h"
 
 #include <QApplication>
@@ -365,6 +367,69 @@ TEST_F(TableDialogsTest, EveryTableDialogShowsItsColumnsWhole) {
         EXPECT_EQ(view.verticalScrollBar()->maximum(), 0) << name;
         dialog->hide();
     }
+}
+
+// A cell made longer by an edit in place or by a chooser is shown whole, as on opening, and
+// a change that needs no more room leaves the dialog as it is.
+TEST_F(TableDialogsTest, EveryChangeRefitsTheColumns) {
+    const QString explanation = QString::fromUtf8("Hintergrund der Seite, der Tabellen und des Men\u00FCs");
+    const QString fontName = "DejaVu Serif Condensed";
+    CFont font;
+    font.Name = fontName.toStdString();
+    font.Size = 10;
+    const struct {
+        CTableDialog* Dialog;
+        int Column;
+        QString Text;
+        std::function<void(QTableView&)> Edit;
+    } cases[] = {
+        {&m_Tables->Colors(), CColorTableModel::colExplanation, explanation,
+         [&](QTableView& xView) {
+             xView.model()->setData(xView.model()->index(1, CColorTableModel::colExplanation), explanation);
+         }},
+        {&m_Tables->Fonts(), CFontTableModel::colName, fontName,
+         [&](QTableView& xView) {
+             xView.model()->setData(xView.model()->index(7, CFontTableModel::colName), fontName);
+         }},
+        {&m_Tables->Fonts(), CFontTableModel::colName, fontName,
+         [&](QTableView& xView) {
+             xView.setCurrentIndex(xView.model()->index(8, 0));
+             m_Dialogs.AnswerFont(font);
+             Tool(m_Tables->Fonts(), "Font Picker")->trigger();
+         }},
+    };
+    for (const auto& change : cases) {
+        QTableView& view = *change.Dialog->View();
+        const std::string name = change.Dialog->windowTitle().toStdString();
+        change.Dialog->show();
+        QApplication::processEvents();
+        change.Edit(view);
+        QApplication::processEvents();
+        EXPECT_GE(view.columnWidth(change.Column), view.fontMetrics().horizontalAdvance(change.Text)) << name;
+        EXPECT_GE(view.columnWidth(change.Column),
+                  static_cast<const QAbstractItemView&>(view).sizeHintForColumn(change.Column))
+            << name;
+        EXPECT_EQ(view.horizontalScrollBar()->maximum(), 0) << name;
+        const QSize fitted = change.Dialog->size();
+        change.Edit(view);
+        QApplication::processEvents();
+        EXPECT_EQ(change.Dialog->size(), fitted) << name;
+        change.Dialog->hide();
+    }
+}
+
+// Picking a colour changes the colour of the row's sample, not its font.
+TEST_F(TableDialogsTest, APickedColoursSampleKeepsTheFontOfTheOthers) {
+    CColorDialog& dialog = m_Tables->Colors();
+    QTableView& view = *dialog.View();
+    const auto sample = [&] { return view.model()->index(2, CColorTableModel::colSample); };
+    dialog.show();
+    const QSize before = view.sizeHintForIndex(sample());
+    m_Dialogs.AnswerColor(0x00327D2E);
+    emit view.clicked(view.model()->index(2, CColorTableModel::colColor));
+    EXPECT_EQ(sample().data(Qt::BackgroundRole).value<QColor>(), QColor(0x2E, 0x7D, 0x32));
+    EXPECT_EQ(view.sizeHintForIndex(sample()), before);
+    dialog.hide();
 }
 
 TEST_F(TableDialogsTest, ScreenshotsWithTheExamplesTables) {

@@ -272,7 +272,7 @@ TEST_F(EditorTabsTest, ARunThatLeftAPageUnwrittenSaysHowManyPagesItWrote) {
     EXPECT_EQ(opened.m_Paths.size(), 1);
 }
 
-// Offscreen, the desktop has no program for a page, as a desktop without a browser has none.
+// The tests' desktop has no opener, as a desktop without a browser has none.
 TEST_F(EditorTabsTest, ARunWhoseFirstPageCannotBeShownSaysWhereItIs) {
     Find<QAction>("ac_CreateWebSite")->trigger();
     EXPECT_EQ(m_Dialogs.Messages(),
@@ -280,6 +280,33 @@ TEST_F(EditorTabsTest, ARunWhoseFirstPageCannotBeShownSaysWhereItIs) {
                   "The website was created, but no program was found to show it. Its first page is: " +
                   ToCp1252(Folder()).value() + "site/index.html"});
 }
+
+struct RDesktopCase {
+    int Status; ///< how xdg-open ends
+    bool Shown;
+};
+
+void PrintTo(const RDesktopCase& xCase, std::ostream* xOut) {
+    *xOut << "xdg-open ends with " << xCase.Status;
+}
+
+class RunOnADesktop : public EditorTabsTest, public testing::WithParamInterface<RDesktopCase> {};
+
+// An xdg-open that finds no program for the page (3) or whose program failed (4) is a desktop
+// without a browser.
+TEST_P(RunOnADesktop, TheFirstPageIsNamedUnlessXdgOpenShowsIt) {
+    const CXdgOpenOnPath xdgOpen(GetParam().Status);
+    Find<QAction>("ac_CreateWebSite")->trigger();
+    const std::string first = ToCp1252(Folder()).value() + "site/index.html";
+    EXPECT_EQ(xdgOpen.Paths(), QStringList{FromCp1252(first)});
+    const std::vector<std::string> named{
+        "The website was created, but no program was found to show it. Its first page is: " + first};
+    EXPECT_EQ(m_Dialogs.Messages(), GetParam().Shown ? std::vector<std::string>{} : named);
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktops, RunOnADesktop,
+                         testing::Values(RDesktopCase{0, true}, RDesktopCase{3, false},
+                                         RDesktopCase{4, false}));
 
 TEST_F(EditorTabsTest, WhileARunIsUnderWayTheProjectStaysAndTheWindowStaysOpen) {
     COpenedDocuments opened;

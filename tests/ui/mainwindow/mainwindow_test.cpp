@@ -162,6 +162,23 @@ TEST_F(MainWindowTest, NewWebSiteAddPageAndRemovePage) {
     EXPECT_EQ(m_Dialogs.Calls().back().m_Caption, "Warning");
 }
 
+// A name typed on a site never saved lies in no folder yet: the chooser starts where the
+// data folder keeps the sites, not in the home folder.
+TEST_F(MainWindowTest, TextFileChooserOfANewSiteStartsInTheWebsitesFolder) {
+    const QString websites = m_Scratch.path() + "/data/Websites";
+    QDir().mkpath(websites);
+    Find<QAction>("ac_NewWebSite")->trigger();
+    m_Dialogs.AnswerOpenFile(ToCp1252(m_Scratch.path() + "/with blanks/layout.tpl").value());
+    Find<QToolButton>("sb_Layout")->click();
+    m_Window->UpdateActions();
+    Find<QAction>("ac_AddPage")->trigger();
+    QTest::keyClicks(Find<QLineEdit>("edt_TextFile"), "team.txt");
+    m_Window->UpdateActions();
+    m_Dialogs.AnswerOpenFile("");
+    Find<QToolButton>("sb_TextFile")->click();
+    EXPECT_EQ(m_Dialogs.Calls().back().m_Choice.m_StartFolder, ToCp1252(websites).value());
+}
+
 TEST_F(MainWindowTest, ActionsFollowTheRules) {
     m_Window->UpdateActions();
     EXPECT_TRUE(Find<QAction>("ac_NewWebSite")->isEnabled());

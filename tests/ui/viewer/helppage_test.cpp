@@ -1,3 +1,4 @@
+#include "tests/ui/common/openeddocuments.h"
 #include "tests/ui/common/screenshot.h"
 #include "tests/ui/common/scripteddialogs.h"
 #include "tests/ui/common/testsettings.h"
@@ -6,29 +7,16 @@
 #include "ui/viewer/previewscheme.h"
 #include "ui/viewer/viewer.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QUrl>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
-
-// Records the files the desktop is asked to open.
-class CHelpOpenings : public QObject {
-    Q_OBJECT
-public:
-    CHelpOpenings() { QDesktopServices::setUrlHandler("file", this, "open"); }
-    ~CHelpOpenings() override { QDesktopServices::unsetUrlHandler("file"); }
-    QStringList m_Opened;
-
-public slots:
-    void open(const QUrl& xUrl) { m_Opened << xUrl.toLocalFile(); }
-};
 
 // An installation: the program's folder "bin" beside "Help".
 class Help : public testing::Test {
@@ -49,14 +37,14 @@ protected:
     }
 
     QTemporaryDir m_Root;
-    CHelpOpenings m_Openings;
+    COpenedDocuments m_Openings;
 };
 
 TEST_F(Help, OpensTheEnglishPage) {
     const QString english = AddPage("Help/English/Start_en.html");
     AddPage("Help/German/Start_ge.html");
     EXPECT_EQ(OpenHelp(Program()), EHelpOpening::Opened);
-    EXPECT_EQ(m_Openings.m_Opened, QStringList{english});
+    EXPECT_EQ(m_Openings.m_Paths, QStringList{english});
 }
 
 TEST_F(Help, ReadsTheLanguageAgainAndOpensTheGermanPage) {
@@ -64,7 +52,7 @@ TEST_F(Help, ReadsTheLanguageAgainAndOpensTheGermanPage) {
     const QString german = AddPage("Help/German/Start_ge.html");
     WriteProgramSetting("Language", "de");
     EXPECT_EQ(OpenHelp(Program()), EHelpOpening::Opened);
-    EXPECT_EQ(m_Openings.m_Opened, QStringList{german});
+    EXPECT_EQ(m_Openings.m_Paths, QStringList{german});
 }
 
 TEST_F(Help, SaysNothingWhenThePageIsMissing) {
@@ -72,21 +60,36 @@ TEST_F(Help, SaysNothingWhenThePageIsMissing) {
     CScriptedDialogs dialogs;
     EXPECT_EQ(OpenHelp(Program()), EHelpOpening::NoPage);
     ShowHelp(Program(), dialogs);
-    EXPECT_TRUE(m_Openings.m_Opened.isEmpty());
+    EXPECT_TRUE(m_Openings.m_Paths.isEmpty());
     EXPECT_TRUE(dialogs.Calls().empty());
 }
 
-// Offscreen the desktop has no program for any file, as a desktop without a browser.
-TEST_F(Help, APageTheDesktopCannotShowIsNamed) {
+class HelpOnADesktop : public Help, public testing::WithParamInterface<std::optional<int>> {};
+
+// A desktop without xdg-open, or whose xdg-open finds no program for the page (status 3), is
+// one without a browser.
+TEST_P(HelpOnADesktop, APageTheDesktopCannotShowIsNamed) {
     const QString english = AddPage("Help/English/Start_en.html");
-    QDesktopServices::unsetUrlHandler("file");
+    const CXdgOpenOnPath xdgOpen(GetParam());
     CScriptedDialogs dialogs;
-    EXPECT_EQ(OpenHelp(Program()), EHelpOpening::NoProgram);
     ShowHelp(Program(), dialogs);
     ASSERT_EQ(dialogs.Calls().size(), 1u);
     EXPECT_EQ(dialogs.Calls()[0].m_Kind, EDialogKind::Message);
     EXPECT_EQ(dialogs.Calls()[0].m_Text,
               "No program was found to show the help. Its start page is: " + english.toStdString());
+    EXPECT_EQ(xdgOpen.Paths(), GetParam() ? QStringList{english} : QStringList{});
+}
+
+INSTANTIATE_TEST_SUITE_P(WithoutABrowser, HelpOnADesktop, testing::Values(std::nullopt, 3));
+
+TEST_F(Help, APageTheDesktopShowsSaysNothing) {
+    const QString english = AddPage("Help/English/Start_en.html");
+    const CXdgOpenOnPath xdgOpen(0);
+    CScriptedDialogs dialogs;
+    EXPECT_EQ(OpenHelp(Program()), EHelpOpening::Opened);
+    ShowHelp(Program(), dialogs);
+    EXPECT_TRUE(dialogs.Calls().empty());
+    EXPECT_EQ(xdgOpen.Paths(), QStringList({english, english}));
 }
 
 // The pages the build places beside the program, as Help finds them, and as a browser shows them.
@@ -94,13 +97,13 @@ class InstalledHelp : public testing::TestWithParam<const char*> {
 protected:
     void SetUp() override { WriteProgramSetting("Language", GetParam()); }
     void TearDown() override { WriteProgramSetting("Language", "en"); }
-    CHelpOpenings m_Openings;
+    COpenedDocuments m_Openings;
 };
 
 TEST_P(InstalledHelp, OpensTheStartPageWhoseLinksAllLeadToPages) {
     ASSERT_EQ(OpenHelp(QUILL_PROGRAM_DIR), EHelpOpening::Opened);
-    ASSERT_EQ(m_Openings.m_Opened.size(), 1);
-    const QFileInfo start(m_Openings.m_Opened.first());
+    ASSERT_EQ(m_Openings.m_Paths.size(), 1);
+    const QFileInfo start(m_Openings.m_Paths.first());
     EXPECT_EQ(start.fileName(), QString(GetParam()) == "de" ? "Start_ge.html" : "Start_en.html");
     const QDir folder = start.dir();
     int pages = 0;
@@ -153,5 +156,3 @@ TEST_P(InstalledHelp, ThePagesShowInTheViewer) {
 INSTANTIATE_TEST_SUITE_P(Languages, InstalledHelp, testing::Values("en", "de"));
 
 } // namespace
-
-#include "helppage_test.moc"

@@ -34,6 +34,8 @@ void PrintTo(const TextFolderCase& xCase, std::ostream* xOut) {
 class TextFileFolders : public Choosers, public testing::WithParamInterface<TextFolderCase> {};
 
 TEST_P(TextFileFolders, StartAtTheNearestTextFileBefore) {
+    m_Folder.Write("project/texts/a.txt", "");
+    m_Folder.Write("other/a2.txt", "");
     Page("A").TextFile = "texts/a.txt";
     Page("A2").TextFile = "../other/a2.txt";
     m_Open.Select(&Node(GetParam().Selected));
@@ -55,6 +57,19 @@ TEST_F(Choosers, TextFileFolderWithoutEarlierTextFilesIsTheWebsitesFolder) {
     EXPECT_EQ(TextFileFolder(m_Open), Path("data/Websites"));
     m_Open.Select(&Node("B"));
     EXPECT_EQ(TextFileFolder(m_Open), Path("project") + "/");
+}
+
+// A chooser given no folder, or one that is gone, would start in the home folder, and a file
+// chosen there would be stored as a path from the project up to it.
+TEST_F(Choosers, TextFileFolderPassesOverNamesInNoFolder) {
+    m_Folder.Write("data/Websites/other.wst", "");
+    m_Open.m_DataDir = Path("data");
+    m_Open.Select(&Node("A"));
+    Page("A").TextFile = "gone/a.txt";
+    EXPECT_EQ(TextFileFolder(m_Open), Path("data/Websites"));
+    m_Open.m_Project.m_AbsBaseDir.clear(); // a new site, never saved
+    Page("A").TextFile = "team.txt";
+    EXPECT_EQ(TextFileFolder(m_Open), Path("data/Websites"));
 }
 
 // The target chooser starts in the project's target folder, never in a folder relative to
