@@ -28,6 +28,6 @@ void CColorTable::PickColor(std::size_t xRow, TColor xColor) {
     CColorRow& row = m_Rows.at(xRow);
     row.Color = Color2HTML(xColor);
     row.SampleColor = xColor;
-    row.SampleText = row.Constant; // in the grid's font, as every other row's sample
+    row.SampleText = "<font name=\"Times New Roman\" size=\"8\" color=\"\">" + row.Constant + "</font>";
     MarkChanged();
 }

@@ -27,8 +27,7 @@ public:
     /// Replaces explanation and constant of a row; the sample stays. False for a bad
     /// constant or index.
     bool SetNames(std::size_t xRow, const std::string& xExplanation, const std::string& xConstant);
-    /// Gives a row a picked colour: its colour value, and a sample that shows the constant on
-    /// that colour, as an added row's does.
+    /// Gives a row a picked colour: its colour value and a sample on that colour.
     void PickColor(std::size_t xRow, TColor xColor);
     /// Appends a row as a project stored it, without the name tests, and sets the flags;
     /// the sample shows the constant on the colour value.

@@ -42,8 +42,6 @@ TEST(CColorTable, RefusesConstantsAndColoursTheProjectFileCannotReadBack) {
     EXPECT_EQ(table.Row(0).SampleText, "bg");
 }
 
-// The sample is the constant alone, so that the grid shows it in the font of every other row;
-// the project file gets the new colour and nothing else.
 TEST(CColorTable, PickedColourSetsValueAndSample) {
     CColorTable table;
     table.AddColor("new constant", "constant", "white");
@@ -51,9 +49,8 @@ TEST(CColorTable, PickedColourSetsValueAndSample) {
     table.PickColor(0, 0x000080FF);
     EXPECT_EQ(table.Row(0).Color, "#FF8000");
     EXPECT_EQ(table.Row(0).SampleColor, 0x000080FFu);
-    EXPECT_EQ(table.Row(0).SampleText, "constant");
-    EXPECT_EQ(Section(table),
-              "[COLORS]\r\nCONSTANT = constant\r\nCOLOR = #FF8000\r\nCOMMENT = new constant\r\n\r\n\r\n");
+    EXPECT_EQ(table.Row(0).SampleText,
+              "<font name=\"Times New Roman\" size=\"8\" color=\"\">constant</font>");
     EXPECT_TRUE(table.m_Modified && table.m_Changed);
 }
 

@@ -107,7 +107,7 @@ TEST(ColorTableModel, EditsExplanationAndConstantOnlyAndShowsTheSampleOnItsColou
     EXPECT_EQ(model.data(model.index(0, CColorTableModel::colSample), Qt::BackgroundRole).value<QColor>(),
               QColor(0, 0, 255));
     EXPECT_EQ(model.data(model.index(0, CColorTableModel::colSample), Qt::DisplayRole).toString(),
-              "dark_blue");
+              "<font name=\"Times New Roman\" size=\"8\" color=\"\">dark_blue</font>");
     EXPECT_EQ(model.data(model.index(0, CColorTableModel::colSample), Qt::ForegroundRole).value<QColor>(),
               QColor(Qt::white))
         << "readable on a dark colour";
