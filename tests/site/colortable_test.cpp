@@ -51,6 +51,9 @@ TEST(CColorTable, PickedColourSetsValueAndSample) {
     EXPECT_EQ(table.Row(0).SampleColor, 0x000080FFu);
     EXPECT_EQ(table.Row(0).SampleText,
               "<font name=\"Times New Roman\" size=\"8\" color=\"\">constant</font>");
+    // The project file gets the new colour and nothing of the sample.
+    EXPECT_EQ(Section(table),
+              "[COLORS]\r\nCONSTANT = constant\r\nCOLOR = #FF8000\r\nCOMMENT = new constant\r\n\r\n\r\n");
     EXPECT_TRUE(table.m_Modified && table.m_Changed);
 }
 

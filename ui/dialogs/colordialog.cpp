@@ -15,7 +15,7 @@ CColorDialog::CColorDialog(CColorTable& xTable, CWindowDialogsAbs& xDialogs, QWi
     AddToolButton("list-add", capAddRow, [this] { AddColor(); });
     AddRemoveButtons(xTable);
     View()->verticalHeader()->setDefaultSectionSize(16);
-    View()->setItemDelegateForColumn(CColorTableModel::colSample, new CHtmlDelegate(this));
+    View()->setItemDelegateForColumn(CColorTableModel::colSample, new CHtmlDelegate(this, EGridFont::Cells));
     View()->setColumnWidth(CColorTableModel::colExplanation, 150);
     connect(View(), &QTableView::clicked, this, [this](const QModelIndex& xIndex) {
         if (xIndex.column() == CColorTableModel::colColor) PickColorOf(xIndex.row());

@@ -5,22 +5,20 @@
 #include <QRegularExpression>
 #include <QTextDocument>
 
-QString GridHtml(const QString& xHtml) {
+QString GridHtml(const QString& xHtml, EGridFont xFonts) {
     static const QRegularExpression font(R"re(<font name="([^"]*)" size="(\d+)")re");
     QString html = xHtml;
-    return html.replace(font, R"re(<font style="font-family:'\1'; font-size:\2pt")re");
+    return html.replace(font, xFonts == EGridFont::Cells
+                                  ? QStringLiteral("<font")
+                                  : R"re(<font style="font-family:'\1'; font-size:\2pt")re");
 }
 
-namespace {
-
-/// The cell's text laid out as HTML in the cell's font.
-void LayOut(QTextDocument& xDocument, const QStyleOptionViewItem& xOption, const QModelIndex& xIndex) {
+void CHtmlDelegate::LayOut(QTextDocument& xDocument, const QStyleOptionViewItem& xOption,
+                           const QModelIndex& xIndex) const {
     xDocument.setDefaultFont(xOption.font);
     xDocument.setDocumentMargin(2);
-    xDocument.setHtml(GridHtml(xIndex.data(Qt::DisplayRole).toString()));
+    xDocument.setHtml(GridHtml(xIndex.data(Qt::DisplayRole).toString(), m_Fonts));
 }
-
-} // namespace
 
 void CHtmlDelegate::paint(QPainter* xPainter, const QStyleOptionViewItem& xOption,
                           const QModelIndex& xIndex) const {

@@ -14,3 +14,9 @@ TEST(GridHtml, AFontElementGivesItsFontByNameAndPoints) {
     EXPECT_EQ(GridHtml("bg_color"), "bg_color");
     EXPECT_EQ(GridHtml(R"(<font face="Arial" size="3">x</font>)"), R"(<font face="Arial" size="3">x</font>)");
 }
+
+TEST(GridHtml, WithTheCellsFontAFontElementKeepsOnlyItsColour) {
+    EXPECT_EQ(GridHtml(R"(<font name="Times New Roman" size="8" color="">constant</font>)", EGridFont::Cells),
+              R"(<font color="">constant</font>)");
+    EXPECT_EQ(GridHtml("bg_color", EGridFont::Cells), "bg_color");
+}
