@@ -75,9 +75,9 @@ bool CSiteGenerator::GetLayoutText(std::string& xText) {
         return true;
     }
     const std::string path = m_Project.ToAbsolutePath(layoutFile);
-    if (FileToString(xText, path)) return true;
-    ShowError(ReadErrorText(path));
-    return false;
+    const RFileRead read = FileToString(xText, path);
+    if (!read) ShowError(ReadErrorText(path, read));
+    return static_cast<bool>(read);
 }
 
 bool CSiteGenerator::ContinueCreation() {

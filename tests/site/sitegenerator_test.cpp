@@ -3,6 +3,7 @@
 #include "GenerationHost.h"
 #include "ProjectFolder.h"
 #include "support/restexts.h"
+#include "support/utlfile.h"
 #include "tests/common/endedprocess.h"
 #include "tests/common/filesizelimit.h"
 
@@ -401,7 +402,24 @@ TEST_F(SiteGenerator, MissingLayoutIsReported) {
     m_Project.m_Pages.GetWebSite()->LayoutFile = "none.tpl";
     EXPECT_FALSE(m_Generator.CreateWebSite());
     EXPECT_EQ(m_Host.m_Dialogs.m_Shown,
-              std::vector<std::string>{Error("Could not open file: " + m_Folder.Path("none.tpl"))});
+              std::vector<std::string>{Error("Could not open file: " + m_Folder.Path("none.tpl") +
+                                             "\nNo such file or directory")});
+}
+
+// A sparse file claims its size without taking room on the disk; holding it would take that size.
+TEST_F(SiteGenerator, FileTooLargeToHoldIsRefusedUnreadByItsSize) {
+    const std::string huge = m_Folder.Sparse("texts/huge.htm", kMaxReadSize + 1);
+    const std::string refused =
+        Error("This file is too large to be read (268435457 bytes, at most 268435456): " + huge);
+    m_About->WebPage()->TextFile = "texts/huge.htm";
+    EXPECT_FALSE(m_Generator.CreateWebSite());
+    EXPECT_EQ(m_Host.m_Dialogs.m_Shown, (std::vector<std::string>{refused, Summary(4, 1, 0)}));
+    EXPECT_FALSE(m_Folder.Exists("out/huge.html"));
+    m_Host.m_Dialogs.m_Shown.clear();
+    m_About->WebPage()->TextFile = "texts/about.htm";
+    m_Project.m_Pages.GetWebSite()->LayoutFile = "texts/huge.htm";
+    EXPECT_FALSE(m_Generator.CreateWebSite());
+    EXPECT_EQ(m_Host.m_Dialogs.m_Shown, std::vector<std::string>{refused});
 }
 
 // A device or a FIFO would be read for ever or waited on for ever.
