@@ -223,6 +223,28 @@ TEST_F(SiteGenerator, FirstPageThatTheDesktopCannotOpenIsNamed) {
             m_Folder.Path("out/index.html")});
 }
 
+// A run that left a page unwritten did not create the site: it gives its summary and no word of a
+// site created, and opens the first page after the summary, whether the desktop can show it or not.
+TEST_F(SiteGenerator, PartlyWrittenSiteIsSummedUpFirstAndNotToldAsCreated) {
+    m_Contact->WebPage()->TextFile = "texts/missing.htm";
+    for (const bool canOpen : {true, false}) {
+        SCOPED_TRACE(canOpen ? "the desktop shows it" : "no program shows it");
+        m_Host.m_View.m_CanOpen = canOpen;
+        m_Host.m_View.m_Opened.clear();
+        m_Host.m_Dialogs.m_Shown.clear();
+        std::size_t shownAtOpen = 0;
+        m_Host.m_View.m_OnOpen = [&] { shownAtOpen = m_Host.m_Dialogs.m_Shown.size(); };
+        EXPECT_FALSE(m_Generator.CreateWebSite());
+        EXPECT_EQ(
+            m_Host.m_Dialogs.m_Shown,
+            (std::vector<std::string>{Error("Could not open file: " + m_Folder.Path("texts/missing.htm") +
+                                            "\nNo such file or directory"),
+                                      Summary(4, 1, 0)}));
+        EXPECT_EQ(m_Host.m_View.m_Opened, std::vector<std::string>{m_Folder.Path("out/index.html")});
+        EXPECT_EQ(shownAtOpen, 2u) << "the summary comes before the page";
+    }
+}
+
 TEST_F(SiteGenerator, MissingTargetFolderIsReported) {
     m_Project.m_Pages.GetWebSite()->TargetDirectory = "missing";
     EXPECT_FALSE(m_Generator.CreateWebSite());
