@@ -14,14 +14,14 @@ enum class EReadFailure {
     None,       ///< it was read whole
     System,     ///< the system refused to open or read it; RFileRead::Error says why
     NotRegular, ///< a folder, a device, a FIFO or a socket: never read
-    TooLarge,   ///< larger than kMaxReadSize (RFileRead::Size): never read
+    TooLarge,   ///< larger than kMaxReadSize: refused by its size, before it is read
 };
 
 /// What came of reading a file; true when it was read whole.
 struct RFileRead {
     EReadFailure Failure = EReadFailure::None;
     int Error = 0;           ///< the system's error number, for System
-    std::uintmax_t Size = 0; ///< the file's size in bytes, for TooLarge
+    std::uintmax_t Size = 0; ///< the file's size in bytes, for TooLarge (what was read, if it grew)
     explicit operator bool() const { return Failure == EReadFailure::None; }
 };
 
