@@ -27,23 +27,31 @@ private:
     int m_File;
 };
 
+RFileRead SystemFailure(int xError) {
+    return {EReadFailure::System, xError, 0};
+}
+
 // The whole content of an open file, read straight into the text: the size the file system
-// gives is a hint only, so a file that grows or reports no size is read to its end all the same.
-// A file of a known size ends where a read gives less than it asked for; one that reports none
-// (a file of the proc file system gives its text in pieces) ends where a read gives nothing.
-bool ReadAll(int xFile, std::size_t xSizeHint, bool xSized, std::string& xContent) {
+// gives is a hint only, so a file that grows or reports no size is read to its end all the same,
+// up to one byte more than kMaxReadSize. A file of a known size ends where a read gives less than
+// it asked for; one that reports none (a file of the proc file system gives its text in pieces)
+// ends where a read gives nothing.
+RFileRead ReadAll(int xFile, std::size_t xSizeHint, bool xSized, std::string& xContent) {
     std::size_t request = xSizeHint + 1;
     for (;;) {
         const std::size_t used = xContent.size();
+        if (used > kMaxReadSize) return {EReadFailure::TooLarge, 0, used};
+        request = std::min<std::size_t>(request, kMaxReadSize + 1 - used);
         xContent.resize(used + request);
         const ssize_t got = ::read(xFile, xContent.data() + used, request);
-        if (got < 0 && errno == EINTR) {
+        if (got < 0) {
+            const int error = errno;
             xContent.resize(used);
-            continue;
+            if (error == EINTR) continue;
+            return SystemFailure(error);
         }
-        xContent.resize(used + static_cast<std::size_t>(std::max<ssize_t>(got, 0)));
-        if (got <= 0) return got == 0;
-        if (xSized && static_cast<std::size_t>(got) < request) return true;
+        xContent.resize(used + static_cast<std::size_t>(got));
+        if (got == 0 || (xSized && static_cast<std::size_t>(got) < request)) return {};
         request = std::max<std::size_t>(xContent.size(), 1 << 16);
     }
 }
@@ -55,23 +63,26 @@ bool NamesNonRegularFile(const std::string& xPath) {
     return ::stat(FileSystemName(xPath).c_str(), &status) == 0 && !S_ISREG(status.st_mode);
 }
 
-bool FileToBytes(std::string& xBytes, const std::string& xPath) {
+RFileRead FileToBytes(std::string& xBytes, const std::string& xPath) {
     // Looked at before it is opened, as opening a FIFO for reading waits for a writer; opened
     // without waiting all the same, and looked at again, in case a FIFO took the name meanwhile.
-    if (NamesNonRegularFile(xPath)) return false;
+    if (NamesNonRegularFile(xPath)) return {EReadFailure::NotRegular};
     const CFileDescriptor file(::open(FileSystemName(xPath).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (file.Get() < 0) return SystemFailure(errno);
     struct stat status {};
-    if (file.Get() < 0 || ::fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode)) return false;
+    if (::fstat(file.Get(), &status) != 0) return SystemFailure(errno);
+    if (!S_ISREG(status.st_mode)) return {EReadFailure::NotRegular};
+    const auto size = static_cast<std::uintmax_t>(std::max<off_t>(status.st_size, 0));
+    if (size > kMaxReadSize) return {EReadFailure::TooLarge, 0, size};
     std::string content;
-    const auto size = static_cast<std::size_t>(std::max<off_t>(status.st_size, 0));
-    if (!ReadAll(file.Get(), size, size > 0, content)) return false;
-    xBytes = std::move(content);
-    return true;
+    const RFileRead read = ReadAll(file.Get(), static_cast<std::size_t>(size), size > 0, content);
+    if (read) xBytes = std::move(content);
+    return read;
 }
 
-bool FileToString(std::string& xText, const std::string& xPath) {
+RFileRead FileToString(std::string& xText, const std::string& xPath) {
     std::string bytes;
-    if (!FileToBytes(bytes, xPath)) return false;
-    xText = CrLfToLf(std::move(bytes));
-    return true;
+    const RFileRead read = FileToBytes(bytes, xPath);
+    if (read) xText = CrLfToLf(std::move(bytes));
+    return read;
 }

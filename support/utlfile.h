@@ -1,18 +1,40 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+
+/// The largest file the readers here take in: 256 MiB. A page text, a layout or a project file
+/// is a few megabytes at most, and the run holds several copies of a page while it converts it;
+/// a larger file is taken for a mistake (a disk image, a sparse file) and refused unread, rather
+/// than let the memory run out half way through a run.
+inline constexpr std::uintmax_t kMaxReadSize = std::uintmax_t{1} << 28;
+
+/// Why a file was not read.
+enum class EReadFailure {
+    None,       ///< it was read whole
+    System,     ///< the system refused to open or read it; RFileRead::Error says why
+    NotRegular, ///< a folder, a device, a FIFO or a socket: never read
+    TooLarge,   ///< larger than kMaxReadSize: refused by its size, before it is read
+};
+
+/// What came of reading a file; true when it was read whole.
+struct RFileRead {
+    EReadFailure Failure = EReadFailure::None;
+    int Error = 0;           ///< the system's error number, for System
+    std::uintmax_t Size = 0; ///< the file's size in bytes, for TooLarge (what was read, if it grew)
+    explicit operator bool() const { return Failure == EReadFailure::None; }
+};
 
 /// True when `xPath` names something that exists and is not a regular file: a folder, a device, a
 /// FIFO or a socket (a link counts as what it names). Reading such a thing could block for ever or
 /// never end, so no reader here opens it.
 bool NamesNonRegularFile(const std::string& xPath);
 
-/// Reads the whole regular file `xPath` into `xBytes`, as it stands. Gives false and leaves `xBytes`
-/// unchanged when the file cannot be opened or read, or when the path names anything but a regular
-/// file (see NamesNonRegularFile); such a path is never waited on nor read from.
-bool FileToBytes(std::string& xBytes, const std::string& xPath);
+/// Reads the whole regular file `xPath` into `xBytes`, as it stands. When the file cannot be opened
+/// or read, names anything but a regular file (see NamesNonRegularFile) or is larger than
+/// kMaxReadSize, says why and leaves `xBytes` unchanged; such a path is never waited on nor read from.
+RFileRead FileToBytes(std::string& xBytes, const std::string& xPath);
 
 /// Reads the whole file `xPath` into `xText` as FileToBytes does, each CR LF pair as one LF (any
-/// other CR, and a Ctrl-Z, stay as data). Gives false and leaves `xText` unchanged where FileToBytes
-/// does, a folder included.
-bool FileToString(std::string& xText, const std::string& xPath);
+/// other CR, and a Ctrl-Z, stay as data). Fails, with `xText` unchanged, where FileToBytes does.
+RFileRead FileToString(std::string& xText, const std::string& xPath);

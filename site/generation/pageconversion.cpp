@@ -100,9 +100,9 @@ bool CPageConverter::ReadSource(const CWebPage& xPage, const std::string& xPath,
         xText = m_Editors.TextEditorText();
         return true;
     }
-    if (FileToString(xText, xPath)) return true;
-    ShowError(ReadErrorText(xPath));
-    return false;
+    const RFileRead read = FileToString(xText, xPath);
+    if (!read) ShowError(ReadErrorText(xPath, read));
+    return static_cast<bool>(read);
 }
 
 void CPageConverter::ShowError(const std::string& xText) {

@@ -78,9 +78,9 @@ bool CSiteGenerator::GetLayoutText(std::string& xText) {
         return true;
     }
     const std::string path = m_Project.ToAbsolutePath(layoutFile);
-    if (FileToString(xText, path)) return true;
-    ShowError(ReadErrorText(path));
-    return false;
+    const RFileRead read = FileToString(xText, path);
+    if (!read) ShowError(ReadErrorText(path, read));
+    return static_cast<bool>(read);
 }
 
 bool CSiteGenerator::ContinueCreation() {
@@ -210,18 +210,19 @@ void CSiteGenerator::ReportRun(ERunEnd xEnd) {
             GetStringWithParams(ProgramText(txtRunStopped), {std::to_string(m_Count.Written)}), kProductName);
         return;
     }
-    // A first page that was not written would show a stale file or none.
-    if (xEnd == ERunEnd::Completed && m_FirstWritten) {
-        const std::string first = PageOutputPath(m_Project, *m_Project.m_Pages.Root()->Child(0));
-        if (!m_Host.View.OpenDocument(first))
-            m_Host.Dialogs.ShowMessage(ProgramText(txtFirstPageWritten) + first, kProductName);
-    }
-    if (m_Count.Failed == 0 && m_Count.NotAttempted == 0) return;
-    m_Host.Dialogs.ShowMessage(
-        GetStringWithParams(ProgramText(txtRunSummary),
-                            {std::to_string(m_Count.Written), std::to_string(m_Count.Failed),
-                             std::to_string(m_Count.NotAttempted)}),
-        kProductName);
+    const bool everyPageWritten = m_Count.Failed == 0 && m_Count.NotAttempted == 0;
+    if (!everyPageWritten)
+        m_Host.Dialogs.ShowMessage(
+            GetStringWithParams(ProgramText(txtRunSummary),
+                                {std::to_string(m_Count.Written), std::to_string(m_Count.Failed),
+                                 std::to_string(m_Count.NotAttempted)}),
+            kProductName);
+    // A first page that was not written would show a stale file or none; the site is told as
+    // created only when every page was written.
+    if (xEnd != ERunEnd::Completed || !m_FirstWritten) return;
+    const std::string first = PageOutputPath(m_Project, *m_Project.m_Pages.Root()->Child(0));
+    if (!m_Host.View.OpenDocument(first) && everyPageWritten)
+        m_Host.Dialogs.ShowMessage(ProgramText(txtFirstPageWritten) + first, kProductName);
 }
 
 void CSiteGenerator::PreviewPage(const CPageNode* xSelected, bool xForViewer) {

@@ -50,8 +50,8 @@ public:
     /// be written, an error or Escape ends it.
     /// A run that left pages unwritten says how many were written, failed and not attempted
     /// (txtRunSummary), one stopped by Escape how many were written (txtRunStopped). The first page is
-    /// opened when every page was attempted and it was written; when the desktop cannot open
-    /// it, the run says where it is (txtFirstPageWritten).
+    /// opened after that when every page was attempted and it was written; when the desktop cannot
+    /// open it and every page was written, the run says where it is (txtFirstPageWritten).
     bool CreateWebSite();
     /// What the last run did with the pages.
     const RRunCount& LastRun() const { return m_Count; }
@@ -102,7 +102,7 @@ private:
     /// Writes the page through the layout into its output file, which it replaces whole.
     EPageResult WritePageFile(const CPageNode& xNode, RRun& xRun, const std::string& xBody,
                               const std::string& xOutput);
-    /// Tells how the run ended, and opens the first page after a complete run.
+    /// Tells how the run ended, then opens the first page after a complete run.
     void ReportRun(ERunEnd xEnd);
     /// The whole page into an in-memory text, for the previews.
     std::string PageHtml(const CPageNode& xNode, const std::string& xLayout, const std::string& xBody,

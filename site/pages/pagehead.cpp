@@ -57,5 +57,8 @@ std::string HtmlFileName(const std::string& xTextFile) {
 
 std::string OutputFileName(const std::string& xTextFile, const std::string& xTargetDir) {
     if (xTargetDir.empty()) return WithHtmlExtension(xTextFile, 0, NameStart(xTextFile));
-    return xTargetDir + "\\" + HtmlFileName(xTextFile);
+    // A folder that ends in a separator, the root folder above all, takes the name straight after
+    // it: one more would make "//name", which names a server.
+    const bool endsInSeparator = xTargetDir.back() == '/' || xTargetDir.back() == '\\';
+    return xTargetDir + (endsInSeparator ? "" : "/") + HtmlFileName(xTextFile);
 }

@@ -22,6 +22,6 @@ std::string GetFontsCss(const CFontTable& xFonts);
 std::string HtmlFileName(const std::string& xTextFile);
 
 /// Where a page is written, as stored (relative to the project folder, or absolute): the
-/// target folder, "\" and HtmlFileName; without a target folder, the text file's own path
-/// with the extension ".html".
+/// target folder, "/" (unless it ends in a separator, as the root folder does) and HtmlFileName;
+/// without a target folder, the text file's own path with the extension ".html".
 std::string OutputFileName(const std::string& xTextFile, const std::string& xTargetDir);

@@ -1,7 +1,9 @@
 #include "site/program/fileerrortext.h"
 
 #include "site/program/programtexts.h"
-#include "support/utlfile.h"
+#include "support/resstringfactory.h"
+
+#include <system_error>
 
 std::string FileErrorText(const CReplacementFile& xFile, const std::string& xPath) {
     const EFileStep step = xFile.FailedStep();
@@ -11,6 +13,18 @@ std::string FileErrorText(const CReplacementFile& xFile, const std::string& xPat
     return ProgramText(text) + xPath + "\n" + xFile.FailureReason();
 }
 
-std::string ReadErrorText(const std::string& xPath) {
-    return ProgramText(NamesNonRegularFile(xPath) ? txtNotRegularFile : txtCouldNotOpenFile) + xPath;
+std::string ReadErrorText(const std::string& xPath, const RFileRead& xRead) {
+    switch (xRead.Failure) {
+    case EReadFailure::NotRegular:
+        return ProgramText(txtNotRegularFile) + xPath;
+    case EReadFailure::TooLarge:
+        return GetStringWithParams(ProgramText(txtFileTooLarge),
+                                   {std::to_string(xRead.Size), std::to_string(kMaxReadSize)}) +
+               xPath;
+    case EReadFailure::System:
+        return ProgramText(txtCouldNotOpenFile) + xPath + "\n" + std::generic_category().message(xRead.Error);
+    case EReadFailure::None:
+        break;
+    }
+    return ProgramText(txtCouldNotOpenFile) + xPath;
 }

@@ -1,6 +1,7 @@
 #pragma once
 /// The program's reports of a file that could not be read or written.
 
+#include "support/utlfile.h"
 #include "support/utlreplacefile.h"
 
 #include <string>
@@ -9,6 +10,8 @@
 /// `xPath` and, on a line of its own, the system's reason.
 std::string FileErrorText(const CReplacementFile& xFile, const std::string& xPath);
 
-/// The program's text for the file `xPath` that could not be read: txtNotRegularFile with the path when
-/// it names anything but a regular file, txtCouldNotOpenFile with the path otherwise.
-std::string ReadErrorText(const std::string& xPath);
+/// The program's text for the file `xPath` that `xRead` could not read: txtNotRegularFile with the
+/// path for anything but a regular file; txtFileTooLarge with its size, the largest size read and
+/// the path for a file too large; txtCouldNotOpenFile with the path otherwise, and for a failure of
+/// the system its reason on a line of its own, as the write errors give it.
+std::string ReadErrorText(const std::string& xPath, const RFileRead& xRead);

@@ -1,5 +1,6 @@
 #include "site/projectfile/projectloader.h"
 
+#include "site/program/fileerrortext.h"
 #include "site/program/programtexts.h"
 #include "site/projectfile/projectfilenames.h"
 #include "site/projectfile/recordkeys.h"
@@ -83,11 +84,17 @@ bool ReadProject(CProjectState& xProject, const std::string& xText) {
     return true;
 }
 
+bool Refuse(CUserDialogsAbs& xDialogs, const std::string& xText) {
+    xDialogs.ShowMessage(xText, ProgramText(txtError));
+    return false;
+}
+
 } // namespace
 
 bool LoadWebSite(CProjectState& xProject, CUserDialogsAbs& xDialogs, const std::string& xPath) {
     std::string text;
-    if (!FileToString(text, xPath)) return false;
+    if (const RFileRead read = FileToString(text, xPath); !read)
+        return Refuse(xDialogs, ReadErrorText(xPath, read));
     xProject.ClearWebSite();
     xProject.m_ProjectFile = AbsoluteProjectPath(xPath);
     xProject.m_AbsBaseDir = xProject.m_RelBaseDir = ExtractFileDir(xProject.m_ProjectFile);
@@ -95,7 +102,7 @@ bool LoadWebSite(CProjectState& xProject, CUserDialogsAbs& xDialogs, const std::
     try {
         if (ReadProject(xProject, text)) return true;
         xProject.ClearWebSite();
-        return false;
+        return Refuse(xDialogs, ProgramText(txtCouldNotOpenFile) + xPath);
     } catch (const loom::CLW_Message& e) {
         error = e.GetText();
     } catch (const std::exception& e) {

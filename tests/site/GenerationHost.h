@@ -67,12 +67,14 @@ public:
 };
 
 /// Records the selections and the documents opened; the desktop opens them while m_CanOpen.
+/// Opening a document runs m_OnOpen.
 class FakeView : public CGenerationViewAbs {
 public:
     void ShowProperties() override { ++m_PropertiesShown; }
     void SelectNode(const CPageNode* xNode) override { m_Selected.push_back(xNode); }
     bool OpenDocument(const std::string& xPath) override {
         m_Opened.push_back(xPath);
+        if (m_OnOpen) m_OnOpen();
         return m_CanOpen;
     }
 
@@ -80,6 +82,7 @@ public:
     std::vector<const CPageNode*> m_Selected;
     std::vector<std::string> m_Opened;
     bool m_CanOpen = true;
+    std::function<void()> m_OnOpen;
 };
 
 /// A pump whose Escape is found pressed at a chosen query; pending events run m_OnPump.

@@ -6,6 +6,7 @@
 
 #include <boost/filesystem.hpp>
 
+#include <cstdint>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -39,6 +40,12 @@ public:
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
     bool Exists(const std::string& xName) const { return boost::filesystem::exists(m_Path / xName); }
+    /// Makes xName a file of xSize zero bytes that takes no room on the disk (a sparse file); its path.
+    std::string Sparse(const std::string& xName, std::uintmax_t xSize) const {
+        Write(xName, "");
+        boost::filesystem::resize_file(m_Path / xName, xSize);
+        return Path(xName);
+    }
 
 private:
     boost::filesystem::path m_Path;

@@ -65,7 +65,8 @@ TEST_F(PageConversion, UnreadableTextIsReportedAndGivesNoBody) {
     m_Page->TextFile = "missing.htm";
     EXPECT_EQ(Body(false), "");
     EXPECT_EQ(m_Host.m_Dialogs.m_Shown,
-              std::vector<std::string>{"Error: Could not open file: " + m_Folder.Path("missing.htm")});
+              std::vector<std::string>{"Error: Could not open file: " + m_Folder.Path("missing.htm") +
+                                       "\nNo such file or directory"});
 }
 
 TEST_F(PageConversion, TextEditorHoldingThePageIsTheSource) {

@@ -1,5 +1,6 @@
 #include "site/pages/pagehead.h"
 
+#include "support/utlfilesystem.h"
 #include "tests/common/quotedtext.h"
 
 #include <gtest/gtest.h>
@@ -76,10 +77,31 @@ TEST_P(OutputFileNameCases, JoinsTargetAndNameOrStaysBesideTheText) {
 }
 
 INSTANTIATE_TEST_SUITE_P(PageHead, OutputFileNameCases,
-                         testing::Values(ROutputCase{"texts\\index.txt", "..\\site", "..\\site\\index.html"},
+                         testing::Values(ROutputCase{"texts\\index.txt", "..\\site", "..\\site/index.html"},
                                          ROutputCase{"texts\\index.txt", "", "texts\\index.html"},
                                          ROutputCase{"..\\texts\\index", "", "..\\texts\\index.html"},
-                                         ROutputCase{"../up/page.txt", "site", "site\\page.html"},
-                                         ROutputCase{"x.d/readme", "", "x.d/readme.html"}));
+                                         ROutputCase{"../up/page.txt", "site", "site/page.html"},
+                                         ROutputCase{"x.d/readme", "", "x.d/readme.html"},
+                                         ROutputCase{"texts\\index.txt", "/", "/index.html"},
+                                         ROutputCase{"texts\\index.txt", "site\\", "site\\index.html"}));
+
+// Where a page is written in the end: resolved against the project's folder, with no "\" left in
+// it (which would make a file named "\index.html"), nor a "//" that names a server.
+class WrittenPathCases : public testing::TestWithParam<ROutputCase> {};
+
+TEST_P(WrittenPathCases, IsJoinedWithSlashesTheRootFolderIncluded) {
+    const std::string written =
+        GetAbsolutePath("/home/me/project", OutputFileName(GetParam().textFile, GetParam().targetDir));
+    EXPECT_EQ(written, GetParam().output);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PageHead, WrittenPathCases,
+    testing::Values(ROutputCase{"texts\\index.txt", "/", "/index.html"},
+                    ROutputCase{"texts\\index.txt", "\\", "/index.html"},
+                    ROutputCase{"texts/index.txt", "/srv/site/", "/srv/site/index.html"},
+                    ROutputCase{"texts/index.txt", "/srv/site", "/srv/site/index.html"},
+                    ROutputCase{"texts\\index.txt", "..\\site", "/home/me/site/index.html"},
+                    ROutputCase{"texts\\index.txt", "", "/home/me/project/texts/index.html"}));
 
 } // namespace

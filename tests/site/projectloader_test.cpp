@@ -11,6 +11,8 @@
 #include <memory>
 #include <sstream>
 
+#include <sys/stat.h>
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -50,6 +52,36 @@ TEST_F(ProjectLoader, GoldenFileLoadsAndSavesBackByteForByte) {
     const std::string copy = (m_Dir / "copy.wst").string();
     ASSERT_TRUE(WriteWebSite(m_Project, m_Dialogs, copy));
     EXPECT_EQ(ReadBytes(copy), ReadBytes(golden));
+}
+
+// Nothing is read from anything but a regular file, nor from a file too large to hold (a sparse one
+// here); the project that was open stays as it was.
+TEST_F(ProjectLoader, FileThatCannotBeReadIsReportedByNameAndLeavesTheProjectAlone) {
+    const std::string missing = (m_Dir / "missing.wst").string();
+    const std::string fifo = (m_Dir / "pipe.wst").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string huge = Store("", "huge.wst");
+    fs::resize_file(huge, std::uintmax_t{64} << 30);
+    const std::string notRegular = "This is not a regular file: ";
+    const struct {
+        std::string path, message;
+    } cases[] = {
+        {missing, "Could not open file: " + missing + "\nNo such file or directory"},
+        {"/dev/null", notRegular + "/dev/null"},
+        {"/dev/zero", notRegular + "/dev/zero"},
+        {fifo, notRegular + fifo},
+        {m_Dir.string(), notRegular + m_Dir.string()},
+        {huge, "This file is too large to be read (68719476736 bytes, at most 268435456): " + huge},
+    };
+    ASSERT_TRUE(LoadWebSite(m_Project, m_Dialogs, ProjectFixturePath("golden.wst")));
+    for (const auto& c : cases) {
+        m_Dialogs.m_Shown.clear();
+        EXPECT_FALSE(LoadWebSite(m_Project, m_Dialogs, c.path)) << c.path;
+        ASSERT_EQ(m_Dialogs.m_Shown.size(), 1u) << c.path;
+        EXPECT_EQ(m_Dialogs.m_Shown[0].text, c.message);
+        EXPECT_EQ(m_Dialogs.m_Shown[0].caption, "Error");
+        EXPECT_EQ(m_Project.m_Pages.GetWebSite()->Title, "Garden notes");
+    }
 }
 
 TEST_F(ProjectLoader, GoldenFileFillsTheProject) {

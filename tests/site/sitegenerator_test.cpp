@@ -4,6 +4,7 @@
 #include "GenerationHost.h"
 #include "ProjectFolder.h"
 #include "support/restexts.h"
+#include "support/utlfile.h"
 #include "tests/common/endedprocess.h"
 #include "tests/common/filesizelimit.h"
 
@@ -223,6 +224,28 @@ TEST_F(SiteGenerator, FirstPageThatTheDesktopCannotOpenIsNamed) {
         std::vector<std::string>{
             "Quillmark: The website was created, but no program was found to show it. Its first page is: " +
             m_Folder.Path("out/index.html")});
+}
+
+// A run that left a page unwritten did not create the site: it gives its summary and no word of a
+// site created, and opens the first page after the summary, whether the desktop can show it or not.
+TEST_F(SiteGenerator, PartlyWrittenSiteIsSummedUpFirstAndNotToldAsCreated) {
+    m_Contact->WebPage()->TextFile = "texts/missing.htm";
+    for (const bool canOpen : {true, false}) {
+        SCOPED_TRACE(canOpen ? "the desktop shows it" : "no program shows it");
+        m_Host.m_View.m_CanOpen = canOpen;
+        m_Host.m_View.m_Opened.clear();
+        m_Host.m_Dialogs.m_Shown.clear();
+        std::size_t shownAtOpen = 0;
+        m_Host.m_View.m_OnOpen = [&] { shownAtOpen = m_Host.m_Dialogs.m_Shown.size(); };
+        EXPECT_FALSE(m_Generator.CreateWebSite());
+        EXPECT_EQ(
+            m_Host.m_Dialogs.m_Shown,
+            (std::vector<std::string>{Error("Could not open file: " + m_Folder.Path("texts/missing.htm") +
+                                            "\nNo such file or directory"),
+                                      Summary(4, 1, 0)}));
+        EXPECT_EQ(m_Host.m_View.m_Opened, std::vector<std::string>{m_Folder.Path("out/index.html")});
+        EXPECT_EQ(shownAtOpen, 2u) << "the summary comes before the page";
+    }
 }
 
 TEST_F(SiteGenerator, MissingTargetFolderIsReported) {
@@ -458,7 +481,24 @@ TEST_F(SiteGenerator, MissingLayoutIsReported) {
     m_Project.m_Pages.GetWebSite()->LayoutFile = "none.tpl";
     EXPECT_FALSE(m_Generator.CreateWebSite());
     EXPECT_EQ(m_Host.m_Dialogs.m_Shown,
-              std::vector<std::string>{Error("Could not open file: " + m_Folder.Path("none.tpl"))});
+              std::vector<std::string>{Error("Could not open file: " + m_Folder.Path("none.tpl") +
+                                             "\nNo such file or directory")});
+}
+
+// A sparse file claims its size without taking room on the disk; holding it would take that size.
+TEST_F(SiteGenerator, FileTooLargeToHoldIsRefusedUnreadByItsSize) {
+    const std::string huge = m_Folder.Sparse("texts/huge.htm", kMaxReadSize + 1);
+    const std::string refused =
+        Error("This file is too large to be read (268435457 bytes, at most 268435456): " + huge);
+    m_About->WebPage()->TextFile = "texts/huge.htm";
+    EXPECT_FALSE(m_Generator.CreateWebSite());
+    EXPECT_EQ(m_Host.m_Dialogs.m_Shown, (std::vector<std::string>{refused, Summary(4, 1, 0)}));
+    EXPECT_FALSE(m_Folder.Exists("out/huge.html"));
+    m_Host.m_Dialogs.m_Shown.clear();
+    m_About->WebPage()->TextFile = "texts/about.htm";
+    m_Project.m_Pages.GetWebSite()->LayoutFile = "texts/huge.htm";
+    EXPECT_FALSE(m_Generator.CreateWebSite());
+    EXPECT_EQ(m_Host.m_Dialogs.m_Shown, std::vector<std::string>{refused});
 }
 
 // A device or a FIFO would be read for ever or waited on for ever.

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 
@@ -94,4 +96,41 @@ TEST_F(FileToStringTest, BytesComeAsTheyStand) {
     std::string bytes;
     ASSERT_TRUE(FileToBytes(bytes, Write("f.txt", "a\r\nb\r\x1A")));
     EXPECT_EQ(bytes, "a\r\nb\r\x1A");
+}
+
+// What a failed read tells its caller, so that the message can say why. A file too large to hold is
+// refused by its size alone: these are sparse, and reading them would fill the memory with zeros.
+TEST_F(FileToStringTest, FailedReadSaysWhy) {
+    const std::string fifo = (m_Dir / "pipe.txt").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const auto sparse = [this](const char* xName, std::uintmax_t xSize) {
+        const std::string path = Write(xName, "");
+        std::filesystem::resize_file(path, xSize);
+        return path;
+    };
+    const std::uintmax_t huge = std::uintmax_t{64} << 30;
+    const struct {
+        std::string path;
+        EReadFailure failure;
+        int error;
+        std::uintmax_t size;
+    } cases[] = {
+        {(m_Dir / "missing.txt").string(), EReadFailure::System, ENOENT, 0},
+        {Write("file.txt", "x") + "/inside.txt", EReadFailure::System, ENOTDIR, 0},
+        {"/proc/self/mem", EReadFailure::System, EIO, 0},
+        {m_Dir.string(), EReadFailure::NotRegular, 0, 0},
+        {fifo, EReadFailure::NotRegular, 0, 0},
+        {"/dev/zero", EReadFailure::NotRegular, 0, 0},
+        {sparse("over.txt", kMaxReadSize + 1), EReadFailure::TooLarge, 0, kMaxReadSize + 1},
+        {sparse("huge.txt", huge), EReadFailure::TooLarge, 0, huge},
+    };
+    for (const auto& c : cases) {
+        std::string text = "old";
+        const RFileRead read = FileToString(text, c.path);
+        EXPECT_FALSE(read) << c.path;
+        EXPECT_EQ(read.Failure, c.failure) << c.path;
+        EXPECT_EQ(read.Error, c.error) << c.path;
+        EXPECT_EQ(read.Size, c.size) << c.path;
+        EXPECT_EQ(text, "old") << c.path;
+    }
 }

@@ -17,7 +17,8 @@ bool Refuse(CUserDialogsAbs& xDialogs, const std::string& xText) {
 
 bool ReadEditorFile(const std::string& xPath, std::string& xBytes, CUserDialogsAbs& xDialogs) {
     if (IsUnreachablePath(xPath)) return Refuse(xDialogs, ProgramText(txtUnreachablePath) + xPath);
-    return FileToBytes(xBytes, xPath) || Refuse(xDialogs, ReadErrorText(xPath));
+    const RFileRead read = FileToBytes(xBytes, xPath);
+    return read || Refuse(xDialogs, ReadErrorText(xPath, read));
 }
 
 bool WriteEditorFile(const std::string& xPath, const std::string& xBytes, CUserDialogsAbs& xDialogs) {

@@ -8,8 +8,7 @@
 
 /// Reads the file xPath (Windows-1252) into xBytes as it stands. False after telling the user,
 /// with xBytes unchanged: txtUnreachablePath with the path for a drive or a server (nothing is read),
-/// txtNotRegularFile for anything but a regular file (never opened for reading), txtCouldNotOpenFile
-/// otherwise.
+/// otherwise ReadErrorText (anything but a regular file, or a file too large, is never read).
 bool ReadEditorFile(const std::string& xPath, std::string& xBytes, CUserDialogsAbs& xDialogs);
 
 /// Writes xBytes into xPath (Windows-1252) as the project file is written: a new file beside the

@@ -1,6 +1,5 @@
 #include "workspace/project/projectcommands.h"
 
-#include "site/program/fileerrortext.h"
 #include "site/program/programtexts.h"
 #include "site/projectfile/projectfilenames.h"
 #include "site/projectfile/projectloader.h"
@@ -53,16 +52,10 @@ private:
 
 } // namespace
 
-bool OpenWebSite(CProjectState& xProject, CUserDialogsAbs& xDialogs, const std::string& xPath) {
-    if (LoadWebSite(xProject, xDialogs, xPath)) return true;
-    xDialogs.ShowMessage(ReadErrorText(xPath), ProgramText(txtError));
-    return false;
-}
-
 void OpenProjectFile(COpenProject& xOpen, CUserDialogsAbs& xDialogs, CEditorTextsAbs& xEditors,
                      const std::string& xPath) {
     // A file that holds nothing has emptied the project although the open failed.
-    if (!OpenWebSite(xOpen.m_Project, xDialogs, xPath) && xOpen.m_Project.m_Pages.Root()) return;
+    if (!LoadWebSite(xOpen.m_Project, xDialogs, xPath) && xOpen.m_Project.m_Pages.Root()) return;
     xEditors.ClearEditors();
     xOpen.SelectRoot();
 }

@@ -9,13 +9,9 @@
 
 #include <string>
 
-/// Opens the project file xPath; a file that cannot be read, or that holds nothing, is
-/// reported as txtCouldNotOpenFile with the path (txtNotRegularFile for anything but a regular file, which is
-/// never read), and false is returned.
-bool OpenWebSite(CProjectState& xProject, CUserDialogsAbs& xDialogs, const std::string& xPath);
-
-/// Opens the project file xPath into the open project: the editors forget what they hold
-/// and the root is selected. A file that cannot be read leaves everything as it was. The
+/// Opens the project file xPath into the open project (LoadWebSite): the editors forget what they
+/// hold and the root is selected. A file that cannot be read is reported and leaves everything as
+/// it was. The
 /// caller has asked first whether to give up the present project (QuerySaveWebSite).
 void OpenProjectFile(COpenProject& xOpen, CUserDialogsAbs& xDialogs, CEditorTextsAbs& xEditors,
                      const std::string& xPath);

@@ -149,7 +149,7 @@ TEST(CodeEditorTest, AFileThatCannotBeReadOrWrittenIsReported) {
     EXPECT_FALSE(editor.SaveFile("/nonexistent/layout.tpl", dialogs));
     EXPECT_EQ(dialogs.Messages(),
               (std::vector<std::string>{
-                  "Could not open file: /nonexistent/layout.tpl",
+                  "Could not open file: /nonexistent/layout.tpl\nNo such file or directory",
                   "Could not open file: /nonexistent/layout.tpl\nNo such file or directory"}));
 }
 

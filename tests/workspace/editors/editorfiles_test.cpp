@@ -52,7 +52,8 @@ TEST_F(EditorFiles, ReadRefusesWhatItCannotReadByName) {
     const struct {
         std::string path, message;
     } cases[] = {
-        {m_Folder.Path("missing.txt"), "Could not open file: " + m_Folder.Path("missing.txt")},
+        {m_Folder.Path("missing.txt"),
+         "Could not open file: " + m_Folder.Path("missing.txt") + "\nNo such file or directory"},
         {fifo, "This is not a regular file: " + fifo},
         {"/dev/zero", "This is not a regular file: /dev/zero"},
         {m_Folder.Path(), "This is not a regular file: " + m_Folder.Path()},

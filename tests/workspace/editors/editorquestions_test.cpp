@@ -36,7 +36,8 @@ TEST_F(EditorGroupTest, AnUnreadableFileRefusesTheLoadByName) {
     const struct {
         std::string stored, message;
     } cases[] = {
-        {"missing.txt", "Could not open file: " + m_Folder.Path("missing.txt")},
+        {"missing.txt",
+         "Could not open file: " + m_Folder.Path("missing.txt") + "\nNo such file or directory"},
         {"pipe.txt", "This is not a regular file: " + m_Folder.Path("pipe.txt")},
         {"C:\\A.txt", "This path cannot be reached on this system, as it names a drive or a server, or is "
                       "relative in a website not yet saved: C:\\A.txt"},

@@ -175,7 +175,7 @@ TEST_F(EditorSaves, PreviewsAreNotSavedThroughAPathWithADrive) {
     EXPECT_FALSE(Run(ESave::Html));
     const std::string refusal = "message: This path cannot be reached on this system, as it names a drive or "
                                 "a server, or is relative in a website not yet saved: ";
-    EXPECT_EQ(Shown(), refusal + "D:\\layout.html | " + refusal + "D:\\A.html");
+    EXPECT_EQ(Shown(), refusal + "D:/layout.html | " + refusal + "D:/A.html");
     for (const char* name : {"D:\\layout.html", "D:\\A.html", "D:/layout.html", "D:/A.html"})
         EXPECT_FALSE(boost::filesystem::exists(name)) << name;
     EXPECT_TRUE(m_Html.IsModified());

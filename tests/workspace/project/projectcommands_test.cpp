@@ -11,8 +11,6 @@
 #include <filesystem>
 #include <memory>
 
-#include <sys/stat.h>
-
 namespace fs = std::filesystem;
 
 namespace {
@@ -59,29 +57,6 @@ protected:
     CFakeDialogs m_Dialogs;
 };
 
-TEST_F(OpenCommand, MissingFileLeavesThePresentProjectAlone) {
-    ASSERT_TRUE(LoadWebSite(m_Project, m_Dialogs, ProjectFixturePath("golden.wst")));
-    const std::string missing = m_Folder.Path("missing.wst");
-    OpenWebSite(m_Project, m_Dialogs, missing);
-    EXPECT_EQ(m_Project.m_Pages.GetWebSite()->Title, "Garden notes");
-    ASSERT_EQ(m_Dialogs.m_Shown.size(), 1u);
-    EXPECT_EQ(m_Dialogs.m_Shown[0].text, "Could not open file: " + missing);
-    EXPECT_EQ(m_Dialogs.m_Shown[0].caption, "Error");
-}
-
-TEST_F(OpenCommand, AnythingButARegularFileIsRefusedByNameWithoutReadingIt) {
-    const std::string fifo = m_Folder.Path("pipe.wst");
-    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    ASSERT_TRUE(LoadWebSite(m_Project, m_Dialogs, ProjectFixturePath("golden.wst")));
-    for (const std::string& path : {std::string("/dev/null"), fifo, m_Folder.Path()}) {
-        m_Dialogs.m_Shown.clear();
-        EXPECT_FALSE(OpenWebSite(m_Project, m_Dialogs, path));
-        ASSERT_EQ(m_Dialogs.m_Shown.size(), 1u);
-        EXPECT_EQ(m_Dialogs.m_Shown[0].text, "This is not a regular file: " + path);
-        EXPECT_EQ(m_Project.m_Pages.GetWebSite()->Title, "Garden notes");
-    }
-}
-
 struct RefusedCase {
     const char* name;
     std::string text;
@@ -107,7 +82,7 @@ TEST_F(OpenCommand, RefusedFileIsReportedAndLeavesNoHalfLoadedProject) {
         m_Dialogs.m_Shown.clear();
         const std::string path = Store(c.text);
         const std::string stored = ReadBytes(path);
-        OpenWebSite(m_Project, m_Dialogs, path);
+        LoadWebSite(m_Project, m_Dialogs, path);
         ASSERT_EQ(m_Dialogs.m_Shown.size(), 1u);
         EXPECT_EQ(m_Dialogs.m_Shown[0].text, "Could not open parse: " + path + "\"\r\n" + c.error);
         EXPECT_EQ(m_Dialogs.m_Shown[0].caption, "Error");
@@ -132,7 +107,7 @@ TEST_F(OpenProjectFileTest, OpenedProjectHasItsRootSelectedAndTheEditorsEmptied)
 TEST_F(OpenProjectFileTest, MissingFileKeepsProjectSelectionAndEditors) {
     m_Open.Select(&Node("A1"));
     OpenProjectFile(m_Open, m_Dialogs, m_Editors, "/nonexistent/site.wst");
-    EXPECT_EQ(Shown(), "message: Could not open file: /nonexistent/site.wst");
+    EXPECT_EQ(Shown(), "message: Could not open file: /nonexistent/site.wst\nNo such file or directory");
     EXPECT_EQ(m_Open.Selected(), &Node("A1"));
     EXPECT_EQ(m_Editors.m_Cleared, 0);
 }

@@ -1,0 +1,42 @@
+// A file that cannot be read is named with the reason, as a file that cannot be written is.
+
+#include "site/program/fileerrortext.h"
+
+#include "support/restexts.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <utility>
+
+namespace {
+
+struct RReadErrorCase {
+    RFileRead read;
+    ELanguage language;
+    const char* text;
+};
+
+// clang-format off
+const RReadErrorCase kReadErrorCases[] = {
+    {{EReadFailure::System, ENOENT, 0}, eEnglish, "Could not open file: /s/t.txt\nNo such file or directory"},
+    {{EReadFailure::System, EACCES, 0}, eEnglish, "Could not open file: /s/t.txt\nPermission denied"},
+    {{EReadFailure::System, EACCES, 0}, eGerman, "Datei konnte nicht ge\xF6" "ffnet werden: /s/t.txt\nPermission denied"},
+    {{EReadFailure::NotRegular, 0, 0}, eEnglish, "This is not a regular file: /s/t.txt"},
+    {{EReadFailure::TooLarge, 0, 68719476736}, eEnglish,
+     "This file is too large to be read (68719476736 bytes, at most 268435456): /s/t.txt"},
+    {{EReadFailure::TooLarge, 0, 68719476736}, eGerman,
+     "Diese Datei ist zu gro\xDF, um gelesen zu werden (68719476736 Bytes, h\xF6" "chstens 268435456): /s/t.txt"},
+};
+// clang-format on
+
+TEST(ReadErrorText, NamesTheFileAndWhyItWasNotRead) {
+    for (const RReadErrorCase& c : kReadErrorCases) {
+        const ELanguage kept = std::exchange(g_eLanguage, c.language);
+        const std::string text = ReadErrorText("/s/t.txt", c.read);
+        g_eLanguage = kept;
+        EXPECT_EQ(text, c.text);
+    }
+}
+
+} // namespace
