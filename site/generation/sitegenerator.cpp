@@ -220,7 +220,7 @@ void CSiteGenerator::ReportRun(ERunEnd xEnd) {
     // A first page that was not written would show a stale file or none; the site is told as
     // created only when every page was written.
     if (xEnd != ERunEnd::Completed || !m_FirstWritten) return;
-    const std::string first = PageOutputPath(m_Project, *m_Project.m_Pages.Root()->Child(0));
+    const std::string first = PlainPath(PageOutputPath(m_Project, *m_Project.m_Pages.Root()->Child(0)));
     if (!m_Host.View.OpenDocument(first) && everyPageWritten)
         m_Host.Dialogs.ShowMessage(ProgramText(txtFirstPageWritten) + first, kProductName);
 }

@@ -2,18 +2,13 @@
 
 #include "site/program/programtexts.h"
 #include "support/resstringfactory.h"
+#include "support/utlpath.h"
 
 #include <system_error>
 
-std::string FileErrorText(const CReplacementFile& xFile, const std::string& xPath) {
-    const EFileStep step = xFile.FailedStep();
-    const int text = step == EFileStep::Open    ? txtCouldNotOpenFile
-                     : step == EFileStep::Write ? txtCouldNotWriteFile
-                                                : txtCouldNotReplaceFile;
-    return ProgramText(text) + xPath + "\n" + xFile.FailureReason();
-}
+namespace {
 
-std::string ReadErrorText(const std::string& xPath, const RFileRead& xRead) {
+std::string ReadFailureText(const std::string& xPath, const RFileRead& xRead) {
     switch (xRead.Failure) {
     case EReadFailure::NotRegular:
         return ProgramText(txtNotRegularFile) + xPath;
@@ -27,4 +22,18 @@ std::string ReadErrorText(const std::string& xPath, const RFileRead& xRead) {
         break;
     }
     return ProgramText(txtCouldNotOpenFile) + xPath;
+}
+
+} // namespace
+
+std::string FileErrorText(const CReplacementFile& xFile, const std::string& xPath) {
+    const EFileStep step = xFile.FailedStep();
+    const int text = step == EFileStep::Open    ? txtCouldNotOpenFile
+                     : step == EFileStep::Write ? txtCouldNotWriteFile
+                                                : txtCouldNotReplaceFile;
+    return ProgramText(text) + PlainPath(xPath) + "\n" + xFile.FailureReason();
+}
+
+std::string ReadErrorText(const std::string& xPath, const RFileRead& xRead) {
+    return ReadFailureText(PlainPath(xPath), xRead);
 }

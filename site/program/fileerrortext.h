@@ -1,5 +1,6 @@
 #pragma once
-/// The program's reports of a file that could not be read or written.
+/// The program's reports of a file that could not be read or written. Each names the file by its
+/// path written plainly (PlainPath), without "." or "name/..".
 
 #include "support/utlfile.h"
 #include "support/utlreplacefile.h"

@@ -39,4 +39,12 @@ TEST(ReadErrorText, NamesTheFileAndWhyItWasNotRead) {
     }
 }
 
+TEST(FileErrorTexts, NameTheFilePlainly) {
+    EXPECT_EQ(ReadErrorText("/s/./x/../t.txt", {EReadFailure::NotRegular, 0, 0}),
+              "This is not a regular file: /s/t.txt");
+    CReplacementFile file("/no-such-folder-of-quillmark/./site/../index.html");
+    EXPECT_EQ(FileErrorText(file, "/no-such-folder-of-quillmark/./site/../index.html"),
+              "Could not open file: /no-such-folder-of-quillmark/index.html\nNo such file or directory");
+}
+
 } // namespace

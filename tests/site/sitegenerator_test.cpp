@@ -218,6 +218,7 @@ TEST_F(SiteGenerator, EscapePressedBeforeTheRunDoesNotStopIt) {
 
 TEST_F(SiteGenerator, FirstPageThatTheDesktopCannotOpenIsNamed) {
     m_Host.m_View.m_CanOpen = false;
+    m_Project.m_Pages.GetWebSite()->TargetDirectory = "./out/.";
     EXPECT_TRUE(m_Generator.CreateWebSite());
     EXPECT_EQ(
         m_Host.m_Dialogs.m_Shown,
