@@ -8,7 +8,9 @@ std::string FileErrorText(const CReplacementFile& xFile, const std::string& xPat
     const int text = step == EFileStep::Open    ? txtCouldNotOpenFile
                      : step == EFileStep::Write ? txtCouldNotWriteFile
                                                 : txtCouldNotReplaceFile;
-    return ProgramText(text) + xPath + "\n" + xFile.FailureReason();
+    const std::string kept = xFile.KeptCopy();
+    return ProgramText(text) + xPath + "\n" + xFile.FailureReason() +
+           (kept.empty() ? "" : "\n" + ProgramText(txtPreviousContentKept) + kept);
 }
 
 std::string ReadErrorText(const std::string& xPath) {

@@ -59,6 +59,7 @@ enum EProgramText : int {
     txtReplaceWith = 186,         ///< "Replace \"%s\" with \"%s\"?" (the replace prompt)
     txtHelpNotShown = 187,        ///< "No program was found to show the help. Its start page is: "
     txtNoPreviewAsRoot = 188,     ///< "The preview cannot be shown: its browser engine does not start ..."
+    txtPreviousContentKept = 189, ///< "The file's previous content is kept whole in: "
 };
 
 /// The product name, the caption of notices and of the other questions.
