@@ -156,6 +156,8 @@ bool CReplacementFile::WriteInPlace() {
     std::remove(m_CopyName.c_str());
     m_CopyName.clear();
     m_Pending.clear();
+    // Done with, as after a rename: a further commit fails instead of writing the file again.
+    m_InPlace = false;
     return true;
 }
 

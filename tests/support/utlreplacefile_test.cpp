@@ -253,6 +253,8 @@ TEST_F(ReplacementFileTest, SaveKeepsTheFilesOtherNames) {
         EXPECT_TRUE(fs::equivalent(Path("page.txt"), Path("link.txt")));
         EXPECT_EQ(StatusOf(Path("page.txt")).st_mode & 07777, 0604u);
         EXPECT_EQ(Entries(), 2) << "the copy of the old file is gone";
+        EXPECT_FALSE(file.Commit()) << "a file committed is done with";
+        EXPECT_EQ(Read("page.txt"), c.text);
     }
 }
 
