@@ -199,6 +199,7 @@ const char* const s_English[] = {
     /* 187 */ "No program was found to show the help. Its start page is: ",
     /* 188 */ "The preview cannot be shown: its browser engine does not start for the user root while its sandbox is on. Start Quillmark as a normal user, or set QTWEBENGINE_DISABLE_SANDBOX=1 to show previews without the sandbox.",
     /* 189 */ "This file is too large to be read (%s bytes, at most %s): ",
+    /* 190 */ "The file's previous content is kept whole in: ",
 };
 
 const char* const s_German[] = {
@@ -392,6 +393,7 @@ const char* const s_German[] = {
     /* 187 */ "Es wurde kein Programm gefunden, das die Hilfe anzeigt. Ihre Startseite ist: ",
     /* 188 */ "Die Vorschau kann nicht angezeigt werden: Ihre Browser-Engine startet f\xFCr den Benutzer root nicht, solange ihre Sandbox eingeschaltet ist. Starten Sie Quillmark als normaler Benutzer, oder setzen Sie QTWEBENGINE_DISABLE_SANDBOX=1, um Vorschauen ohne Sandbox anzuzeigen.",
     /* 189 */ "Diese Datei ist zu gro\xDF, um gelesen zu werden (%s Bytes, h\xF6" "chstens %s): ",
+    /* 190 */ "Der bisherige Inhalt der Datei ist vollst\xE4ndig erhalten in: ",
 };
 // clang-format on
 

@@ -1,73 +1,96 @@
 #include "utlleftovers.h"
 
+#include "utlfilesteps.h"
+
 #include <cctype>
 #include <cerrno>
-#include <climits>
 #include <cstddef>
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
+const char kStem[] = ".quill-";
+const char kEnd[] = ".locked.tmp";
+// The whole name, each '#' standing for one or more digits (the process id and a counter).
+const std::string kPattern = std::string(kStem) + "#-#" + kEnd;
+
 bool IsDigit(char xChar) {
     return std::isdigit(static_cast<unsigned char>(xChar)) != 0;
 }
 
-// Where the digits from xAt end; xAt when there are none.
-std::size_t DigitsEnd(const std::string& xText, std::size_t xAt) {
-    while (xAt < xText.size() && IsDigit(xText[xAt]))
-        ++xAt;
-    return xAt;
-}
-
-// True when xText from xAt is xSuffix, each '#' in it matching one or more digits.
-bool MatchesSuffix(const std::string& xText, std::size_t xAt, const std::string& xSuffix) {
-    for (const char wanted : xSuffix) {
-        if (wanted == '#') {
-            const std::size_t end = DigitsEnd(xText, xAt);
-            if (end == xAt) return false;
-            xAt = end;
-        } else if (xAt >= xText.size() || xText[xAt++] != wanted) {
-            return false;
+bool IsTemporaryName(const std::string& xName) {
+    std::size_t at = 0;
+    for (const char wanted : kPattern) {
+        if (wanted != '#') {
+            if (at >= xName.size() || xName[at++] != wanted) return false;
+            continue;
         }
+        const std::size_t start = at;
+        while (at < xName.size() && IsDigit(xName[at]))
+            ++at;
+        if (at == start) return false;
     }
-    return xAt == xText.size();
+    return at == xName.size();
 }
 
-// True when the process is known to be gone; a process of another user still runs (EPERM).
-bool ProcessEnded(int xPid) {
-    return ::kill(xPid, 0) != 0 && errno == ESRCH;
+// True when the name xName in the folder xFolder still names the regular file open as xFile.
+bool StillNames(int xFolder, const char* xName, int xFile) {
+    struct stat open {};
+    struct stat named {};
+    return ::fstat(xFile, &open) == 0 && S_ISREG(open.st_mode) &&
+           ::fstatat(xFolder, xName, &named, AT_SYMLINK_NOFOLLOW) == 0 && named.st_dev == open.st_dev &&
+           named.st_ino == open.st_ino;
 }
 
-// The process id in xName when it is named exactly as xPattern says; 0 otherwise.
-int LeftoverProcess(const std::string& xName, const RLeftoverName& xPattern) {
-    if (xName.compare(0, xPattern.Prefix.size(), xPattern.Prefix) != 0) return 0;
-    const std::size_t start = xPattern.Prefix.size();
-    const std::size_t end = DigitsEnd(xName, start);
-    // The id as the program writes it: no leading zero, within the range of an id.
-    if (end == start || xName[start] == '0' || end - start > 10) return 0;
-    const long long pid = std::stoll(xName.substr(start, end - start));
-    if (pid > INT_MAX || !MatchesSuffix(xName, end, xPattern.Suffix)) return 0;
-    return static_cast<int>(pid);
+// Removes the file xName of the folder xFolder when its lock can be taken at once: its maker has
+// ended. It is removed while the lock is held, and only if the name still names the file locked,
+// since its maker may have renamed it into place before letting go of it.
+void RemoveWhenUnlocked(int xFolder, const char* xName) {
+    struct stat status {};
+    // A device is never opened: opening one may act on it. The file is opened for writing, as NFS
+    // grants an exclusive lock only on such a file.
+    if (::fstatat(xFolder, xName, &status, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(status.st_mode)) return;
+    const int file = ::openat(xFolder, xName, O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (file < 0) return;
+    if (::flock(file, LOCK_EX | LOCK_NB) == 0 && StillNames(xFolder, xName, file))
+        ::unlinkat(xFolder, xName, 0);
+    ::close(file);
 }
 
 } // namespace
 
-void RemoveLeftovers(const std::string& xFolder, const RLeftoverName& xPattern) {
+// The file is created under its name and locked after: a file created unnamed (O_TMPFILE) and
+// linked once locked is not offered by many of the file systems sites are kept on (vfat, SMB,
+// NFS). In the moment between, a clean-up may take the lock first; it removes the file only while
+// it holds the lock. So the maker takes the lock without waiting and then checks that its name
+// still names its file; if not, the file is or will be gone, and it takes a fresh name. Where the
+// file system keeps no locks, no clean-up can take one either, and the file goes unlocked.
+int CreateLockedFile(const std::string& xFolder, mode_t xMode, std::string& xName) {
+    const std::string stem =
+        xFolder.empty() || xFolder.back() == '/' ? xFolder + kStem : xFolder + "/" + kStem;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const int file = CreateFreshFile(stem, kEnd, xMode, xName);
+        if (file < 0) return -1;
+        const bool locked = ::flock(file, LOCK_EX | LOCK_NB) == 0;
+        if (!locked && errno != EWOULDBLOCK) return file;
+        if (locked && StillNames(AT_FDCWD, xName.c_str(), file)) return file;
+        ::close(file);
+    }
+    xName.clear();
+    errno = EEXIST;
+    return -1;
+}
+
+void RemoveLeftovers(const std::string& xFolder) {
     DIR* folder = ::opendir(xFolder.empty() ? "." : xFolder.c_str());
     if (!folder) return;
     const int descriptor = ::dirfd(folder);
-    while (const dirent* entry = ::readdir(folder)) {
-        const int pid = LeftoverProcess(entry->d_name, xPattern);
-        if (pid == 0 || !ProcessEnded(pid)) continue;
-        struct stat status {};
-        if (::fstatat(descriptor, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0 &&
-            S_ISREG(status.st_mode))
-            ::unlinkat(descriptor, entry->d_name, 0);
-    }
+    while (const dirent* entry = ::readdir(folder))
+        if (IsTemporaryName(entry->d_name)) RemoveWhenUnlocked(descriptor, entry->d_name);
     ::closedir(folder);
 }

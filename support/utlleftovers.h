@@ -1,18 +1,24 @@
 #pragma once
-/// Files the program leaves behind only when it is killed while writing: their names carry the id
-/// of the process that made them, so that a later process can tell them from files of its own, of
-/// another running process, or of the user.
+/// The program's temporary files, and the removal of those that a killed process left behind.
+/// Such a file has a name no person would choose (".quill-PID-N.locked.tmp") and is locked (flock)
+/// by the process that made it for as long as that process keeps it. The lock, not the process
+/// number in the name, tells a living file from a leftover: a lock belongs to the open file, so it
+/// holds across PID namespaces and containers, where a process number means another process or
+/// none, and it goes when its process ends, however that ends.
 
 #include <string>
 
-/// How such a file is named: Prefix, the process id in decimal, then Suffix, in which a '#' stands
-/// for one or more digits (a counter).
-struct RLeftoverName {
-    std::string Prefix;
-    std::string Suffix;
-};
+#include <sys/types.h>
 
-/// Removes from the folder xFolder (a file system name) each regular file named as xPattern whose
-/// process no longer runs. Files of a running process, files named otherwise, links and folders
-/// stay; a folder that cannot be read is left alone.
-void RemoveLeftovers(const std::string& xFolder, const RLeftoverName& xPattern);
+/// Creates in the folder xFolder (a file system name; empty for the current folder) a new temporary
+/// file, for reading and writing with the permissions xMode less the umask,
+/// and locked until the descriptor and every copy of it is closed. Its descriptor with its name in
+/// xName, or -1 with errno set and xName empty. No clean-up can take the file from its first
+/// moment on.
+int CreateLockedFile(const std::string& xFolder, mode_t xMode, std::string& xName);
+
+/// Removes from the folder xFolder (a file system name) each regular file of the temporary naming
+/// whose lock this process can take at once. Locked files, files named otherwise (among them the
+/// ".quill-PID-N.tmp" files of older versions, which lock nothing and so prove nothing), links and
+/// folders stay; a folder that cannot be read is left alone.
+void RemoveLeftovers(const std::string& xFolder);

@@ -1,6 +1,7 @@
 #include "utlreplacefile.h"
 
 #include "utlfilename.h"
+#include "utlfilesteps.h"
 #include "utlfilesystem.h"
 #include "utlleftovers.h"
 
@@ -10,32 +11,16 @@
 #include <system_error>
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
 constexpr std::size_t kChunk = 1 << 16;
 
-// A new file is named ".quill-PID-N.tmp": the process that made it, and its count.
-const RLeftoverName kNewFileName{".quill-", "-#.tmp"};
-
 // The folder part of a file system name, with its closing slash; empty for a bare name.
 std::string FolderOf(const std::string& xName) {
     const std::size_t slash = xName.rfind('/');
     return slash == std::string::npos ? std::string() : xName.substr(0, slash + 1);
-}
-
-// Creates a file of a fresh name in xFolder; its descriptor, or -1 with errno set.
-int CreateNewFile(const std::string& xFolder, std::string& xName) {
-    static unsigned counter = 0;
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        xName = xFolder + kNewFileName.Prefix + std::to_string(::getpid()) + "-" + std::to_string(++counter) +
-                ".tmp";
-        const int file = ::open(xName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (file >= 0 || errno != EEXIST) return file;
-    }
-    return -1;
 }
 
 // Makes a rename in xFolder durable; a folder that cannot be synced changes nothing here.
@@ -56,7 +41,7 @@ int WriteRefusal(const std::string& xName, const struct stat& xStatus) {
 } // namespace
 
 void RemoveLeftoverReplacements(const std::string& xFolder) {
-    if (!IsUnreachablePath(xFolder)) RemoveLeftovers(FileSystemName(xFolder), kNewFileName);
+    if (!IsUnreachablePath(xFolder)) RemoveLeftovers(FileSystemName(xFolder));
 }
 
 CReplacementFile::CReplacementFile(const std::string& xPath, EFileSync xSync)
@@ -78,14 +63,21 @@ CReplacementFile::CReplacementFile(const std::string& xPath, EFileSync xSync)
         Fail(EFileStep::Write, refusal);
         return;
     }
-    if (m_Sync == EFileSync::Durable) RemoveLeftovers(FolderOf(m_Name), kNewFileName);
-    m_File = CreateNewFile(FolderOf(m_Name), m_NewName);
+    if (m_Sync == EFileSync::Durable) RemoveLeftovers(FolderOf(m_Name));
+    m_Old = old;
+    m_InPlace = exists && old.st_nlink > 1;
+    if (m_InPlace) return;
+    m_File = CreateLockedFile(FolderOf(m_Name), 0666, m_NewName);
     if (m_File < 0) {
         Fail(EFileStep::Open, errno);
         return;
     }
-    // The new file keeps the permissions of the one it replaces.
-    if (exists) ::fchmod(m_File, old.st_mode & 07777);
+    // Where the new file cannot take the old one's owner, group or permissions, the old file is
+    // written in place, which keeps them.
+    if (exists && TakeOwnerAndMode(m_File, old) != 0) {
+        Discard();
+        m_InPlace = true;
+    }
 }
 
 CReplacementFile::~CReplacementFile() {
@@ -95,7 +87,7 @@ CReplacementFile::~CReplacementFile() {
 bool CReplacementFile::Write(const char* xText, std::size_t xCount) {
     if (m_FailedStep != EFileStep::None) return false;
     m_Pending.append(xText, xCount);
-    return m_Pending.size() < kChunk || WriteOut();
+    return m_InPlace || m_Pending.size() < kChunk || WriteOut();
 }
 
 bool CReplacementFile::Write(std::string&& xText) {
@@ -105,24 +97,22 @@ bool CReplacementFile::Write(std::string&& xText) {
     else
         m_Pending.append(xText);
     xText.clear();
-    return m_Pending.size() < kChunk || WriteOut();
+    return m_InPlace || m_Pending.size() < kChunk || WriteOut();
 }
 
 bool CReplacementFile::Commit() {
-    if (m_FailedStep != EFileStep::None || !WriteOut()) return false;
-    const bool durable = m_Sync == EFileSync::Durable;
-    if (durable && ::fsync(m_File) != 0) return Fail(EFileStep::Write, errno);
-    const int closed = ::close(m_File);
-    m_File = -1;
-    if (closed != 0) return Fail(EFileStep::Write, errno);
-    if (::rename(m_NewName.c_str(), m_Name.c_str()) != 0) return Fail(EFileStep::Replace, errno);
-    m_NewName.clear();
-    if (durable) SyncFolder(FolderOf(m_Name));
-    return true;
+    if (m_FailedStep != EFileStep::None) return false;
+    return m_InPlace ? WriteInPlace() : WriteOut() && Rename();
 }
 
 std::string CReplacementFile::FailureReason() const {
     return m_Error == 0 ? std::string() : std::generic_category().message(m_Error);
+}
+
+std::string CReplacementFile::KeptCopy() const {
+    std::string path = m_CopyName;
+    PathFromFileSystem(m_CopyName, path);
+    return path;
 }
 
 bool CReplacementFile::Fail(EFileStep xStep, int xError) {
@@ -133,21 +123,75 @@ bool CReplacementFile::Fail(EFileStep xStep, int xError) {
 }
 
 bool CReplacementFile::WriteOut() {
-    std::size_t done = 0;
-    while (done < m_Pending.size()) {
-        const ssize_t written = ::write(m_File, m_Pending.data() + done, m_Pending.size() - done);
-        if (written < 0 && errno == EINTR) continue;
-        if (written < 0) return Fail(EFileStep::Write, errno);
-        if (written == 0) return Fail(EFileStep::Write, ENOSPC); // no progress: the disk takes no more
-        done += static_cast<std::size_t>(written);
-    }
+    if (const int error = WriteAll(m_File, m_Pending.data(), m_Pending.size()))
+        return Fail(EFileStep::Write, error);
     m_Pending.clear();
     return true;
 }
 
+bool CReplacementFile::Rename() {
+    const bool durable = m_Sync == EFileSync::Durable;
+    if (durable && ::fsync(m_File) != 0) return Fail(EFileStep::Write, errno);
+    // The file is closed before the rename, as some file systems (NFS) report failed writes only
+    // then; a second descriptor keeps its lock until the rename, so that no clean-up takes it.
+    const int lock = ::dup(m_File);
+    if (lock < 0) return Fail(EFileStep::Write, errno);
+    const int closed = ::close(m_File);
+    m_File = lock;
+    if (closed != 0) return Fail(EFileStep::Write, errno);
+    if (::rename(m_NewName.c_str(), m_Name.c_str()) != 0) return Fail(EFileStep::Replace, errno);
+    m_NewName.clear();
+    Discard();
+    if (durable) SyncFolder(FolderOf(m_Name));
+    return true;
+}
+
+bool CReplacementFile::WriteInPlace() {
+    const int file = ::open(m_Name.c_str(), O_RDWR | O_CLOEXEC);
+    if (file < 0) return Fail(EFileStep::Open, errno);
+    int error = CopyOldFile(file);
+    if (error == 0) error = Overwrite(file);
+    if (::close(file) != 0 && error == 0) error = errno;
+    if (error != 0) return Fail(EFileStep::Write, error);
+    std::remove(m_CopyName.c_str());
+    m_CopyName.clear();
+    m_Pending.clear();
+    // Done with, as after a rename: a further commit fails instead of writing the file again.
+    m_InPlace = false;
+    return true;
+}
+
+// Copies the old file, open as xFile, beside it, as the owner and permissions allow; 0 or errno,
+// with no copy left after a failure.
+int CReplacementFile::CopyOldFile(int xFile) {
+    const int copy = CreateFreshFile(m_Name + ".quill-old-", "", 0600, m_CopyName);
+    if (copy < 0) return errno;
+    TakeOwnerAndMode(copy, m_Old); // else it stays this process's, for its owner only
+    const bool durable = m_Sync == EFileSync::Durable;
+    int error = CopyContent(xFile, copy);
+    if (error == 0 && durable && ::fsync(copy) != 0) error = errno;
+    if (::close(copy) != 0 && error == 0) error = errno;
+    if (error != 0) {
+        std::remove(m_CopyName.c_str());
+        m_CopyName.clear();
+    } else if (durable) {
+        SyncFolder(FolderOf(m_Name));
+    }
+    return error;
+}
+
+// Puts the new content in place of the old in the file open as xFile; 0 or errno. The old bytes
+// are written over before the rest is cut, so that a file that does not grow needs no new room.
+int CReplacementFile::Overwrite(int xFile) {
+    if (::lseek(xFile, 0, SEEK_SET) != 0) return errno;
+    if (const int error = WriteAll(xFile, m_Pending.data(), m_Pending.size())) return error;
+    if (::ftruncate(xFile, static_cast<off_t>(m_Pending.size())) != 0) return errno;
+    return m_Sync == EFileSync::Durable && ::fsync(xFile) != 0 ? errno : 0;
+}
+
 void CReplacementFile::Discard() {
-    if (m_File >= 0) ::close(m_File);
-    m_File = -1;
     if (!m_NewName.empty()) std::remove(m_NewName.c_str());
     m_NewName.clear();
+    if (m_File >= 0) ::close(m_File);
+    m_File = -1;
 }

@@ -1,13 +1,24 @@
 #pragma once
-/// A file written whole or not at all: the new content goes to a new file beside the old one
-/// and only then is renamed over it, so the path always names either the complete old file or
-/// the complete new one. A file that cannot be made again is synced to the disk first, so that
-/// even a crash of the system leaves one of the two. A file its owner may not write is never
-/// replaced. The new file is named after the process that writes it (".quill-PID-N.tmp"), so that
-/// one left by a killed process can be told apart and removed later.
+/// A file written whole or not at all, keeping what its user set on it. The new content goes to a
+/// new file beside the old one, which takes the old file's permissions, owner and group, and only
+/// then is renamed over it, so the path always names either the complete old file or the complete
+/// new one. A file that cannot be made again is synced to the disk first, so that even a crash of
+/// the system leaves one of the two. A file its owner may not write is never replaced.
+///
+/// A rename would cut the file from its other hard links, and would leave it to this process's
+/// owner where the old owner or group cannot be given to the new file. Such a file is written in
+/// place: a complete copy of the old file is written beside it first ("NAME.quill-old-PID-N",
+/// synced with the file), then the file itself is overwritten, and the copy goes once the new
+/// content is whole. A failure midway, or a kill, leaves the copy, which no clean-up removes, since
+/// it may hold the only whole text; KeptCopy names it.
+///
+/// The new file beside the old one is one of the program's locked temporary files (utlleftovers.h):
+/// one that a killed process left is removed later, one of a living process never.
 
 #include <cstddef>
 #include <string>
+
+#include <sys/stat.h>
 
 /// How much a replacement outlives a crash of the system.
 enum class EFileSync {
@@ -18,17 +29,18 @@ enum class EFileSync {
 /// The step of a replacement that failed.
 enum class EFileStep { None, Open, Write, Replace };
 
-/// Removes from the folder `xFolder` (Windows-1252) the new files of replacements whose process no
-/// longer runs, as a kill during a write leaves them; nothing for a path this system cannot reach.
+/// Removes from the folder `xFolder` (Windows-1252) the new files of replacements whose process has
+/// ended, as a kill during a write leaves them (RemoveLeftovers); nothing for a path this system
+/// cannot reach.
 void RemoveLeftoverReplacements(const std::string& xFolder);
 
 /// The new content of one file, taking the file's place on Commit.
 class CReplacementFile {
 public:
-    /// Creates the new, empty file in the folder of the Windows-1252 path `xPath`. An existing file
-    /// that its owner may not write (no owner's write bit), or this process may not, is refused as
-    /// a failed write (EACCES). A durable replacement first removes the leftovers of ended
-    /// processes from its folder (RemoveLeftoverReplacements).
+    /// Starts the new content of the Windows-1252 path `xPath`. An existing file that its owner may
+    /// not write (no owner's write bit), or this process may not, is refused as a failed write
+    /// (EACCES). A durable replacement first removes the leftovers of ended processes from its
+    /// folder (RemoveLeftoverReplacements).
     explicit CReplacementFile(const std::string& xPath, EFileSync xSync = EFileSync::Durable);
     /// Removes the new file unless it took the old one's place.
     ~CReplacementFile();
@@ -40,23 +52,34 @@ public:
     /// Appends xText, whose buffer is taken over instead of copied while nothing is pending;
     /// xText is left empty. False once any step failed.
     bool Write(std::string&& xText);
-    /// Writes out the rest, syncs it when durable and renames it over the path, keeping an old
-    /// file's permissions. False when any step failed; the path then names what it named before.
+    /// Writes out the rest, syncs it when durable and puts it in the path's place, by a rename or
+    /// in place. False when any step failed; the path then names what it named before, or, after
+    /// a failed write in place, KeptCopy holds what it named.
     bool Commit();
     /// The step that failed, None while all went well.
     EFileStep FailedStep() const { return m_FailedStep; }
     /// The system's description of the failure; empty while all went well.
     std::string FailureReason() const;
+    /// The path (Windows-1252 where it can be) of the complete copy of the old file that a failed
+    /// write in place left beside it; empty when there is none.
+    std::string KeptCopy() const;
 
 private:
     bool Fail(EFileStep xStep, int xError);
     bool WriteOut();
+    bool Rename();
+    bool WriteInPlace();
+    int CopyOldFile(int xFile);
+    int Overwrite(int xFile);
     void Discard();
 
-    std::string m_Name;    ///< the file system's name of the path
-    std::string m_NewName; ///< the new file beside it
-    int m_File = -1;       ///< the new file while it is open
-    std::string m_Pending; ///< bytes not yet handed to the system
+    std::string m_Name;     ///< the file system's name of the path
+    std::string m_NewName;  ///< the new file beside it, while there is one
+    std::string m_CopyName; ///< the copy of the old file a write in place keeps beside it
+    int m_File = -1;        ///< the new file while it is open
+    std::string m_Pending;  ///< bytes not yet handed to the system; all of them when in place
+    struct stat m_Old {};   ///< the old file, when written in place
+    bool m_InPlace = false;
     EFileStep m_FailedStep = EFileStep::None;
     int m_Error = 0; ///< errno of the failure
     EFileSync m_Sync;

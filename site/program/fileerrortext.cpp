@@ -31,7 +31,9 @@ std::string FileErrorText(const CReplacementFile& xFile, const std::string& xPat
     const int text = step == EFileStep::Open    ? txtCouldNotOpenFile
                      : step == EFileStep::Write ? txtCouldNotWriteFile
                                                 : txtCouldNotReplaceFile;
-    return ProgramText(text) + PlainPath(xPath) + "\n" + xFile.FailureReason();
+    const std::string kept = xFile.KeptCopy();
+    return ProgramText(text) + PlainPath(xPath) + "\n" + xFile.FailureReason() +
+           (kept.empty() ? "" : "\n" + ProgramText(txtPreviousContentKept) + kept);
 }
 
 std::string ReadErrorText(const std::string& xPath, const RFileRead& xRead) {

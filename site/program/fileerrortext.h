@@ -8,7 +8,8 @@
 #include <string>
 
 /// The program's text for the failed step of `xFile` (open, write or replace), the path
-/// `xPath` and, on a line of its own, the system's reason.
+/// `xPath` and, on a line of its own, the system's reason; after a failed write in place, on a
+/// last line, where the file's previous content is kept (txtPreviousContentKept).
 std::string FileErrorText(const CReplacementFile& xFile, const std::string& xPath);
 
 /// The program's text for the file `xPath` that `xRead` could not read: txtNotRegularFile with the

@@ -60,6 +60,7 @@ enum EProgramText : int {
     txtHelpNotShown = 187,        ///< "No program was found to show the help. Its start page is: "
     txtNoPreviewAsRoot = 188,     ///< "The preview cannot be shown: its browser engine does not start ..."
     txtFileTooLarge = 189,        ///< "This file is too large to be read (%s bytes, at most %s): "
+    txtPreviousContentKept = 190, ///< "The file's previous content is kept whole in: "
 };
 
 /// The product name, the caption of notices and of the other questions.

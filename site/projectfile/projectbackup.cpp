@@ -2,50 +2,50 @@
 
 #include "site/projectfile/projectfilenames.h"
 #include "support/utlfilename.h"
+#include "support/utlfilesteps.h"
 #include "support/utlleftovers.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <system_error>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
 
-namespace {
-
-// A kept file is named "NAME.bak.PID.tmp" after the backup and the process that keeps it; those of
-// processes killed during a save go with the next save.
-void RemoveKeptFilesOfEndedSaves(const std::string& xBackup) {
-    const fs::path backup(xBackup);
-    RemoveLeftovers(backup.parent_path().string(), {backup.filename().string() + ".", ".tmp"});
-}
-
-} // namespace
-
 CProjectBackup::CProjectBackup(const std::string& xPath) : m_Backup(FileSystemName(BackupFileName(xPath))) {
+    const std::string folder = fs::path(m_Backup).parent_path().string();
+    RemoveLeftovers(folder);
     const std::string path = FileSystemName(xPath);
-    RemoveKeptFilesOfEndedSaves(m_Backup);
+    if (::access(path.c_str(), F_OK) != 0) return;
     std::error_code error;
-    if (!fs::exists(path, error)) return;
-    const std::string kept = m_Backup + "." + std::to_string(::getpid()) + ".tmp";
-    fs::remove(kept, error);
-    // A second link costs nothing and cannot fail on a full disk; file systems without links get a copy.
-    m_Kept = kept;
-    const bool isKept = ::linkat(AT_FDCWD, path.c_str(), AT_FDCWD, kept.c_str(), AT_SYMLINK_FOLLOW) == 0 ||
-                        fs::copy_file(path, kept, error);
     // A folder in the backup's place could not be replaced by the rename that completes the backup.
-    m_Ready = isKept && !fs::is_directory(m_Backup, error);
+    m_Ready = Keep(path, folder) && !fs::is_directory(m_Backup, error);
 }
 
 CProjectBackup::~CProjectBackup() {
-    std::error_code error;
-    if (!m_Kept.empty()) fs::remove(m_Kept, error);
+    if (!m_Kept.empty()) std::remove(m_Kept.c_str());
+    if (m_File >= 0) ::close(m_File);
 }
 
 void CProjectBackup::Complete() {
     if (!m_Ready || m_Kept.empty()) return;
-    std::error_code error;
-    fs::rename(m_Kept, m_Backup, error);
-    if (!error) m_Kept.clear();
+    if (::rename(m_Kept.c_str(), m_Backup.c_str()) == 0) m_Kept.clear();
+}
+
+// A copy rather than a second link to the project file: a link would share the file with its
+// backup, so that a save that writes the file in place (it has other links, or its owner cannot be
+// kept) would write into the backup too, and the kept file's lock would lie on the user's file.
+bool CProjectBackup::Keep(const std::string& xProject, const std::string& xFolder) {
+    const int project = ::open(xProject.c_str(), O_RDONLY | O_CLOEXEC);
+    if (project < 0) return false;
+    m_File = CreateLockedFile(xFolder, 0600, m_Kept);
+    struct stat status {};
+    const bool kept = m_File >= 0 && CopyContent(project, m_File) == 0 && ::fsync(m_File) == 0 &&
+                      ::fstat(project, &status) == 0;
+    ::close(project);
+    if (kept) TakeOwnerAndMode(m_File, status); // else it stays this process's, for its owner only
+    return kept;
 }

@@ -1,9 +1,13 @@
 #include "fakedialogs.h"
 #include "projectfixtures.h"
+#include "site/projectfile/projectbackup.h"
 #include "site/projectfile/projectfilenames.h"
 #include "site/projectfile/projectwriter.h"
+#include "support/utlreplacefile.h"
 #include "tests/common/endedprocess.h"
 #include "tests/common/filesizelimit.h"
+#include "tests/common/otherowner.h"
+#include "tests/common/pidnamespace.h"
 #include "tests/common/temppath.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +16,8 @@
 #include <fstream>
 #include <memory>
 #include <sstream>
+
+#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 
@@ -282,28 +288,67 @@ TEST_F(ProjectWriter, ReadOnlyProjectFileIsRefusedAndKept) {
     EXPECT_TRUE(m_Project.m_Modified);
 }
 
-// A save killed midway leaves the kept previous file and the new one; the next save of the
-// project removes them, and nothing of a running process or of another project.
+// A save killed midway leaves the kept previous file and the new one, both of the program's
+// temporary naming and unlocked once their process has gone; the next save in the folder removes
+// them, and no file a person named, whatever its name says.
 TEST_F(ProjectWriter, SaveRemovesWhatKilledSavesLeft) {
     const std::string ended = std::to_string(EndedProcessId());
-    const std::string path = Path("site.wst");
+    const std::string path = Path("example.wst");
     WriteFile(path, "previous");
     const struct {
         std::string name;
         bool removed;
     } cases[] = {
-        {"site.bak." + ended + ".tmp", true},
-        {".quill-" + ended + "-1.tmp", true},
-        {"site.bak.1.tmp", false},
-        {"other.bak." + ended + ".tmp", false},
-        {"site.bak." + ended + ".tmp.txt", false},
+        {".quill-" + ended + "-1.locked.tmp", true}, {".quill-" + ended + "-2.locked.tmp", true},
+        {"example.bak.20261214.tmp", false},         {"example.bak." + ended + ".tmp", false},
+        {".quill-" + ended + "-1.tmp", false},
     };
     for (const auto& c : cases)
         WriteFile(m_Dir / c.name, "left");
     ASSERT_TRUE(WriteWebSite(m_Project, m_Dialogs, path));
     for (const auto& c : cases)
         EXPECT_EQ(fs::exists(m_Dir / c.name), !c.removed) << c.name;
+    EXPECT_EQ(ReadBytes(Path("example.bak")), "previous");
+}
+
+// A second program saving into the same folder from a container, where this process has no
+// number, leaves the save in progress here whole: its new file and its kept previous file.
+TEST_F(ProjectWriter, ASaveInAnotherPidNamespaceLeavesASaveInProgressWhole) {
+    const std::string path = Path("site.wst");
+    WriteFile(path, "previous");
+    CProjectBackup backup(path);
+    CReplacementFile file(path);
+    ASSERT_TRUE(backup.IsReady() && file.Write("new", 3));
+    const std::optional<bool> other = RunInOwnPidNamespace([&] {
+        CFakeDialogs dialogs;
+        return WriteWebSite(m_Project, dialogs, Path("other.wst"));
+    });
+    if (!other) GTEST_SKIP() << "this process may not make a PID namespace (unshare needs CAP_SYS_ADMIN)";
+    EXPECT_TRUE(*other);
+    EXPECT_TRUE(file.Commit()) << file.FailureReason();
+    backup.Complete();
+    EXPECT_EQ(ReadBytes(path), "new");
     EXPECT_EQ(ReadBytes(Path("site.bak")), "previous");
+}
+
+// The project file keeps its owner and its other names (hard links): the other name sees the
+// saved project, and the backup holds the previous one.
+TEST_F(ProjectWriter, SaveKeepsTheOwnerAndTheOtherNamesOfTheProjectFile) {
+    if (const std::string why = WhyNoOtherOwner(); !why.empty()) GTEST_SKIP() << why;
+    const std::string path = Path("site.wst");
+    WriteFile(path, "previous");
+    ASSERT_EQ(::chown(path.c_str(), kOtherOwner, kOtherGroup), 0);
+    fs::create_hard_link(path, Path("shared.wst"));
+    ASSERT_TRUE(WriteWebSite(m_Project, m_Dialogs, path));
+    struct stat status {};
+    ASSERT_EQ(::stat(path.c_str(), &status), 0);
+    EXPECT_EQ(status.st_uid, kOtherOwner);
+    EXPECT_EQ(status.st_gid, kOtherGroup);
+    EXPECT_EQ(ReadBytes(Path("shared.wst")).rfind("Quillmark VERSION", 0), 0u);
+    EXPECT_EQ(ReadBytes(Path("site.bak")), "previous");
+    ASSERT_EQ(::stat(Path("site.bak").c_str(), &status), 0);
+    EXPECT_EQ(status.st_uid, kOtherOwner) << "the backup is the owner's too";
+    EXPECT_EQ(std::distance(fs::directory_iterator(m_Dir), fs::directory_iterator()), 3);
 }
 
 struct NameCase {

@@ -5,8 +5,10 @@
 #include "ProjectFolder.h"
 #include "support/restexts.h"
 #include "support/utlfile.h"
+#include "support/utlreplacefile.h"
 #include "tests/common/endedprocess.h"
 #include "tests/common/filesizelimit.h"
+#include "tests/common/pidnamespace.h"
 
 #include <sys/stat.h>
 
@@ -519,12 +521,25 @@ TEST_F(SiteGenerator, LayoutOrTextThatIsNoRegularFileIsRefusedByName) {
 
 // A run killed while writing a page leaves the new file in the target folder.
 TEST_F(SiteGenerator, RunRemovesWhatKilledRunsLeftInTheTargetFolder) {
-    const std::string leftover = ".quill-" + std::to_string(EndedProcessId()) + "-1.tmp";
+    const std::string leftover = ".quill-" + std::to_string(EndedProcessId()) + "-1.locked.tmp";
     m_Folder.Write("out/" + leftover, "left");
     m_Folder.Write(leftover, "left");
     ASSERT_TRUE(m_Generator.CreateWebSite());
     EXPECT_FALSE(m_Folder.Exists("out/" + leftover));
     EXPECT_TRUE(m_Folder.Exists(leftover)) << "only the folder written is cleared";
+}
+
+// Two projects write into one target folder, one of them from a container, where the other's
+// process has no number: neither takes the other's page in progress for a leftover.
+TEST_F(SiteGenerator, APageInProgressSurvivesARunInAnotherPidNamespace) {
+    CReplacementFile page(m_Folder.Path("out/other.html"), EFileSync::Regenerable);
+    ASSERT_TRUE(page.Write("other", 5));
+    const std::optional<bool> run = RunInOwnPidNamespace([&] { return m_Generator.CreateWebSite(); });
+    if (!run) GTEST_SKIP() << "this process may not make a PID namespace (unshare needs CAP_SYS_ADMIN)";
+    EXPECT_TRUE(*run);
+    EXPECT_EQ(PagesWritten(), 5);
+    EXPECT_TRUE(page.Commit()) << page.FailureReason();
+    EXPECT_EQ(m_Folder.Read("out/other.html"), "other");
 }
 
 TEST_F(SiteGenerator, NoSecondRunWhileEventsArePumped) {

@@ -2,6 +2,8 @@
 
 #include "tests/common/endedprocess.h"
 #include "tests/common/filesizelimit.h"
+#include "tests/common/otherowner.h"
+#include "tests/common/pidnamespace.h"
 #include "tests/common/temppath.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +12,9 @@
 #include <fstream>
 #include <iterator>
 
+#include <grp.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -152,51 +156,168 @@ TEST_F(ReplacementFileTest, FileItsOwnerMayNotWriteIsRefusedAndKept) {
     EXPECT_EQ(Entries(), 2);
 }
 
-// A kill during a write leaves the new file. Only files named exactly as the program names them,
-// of a process that has ended, go; and only in the folder written.
-TEST_F(ReplacementFileTest, LeftoversOfEndedProcessesGoWithTheNextSave) {
-    const std::string ended = std::to_string(EndedProcessId());
-    const std::string running = std::to_string(::getpid());
-    const struct {
-        std::string name;
-        bool removed;
-    } cases[] = {
-        {".quill-" + ended + "-1.tmp", true},
-        {".quill-" + ended + "-12345.tmp", true},
-        {".quill-" + running + "-1.tmp", false}, // a live process writing
-        {".quill-1-1.tmp", false},               // the first process always runs
-        {".quill-" + ended + "-.tmp", false},
-        {".quill-" + ended + "-1x.tmp", false},
-        {".quill-0" + ended + "-1.tmp", false},
-        {".quill-" + ended + "-1.tmp.old", false},
-        {"x.quill-" + ended + "-1.tmp", false},
-        {".quill-" + ended + ".tmp", false},
-        {".quill-99999999999-1.tmp", false},
-    };
-    for (const auto& c : cases)
-        Write(c.name, "left");
+// A kill during a write leaves the new file, unlocked once its process has gone: the next save
+// removes such files from the folder it writes, and only them (see utlleftovers_test.cpp).
+TEST_F(ReplacementFileTest, LeftoversOfEndedWritersGoWithTheNextSave) {
+    const std::string leftover = ".quill-" + std::to_string(EndedProcessId()) + "-1.locked.tmp";
+    Write(leftover, "left");
     fs::create_directories(m_Dir / "sub");
-    std::ofstream(m_Dir / "sub" / (".quill-" + ended + "-1.tmp")) << "left";
-    fs::create_directory(Path(".quill-" + ended + "-2.tmp"));
-    fs::create_symlink("sub", Path(".quill-" + ended + "-3.tmp"));
+    std::ofstream(m_Dir / "sub" / leftover) << "left";
+    CReplacementFile living(Path("other.txt"));
+    ASSERT_TRUE(living.Write("other", 5));
 
     CReplacementFile file(Path("page.txt"));
     ASSERT_TRUE(file.Write("new", 3) && file.Commit());
-    for (const auto& c : cases)
-        EXPECT_EQ(fs::exists(Path(c.name)), !c.removed) << c.name;
-    EXPECT_TRUE(fs::exists(m_Dir / "sub" / (".quill-" + ended + "-1.tmp"))) << "another folder";
-    EXPECT_TRUE(fs::is_directory(Path(".quill-" + ended + "-2.tmp")));
-    EXPECT_TRUE(fs::is_symlink(Path(".quill-" + ended + "-3.tmp")));
+    EXPECT_FALSE(fs::exists(Path(leftover)));
+    EXPECT_TRUE(fs::exists(m_Dir / "sub" / leftover)) << "another folder";
+    EXPECT_TRUE(living.Commit()) << "a living writer's file stays";
+    EXPECT_EQ(Read("other.txt"), "other");
 }
 
 // Pages are many and made again by the next run: their replacements leave the sweeping to the
 // run, which clears its folder once.
 TEST_F(ReplacementFileTest, PagesLeaveTheSweepingToTheRun) {
-    const std::string leftover = ".quill-" + std::to_string(EndedProcessId()) + "-1.tmp";
+    const std::string leftover = ".quill-" + std::to_string(EndedProcessId()) + "-1.locked.tmp";
     Write(leftover, "left");
     CReplacementFile page(Path("page.html"), EFileSync::Regenerable);
     ASSERT_TRUE(page.Write("new", 3) && page.Commit());
     EXPECT_TRUE(fs::exists(Path(leftover)));
     RemoveLeftoverReplacements(m_Dir.string());
     EXPECT_FALSE(fs::exists(Path(leftover)));
+}
+
+// A run or a save in a container has its own process numbers, among which this process has none:
+// what this process writes stays its own all the same.
+TEST_F(ReplacementFileTest, AWriteInProgressSurvivesRunsAndSavesInAnotherPidNamespace) {
+    CReplacementFile page(Path("page.html"), EFileSync::Regenerable);
+    ASSERT_TRUE(page.Write("page", 4));
+    const std::optional<bool> other = RunInOwnPidNamespace([&] {
+        RemoveLeftoverReplacements(m_Dir.string());
+        CReplacementFile save(Path("other.txt"));
+        return save.Write("other", 5) && save.Commit();
+    });
+    if (!other) GTEST_SKIP() << "this process may not make a PID namespace (unshare needs CAP_SYS_ADMIN)";
+    EXPECT_TRUE(*other);
+    EXPECT_TRUE(page.Commit()) << page.FailureReason();
+    EXPECT_EQ(Read("page.html"), "page");
+    EXPECT_EQ(Read("other.txt"), "other");
+    EXPECT_EQ(Entries(), 2);
+}
+
+namespace {
+
+struct stat StatusOf(const std::string& xPath) {
+    struct stat status {};
+    EXPECT_EQ(::stat(xPath.c_str(), &status), 0) << xPath;
+    return status;
+}
+
+} // namespace
+
+TEST_F(ReplacementFileTest, SaveKeepsTheOwnerGroupAndMode) {
+    if (const std::string why = WhyNoOtherOwner(); !why.empty()) GTEST_SKIP() << why;
+    for (const EFileSync sync : {EFileSync::Durable, EFileSync::Regenerable}) {
+        Write("page.txt", "previous");
+        ASSERT_EQ(::chown(Path("page.txt").c_str(), kOtherOwner, kOtherGroup), 0);
+        ASSERT_EQ(::chmod(Path("page.txt").c_str(), 0640), 0);
+        CReplacementFile file(Path("page.txt"), sync);
+        ASSERT_TRUE(file.Write("new", 3) && file.Commit());
+        const struct stat status = StatusOf(Path("page.txt"));
+        EXPECT_EQ(status.st_uid, kOtherOwner);
+        EXPECT_EQ(status.st_gid, kOtherGroup);
+        EXPECT_EQ(status.st_mode & 07777, 0640u);
+        EXPECT_EQ(Read("page.txt"), "new");
+        EXPECT_EQ(Entries(), 1);
+    }
+}
+
+// A file with other names (hard links) is written in place, so that every name sees the new text.
+TEST_F(ReplacementFileTest, SaveKeepsTheFilesOtherNames) {
+    const struct {
+        EFileSync sync;
+        std::string old, text;
+    } cases[] = {
+        {EFileSync::Durable, "previous", std::string(200000, 'n')}, // more than one chunk
+        {EFileSync::Regenerable, std::string(200000, 'o'), "short"},
+    };
+    for (const auto& c : cases) {
+        Write("page.txt", c.old);
+        fs::remove(Path("link.txt"));
+        fs::create_hard_link(Path("page.txt"), Path("link.txt"));
+        ASSERT_EQ(::chmod(Path("page.txt").c_str(), 0604), 0);
+        CReplacementFile file(Path("page.txt"), c.sync);
+        ASSERT_TRUE(file.Write(c.text.data(), c.text.size()));
+        EXPECT_EQ(Read("page.txt"), c.old) << "nothing changes before the commit";
+        ASSERT_TRUE(file.Commit());
+        EXPECT_EQ(Read("link.txt"), c.text);
+        EXPECT_TRUE(fs::equivalent(Path("page.txt"), Path("link.txt")));
+        EXPECT_EQ(StatusOf(Path("page.txt")).st_mode & 07777, 0604u);
+        EXPECT_EQ(Entries(), 2) << "the copy of the old file is gone";
+        EXPECT_FALSE(file.Commit()) << "a file committed is done with";
+        EXPECT_EQ(Read("page.txt"), c.text);
+    }
+}
+
+// A user who may write a file of another owner cannot give a new file to that owner: the file is
+// written in place and stays its owner's.
+TEST_F(ReplacementFileTest, FileOfAnOwnerThatCannotBeKeptIsWrittenInPlace) {
+    if (const std::string why = WhyNoOtherOwner(); !why.empty()) GTEST_SKIP() << why;
+    Write("page.txt", "previous");
+    ASSERT_EQ(::chown(Path("page.txt").c_str(), 0, kOtherGroup), 0);
+    ASSERT_EQ(::chmod(Path("page.txt").c_str(), 0664), 0);
+    fs::permissions(m_Dir, fs::perms::all);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const gid_t groups[] = {kOtherGroup};
+        const bool other =
+            ::setgroups(1, groups) == 0 && ::setgid(kOtherGroup) == 0 && ::setuid(kOtherOwner) == 0;
+        CReplacementFile file(Path("page.txt"));
+        ::_exit(other && file.Write("new", 3) && file.Commit() ? 0 : 1);
+    }
+    int status = -1;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_EQ(status, 0) << "the save as another user";
+    const struct stat after = StatusOf(Path("page.txt"));
+    EXPECT_EQ(after.st_uid, 0u);
+    EXPECT_EQ(after.st_gid, kOtherGroup);
+    EXPECT_EQ(after.st_mode & 07777, 0664u);
+    EXPECT_EQ(Read("page.txt"), "new");
+    EXPECT_EQ(Entries(), 1);
+}
+
+// A write in place that fails midway leaves a whole copy of the old file beside it, which no
+// clean-up takes; when the copy itself cannot be made whole, the file is not touched.
+TEST_F(ReplacementFileTest, FailedWriteInPlaceLosesNothing) {
+    const struct {
+        std::string old, text;
+        bool copied;
+    } cases[] = {
+        {"previous", std::string(100000, 'n'), true},
+        {std::string(100000, 'o'), "new", false},
+    };
+    for (const auto& c : cases) {
+        fs::remove_all(m_Dir);
+        fs::create_directories(m_Dir);
+        Write("page.txt", c.old);
+        fs::create_hard_link(Path("page.txt"), Path("link.txt"));
+        std::string kept;
+        {
+            const FileSizeLimit limit(50000);
+            CReplacementFile file(Path("page.txt"));
+            EXPECT_FALSE(file.Write(c.text.data(), c.text.size()) && file.Commit());
+            EXPECT_EQ(file.FailedStep(), EFileStep::Write);
+            EXPECT_EQ(file.FailureReason(), "File too large");
+            kept = file.KeptCopy();
+        }
+        RemoveLeftoverReplacements(m_Dir.string());
+        if (!c.copied) {
+            EXPECT_EQ(kept, "");
+            EXPECT_EQ(Read("link.txt"), c.old);
+            EXPECT_EQ(Entries(), 2);
+            continue;
+        }
+        EXPECT_EQ(kept.rfind(Path("page.txt") + ".quill-old-", 0), 0u) << kept;
+        EXPECT_EQ(Read(fs::path(kept).filename()), c.old);
+        EXPECT_EQ(Entries(), 3);
+    }
 }

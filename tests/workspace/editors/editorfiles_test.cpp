@@ -103,6 +103,26 @@ TEST_F(EditorFiles, FailedWriteLeavesTheOldFileWholeAndGivesTheReason) {
     EXPECT_EQ(Entries(), 2u) << "no new file stays behind";
 }
 
+// A file with a second name (a hard link) is written in place; when that fails midway, the
+// message says where the file's previous content is kept whole.
+TEST_F(EditorFiles, FailedWriteInPlaceSaysWhereThePreviousContentIsKept) {
+    m_Folder.Write("page.txt", "old");
+    boost::filesystem::create_hard_link(m_Folder.Path("page.txt"), m_Folder.Path("link.txt"));
+    {
+        const FileSizeLimit limit(4096);
+        EXPECT_FALSE(WriteEditorFile(m_Folder.Path("page.txt"), std::string(20000, 'n'), m_Dialogs));
+    }
+    std::string kept;
+    for (const auto& entry : boost::filesystem::directory_iterator(m_Folder.Path()))
+        if (entry.path().filename().string().rfind("page.txt.quill-old-", 0) == 0)
+            kept = entry.path().string();
+    ASSERT_FALSE(kept.empty());
+    EXPECT_EQ(m_Folder.Read(boost::filesystem::path(kept).filename().string()), "old");
+    EXPECT_EQ(Shown(), "Could not write file: " + m_Folder.Path("page.txt") +
+                           "\nFile too large\nThe file's previous content is kept whole in: " + kept +
+                           " (Error)");
+}
+
 TEST_F(EditorFiles, WriteThroughAPathOfAnotherSystemWritesNothing) {
     for (const std::string path : {"C:\\page.txt", "\\\\server\\page.txt"}) {
         m_Dialogs.m_Shown.clear();

@@ -2,8 +2,11 @@
 // starts, and what each changes in the project afterwards.
 
 #include "editorgroupfixture.h"
+#include "tests/common/otherowner.h"
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -193,6 +196,25 @@ TEST_F(EditorSaves, ANewPagesTextIsSavedAsItsOwnFile) {
     EXPECT_TRUE(Run(ESave::Text));
     EXPECT_EQ(Shown(), "");
     EXPECT_EQ(m_Folder.Read("new.txt"), "first words");
+}
+
+// A page's text owned by another user and with a second name (a hard link): the save keeps both,
+// and the other name sees what was saved.
+TEST_F(EditorSaves, SavingATextKeepsItsOwnerAndItsOtherName) {
+    if (const std::string why = WhyNoOtherOwner(); !why.empty()) GTEST_SKIP() << why;
+    const std::string text = m_Folder.Path(Page("A").TextFile);
+    ASSERT_EQ(::chown(text.c_str(), kOtherOwner, kOtherGroup), 0);
+    boost::filesystem::create_hard_link(text, m_Folder.Path("shared.txt"));
+    m_Open.Select(&Node("A"));
+    ASSERT_TRUE(m_Group.LoadTextEditor());
+    m_Text.Type("+saved");
+    ASSERT_TRUE(Run(ESave::Text));
+    EXPECT_EQ(Shown(), "");
+    EXPECT_NE(m_Folder.Read("shared.txt").find("+saved"), std::string::npos);
+    struct stat status {};
+    ASSERT_EQ(::stat(text.c_str(), &status), 0);
+    EXPECT_EQ(status.st_uid, kOtherOwner);
+    EXPECT_EQ(status.st_gid, kOtherGroup);
 }
 
 TEST_F(EditorGroupTest, SaveAsChoosersStartWhereTheyBelong) {

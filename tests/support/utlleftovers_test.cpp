@@ -1,0 +1,99 @@
+// Which files a clean-up takes: only the program's temporary files that no living process holds,
+// whatever their names say of a process.
+
+#include "support/utlleftovers.h"
+
+#include "tests/common/endedprocess.h"
+#include "tests/common/temppath.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class Leftovers : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_Dir = TestTempPath("quill_leftovers_");
+        fs::remove_all(m_Dir);
+        fs::create_directories(m_Dir);
+    }
+    void TearDown() override { fs::remove_all(m_Dir); }
+    std::string Path(const std::string& xName) const { return (m_Dir / xName).string(); }
+
+    fs::path m_Dir;
+};
+
+} // namespace
+
+TEST_F(Leftovers, OnlyTemporaryFilesThatNoLivingProcessHoldsGo) {
+    const std::string ended = std::to_string(EndedProcessId());
+    const std::string running = std::to_string(::getpid());
+    const struct {
+        std::string name;
+        bool removed;
+    } cases[] = {
+        {".quill-" + ended + "-1.locked.tmp", true},
+        {".quill-" + running + "-12345.locked.tmp", true}, // a living process's number, but no lock
+        {".quill-1-1.locked.tmp", true},
+        {".quill-" + ended + "-1.tmp", false}, // an older version's: it locks nothing, so proves nothing
+        {"example.bak.20261214.tmp", false},   // a person's
+        {"example.bak." + ended + ".tmp", false},
+        {".quill-" + ended + "-.locked.tmp", false},
+        {".quill--1.locked.tmp", false},
+        {".quill-" + ended + "-1x.locked.tmp", false},
+        {".quill-" + ended + ".locked.tmp", false},
+        {".quill-" + ended + "-1.locked.tmp.old", false},
+        {"x.quill-" + ended + "-1.locked.tmp", false},
+    };
+    for (const auto& c : cases)
+        std::ofstream(Path(c.name)) << "left";
+    std::string held;
+    const int holder = CreateLockedFile(m_Dir.string(), 0600, held);
+    ASSERT_GE(holder, 0);
+    std::string dropped;
+    ::close(CreateLockedFile(m_Dir.string(), 0600, dropped)); // its lock goes with it
+    fs::create_directories(m_Dir / "sub");
+    std::ofstream(m_Dir / "sub" / cases[0].name) << "left";
+    fs::create_directory(Path(".quill-" + ended + "-2.locked.tmp"));
+    fs::create_symlink(m_Dir / "sub" / cases[0].name, Path(".quill-" + ended + "-3.locked.tmp"));
+
+    RemoveLeftovers(m_Dir.string());
+    for (const auto& c : cases)
+        EXPECT_EQ(fs::exists(Path(c.name)), !c.removed) << c.name;
+    EXPECT_TRUE(fs::exists(held)) << "held by a living process";
+    EXPECT_FALSE(fs::exists(dropped));
+    EXPECT_TRUE(fs::exists(m_Dir / "sub" / cases[0].name)) << "another folder";
+    EXPECT_TRUE(fs::is_directory(Path(".quill-" + ended + "-2.locked.tmp")));
+    EXPECT_TRUE(fs::is_symlink(Path(".quill-" + ended + "-3.locked.tmp")));
+    ::close(holder);
+}
+
+// The files are made with the same naming, each under a name of its own and only where the
+// folder can be written.
+TEST_F(Leftovers, TemporaryFilesAreFreshAndNamedForTheCleanUp) {
+    std::string first;
+    std::string second;
+    const int one = CreateLockedFile(m_Dir.string(), 0600, first);
+    const int two = CreateLockedFile(m_Dir.string() + "/", 0600, second);
+    ASSERT_GE(one, 0);
+    ASSERT_GE(two, 0);
+    EXPECT_NE(first, second);
+    EXPECT_EQ(fs::path(first).parent_path(), m_Dir);
+    EXPECT_EQ(fs::path(second).parent_path(), m_Dir);
+    ::close(one);
+    ::close(two);
+    RemoveLeftovers(m_Dir.string());
+    EXPECT_TRUE(fs::is_empty(m_Dir)) << first << " " << second;
+
+    std::string name = "unchanged";
+    EXPECT_EQ(CreateLockedFile(Path("missing"), 0600, name), -1);
+    EXPECT_EQ(errno, ENOENT);
+    EXPECT_TRUE(name.empty()) << "no name to remove after a failure";
+}
