@@ -2,8 +2,9 @@
 
 #include "runtime/Cp1252Regex.h"
 #include "support/utlfilename.h"
+#include "support/utlleftovers.h"
 
-#include <boost/filesystem/operations.hpp>
+#include <boost/filesystem/path.hpp>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -19,21 +20,26 @@ char AsciiLower(char xc) {
     return xc >= 'A' && xc <= 'Z' ? static_cast<char>(xc - 'A' + 'a') : xc;
 }
 
+char AsciiUpper(char xc) {
+    return xc >= 'a' && xc <= 'z' ? static_cast<char>(xc - 'a' + 'A') : xc;
+}
+
 } // namespace
 
 bool CProbedFolderCase::IgnoresCase(const fs::path& xFolder) {
-    const std::string name = fs::unique_path(".Quillmark-Case-Probe-%%%%-%%%%-%%%%-%%%%").string();
-    const fs::path probe = xFolder / name;
-    const int file = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    // The probe is one of the program's locked temporary files, so that one a kill left behind goes
+    // with the next clean-up; its name is in lower case, and looked for in upper case.
+    std::string probe;
+    const int file = CreateLockedFile(xFolder.string(), 0600, probe);
     if (file < 0) return true;
-    ::close(file);
-    std::string lower = name;
-    for (char& c : lower)
-        c = AsciiLower(c);
+    std::string upper = fs::path(probe).filename().string();
+    for (char& c : upper)
+        c = AsciiUpper(c);
     // Views that number a file per spelling show it under another number: its presence is the answer.
     struct stat seen {};
-    const bool ignores = ::lstat((xFolder / lower).c_str(), &seen) == 0;
+    const bool ignores = ::lstat((xFolder / upper).c_str(), &seen) == 0;
     ::unlink(probe.c_str());
+    ::close(file);
     return ignores;
 }
 

@@ -15,8 +15,9 @@ public:
     virtual bool IgnoresCase(const boost::filesystem::path& xFolder) = 0;
 };
 
-/// Asks the folder itself: a probe file of a name no person would choose is made there, looked
-/// for under another case, and removed. A folder the probe cannot be made in is taken to ignore
+/// Asks the folder itself: a probe file is made there, looked for under another case, and removed.
+/// The probe is one of the program's locked temporary files (utlleftovers.h), so that one a kill
+/// left behind goes with the next clean-up. A folder the probe cannot be made in is taken to ignore
 /// case: nothing can be written there anyway, and a probe that failed for a passing reason must
 /// not let one file be taken for two. Each call probes again; callers keep what they learn.
 class CProbedFolderCase final : public CFolderCaseAbs {
