@@ -15,6 +15,8 @@
 #include <QWheelEvent>
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace {
 
 class PathSelectFormTest : public ::testing::Test {
@@ -31,6 +33,16 @@ protected:
     void MakeFolders(const QString& xPrefix, int xCount) const {
         for (int i = 0; i < xCount; ++i)
             QDir(m_Root.path()).mkpath(QString("%1 %2").arg(xPrefix).arg(i, 3, 10, QChar('0')));
+    }
+    /// The form shown on the start folder kStart among xNeighbours folders Websites/Bakery NNN,
+    /// which all sort before it; the folders are read in the background from here on.
+    TPathSelect_Form& ShowAmong(int xNeighbours) {
+        QDir(m_Root.path()).mkpath(kStart);
+        MakeFolders("Websites/Bakery", xNeighbours);
+        m_pForm = std::make_unique<TPathSelect_Form>(nullptr, m_Dialogs);
+        m_pForm->SetFolder(m_Root.filePath(kStart));
+        m_pForm->show();
+        return *m_pForm;
     }
     /// Whether the current folder's xRows neighbours (itself included) are read and sorted,
     /// which puts it at row xRow.
@@ -49,8 +61,10 @@ protected:
     }
 
     static constexpr int kPatience = 20000; // ms for the folders to be read, even on a busy machine
+    static constexpr const char* kStart = "Websites/Bakery in the valley with a long name";
     QTemporaryDir m_Root;
     CScriptedDialogs m_Dialogs;
+    std::unique_ptr<TPathSelect_Form> m_pForm;
 };
 
 TEST_F(PathSelectFormTest, StartsInTheGivenFolderOrTheNearestThereOrInTheWorkingFolder) {
@@ -130,15 +144,10 @@ TEST_F(PathSelectFormTest, TheFolderChooserGivesTheConfirmedFolder) {
 // The folder list reads folders in the background and sorts them after they arrive: the start
 // folder must still end up expanded and in sight, its name not cut, and the dialog can be made larger.
 TEST_F(PathSelectFormTest, OpensOnTheStartFolderInSightWithItsWholeName) {
-    const QString start = m_Root.filePath("Websites/Bakery in the valley with a long name");
-    QDir().mkpath(start);
-    MakeFolders("Websites/Bakery", 40); // enough neighbours to push it out of sight unless scrolled to
-    TPathSelect_Form form(nullptr, m_Dialogs);
-    form.SetFolder(start);
-    form.show();
+    TPathSelect_Form& form = ShowAmong(40); // enough neighbours to push it out of sight unless scrolled to
     auto* list = form.findChild<QTreeView*>();
     EXPECT_TRUE(QTest::qWaitFor([&] { return Sorted(*list, 41, 40) && InSight(*list); }, kPatience));
-    EXPECT_EQ(form.Folder(), start);
+    EXPECT_EQ(form.Folder(), m_Root.filePath(kStart));
     for (QModelIndex parent = list->currentIndex().parent(); parent.isValid(); parent = parent.parent())
         EXPECT_TRUE(list->isExpanded(parent)) << parent.data().toString().toStdString();
     EXPECT_NE(form.minimumSize(), form.maximumSize()) << "the dialog can be resized";
@@ -148,27 +157,17 @@ TEST_F(PathSelectFormTest, OpensOnTheStartFolderInSightWithItsWholeName) {
 // Hundreds of neighbours arrive in batches, and more while the dialog is open: each batch and
 // each sort moves the start folder, and it stays in sight.
 TEST_F(PathSelectFormTest, KeepsTheStartFolderInSightWhileItsNeighboursArrive) {
-    const QString start = m_Root.filePath("Websites/Bakery in the valley with a long name");
-    QDir().mkpath(start);
-    MakeFolders("Websites/Bakery", 400);
-    TPathSelect_Form form(nullptr, m_Dialogs);
-    form.SetFolder(start);
-    form.show();
+    TPathSelect_Form& form = ShowAmong(400);
     auto* list = form.findChild<QTreeView*>();
     EXPECT_TRUE(QTest::qWaitFor([&] { return Sorted(*list, 401, 400) && InSight(*list); }, kPatience));
     MakeFolders("Websites/Apple", 200); // all sorted above it
     EXPECT_TRUE(QTest::qWaitFor([&] { return Sorted(*list, 601, 600) && InSight(*list); }, kPatience));
-    EXPECT_EQ(form.Folder(), start);
+    EXPECT_EQ(form.Folder(), m_Root.filePath(kStart));
 }
 
 // Once the user scrolls, the list is the user's: folders arriving later do not pull it back.
 TEST_F(PathSelectFormTest, StopsFollowingTheStartFolderOnceTheUserScrolls) {
-    const QString start = m_Root.filePath("Websites/Bakery in the valley with a long name");
-    QDir().mkpath(start);
-    MakeFolders("Websites/Bakery", 300);
-    TPathSelect_Form form(nullptr, m_Dialogs);
-    form.SetFolder(start);
-    form.show();
+    TPathSelect_Form& form = ShowAmong(300);
     auto* list = form.findChild<QTreeView*>();
     ASSERT_TRUE(QTest::qWaitFor([&] { return Sorted(*list, 301, 300) && InSight(*list); }, kPatience));
     QScrollBar* bar = list->verticalScrollBar();
@@ -181,7 +180,7 @@ TEST_F(PathSelectFormTest, StopsFollowingTheStartFolderOnceTheUserScrolls) {
     MakeFolders("Websites/Apple", 100); // sorted above the start folder, which moves down
     EXPECT_TRUE(QTest::qWaitFor([&] { return Sorted(*list, 401, 400); }, kPatience));
     EXPECT_EQ(bar->value(), 0) << "the list stays where the user scrolled it";
-    EXPECT_EQ(form.Folder(), start);
+    EXPECT_EQ(form.Folder(), m_Root.filePath(kStart));
 }
 
 TEST_F(PathSelectFormTest, Screenshot) {
