@@ -39,11 +39,12 @@ TPathSelect_Form::TPathSelect_Form(QWidget* xpParent, CWindowDialogsAbs& xDialog
     // A long name widens the column and the list scrolls sideways, rather than cutting it.
     dlb_Directory->header()->setStretchLastSection(false);
     dlb_Directory->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
-    // The folders arrive in the background, in batches, and are sorted after they arrive; each
-    // step may move the current one out of sight, so the list follows it until the user acts.
+    // The folders arrive in the background, in batches, are sorted after they arrive, and come
+    // and go while the dialog is open; each step may move the current one out of sight, so the
+    // list follows it until the user acts.
     connect(m_pModel, &QFileSystemModel::rowsInserted, this, &TPathSelect_Form::FollowCurrent);
+    connect(m_pModel, &QFileSystemModel::rowsRemoved, this, &TPathSelect_Form::FollowCurrent);
     connect(m_pModel, &QFileSystemModel::layoutChanged, this, &TPathSelect_Form::FollowCurrent);
-    connect(m_pModel, &QFileSystemModel::directoryLoaded, this, &TPathSelect_Form::FollowCurrent);
     for (QObject* part : std::initializer_list<QObject*>{dlb_Directory, dlb_Directory->viewport(),
                                                          dlb_Directory->verticalScrollBar(),
                                                          dlb_Directory->horizontalScrollBar()})
