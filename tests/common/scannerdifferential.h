@@ -12,6 +12,7 @@
 #include <iterator>
 #include <random>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace quill::differential {
@@ -125,14 +126,19 @@ inline std::vector<std::string> RandomSubjects(const std::vector<std::string>& x
     return subjects;
 }
 
-/// The bytes of every file in xFolder whose name ends with xExtension.
+/// The bytes of every file in xFolder whose name ends with xExtension. A folder that yields
+/// none fails the test: a moved or emptied folder must not leave the check nothing to check.
 inline std::vector<std::string> FilesOf(const std::filesystem::path& xFolder, const std::string& xExtension) {
     std::vector<std::string> texts;
-    for (const auto& entry : std::filesystem::directory_iterator(xFolder)) {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(xFolder, error)) {
         if (entry.path().extension() != xExtension) continue;
         std::ifstream file(entry.path(), std::ios::binary);
         texts.emplace_back(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
     }
+    if (texts.empty())
+        ADD_FAILURE() << "no " << xExtension << " file in " << xFolder
+                      << (error ? ": " + error.message() : "");
     return texts;
 }
 

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <sstream>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace loom {
@@ -18,9 +19,11 @@ namespace {
 
 const std::filesystem::path s_CorpusDir = std::filesystem::path(QUILL_TEST_DATA) / "text2html";
 
+/// The cases of the corpus folder; none when it is missing, which the test below reports.
 std::vector<std::string> CaseNames() {
     std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(s_CorpusDir)) {
+    std::error_code missing;
+    for (const auto& entry : std::filesystem::directory_iterator(s_CorpusDir, missing)) {
         if (entry.path().extension() == ".txt") names.push_back(entry.path().stem().string());
     }
     std::sort(names.begin(), names.end());
@@ -58,6 +61,11 @@ TEST_P(Text2HtmlCorpus, ConvertsAsExpected) {
 
 INSTANTIATE_TEST_SUITE_P(Corpus, Text2HtmlCorpus, testing::ValuesIn(CaseNames()),
                          [](const testing::TestParamInfo<std::string>& xInfo) { return xInfo.param; });
+
+// A moved or emptied corpus folder gives the suite above no case to run, which would pass.
+TEST(Text2HtmlCorpusFolder, HoldsCases) {
+    EXPECT_FALSE(CaseNames().empty()) << "no .txt case in " << s_CorpusDir;
+}
 
 } // namespace
 } // namespace loom

@@ -6,12 +6,14 @@
 #include "ui/platform/restargets.h"
 
 #include <QDir>
+#include <QEvent>
 #include <QFileSystemModel>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -37,11 +39,16 @@ TPathSelect_Form::TPathSelect_Form(QWidget* xpParent, CWindowDialogsAbs& xDialog
     // A long name widens the column and the list scrolls sideways, rather than cutting it.
     dlb_Directory->header()->setStretchLastSection(false);
     dlb_Directory->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
-    // The folders arrive in the background and push the current one down as they do: each folder
-    // read on the way to it brings it back into sight.
-    connect(m_pModel, &QFileSystemModel::directoryLoaded, this, [this](const QString& xPath) {
-        if (Folder().startsWith(xPath)) ShowCurrent();
-    });
+    // The folders arrive in the background, in batches, are sorted after they arrive, and come
+    // and go while the dialog is open; each step may move the current one out of sight, so the
+    // list follows it until the user acts.
+    connect(m_pModel, &QFileSystemModel::rowsInserted, this, &TPathSelect_Form::FollowCurrent);
+    connect(m_pModel, &QFileSystemModel::rowsRemoved, this, &TPathSelect_Form::FollowCurrent);
+    connect(m_pModel, &QFileSystemModel::layoutChanged, this, &TPathSelect_Form::FollowCurrent);
+    for (QObject* part : std::initializer_list<QObject*>{dlb_Directory, dlb_Directory->viewport(),
+                                                         dlb_Directory->verticalScrollBar(),
+                                                         dlb_Directory->horizontalScrollBar()})
+        part->installEventFilter(this);
     dlb_Directory->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(dlb_Directory, &QTreeView::customContextMenuRequested, this,
             [this](const QPoint& xAt) { pm_Directory->popup(dlb_Directory->viewport()->mapToGlobal(xAt)); });
@@ -77,7 +84,19 @@ void TPathSelect_Form::SetFolder(const QString& xFolder) {
         folder = QFileInfo(folder).path();
     dlb_Directory->collapseAll(); // only the way to the new folder stays open
     dlb_Directory->setCurrentIndex(m_pModel->index(folder));
+    m_FollowCurrent = true;
     ShowCurrent();
+}
+
+void TPathSelect_Form::FollowCurrent() {
+    if (m_FollowCurrent) ShowCurrent();
+}
+
+bool TPathSelect_Form::eventFilter(QObject* xpWatched, QEvent* xpEvent) {
+    const QEvent::Type type = xpEvent->type();
+    if (type == QEvent::Wheel || type == QEvent::MouseButtonPress || type == QEvent::KeyPress)
+        m_FollowCurrent = false;
+    return QDialog::eventFilter(xpWatched, xpEvent);
 }
 
 void TPathSelect_Form::ShowCurrent() {

@@ -11,6 +11,7 @@
 
 #include <QDialog>
 
+class QEvent;
 class QFileSystemModel;
 class QLabel;
 class QMenu;
@@ -27,7 +28,8 @@ public:
     TPathSelect_Form(QWidget* xpParent, CWindowDialogsAbs& xDialogs);
 
     /// Makes xFolder current, or the nearest folder above it that exists; an empty one leaves
-    /// the program's working folder current.
+    /// the program's working folder current. It is kept in sight while the folders on the way
+    /// to it are read and sorted, until the user scrolls, clicks or types in the folder list.
     void SetFolder(const QString& xFolder);
     /// The current folder, absolute.
     QString Folder() const;
@@ -37,10 +39,14 @@ public:
 
 protected:
     void showEvent(QShowEvent* xpEvent) override;
+    /// Notes the user's first scroll, click or key in the folder list.
+    bool eventFilter(QObject* xpWatched, QEvent* xpEvent) override;
 
 private:
     /// The current folder's parents expanded, and the folder scrolled into the middle.
     void ShowCurrent();
+    /// ShowCurrent, for as long as the user has not taken the folder list in hand.
+    void FollowCurrent();
 
     CWindowDialogsAbs& m_Dialogs;
     QFileSystemModel* m_pModel;
@@ -53,4 +59,5 @@ private:
     QPushButton* btn_Ok;
     QPushButton* btn_Cancel;
     CTextBindings m_ResComponents;
+    bool m_FollowCurrent = true;
 };

@@ -7,11 +7,15 @@
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QTreeView>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace {
 
@@ -25,8 +29,42 @@ protected:
         return nullptr;
     }
 
+    /// Makes the folders xPrefix 000, xPrefix 001, ... up to xCount, below the root.
+    void MakeFolders(const QString& xPrefix, int xCount) const {
+        for (int i = 0; i < xCount; ++i)
+            QDir(m_Root.path()).mkpath(QString("%1 %2").arg(xPrefix).arg(i, 3, 10, QChar('0')));
+    }
+    /// The form shown on the start folder kStart among xNeighbours folders Websites/Bakery NNN,
+    /// which all sort before it; the folders are read in the background from here on.
+    TPathSelect_Form& ShowAmong(int xNeighbours) {
+        QDir(m_Root.path()).mkpath(kStart);
+        MakeFolders("Websites/Bakery", xNeighbours);
+        m_pForm = std::make_unique<TPathSelect_Form>(nullptr, m_Dialogs);
+        m_pForm->SetFolder(m_Root.filePath(kStart));
+        m_pForm->show();
+        return *m_pForm;
+    }
+    /// Whether the current folder's xRows neighbours (itself included) are read and sorted,
+    /// which puts it at row xRow.
+    static bool Sorted(const QTreeView& xList, int xRows, int xRow) {
+        const QModelIndex current = xList.currentIndex();
+        return xList.model()->rowCount(current.parent()) == xRows && current.row() == xRow;
+    }
+    /// Whether the current folder's icon and whole name are inside the list's view; the column
+    /// may be wider still.
+    static bool InSight(const QTreeView& xList) {
+        const QModelIndex current = xList.currentIndex();
+        const QRect item = xList.visualRect(current);
+        const int width =
+            xList.iconSize().width() + 8 + xList.fontMetrics().horizontalAdvance(current.data().toString());
+        return xList.viewport()->rect().contains(QRect(item.topLeft(), QSize(width, item.height())));
+    }
+
+    static constexpr int kPatience = 20000; // ms for the folders to be read, even on a busy machine
+    static constexpr const char* kStart = "Websites/Bakery in the valley with a long name";
     QTemporaryDir m_Root;
     CScriptedDialogs m_Dialogs;
+    std::unique_ptr<TPathSelect_Form> m_pForm;
 };
 
 TEST_F(PathSelectFormTest, StartsInTheGivenFolderOrTheNearestThereOrInTheWorkingFolder) {
@@ -103,32 +141,46 @@ TEST_F(PathSelectFormTest, TheFolderChooserGivesTheConfirmedFolder) {
     EXPECT_EQ(dialogs.ChooseFolder(m_Root.path().toStdString()), m_Root.path().toStdString());
 }
 
-// The folder list reads folders in the background: the start folder must still end up expanded
-// and in sight, its name not cut, and the dialog can be made larger.
+// The folder list reads folders in the background and sorts them after they arrive: the start
+// folder must still end up expanded and in sight, its name not cut, and the dialog can be made larger.
 TEST_F(PathSelectFormTest, OpensOnTheStartFolderInSightWithItsWholeName) {
-    const QString start = m_Root.filePath("Websites/Bakery in the valley with a long name");
-    QDir().mkpath(start);
-    for (int i = 0; i < 40; ++i) // enough neighbours to push it out of sight unless scrolled to
-        QDir(m_Root.path()).mkdir(QString("Websites/Bakery %1").arg(i, 2, 10, QChar('0')));
-    TPathSelect_Form form(nullptr, m_Dialogs);
-    form.SetFolder(start);
-    form.show();
+    TPathSelect_Form& form = ShowAmong(40); // enough neighbours to push it out of sight unless scrolled to
     auto* list = form.findChild<QTreeView*>();
-    const auto inSight = [&] {
-        const QModelIndex current = list->currentIndex();
-        const QRect item = list->visualRect(current);
-        // The item as far as its icon and its name reach; the column may be wider still.
-        const int width =
-            list->iconSize().width() + 8 + list->fontMetrics().horizontalAdvance(current.data().toString());
-        return list->viewport()->rect().contains(QRect(item.topLeft(), QSize(width, item.height())));
-    };
-    const auto allRead = [&] { return list->model()->rowCount(list->currentIndex().parent()) == 41; };
-    EXPECT_TRUE(QTest::qWaitFor([&] { return allRead() && inSight(); }, 5000));
-    EXPECT_EQ(form.Folder(), start);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Sorted(*list, 41, 40) && InSight(*list); }, kPatience));
+    EXPECT_EQ(form.Folder(), m_Root.filePath(kStart));
     for (QModelIndex parent = list->currentIndex().parent(); parent.isValid(); parent = parent.parent())
         EXPECT_TRUE(list->isExpanded(parent)) << parent.data().toString().toStdString();
     EXPECT_NE(form.minimumSize(), form.maximumSize()) << "the dialog can be resized";
     SaveScreenshot(form, "path-selection-start");
+}
+
+// Hundreds of neighbours arrive in batches, and more while the dialog is open: each batch and
+// each sort moves the start folder, and it stays in sight.
+TEST_F(PathSelectFormTest, KeepsTheStartFolderInSightWhileItsNeighboursArrive) {
+    TPathSelect_Form& form = ShowAmong(400);
+    auto* list = form.findChild<QTreeView*>();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Sorted(*list, 401, 400) && InSight(*list); }, kPatience));
+    MakeFolders("Websites/Apple", 200); // all sorted above it
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Sorted(*list, 601, 600) && InSight(*list); }, kPatience));
+    EXPECT_EQ(form.Folder(), m_Root.filePath(kStart));
+}
+
+// Once the user scrolls, the list is the user's: folders arriving later do not pull it back.
+TEST_F(PathSelectFormTest, StopsFollowingTheStartFolderOnceTheUserScrolls) {
+    TPathSelect_Form& form = ShowAmong(300);
+    auto* list = form.findChild<QTreeView*>();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Sorted(*list, 301, 300) && InSight(*list); }, kPatience));
+    QScrollBar* bar = list->verticalScrollBar();
+    for (int turn = 0; turn < 1000 && bar->value() > 0; ++turn) { // the wheel turned up to the top
+        QWheelEvent up(QPointF(10, 10), list->viewport()->mapToGlobal(QPointF(10, 10)), QPoint(),
+                       QPoint(0, 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(list->viewport(), &up);
+    }
+    ASSERT_EQ(bar->value(), 0);
+    MakeFolders("Websites/Apple", 100); // sorted above the start folder, which moves down
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Sorted(*list, 401, 400); }, kPatience));
+    EXPECT_EQ(bar->value(), 0) << "the list stays where the user scrolled it";
+    EXPECT_EQ(form.Folder(), m_Root.filePath(kStart));
 }
 
 TEST_F(PathSelectFormTest, Screenshot) {

@@ -70,10 +70,17 @@ TEST_F(Viewer, AClickedLinkIsNotFollowed) {
               QStringLiteral(u"Gr\u00FC\u00DFe \u20AC 5"));
 }
 
+// More than a document handed over directly may hold. Its size is what counts, not the number
+// of blocks: sixty thousand short paragraphs kept the browser laying out for seconds, and past
+// the time limit on a busy machine.
 TEST_F(Viewer, APageOfThreeMegabytesShows) {
+    std::string paragraph = "<p>";
+    for (int sentence = 0; sentence < 50; ++sentence)
+        paragraph += "Menu item \xFC and a paragraph of ordinary words. ";
+    paragraph += "</p>\n";
     std::string html = "<html><body>";
     while (html.size() < 3 * 1024 * 1024)
-        html += "<p>Menu item \xFC and a paragraph of ordinary words.</p>\n";
+        html += paragraph;
     html += "<p id=\"last\">The end</p></body></html>";
     ASSERT_TRUE(Show(html));
     EXPECT_EQ(Script("document.getElementById('last').textContent").toString(), "The end");
