@@ -39,3 +39,8 @@ std::string FileErrorText(const CReplacementFile& xFile, const std::string& xPat
 std::string ReadErrorText(const std::string& xPath, const RFileRead& xRead) {
     return ReadFailureText(PlainPath(xPath), xRead);
 }
+
+bool RefuseWithError(CUserDialogsAbs& xDialogs, const std::string& xText) {
+    xDialogs.ShowMessage(xText, ProgramText(txtError));
+    return false;
+}

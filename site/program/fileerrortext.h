@@ -2,6 +2,7 @@
 /// The program's reports of a file that could not be read or written. Each names the file by its
 /// path written plainly (PlainPath), without "." or "name/..".
 
+#include "site/program/userdialogs.h"
 #include "support/utlfile.h"
 #include "support/utlreplacefile.h"
 
@@ -17,3 +18,6 @@ std::string FileErrorText(const CReplacementFile& xFile, const std::string& xPat
 /// the path for a file too large; txtCouldNotOpenFile with the path otherwise, and for a failure of
 /// the system its reason on a line of its own, as the write errors give it.
 std::string ReadErrorText(const std::string& xPath, const RFileRead& xRead);
+
+/// Shows `xText` captioned txtError and answers false, for the callers that refuse with it.
+bool RefuseWithError(CUserDialogsAbs& xDialogs, const std::string& xText);

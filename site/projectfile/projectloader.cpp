@@ -84,17 +84,12 @@ bool ReadProject(CProjectState& xProject, const std::string& xText) {
     return true;
 }
 
-bool Refuse(CUserDialogsAbs& xDialogs, const std::string& xText) {
-    xDialogs.ShowMessage(xText, ProgramText(txtError));
-    return false;
-}
-
 } // namespace
 
 bool LoadWebSite(CProjectState& xProject, CUserDialogsAbs& xDialogs, const std::string& xPath) {
     std::string text;
     if (const RFileRead read = FileToString(text, xPath); !read)
-        return Refuse(xDialogs, ReadErrorText(xPath, read));
+        return RefuseWithError(xDialogs, ReadErrorText(xPath, read));
     xProject.ClearWebSite();
     xProject.m_ProjectFile = AbsoluteProjectPath(xPath);
     xProject.m_AbsBaseDir = xProject.m_RelBaseDir = ExtractFileDir(xProject.m_ProjectFile);
@@ -102,7 +97,7 @@ bool LoadWebSite(CProjectState& xProject, CUserDialogsAbs& xDialogs, const std::
     try {
         if (ReadProject(xProject, text)) return true;
         xProject.ClearWebSite();
-        return Refuse(xDialogs, ProgramText(txtCouldNotOpenFile) + xPath);
+        return RefuseWithError(xDialogs, ProgramText(txtCouldNotOpenFile) + xPath);
     } catch (const loom::CLW_Message& e) {
         error = e.GetText();
     } catch (const std::exception& e) {

@@ -50,10 +50,8 @@ bool WriteWebSite(CProjectState& xProject, CUserDialogsAbs& xDialogs, const std:
     WriteProject(xProject, text);
     const std::string bytes = text.str();
     CReplacementFile file(xPath);
-    if (!file.Write(bytes.data(), bytes.size()) || !file.Commit()) {
-        xDialogs.ShowMessage(FileErrorText(file, xPath), ProgramText(txtError));
-        return false;
-    }
+    if (!file.Write(bytes.data(), bytes.size()) || !file.Commit())
+        return RefuseWithError(xDialogs, FileErrorText(file, xPath));
     backup.Complete();
     xProject.ResetModified();
     return true;

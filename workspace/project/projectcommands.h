@@ -11,8 +11,7 @@
 
 /// Opens the project file xPath into the open project (LoadWebSite): the editors forget what they
 /// hold and the root is selected. A file that cannot be read is reported and leaves everything as
-/// it was. The
-/// caller has asked first whether to give up the present project (QuerySaveWebSite).
+/// it was. The caller has asked first whether to give up the present project (QuerySaveWebSite).
 void OpenProjectFile(COpenProject& xOpen, CUserDialogsAbs& xDialogs, CEditorTextsAbs& xEditors,
                      const std::string& xPath);
 
