@@ -9,14 +9,12 @@ COutputPlan::COutputPlan(const CProjectState& xProject, CFolderCaseAbs& xFolderC
     CFileNames claimed(normal);
     for (const CPageNode* node : xProject.m_Pages.TreeOrder()) {
         if (!node->WebPage() || SkippedWithItsMainPage(*node)) continue;
-        const std::string output = PageOutputPath(xProject, *node);
+        const RNormalPath output = normal(PageOutputPath(xProject, *node));
         EOutputVerdict verdict = EOutputVerdict::Write;
         if (sources.Contains(output))
             verdict = EOutputVerdict::IsSource;
-        else if (claimed.Contains(output))
+        else if (!claimed.Insert(output))
             verdict = EOutputVerdict::Taken;
-        else
-            claimed.Add(output);
         m_Verdicts.emplace(node, verdict);
     }
 }

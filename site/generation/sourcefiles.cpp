@@ -55,38 +55,48 @@ const RNormalPath& CNormalPaths::Folder(const fs::path& xFolder) {
     return m_Folders.emplace(xFolder.string(), RNormalPath{std::move(key), resolved, ""}).first->second;
 }
 
-void CFileNames::Add(const std::string& xPath) {
-    const RNormalPath path = m_Normal(xPath);
-    RNames& names = m_Folders[path.Folder];
-    names.Written.insert(path.Name);
-    names.Folded.insert(FoldedName(path.Name));
+void CFileNames::Add(const RNormalPath& xPath) {
+    RNames& names = m_Folders[xPath.Folder];
+    names.Written.insert(xPath.Name);
+    names.Folded.insert(FoldedName(xPath.Name));
 }
 
-bool CFileNames::Contains(const std::string& xPath) const {
-    const RNormalPath path = m_Normal(xPath);
-    const auto names = m_Folders.find(path.Folder);
-    if (names == m_Folders.end()) return false;
-    if (names->second.Written.contains(path.Name)) return true;
-    return names->second.Folded.contains(FoldedName(path.Name)) && m_Normal.IgnoresCase(path);
+bool CFileNames::Contains(const RNormalPath& xPath) const {
+    const auto names = m_Folders.find(xPath.Folder);
+    return names != m_Folders.end() && Holds(names->second, xPath, FoldedName(xPath.Name));
 }
 
-void CStableFiles::Add(const std::string& xPath) {
+bool CFileNames::Insert(const RNormalPath& xPath) {
+    RNames& names = m_Folders[xPath.Folder];
+    std::string folded = FoldedName(xPath.Name);
+    if (Holds(names, xPath, folded)) return false;
+    names.Written.insert(xPath.Name);
+    names.Folded.insert(std::move(folded));
+    return true;
+}
+
+bool CFileNames::Holds(const RNames& xNames, const RNormalPath& xPath, const std::string& xFolded) const {
+    return xNames.Written.contains(xPath.Name) ||
+           (xNames.Folded.contains(xFolded) && m_Normal.IgnoresCase(xPath));
+}
+
+void CStableFiles::Add(const RNormalPath& xPath) {
     m_Names.Add(xPath);
-    if (const auto identity = Identity(FileSystemName(xPath))) m_Identities.insert(*identity);
+    if (const auto identity = Identity(xPath.Path())) m_Identities.insert(*identity);
 }
 
-bool CStableFiles::Contains(const std::string& xPath) const {
+bool CStableFiles::Contains(const RNormalPath& xPath) const {
     if (m_Names.Contains(xPath)) return true;
-    const auto identity = Identity(FileSystemName(xPath));
+    const auto identity = Identity(xPath.Path());
     return identity && m_Identities.contains(*identity);
 }
 
 CStableFiles SourceFiles(const CProjectState& xProject, CNormalPaths& xNormal) {
     CStableFiles sources(xNormal);
     // A project not yet saved has no file; one named relatively would name one of the current folder.
-    if (CFileSystem(xProject.m_ProjectFile).IsAbsPath()) sources.Add(xProject.m_ProjectFile);
-    sources.Add(xProject.ToAbsolutePath(xProject.m_Pages.GetWebSite()->LayoutFile));
+    if (CFileSystem(xProject.m_ProjectFile).IsAbsPath()) sources.Add(xNormal(xProject.m_ProjectFile));
+    sources.Add(xNormal(xProject.ToAbsolutePath(xProject.m_Pages.GetWebSite()->LayoutFile)));
     for (const CPageNode* node : xProject.m_Pages.TreeOrder())
-        if (node->WebPage()) sources.Add(xProject.ToAbsolutePath(node->WebPage()->TextFile));
+        if (node->WebPage()) sources.Add(xNormal(xProject.ToAbsolutePath(node->WebPage()->TextFile)));
     return sources;
 }

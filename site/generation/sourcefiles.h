@@ -21,6 +21,8 @@ struct RNormalPath {
     std::string Folder;                 ///< the folder's identity where it exists, else its resolved path
     boost::filesystem::path FolderPath; ///< the folder's path, links followed as far as it exists
     std::string Name;                   ///< the file's name in it, as the file system writes it
+    /// The file's path, its folder resolved.
+    boost::filesystem::path Path() const { return FolderPath / Name; }
 };
 
 /// Absolute paths as the file system resolves them: a link in the file's place followed (as the
@@ -52,16 +54,20 @@ private:
 class CFileNames {
 public:
     explicit CFileNames(CNormalPaths& xNormal) : m_Normal(xNormal) {}
-    /// Adds the file `xPath` (absolute) names. Asks no folder's rule.
-    void Add(const std::string& xPath);
+    /// Adds the file `xPath` names. Asks no folder's rule.
+    void Add(const RNormalPath& xPath);
     /// True when `xPath` names a file added.
-    bool Contains(const std::string& xPath) const;
+    bool Contains(const RNormalPath& xPath) const;
+    /// Adds the file `xPath` names unless one added is that file; true when it was added.
+    bool Insert(const RNormalPath& xPath);
 
 private:
     /// The names added in one folder, as written and folded.
     struct RNames {
         std::unordered_set<std::string> Written, Folded;
     };
+    /// Whether `xNames` holds the name `xPath`, folded as `xFolded`, as the folder tells names apart.
+    bool Holds(const RNames& xNames, const RNormalPath& xPath, const std::string& xFolded) const;
 
     CNormalPaths& m_Normal;
     std::unordered_map<std::string, RNames> m_Folders;
@@ -73,10 +79,10 @@ private:
 class CStableFiles {
 public:
     explicit CStableFiles(CNormalPaths& xNormal) : m_Names(xNormal) {}
-    /// Adds the file `xPath` (absolute) names.
-    void Add(const std::string& xPath);
+    /// Adds the file `xPath` names.
+    void Add(const RNormalPath& xPath);
     /// True when `xPath` names a file added, by its path or its identity.
-    bool Contains(const std::string& xPath) const;
+    bool Contains(const RNormalPath& xPath) const;
 
 private:
     CFileNames m_Names;

@@ -104,8 +104,9 @@ bool CEditorGroup::SaveOutsideSources(CEditorBufferAbs& xBuffer, const std::stri
     CNormalPaths normal(m_FolderCase);
     CStableFiles own(normal);
     for (const std::string& file : xOwnFiles)
-        if (!file.empty()) own.Add(project.ToAbsolutePath(file));
-    if (!own.Contains(xPath) && SourceFiles(project, normal).Contains(xPath)) {
+        if (!file.empty()) own.Add(normal(project.ToAbsolutePath(file)));
+    const RNormalPath target = normal(xPath);
+    if (!own.Contains(target) && SourceFiles(project, normal).Contains(target)) {
         m_Dialogs.ShowMessage(PlainPath(xPath) + ProgramText(txtIsSourceFile), kProductName);
         return false;
     }
