@@ -24,14 +24,9 @@ std::string Titles(const CPageTree& xPages) {
     return titles;
 }
 
-class ProjectLoader : public ::testing::Test {
+class ProjectLoader : public TempFolderTest {
 protected:
-    void SetUp() override {
-        m_Dir = TestTempPath("quill_loader_");
-        fs::remove_all(m_Dir);
-        fs::create_directories(m_Dir);
-    }
-    void TearDown() override { fs::remove_all(m_Dir); }
+    ProjectLoader() : TempFolderTest("quill_loader_") {}
 
     // Writes xText (LF line ends become CR LF) as a project file and returns its path.
     std::string Store(const std::string& xText, const char* xName = "site.wst") {
@@ -40,7 +35,6 @@ protected:
         return path;
     }
 
-    fs::path m_Dir;
     CProjectState m_Project;
     CFakeDialogs m_Dialogs;
 };

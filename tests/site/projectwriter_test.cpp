@@ -44,19 +44,10 @@ void WriteFile(const fs::path& xPath, const std::string& xText) {
     std::ofstream(xPath, std::ios::binary) << xText;
 }
 
-class ProjectWriter : public ::testing::Test {
+class ProjectWriter : public TempFolderTest {
 protected:
-    void SetUp() override {
-        m_Dir = TestTempPath("quill_writer_");
-        fs::remove_all(m_Dir);
-        fs::create_directories(m_Dir);
-        FillProject(m_Project);
-    }
-    void TearDown() override { fs::remove_all(m_Dir); }
+    ProjectWriter() : TempFolderTest("quill_writer_") { FillProject(m_Project); }
 
-    std::string Path(const char* xName) const { return (m_Dir / xName).string(); }
-
-    fs::path m_Dir;
     CProjectState m_Project;
     CFakeDialogs m_Dialogs;
 };
@@ -224,8 +215,7 @@ TEST_F(ProjectWriter, FailedWriteLeavesTheProjectAndItsBackupAsTheyWere) {
     EXPECT_FALSE(saved);
     EXPECT_EQ(ReadBytes(path), "previous");
     EXPECT_EQ(ReadBytes(Path("site.bak")), "older");
-    EXPECT_EQ(std::distance(fs::directory_iterator(m_Dir), fs::directory_iterator()), 2)
-        << "nothing else left";
+    EXPECT_EQ(Entries(), 2) << "nothing else left";
     ASSERT_EQ(m_Dialogs.m_Shown.size(), 1u);
     EXPECT_EQ(m_Dialogs.m_Shown[0].text, "Could not write file: " + path + "\nFile too large");
     EXPECT_EQ(m_Dialogs.m_Shown[0].caption, "Error");
@@ -284,7 +274,7 @@ TEST_F(ProjectWriter, ReadOnlyProjectFileIsRefusedAndKept) {
     EXPECT_EQ(ReadBytes(path), "previous");
     EXPECT_EQ(fs::status(path).permissions(), readOnly);
     EXPECT_EQ(ReadBytes(Path("site.bak")), "older");
-    EXPECT_EQ(std::distance(fs::directory_iterator(m_Dir), fs::directory_iterator()), 2);
+    EXPECT_EQ(Entries(), 2);
     EXPECT_TRUE(m_Project.m_Modified);
 }
 
@@ -348,7 +338,7 @@ TEST_F(ProjectWriter, SaveKeepsTheOwnerAndTheOtherNamesOfTheProjectFile) {
     EXPECT_EQ(ReadBytes(Path("site.bak")), "previous");
     ASSERT_EQ(::stat(Path("site.bak").c_str(), &status), 0);
     EXPECT_EQ(status.st_uid, kOtherOwner) << "the backup is the owner's too";
-    EXPECT_EQ(std::distance(fs::directory_iterator(m_Dir), fs::directory_iterator()), 3);
+    EXPECT_EQ(Entries(), 3);
 }
 
 struct NameCase {

@@ -7,28 +7,14 @@
 #include <cerrno>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 
 #include <sys/stat.h>
 
 namespace {
 
-/// A fresh folder of its own for each test, removed afterwards.
-class FileToStringTest : public ::testing::Test {
+class FileToStringTest : public TempFolderTest {
 protected:
-    void SetUp() override {
-        m_Dir = TestTempPath("quill_file_");
-        std::filesystem::remove_all(m_Dir);
-        std::filesystem::create_directories(m_Dir);
-    }
-    void TearDown() override { std::filesystem::remove_all(m_Dir); }
-    std::string Write(const std::string& xName, const std::string& xContent) {
-        std::filesystem::path path = m_Dir / xName;
-        std::ofstream(path, std::ios::binary) << xContent;
-        return path.string();
-    }
-
-    std::filesystem::path m_Dir;
+    FileToStringTest() : TempFolderTest("quill_file_") {}
 };
 
 } // namespace

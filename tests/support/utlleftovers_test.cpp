@@ -17,17 +17,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class Leftovers : public ::testing::Test {
+class Leftovers : public TempFolderTest {
 protected:
-    void SetUp() override {
-        m_Dir = TestTempPath("quill_leftovers_");
-        fs::remove_all(m_Dir);
-        fs::create_directories(m_Dir);
-    }
-    void TearDown() override { fs::remove_all(m_Dir); }
-    std::string Path(const std::string& xName) const { return (m_Dir / xName).string(); }
-
-    fs::path m_Dir;
+    Leftovers() : TempFolderTest("quill_leftovers_") {}
 };
 
 } // namespace
@@ -53,7 +45,7 @@ TEST_F(Leftovers, OnlyTemporaryFilesThatNoLivingProcessHoldsGo) {
         {"x.quill-" + ended + "-1.locked.tmp", false},
     };
     for (const auto& c : cases)
-        std::ofstream(Path(c.name)) << "left";
+        Write(c.name, "left");
     std::string held;
     const int holder = CreateLockedFile(m_Dir.string(), 0600, held);
     ASSERT_GE(holder, 0);

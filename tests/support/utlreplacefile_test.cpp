@@ -10,7 +10,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
 #include <grp.h>
 #include <sys/stat.h>
@@ -21,25 +20,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class ReplacementFileTest : public ::testing::Test {
+class ReplacementFileTest : public TempFolderTest {
 protected:
-    void SetUp() override {
-        m_Dir = TestTempPath("quill_replace_");
-        fs::remove_all(m_Dir);
-        fs::create_directories(m_Dir);
-    }
-    void TearDown() override { fs::remove_all(m_Dir); }
-    std::string Path(const std::string& xName) const { return (m_Dir / xName).string(); }
-    void Write(const std::string& xName, const std::string& xText) const {
-        std::ofstream(m_Dir / xName, std::ios::binary) << xText;
-    }
-    std::string Read(const std::string& xName) const {
-        std::ifstream in(m_Dir / xName, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
-    long Entries() const { return std::distance(fs::directory_iterator(m_Dir), fs::directory_iterator()); }
-
-    fs::path m_Dir;
+    ReplacementFileTest() : TempFolderTest("quill_replace_") {}
 };
 
 } // namespace

@@ -15,11 +15,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class SaveAs : public ::testing::Test {
+class SaveAs : public TempFolderTest {
 protected:
-    void SetUp() override {
-        m_Dir = TestTempPath("quill_saveas_");
-        fs::remove_all(m_Dir);
+    SaveAs() : TempFolderTest("quill_saveas_") {
         fs::create_directories(m_Dir / "a");
         fs::create_directories(m_Dir / "b");
         CPageNode& root = m_Project.m_Pages.SetSite(std::make_unique<CWebSite>("Site"));
@@ -31,12 +29,9 @@ protected:
         m_Project.m_AbsBaseDir = m_Project.m_RelBaseDir = Path("a");
         m_Project.SetModified();
     }
-    void TearDown() override { fs::remove_all(m_Dir); }
 
-    std::string Path(const char* xName) const { return (m_Dir / xName).string(); }
     const CWebSite& Site() const { return *m_Project.m_Pages.GetWebSite(); }
 
-    fs::path m_Dir;
     CProjectState m_Project;
     CWebPage* m_Page = nullptr;
     CFakeDialogs m_Dialogs;
