@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -34,6 +35,11 @@ protected:
     /// Writes xText, bytes as they are, as xName; its path.
     std::string Write(const std::string& xName, const std::string& xText) const {
         std::ofstream(m_Dir / xName, std::ios::binary) << xText;
+        return Path(xName);
+    }
+    /// Makes xName a file of xSize zero bytes that takes no room on the disk (a sparse file); its path.
+    std::string Sparse(const std::string& xName, std::uintmax_t xSize) const {
+        std::filesystem::resize_file(Write(xName, ""), xSize);
         return Path(xName);
     }
     /// The bytes of xName; empty when it cannot be read.

@@ -51,11 +51,10 @@ TEST_F(ProjectLoader, GoldenFileLoadsAndSavesBackByteForByte) {
 // Nothing is read from anything but a regular file, nor from a file too large to hold (a sparse one
 // here); the project that was open stays as it was.
 TEST_F(ProjectLoader, FileThatCannotBeReadIsReportedByNameAndLeavesTheProjectAlone) {
-    const std::string missing = (m_Dir / "missing.wst").string();
-    const std::string fifo = (m_Dir / "pipe.wst").string();
+    const std::string missing = Path("missing.wst");
+    const std::string fifo = Path("pipe.wst");
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    const std::string huge = Store("", "huge.wst");
-    fs::resize_file(huge, std::uintmax_t{64} << 30);
+    const std::string huge = Sparse("huge.wst", std::uintmax_t{64} << 30);
     const std::string notRegular = "This is not a regular file: ";
     const struct {
         std::string path, message;

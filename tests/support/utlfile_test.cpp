@@ -64,7 +64,7 @@ TEST_F(FileToStringTest, MissingFileOrFolderGivesFalseAndKeepsText) {
 
 // A device or a FIFO could give bytes for ever or wait for a writer for ever: none is opened.
 TEST_F(FileToStringTest, AnythingButARegularFileIsRefusedWithoutReadingIt) {
-    const std::string fifo = (m_Dir / "pipe.txt").string();
+    const std::string fifo = Path("pipe.txt");
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     for (const std::string& path :
          {std::string("/dev/null"), m_Dir.string(), fifo, std::string("/dev/zero")}) {
@@ -87,13 +87,8 @@ TEST_F(FileToStringTest, BytesComeAsTheyStand) {
 // What a failed read tells its caller, so that the message can say why. A file too large to hold is
 // refused by its size alone: these are sparse, and reading them would fill the memory with zeros.
 TEST_F(FileToStringTest, FailedReadSaysWhy) {
-    const std::string fifo = (m_Dir / "pipe.txt").string();
+    const std::string fifo = Path("pipe.txt");
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    const auto sparse = [this](const char* xName, std::uintmax_t xSize) {
-        const std::string path = Write(xName, "");
-        std::filesystem::resize_file(path, xSize);
-        return path;
-    };
     const std::uintmax_t huge = std::uintmax_t{64} << 30;
     const struct {
         std::string path;
@@ -101,14 +96,14 @@ TEST_F(FileToStringTest, FailedReadSaysWhy) {
         int error;
         std::uintmax_t size;
     } cases[] = {
-        {(m_Dir / "missing.txt").string(), EReadFailure::System, ENOENT, 0},
+        {Path("missing.txt"), EReadFailure::System, ENOENT, 0},
         {Write("file.txt", "x") + "/inside.txt", EReadFailure::System, ENOTDIR, 0},
         {"/proc/self/mem", EReadFailure::System, EIO, 0},
         {m_Dir.string(), EReadFailure::NotRegular, 0, 0},
         {fifo, EReadFailure::NotRegular, 0, 0},
         {"/dev/zero", EReadFailure::NotRegular, 0, 0},
-        {sparse("over.txt", kMaxReadSize + 1), EReadFailure::TooLarge, 0, kMaxReadSize + 1},
-        {sparse("huge.txt", huge), EReadFailure::TooLarge, 0, huge},
+        {Sparse("over.txt", kMaxReadSize + 1), EReadFailure::TooLarge, 0, kMaxReadSize + 1},
+        {Sparse("huge.txt", huge), EReadFailure::TooLarge, 0, huge},
     };
     for (const auto& c : cases) {
         std::string text = "old";
