@@ -17,8 +17,6 @@
 #include <memory>
 #include <sstream>
 
-#include <sys/stat.h>
-
 namespace fs = std::filesystem;
 
 namespace {
@@ -330,14 +328,12 @@ TEST_F(ProjectWriter, SaveKeepsTheOwnerAndTheOtherNamesOfTheProjectFile) {
     ASSERT_EQ(::chown(path.c_str(), kOtherOwner, kOtherGroup), 0);
     fs::create_hard_link(path, Path("shared.wst"));
     ASSERT_TRUE(WriteWebSite(m_Project, m_Dialogs, path));
-    struct stat status {};
-    ASSERT_EQ(::stat(path.c_str(), &status), 0);
-    EXPECT_EQ(status.st_uid, kOtherOwner);
-    EXPECT_EQ(status.st_gid, kOtherGroup);
+    const ROwnership saved = OwnershipOf(path);
+    EXPECT_EQ(saved.owner, kOtherOwner);
+    EXPECT_EQ(saved.group, kOtherGroup);
     EXPECT_EQ(ReadBytes(Path("shared.wst")).rfind("Quillmark VERSION", 0), 0u);
     EXPECT_EQ(ReadBytes(Path("site.bak")), "previous");
-    ASSERT_EQ(::stat(Path("site.bak").c_str(), &status), 0);
-    EXPECT_EQ(status.st_uid, kOtherOwner) << "the backup is the owner's too";
+    EXPECT_EQ(OwnershipOf(Path("site.bak")).owner, kOtherOwner) << "the backup is the owner's too";
     EXPECT_EQ(Entries(), 3);
 }
 

@@ -187,16 +187,6 @@ TEST_F(ReplacementFileTest, AWriteInProgressSurvivesRunsAndSavesInAnotherPidName
     EXPECT_EQ(Entries(), 2);
 }
 
-namespace {
-
-struct stat StatusOf(const std::string& xPath) {
-    struct stat status {};
-    EXPECT_EQ(::stat(xPath.c_str(), &status), 0) << xPath;
-    return status;
-}
-
-} // namespace
-
 TEST_F(ReplacementFileTest, SaveKeepsTheOwnerGroupAndMode) {
     if (const std::string why = WhyNoOtherOwner(); !why.empty()) GTEST_SKIP() << why;
     for (const EFileSync sync : {EFileSync::Durable, EFileSync::Regenerable}) {
@@ -205,10 +195,7 @@ TEST_F(ReplacementFileTest, SaveKeepsTheOwnerGroupAndMode) {
         ASSERT_EQ(::chmod(Path("page.txt").c_str(), 0640), 0);
         CReplacementFile file(Path("page.txt"), sync);
         ASSERT_TRUE(file.Write("new", 3) && file.Commit());
-        const struct stat status = StatusOf(Path("page.txt"));
-        EXPECT_EQ(status.st_uid, kOtherOwner);
-        EXPECT_EQ(status.st_gid, kOtherGroup);
-        EXPECT_EQ(status.st_mode & 07777, 0640u);
+        EXPECT_EQ(OwnershipOf(Path("page.txt")), (ROwnership{kOtherOwner, kOtherGroup, 0640}));
         EXPECT_EQ(Read("page.txt"), "new");
         EXPECT_EQ(Entries(), 1);
     }
@@ -234,7 +221,7 @@ TEST_F(ReplacementFileTest, SaveKeepsTheFilesOtherNames) {
         ASSERT_TRUE(file.Commit());
         EXPECT_EQ(Read("link.txt"), c.text);
         EXPECT_TRUE(fs::equivalent(Path("page.txt"), Path("link.txt")));
-        EXPECT_EQ(StatusOf(Path("page.txt")).st_mode & 07777, 0604u);
+        EXPECT_EQ(OwnershipOf(Path("page.txt")).mode, 0604u);
         EXPECT_EQ(Entries(), 2) << "the copy of the old file is gone";
         EXPECT_FALSE(file.Commit()) << "a file committed is done with";
         EXPECT_EQ(Read("page.txt"), c.text);
@@ -260,10 +247,7 @@ TEST_F(ReplacementFileTest, FileOfAnOwnerThatCannotBeKeptIsWrittenInPlace) {
     int status = -1;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     EXPECT_EQ(status, 0) << "the save as another user";
-    const struct stat after = StatusOf(Path("page.txt"));
-    EXPECT_EQ(after.st_uid, 0u);
-    EXPECT_EQ(after.st_gid, kOtherGroup);
-    EXPECT_EQ(after.st_mode & 07777, 0664u);
+    EXPECT_EQ(OwnershipOf(Path("page.txt")), (ROwnership{0, kOtherGroup, 0664}));
     EXPECT_EQ(Read("page.txt"), "new");
     EXPECT_EQ(Entries(), 1);
 }

@@ -6,8 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-
 namespace {
 
 enum class ESave { Layout, LayoutAs, LayoutHtml, LayoutHtmlAs, Text, TextAs, Html, HtmlAs };
@@ -211,10 +209,9 @@ TEST_F(EditorSaves, SavingATextKeepsItsOwnerAndItsOtherName) {
     ASSERT_TRUE(Run(ESave::Text));
     EXPECT_EQ(Shown(), "");
     EXPECT_NE(m_Folder.Read("shared.txt").find("+saved"), std::string::npos);
-    struct stat status {};
-    ASSERT_EQ(::stat(text.c_str(), &status), 0);
-    EXPECT_EQ(status.st_uid, kOtherOwner);
-    EXPECT_EQ(status.st_gid, kOtherGroup);
+    const ROwnership saved = OwnershipOf(text);
+    EXPECT_EQ(saved.owner, kOtherOwner);
+    EXPECT_EQ(saved.group, kOtherGroup);
 }
 
 TEST_F(EditorGroupTest, SaveAsChoosersStartWhereTheyBelong) {
