@@ -58,6 +58,15 @@ protected:
         return count;
     }
     std::string Error(const std::string& xText) const { return "Error: " + xText; }
+    /// The refusal of a page whose output, xName in the project folder, is a file the project is made of.
+    std::string RefusedAsSource(const std::string& xName) const {
+        return "Quillmark: " + m_Folder.Path(xName) + " could not be created, as it's the source file!";
+    }
+    /// The refusal of a page whose output, xName in the project folder, another page was written to.
+    std::string RefusedAsWritten(const std::string& xName) const {
+        return "Quillmark: " + m_Folder.Path(xName) +
+               " could not be created, as another page was already written to it!";
+    }
     static std::string Count(const RRunCount& xCount) {
         return std::to_string(xCount.Written) + " " + std::to_string(xCount.Failed) + " " +
                std::to_string(xCount.NotAttempted);
@@ -136,9 +145,7 @@ TEST_F(SiteGenerator, PageThatWouldOverwriteItsTextIsSkippedWithItsSubPages) {
     EXPECT_FALSE(m_Generator.CreateWebSite());
     EXPECT_EQ(Count(m_Generator.LastRun()), "2 3 0");
     EXPECT_EQ(m_Host.m_Dialogs.m_Shown,
-              (std::vector<std::string>{"Quillmark: " + m_Folder.Path("out/about.html") +
-                                            " could not be created, as it's the source file!",
-                                        Summary(2, 3, 0)}));
+              (std::vector<std::string>{RefusedAsSource("out/about.html"), Summary(2, 3, 0)}));
     EXPECT_EQ(m_Folder.Read("out/about.html"), "<body>mine</body>");
     EXPECT_FALSE(m_Folder.Exists("out/team.html"));
     EXPECT_FALSE(Page("contact").empty());
@@ -305,9 +312,7 @@ TEST_F(SiteGenerator, ProjectFileIsNeverOverwritten) {
     m_Folder.Write("out/contact.html", "the project");
     EXPECT_FALSE(m_Generator.CreateWebSite());
     EXPECT_EQ(m_Host.m_Dialogs.m_Shown,
-              (std::vector<std::string>{"Quillmark: " + m_Folder.Path("out/contact.html") +
-                                            " could not be created, as it's the source file!",
-                                        Summary(4, 1, 0)}));
+              (std::vector<std::string>{RefusedAsSource("out/contact.html"), Summary(4, 1, 0)}));
     EXPECT_EQ(m_Folder.Read("out/contact.html"), "the project");
     EXPECT_EQ(PagesWritten(), 5) << "the others are written";
 }
@@ -316,11 +321,8 @@ TEST_F(SiteGenerator, SecondPageOfTheSameOutputNameIsNotWrittenOverTheFirst) {
     m_Folder.Write("texts/other/index.htm", "<body>other</body>");
     m_Contact->WebPage()->TextFile = "texts/other/index.htm";
     EXPECT_FALSE(m_Generator.CreateWebSite());
-    EXPECT_EQ(
-        m_Host.m_Dialogs.m_Shown,
-        (std::vector<std::string>{"Quillmark: " + m_Folder.Path("out/index.html") +
-                                      " could not be created, as another page was already written to it!",
-                                  Summary(4, 1, 0)}));
+    EXPECT_EQ(m_Host.m_Dialogs.m_Shown,
+              (std::vector<std::string>{RefusedAsWritten("out/index.html"), Summary(4, 1, 0)}));
     EXPECT_NE(Page("index").find("<title>Home</title>"), std::string::npos);
     EXPECT_EQ(m_Host.m_View.m_Opened.size(), 1u) << "the first page was written";
 }
@@ -417,11 +419,8 @@ TEST_F(SiteGenerator, LinksToSourceFilesAreSeenThrough) {
     boost::filesystem::create_symlink(m_Folder.Path("texts/contact.htm"), m_Folder.Path("out/contact.html"));
     EXPECT_FALSE(m_Generator.CreateWebSite());
     EXPECT_EQ(m_Host.m_Dialogs.m_Shown,
-              (std::vector<std::string>{"Quillmark: " + m_Folder.Path("out/about.html") +
-                                            " could not be created, as it's the source file!",
-                                        "Quillmark: " + m_Folder.Path("out/contact.html") +
-                                            " could not be created, as it's the source file!",
-                                        Summary(1, 4, 0)}));
+              (std::vector<std::string>{RefusedAsSource("out/about.html"),
+                                        RefusedAsSource("out/contact.html"), Summary(1, 4, 0)}));
     EXPECT_EQ(m_Folder.Read("texts/contact.htm"), "<body>contact\nbody</body>");
     EXPECT_EQ(m_Folder.Read("out/about.html"), "<body>about</body>");
 }
@@ -432,11 +431,8 @@ TEST_F(SiteGenerator, InAFolderThatIgnoresCaseNamesInAnotherCaseAreOneFile) {
     m_About->WebPage()->TextFile = "out/About.HTML"; // its output is out/About.html
     m_Folder.Write("archive/INDEX.htm", "<body>old news</body>");
     m_Contact->WebPage()->TextFile = "archive/INDEX.htm"; // writes out/INDEX.html, Home out/index.html
-    const std::vector<std::string> refused{
-        "Quillmark: " + m_Folder.Path("out/About.html") + " could not be created, as it's the source file!",
-        "Quillmark: " + m_Folder.Path("out/INDEX.html") +
-            " could not be created, as another page was already written to it!",
-        Summary(1, 4, 0)};
+    const std::vector<std::string> refused{RefusedAsSource("out/About.html"),
+                                           RefusedAsWritten("out/INDEX.html"), Summary(1, 4, 0)};
     for (const bool ignores : {false, true}) {
         m_FolderCase.m_Ignores = ignores;
         m_FolderCase.m_Asked.clear();
@@ -456,9 +452,7 @@ TEST_F(SiteGenerator, OutputThatIsAHardLinkOfASourceIsTheSource) {
     boost::filesystem::create_hard_link(m_Folder.Path("texts/contact.htm"), m_Folder.Path("out/team.html"));
     EXPECT_FALSE(m_Generator.CreateWebSite());
     EXPECT_EQ(m_Host.m_Dialogs.m_Shown,
-              (std::vector<std::string>{"Quillmark: " + m_Folder.Path("out/team.html") +
-                                            " could not be created, as it's the source file!",
-                                        Summary(4, 1, 0)}));
+              (std::vector<std::string>{RefusedAsSource("out/team.html"), Summary(4, 1, 0)}));
     EXPECT_EQ(m_Folder.Read("texts/contact.htm"), "<body>contact\nbody</body>");
     EXPECT_TRUE(m_FolderCase.m_Asked.empty()) << "no names met that differ in case only";
 }
@@ -471,13 +465,9 @@ TEST_F(SiteGenerator, RefusalsNameTheOutputPlainly) {
     m_Folder.Write("archive/index.htm", "<body>old</body>");
     m_Contact->WebPage()->TextFile = "archive/index.htm";
     EXPECT_FALSE(m_Generator.CreateWebSite());
-    EXPECT_EQ(
-        m_Host.m_Dialogs.m_Shown,
-        (std::vector<std::string>{"Quillmark: " + m_Folder.Path("out/about.html") +
-                                      " could not be created, as it's the source file!",
-                                  "Quillmark: " + m_Folder.Path("out/index.html") +
-                                      " could not be created, as another page was already written to it!",
-                                  Summary(1, 4, 0)}));
+    EXPECT_EQ(m_Host.m_Dialogs.m_Shown,
+              (std::vector<std::string>{RefusedAsSource("out/about.html"), RefusedAsWritten("out/index.html"),
+                                        Summary(1, 4, 0)}));
 }
 
 TEST_F(SiteGenerator, MissingLayoutIsReported) {
