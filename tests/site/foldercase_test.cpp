@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
@@ -66,21 +67,16 @@ public:
     /// Why the folder is not there; empty when it is.
     const std::string& Reason() const { return m_Reason; }
     std::string Path(const std::string& xName = "") const { return m_Temp.Path("stick/" + xName); }
+    void Write(const std::string& xName, const std::string& xText) const {
+        m_Temp.Write("stick/" + xName, xText);
+    }
+    std::string Read(const std::string& xName) const { return m_Temp.Read("stick/" + xName); }
 
 private:
     TempFolder m_Temp; ///< the image and the mount point
     std::string m_Loop;
     std::string m_Reason;
 };
-
-bool IsEmpty(const std::string& xFolder) {
-    return fs::is_empty(xFolder);
-}
-
-std::string ReadFile(const std::string& xPath) {
-    std::ifstream in(xPath, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 TEST(FoldedName, FoldsTheLettersWindows1252Holds) {
     const std::pair<const char*, const char*> cases[] = {
@@ -100,7 +96,7 @@ TEST(FoldedName, FoldsTheLettersWindows1252Holds) {
 TEST(ProbedFolderCase, AFolderOfThisSystemKeepsCaseAndTheProbeLeavesNothing) {
     TempFolder folder;
     EXPECT_FALSE(CProbedFolderCase().IgnoresCase(folder.Path()));
-    EXPECT_TRUE(IsEmpty(folder.Path()));
+    EXPECT_TRUE(fs::is_empty(folder.Path()));
 }
 
 TEST(ProbedFolderCase, AFolderThatCannotBeProbedIsTakenToIgnoreCase) {
@@ -114,7 +110,7 @@ TEST(CaseIgnoringFolder, TheRunRefusesWhatWouldBeOneFile) {
     const ExfatFolder stick;
     if (!stick.Reason().empty()) GTEST_SKIP() << "no folder that ignores case: " << stick.Reason();
     EXPECT_TRUE(CProbedFolderCase().IgnoresCase(stick.Path()));
-    EXPECT_TRUE(IsEmpty(stick.Path())) << "the probe is gone";
+    EXPECT_TRUE(fs::is_empty(stick.Path())) << "the probe is gone";
 
     TempFolder layout;
     layout.Write("layout.tpl", "<title><!-- ### PAGE TITLE ### --></title><!-- ### CONTENT ### -->");
@@ -129,8 +125,7 @@ TEST(CaseIgnoringFolder, TheRunRefusesWhatWouldBeOneFile) {
                                                           {"Old news", "archive/news.htm"},
                                                           {"Contact", "site/Contact.HTML"}}) {
         AddPage(project, root, title, text, true);
-        fs::create_directories(fs::path(stick.Path(text)).parent_path());
-        std::ofstream(stick.Path(text)) << "<body>" << title << "</body>";
+        stick.Write(text, "<body>" + title + "</body>");
     }
     FakeHost host;
     TStringWeaver weaver(host.m_Pump, host.m_Notifier);
@@ -145,8 +140,8 @@ TEST(CaseIgnoringFolder, TheRunRefusesWhatWouldBeOneFile) {
                 " could not be created, as it's the source file!",
             "Quillmark: Not every page was written. Pages written: 1, failed: 2, not attempted because the "
             "run stopped: 0"}));
-    EXPECT_EQ(ReadFile(stick.Path("site/Contact.HTML")), "<body>Contact</body>");
-    EXPECT_EQ(ReadFile(stick.Path("site/NEWS.HTML")), "<title>News</title>News");
+    EXPECT_EQ(stick.Read("site/Contact.HTML"), "<body>Contact</body>");
+    EXPECT_EQ(stick.Read("site/NEWS.HTML"), "<title>News</title>News");
 }
 
 } // namespace
