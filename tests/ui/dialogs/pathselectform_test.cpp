@@ -44,11 +44,11 @@ protected:
         m_pForm->show();
         return *m_pForm;
     }
-    /// Whether the current folder's xRows neighbours (itself included) are read and sorted,
-    /// which puts it at row xRow.
-    static bool Sorted(const QTreeView& xList, int xRows, int xRow) {
+    /// Whether the current folder and its neighbours, xRows in all, are read and sorted, which
+    /// puts it last, as every neighbour the tests make sorts before it.
+    static bool SortedLast(const QTreeView& xList, int xRows) {
         const QModelIndex current = xList.currentIndex();
-        return xList.model()->rowCount(current.parent()) == xRows && current.row() == xRow;
+        return xList.model()->rowCount(current.parent()) == xRows && current.row() == xRows - 1;
     }
     /// Whether the current folder's icon and whole name are inside the list's view; the column
     /// may be wider still.
@@ -146,7 +146,7 @@ TEST_F(PathSelectFormTest, TheFolderChooserGivesTheConfirmedFolder) {
 TEST_F(PathSelectFormTest, OpensOnTheStartFolderInSightWithItsWholeName) {
     TPathSelect_Form& form = ShowAmong(40); // enough neighbours to push it out of sight unless scrolled to
     auto* list = form.findChild<QTreeView*>();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Sorted(*list, 41, 40) && InSight(*list); }, kPatience));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return SortedLast(*list, 41) && InSight(*list); }, kPatience));
     EXPECT_EQ(form.Folder(), m_Root.filePath(kStart));
     for (QModelIndex parent = list->currentIndex().parent(); parent.isValid(); parent = parent.parent())
         EXPECT_TRUE(list->isExpanded(parent)) << parent.data().toString().toStdString();
@@ -159,9 +159,9 @@ TEST_F(PathSelectFormTest, OpensOnTheStartFolderInSightWithItsWholeName) {
 TEST_F(PathSelectFormTest, KeepsTheStartFolderInSightWhileItsNeighboursArrive) {
     TPathSelect_Form& form = ShowAmong(400);
     auto* list = form.findChild<QTreeView*>();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Sorted(*list, 401, 400) && InSight(*list); }, kPatience));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return SortedLast(*list, 401) && InSight(*list); }, kPatience));
     MakeFolders("Websites/Apple", 200); // all sorted above it
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Sorted(*list, 601, 600) && InSight(*list); }, kPatience));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return SortedLast(*list, 601) && InSight(*list); }, kPatience));
     EXPECT_EQ(form.Folder(), m_Root.filePath(kStart));
 }
 
@@ -169,7 +169,7 @@ TEST_F(PathSelectFormTest, KeepsTheStartFolderInSightWhileItsNeighboursArrive) {
 TEST_F(PathSelectFormTest, StopsFollowingTheStartFolderOnceTheUserScrolls) {
     TPathSelect_Form& form = ShowAmong(300);
     auto* list = form.findChild<QTreeView*>();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Sorted(*list, 301, 300) && InSight(*list); }, kPatience));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return SortedLast(*list, 301) && InSight(*list); }, kPatience));
     QScrollBar* bar = list->verticalScrollBar();
     for (int turn = 0; turn < 1000 && bar->value() > 0; ++turn) { // the wheel turned up to the top
         QWheelEvent up(QPointF(10, 10), list->viewport()->mapToGlobal(QPointF(10, 10)), QPoint(),
@@ -178,7 +178,7 @@ TEST_F(PathSelectFormTest, StopsFollowingTheStartFolderOnceTheUserScrolls) {
     }
     ASSERT_EQ(bar->value(), 0);
     MakeFolders("Websites/Apple", 100); // sorted above the start folder, which moves down
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Sorted(*list, 401, 400); }, kPatience));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return SortedLast(*list, 401); }, kPatience));
     EXPECT_EQ(bar->value(), 0) << "the list stays where the user scrolled it";
     EXPECT_EQ(form.Folder(), m_Root.filePath(kStart));
 }
