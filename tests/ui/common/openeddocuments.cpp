@@ -13,18 +13,21 @@ COpenedDocuments::~COpenedDocuments() {
     SetDocumentOpener(std::move(m_Replaced));
 }
 
+void WriteScript(const QString& xPath, const QByteArray& xBody) {
+    QFile script(xPath);
+    EXPECT_TRUE(script.open(QIODevice::WriteOnly)) << xPath.toStdString();
+    script.write("#!/bin/sh\n" + xBody);
+    script.close();
+    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
 CXdgOpenOnPath::CXdgOpenOnPath(std::optional<int> xStatus)
     : m_Path(qgetenv("PATH")), m_Replaced(SetDocumentOpener(OpenWithDesktop)) {
-    if (xStatus) {
-        QFile opener(m_Folder.filePath("xdg-open"));
-        EXPECT_TRUE(opener.open(QIODevice::WriteOnly));
-        opener.write(QString("#!/bin/sh\nprintf '%s\\n' \"$1\" >> '%1'\nexit %2\n")
-                         .arg(m_Folder.filePath("opened"))
-                         .arg(*xStatus)
-                         .toUtf8());
-        opener.close();
-        opener.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    }
+    if (xStatus)
+        WriteScript(m_Folder.filePath("xdg-open"), QString("printf '%s\\n' \"$1\" >> '%1'\nexit %2\n")
+                                                       .arg(m_Folder.filePath("opened"))
+                                                       .arg(*xStatus)
+                                                       .toUtf8());
     qputenv("PATH", QFile::encodeName(m_Folder.path()));
 }
 

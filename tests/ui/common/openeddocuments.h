@@ -1,7 +1,8 @@
 #pragma once
 /// Stand-ins for the desktop's opener, so that tests see what would open without starting a
 /// browser: one inside the test (COpenedDocuments), and a program named "xdg-open" on PATH
-/// (CXdgOpenOnPath) that the program's own opener finds and runs.
+/// (CXdgOpenOnPath) that the program's own opener finds and runs. Stand-in programs are shell
+/// scripts (WriteScript).
 
 #include "ui/platform/shellopen.h"
 
@@ -10,6 +11,9 @@
 #include <QTemporaryDir>
 
 #include <optional>
+
+/// Writes xPath as a shell script of the lines xBody, which its owner may run.
+void WriteScript(const QString& xPath, const QByteArray& xBody);
 
 /// While it lives, every local file the program opens lands in m_Paths instead, as shown.
 class COpenedDocuments {

@@ -1,5 +1,7 @@
 #include "ui/platform/openerprocess.h"
 
+#include "tests/ui/common/openeddocuments.h"
+
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -24,12 +26,7 @@ protected:
     /// An opener in the scratch folder that notes its argument, then runs xScript.
     QString Opener(const char* xScript) const {
         const QString path = m_Folder.filePath("opener");
-        QFile opener(path);
-        EXPECT_TRUE(opener.open(QIODevice::WriteOnly));
-        opener.write("#!/bin/sh\nprintf '%s' \"$1\" > \"$0.arg\"\n");
-        opener.write(xScript);
-        opener.close();
-        opener.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        WriteScript(path, QByteArray("printf '%s' \"$1\" > \"$0.arg\"\n") + xScript);
         return path;
     }
     QByteArray Argument() const {
