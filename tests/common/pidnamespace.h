@@ -8,6 +8,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+/// Why a test that needs RunInOwnPidNamespace is skipped when it answers nothing.
+inline constexpr const char* kNoPidNamespace =
+    "this process may not make a PID namespace (unshare needs CAP_SYS_ADMIN)";
+
 /// Runs xStep in a process of a PID namespace of its own, as a container or a sandbox runs a
 /// program: there no process of this namespace has a number, this one included. What xStep
 /// answered, or nothing where the system does not let this process make a namespace (it needs

@@ -311,7 +311,7 @@ TEST_F(ProjectWriter, ASaveInAnotherPidNamespaceLeavesASaveInProgressWhole) {
         CFakeDialogs dialogs;
         return WriteWebSite(m_Project, dialogs, Path("other.wst"));
     });
-    if (!other) GTEST_SKIP() << "this process may not make a PID namespace (unshare needs CAP_SYS_ADMIN)";
+    if (!other) GTEST_SKIP() << kNoPidNamespace;
     EXPECT_TRUE(*other);
     EXPECT_TRUE(file.Commit()) << file.FailureReason();
     backup.Complete();

@@ -525,7 +525,7 @@ TEST_F(SiteGenerator, APageInProgressSurvivesARunInAnotherPidNamespace) {
     CReplacementFile page(m_Folder.Path("out/other.html"), EFileSync::Regenerable);
     ASSERT_TRUE(page.Write("other", 5));
     const std::optional<bool> run = RunInOwnPidNamespace([&] { return m_Generator.CreateWebSite(); });
-    if (!run) GTEST_SKIP() << "this process may not make a PID namespace (unshare needs CAP_SYS_ADMIN)";
+    if (!run) GTEST_SKIP() << kNoPidNamespace;
     EXPECT_TRUE(*run);
     EXPECT_EQ(PagesWritten(), 5);
     EXPECT_TRUE(page.Commit()) << page.FailureReason();

@@ -179,7 +179,7 @@ TEST_F(ReplacementFileTest, AWriteInProgressSurvivesRunsAndSavesInAnotherPidName
         CReplacementFile save(Path("other.txt"));
         return save.Write("other", 5) && save.Commit();
     });
-    if (!other) GTEST_SKIP() << "this process may not make a PID namespace (unshare needs CAP_SYS_ADMIN)";
+    if (!other) GTEST_SKIP() << kNoPidNamespace;
     EXPECT_TRUE(*other);
     EXPECT_TRUE(page.Commit()) << page.FailureReason();
     EXPECT_EQ(Read("page.html"), "page");
