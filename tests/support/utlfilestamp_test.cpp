@@ -1,0 +1,55 @@
+#include "support/utlfilestamp.h"
+
+#include "tests/common/temppath.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+namespace {
+
+class FileStampTest : public TempFolderTest {
+protected:
+    FileStampTest() : TempFolderTest("quill_stamp_") {}
+};
+
+// Sets the file's modification time to xSeconds after the epoch.
+void SetModified(const std::string& xPath, time_t xSeconds) {
+    const timespec times[2] = {{xSeconds, 0}, {xSeconds, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, xPath.c_str(), times, 0), 0);
+}
+
+} // namespace
+
+TEST_F(FileStampTest, ANameWithoutFileHasNoStamp) {
+    EXPECT_FALSE(FileStampOf((m_Dir / "missing.txt").string()));
+}
+
+TEST_F(FileStampTest, TellsEachKindOfChange) {
+    const std::string path = Write("a.txt", "one");
+    SetModified(path, 1000);
+    const auto loaded = FileStampOf(path);
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(FileStampOf(path), loaded);
+
+    // Same size, other time: an edit in place.
+    Write("a.txt", "two");
+    SetModified(path, 2000);
+    EXPECT_NE(FileStampOf(path), loaded);
+
+    // Same size and time, other file: a save by rename that kept the time.
+    const std::string other = Write("b.txt", "one");
+    SetModified(other, 1000);
+    std::filesystem::rename(other, path);
+    const auto renamed = FileStampOf(path);
+    ASSERT_TRUE(renamed);
+    EXPECT_EQ(renamed->Size, loaded->Size);
+    EXPECT_NE(renamed, loaded);
+
+    // Same file and time, other size.
+    SetModified(Write("a.txt", "three"), 1000);
+    EXPECT_NE(FileStampOf(path), renamed);
+}
