@@ -46,6 +46,16 @@ void RemoveLeftoverReplacements(const std::string& xFolder) {
 
 CReplacementFile::CReplacementFile(const std::string& xPath, EFileSync xSync)
     : m_Name(FileSystemName(xPath)), m_Sync(xSync) {
+    Start(nullptr);
+}
+
+CReplacementFile::CReplacementFile(const std::string& xPath, const std::optional<RFileStamp>& xLoaded,
+                                   EFileSync xSync)
+    : m_Name(FileSystemName(xPath)), m_Sync(xSync) {
+    Start(&xLoaded);
+}
+
+void CReplacementFile::Start(const std::optional<RFileStamp>* xLoaded) {
     // A link is followed, so that the file it names is replaced and the link stays.
     if (char* target = ::realpath(m_Name.c_str(), nullptr)) {
         m_Name = target;
@@ -53,6 +63,11 @@ CReplacementFile::CReplacementFile(const std::string& xPath, EFileSync xSync)
     }
     struct stat old {};
     const bool exists = ::stat(m_Name.c_str(), &old) == 0;
+    // A file changed on disk since the caller loaded it is not overwritten unasked.
+    if (xLoaded && (exists ? *xLoaded != StampOf(old) : xLoaded->has_value())) {
+        Fail(EFileStep::Changed, 0);
+        return;
+    }
     // Only a file can be replaced; a folder or a device in its place is refused as it is.
     if (exists && !S_ISREG(old.st_mode)) {
         Fail(EFileStep::Open, S_ISDIR(old.st_mode) ? EISDIR : EPERM);
@@ -139,7 +154,10 @@ bool CReplacementFile::Rename() {
     const int closed = ::close(m_File);
     m_File = lock;
     if (closed != 0) return Fail(EFileStep::Write, errno);
+    struct stat written {};
+    if (::fstat(m_File, &written) != 0) return Fail(EFileStep::Write, errno);
     if (::rename(m_NewName.c_str(), m_Name.c_str()) != 0) return Fail(EFileStep::Replace, errno);
+    m_Written = StampOf(written);
     m_NewName.clear();
     Discard();
     if (durable) SyncFolder(FolderOf(m_Name));
@@ -151,11 +169,14 @@ bool CReplacementFile::WriteInPlace() {
     if (file < 0) return Fail(EFileStep::Open, errno);
     int error = CopyOldFile(file);
     if (error == 0) error = Overwrite(file);
+    struct stat written {};
+    if (error == 0 && ::fstat(file, &written) != 0) error = errno;
     if (::close(file) != 0 && error == 0) error = errno;
     if (error != 0) return Fail(EFileStep::Write, error);
     std::remove(m_CopyName.c_str());
     m_CopyName.clear();
     m_Pending.clear();
+    m_Written = StampOf(written);
     // Done with, as after a rename: a further commit fails instead of writing the file again.
     m_InPlace = false;
     return true;

@@ -15,7 +15,10 @@
 /// The new file beside the old one is one of the program's locked temporary files (utlleftovers.h):
 /// one that a killed process left is removed later, one of a living process never.
 
+#include "utlfilestamp.h"
+
 #include <cstddef>
+#include <optional>
 #include <string>
 
 #include <sys/stat.h>
@@ -26,8 +29,8 @@ enum class EFileSync {
     Regenerable ///< replaced as a whole, not synced: a file the program makes again (a page)
 };
 
-/// The step of a replacement that failed.
-enum class EFileStep { None, Open, Write, Replace };
+/// The step of a replacement that failed; Changed: the file is not the one the caller loaded.
+enum class EFileStep { None, Open, Write, Replace, Changed };
 
 /// Removes from the folder `xFolder` (Windows-1252) the new files of replacements whose process has
 /// ended, as a kill during a write leaves them (RemoveLeftovers); nothing for a path this system
@@ -42,6 +45,10 @@ public:
     /// (EACCES). A durable replacement first removes the leftovers of ended processes from its
     /// folder (RemoveLeftoverReplacements).
     explicit CReplacementFile(const std::string& xPath, EFileSync xSync = EFileSync::Durable);
+    /// As above, for a caller that loaded the file as `xLoaded` (none: there was no file): where
+    /// the path's place holds anything else now, nothing is written and the step Changed fails.
+    CReplacementFile(const std::string& xPath, const std::optional<RFileStamp>& xLoaded,
+                     EFileSync xSync = EFileSync::Durable);
     /// Removes the new file unless it took the old one's place.
     ~CReplacementFile();
     CReplacementFile(const CReplacementFile&) = delete;
@@ -60,11 +67,16 @@ public:
     EFileStep FailedStep() const { return m_FailedStep; }
     /// The system's description of the failure; empty while all went well.
     std::string FailureReason() const;
+    /// After a successful Commit, the stamp of the file the path names now, for a caller that
+    /// saves it again later; none before.
+    std::optional<RFileStamp> WrittenStamp() const { return m_Written; }
     /// The path (Windows-1252 where it can be) of the complete copy of the old file that a failed
     /// write in place left beside it; empty when there is none.
     std::string KeptCopy() const;
 
 private:
+    /// Starts the replacement; given xLoaded, refuses a file that is not the one loaded.
+    void Start(const std::optional<RFileStamp>* xLoaded);
     bool Fail(EFileStep xStep, int xError);
     bool WriteOut();
     bool Rename();
@@ -83,4 +95,5 @@ private:
     EFileStep m_FailedStep = EFileStep::None;
     int m_Error = 0; ///< errno of the failure
     EFileSync m_Sync;
+    std::optional<RFileStamp> m_Written; ///< the file in the path's place after Commit
 };

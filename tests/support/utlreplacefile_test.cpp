@@ -288,3 +288,47 @@ TEST_F(ReplacementFileTest, FailedWriteInPlaceLosesNothing) {
         EXPECT_EQ(Entries(), 3);
     }
 }
+
+// A save that says what it loaded writes only over that file, and tells what it wrote, whether it
+// replaces the file or writes it in place.
+TEST_F(ReplacementFileTest, SaveOverAFileChangedSinceItWasLoadedIsRefused) {
+    for (const bool linked : {false, true}) {
+        fs::remove_all(m_Dir);
+        fs::create_directories(m_Dir);
+        Write("page.txt", "loaded");
+        if (linked) fs::create_hard_link(Path("page.txt"), Path("link.txt"));
+        const auto loaded = FileStampOf(Path("page.txt"));
+        Write("page.txt", "changed elsewhere");
+
+        CReplacementFile refused(Path("page.txt"), loaded);
+        EXPECT_FALSE(refused.Write("mine", 4) && refused.Commit());
+        EXPECT_EQ(refused.FailedStep(), EFileStep::Changed);
+        EXPECT_EQ(Read("page.txt"), "changed elsewhere");
+        EXPECT_FALSE(refused.WrittenStamp());
+
+        CReplacementFile file(Path("page.txt"), FileStampOf(Path("page.txt")));
+        ASSERT_TRUE(file.Write("mine", 4) && file.Commit()) << linked;
+        EXPECT_EQ(Read("page.txt"), "mine");
+        EXPECT_EQ(file.WrittenStamp(), FileStampOf(Path("page.txt"))) << linked;
+        EXPECT_EQ(Entries(), linked ? 2 : 1);
+    }
+}
+
+// A file that was not there when the caller loaded nothing, and one that went since, are changes
+// too.
+TEST_F(ReplacementFileTest, FileMadeOrRemovedSinceLoadingIsAChange) {
+    CReplacementFile made(Path("new.txt"), std::nullopt);
+    ASSERT_TRUE(made.Write("first", 5) && made.Commit());
+    const auto written = made.WrittenStamp();
+    ASSERT_TRUE(written);
+
+    CReplacementFile again(Path("new.txt"), std::nullopt);
+    EXPECT_FALSE(again.Commit());
+    EXPECT_EQ(again.FailedStep(), EFileStep::Changed);
+
+    fs::remove(Path("new.txt"));
+    CReplacementFile removed(Path("new.txt"), written);
+    EXPECT_FALSE(removed.Commit());
+    EXPECT_EQ(removed.FailedStep(), EFileStep::Changed);
+    EXPECT_FALSE(fs::exists(Path("new.txt")));
+}
