@@ -7,6 +7,7 @@ void CProjectState::ClearWebSite() {
     m_Pages.Clear();
     m_Tables.EmptyProjectTables();
     m_ProjectFile.clear();
+    m_ProjectStamp.reset();
     m_AbsBaseDir.clear();
     m_RelBaseDir.clear();
     ResetModified();

@@ -5,7 +5,9 @@
 #include "site/model/changeflags.h"
 #include "site/model/pagetree.h"
 #include "site/model/sitetables.h"
+#include "support/utlfilestamp.h"
 
+#include <optional>
 #include <string>
 
 /// A path made relative to the project folder, or why it could not be.
@@ -19,7 +21,7 @@ struct RRelativePath {
 class CProjectState {
 public:
     /// Forgets the project: the page tree, the folder, colour and replacement tables, the
-    /// project file and both base folders; then ResetModified.
+    /// project file with its stamp and both base folders; then ResetModified.
     void ClearWebSite();
     /// Marks the project as changed and the previews as out of date. The window also
     /// empties its page HTML editor, whose HTML no longer fits.
@@ -44,4 +46,6 @@ public:
     std::string m_AbsBaseDir;  ///< folder that stored relative paths are resolved against
     bool m_Modified = false;   ///< the project has unsaved changes
     bool m_Changed = false;    ///< the previews are out of date
+    /// The project file as last read or written, for the next save over it.
+    std::optional<RFileStamp> m_ProjectStamp;
 };

@@ -10,12 +10,14 @@
 #include "runtime/CLW_Message.h"
 #include "support/utlfile.h"
 #include "support/utlfilename.h"
+#include "support/utlfilestamp.h"
 #include "support/utlfilesystem.h"
 
 #include <boost/filesystem/operations.hpp>
 
 #include <exception>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -88,10 +90,13 @@ bool ReadProject(CProjectState& xProject, const std::string& xText) {
 
 bool LoadWebSite(CProjectState& xProject, CUserDialogsAbs& xDialogs, const std::string& xPath) {
     std::string text;
+    // Stamped before it is read, as the editors stamp their files (ReadEditorFile).
+    const std::optional<RFileStamp> stamp = FileStampOf(xPath);
     if (const RFileRead read = FileToString(text, xPath); !read)
         return RefuseWithError(xDialogs, ReadErrorText(xPath, read));
     xProject.ClearWebSite();
     xProject.m_ProjectFile = AbsoluteProjectPath(xPath);
+    xProject.m_ProjectStamp = stamp;
     xProject.m_AbsBaseDir = xProject.m_RelBaseDir = ExtractFileDir(xProject.m_ProjectFile);
     std::string error;
     try {

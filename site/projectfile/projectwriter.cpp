@@ -1,5 +1,6 @@
 #include "site/projectfile/projectwriter.h"
 
+#include "site/program/changedfile.h"
 #include "site/program/fileerrortext.h"
 #include "site/program/programtexts.h"
 #include "site/program/programversion.h"
@@ -41,18 +42,22 @@ void WriteProject(const CProjectState& xProject, std::ostream& xOut) {
     WritePages(*xProject.m_Pages.Root(), xOut);
 }
 
-bool WriteWebSite(CProjectState& xProject, CUserDialogsAbs& xDialogs, const std::string& xPath) {
+bool WriteWebSite(CProjectState& xProject, CUserDialogsAbs& xDialogs, const std::string& xPath,
+                  RKnownFile* rKnown) {
     if (!xProject.m_Pages.GetWebSite()) return false;
+    // Another file in the path's place is refused before its backup is made or asked about.
+    CReplacementFile file = ReplacementOver(xPath, rKnown);
+    if (RefusedAsChanged(file, rKnown)) return false;
     CProjectBackup backup(xPath);
     if (!backup.IsReady() && !xDialogs.AskYesNo(ProgramText(txtBackupFailed), ProgramText(txtError)))
         return false;
     std::ostringstream text;
     WriteProject(xProject, text);
     const std::string bytes = text.str();
-    CReplacementFile file(xPath);
     if (!file.Write(bytes.data(), bytes.size()) || !file.Commit())
         return RefuseWithError(xDialogs, FileErrorText(file, xPath));
     backup.Complete();
+    TakeWritten(file, rKnown);
     xProject.ResetModified();
     return true;
 }

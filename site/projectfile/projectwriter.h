@@ -3,6 +3,7 @@
 /// table sections and the pages in tree order, every line ended by CR LF.
 
 #include "site/model/projectstate.h"
+#include "site/program/changedfile.h"
 #include "site/program/userdialogs.h"
 
 #include <ostream>
@@ -17,5 +18,8 @@ void WriteProject(const CProjectState& xProject, std::ostream& xOut);
 /// the file was written; then the project counts as saved. False, with the change flags, the
 /// project file and its backup left as they were, for a project without a site, a declined
 /// save, or a file that could not be written (reported with the failed step, the path and the
-/// system's reason).
-bool WriteWebSite(CProjectState& xProject, CUserDialogsAbs& xDialogs, const std::string& xPath);
+/// system's reason). Given rKnown, only over the file it names: another there is left as it is,
+/// with its backup, untold and before the backup is asked about, with rKnown's Changed set; after
+/// the write rKnown names the file written.
+bool WriteWebSite(CProjectState& xProject, CUserDialogsAbs& xDialogs, const std::string& xPath,
+                  RKnownFile* rKnown = nullptr);

@@ -5,6 +5,7 @@
 #include "site/program/userdialogs.h"
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@ public:
     }
     bool AskYesNo(const std::string& xText, const std::string& xCaption) override {
         m_Shown.push_back({"yes/no", xText, xCaption});
+        if (m_WhileAsked) m_WhileAsked();
         return Next() == EAnswer::Yes;
     }
     EAnswer AskYesNoCancel(const std::string& xText, const std::string& xCaption) override {
@@ -35,6 +37,8 @@ public:
     std::deque<EAnswer> m_Answers; ///< answers to the coming questions, in order
     std::string m_ChosenFile;      ///< what the save dialog answers; empty: cancelled
     std::vector<RShown> m_Shown;   ///< everything shown or asked, in order
+    /// What happens while a yes/no question is open, as a change made meanwhile.
+    std::function<void()> m_WhileAsked;
 
 private:
     EAnswer Next() {

@@ -170,6 +170,20 @@ TEST_F(ProjectWriter, FailedBackupAsksAndNoWritesNothing) {
     EXPECT_TRUE(m_Project.m_Modified);
 }
 
+// Told the file it may replace, the writer leaves another in its place as it is, before the backup
+// that cannot be made is asked about: the one who saves asks first whether to replace it.
+TEST_F(ProjectWriter, AnotherFileIsRefusedBeforeItsBackupIsAskedAbout) {
+    const std::string path = Path("site.wst");
+    WriteFile(path, "previous");
+    fs::create_directories(m_Dir / "site.bak" / "blocker");
+    RKnownFile known; // no file was there
+    EXPECT_FALSE(WriteWebSite(m_Project, m_Dialogs, path, &known));
+    EXPECT_TRUE(known.Changed);
+    EXPECT_TRUE(m_Dialogs.m_Shown.empty());
+    EXPECT_EQ(ReadBytes(path), "previous");
+    EXPECT_TRUE(m_Project.m_Modified);
+}
+
 TEST_F(ProjectWriter, FailedBackupAnsweredYesWritesOverTheOldFile) {
     const std::string path = Path("site.wst");
     WriteFile(path, "previous");

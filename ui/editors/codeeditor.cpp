@@ -94,16 +94,17 @@ std::optional<std::string> CCodeEditor::Bytes() const {
     return ToCp1252(text());
 }
 
-bool CCodeEditor::LoadFile(const std::string& xPath, CUserDialogsAbs& xDialogs) {
+bool CCodeEditor::LoadFile(const std::string& xPath, CUserDialogsAbs& xDialogs,
+                           std::optional<RFileStamp>* rStamp) {
     std::string bytes;
-    if (!ReadEditorFile(xPath, bytes, xDialogs)) return false;
+    if (!ReadEditorFile(xPath, bytes, xDialogs, rStamp)) return false;
     SetBytes(bytes);
     return true;
 }
 
-bool CCodeEditor::SaveFile(const std::string& xPath, CUserDialogsAbs& xDialogs) {
+bool CCodeEditor::SaveFile(const std::string& xPath, CUserDialogsAbs& xDialogs, RKnownFile* rKnown) {
     const std::optional<std::string> bytes = ToCp1252OrRefuse(text(), xDialogs);
-    if (!bytes || !WriteEditorFile(xPath, *bytes, xDialogs)) return false;
+    if (!bytes || !WriteEditorFile(xPath, *bytes, xDialogs, rKnown)) return false;
     setModified(false);
     return true;
 }

@@ -2,6 +2,7 @@
 /// The syntax-highlighting editors of the main window: the layout, its HTML, the page text and its
 /// HTML. Each holds Windows-1252 text with CR LF line ends, shown as the editor's own text.
 
+#include "site/program/changedfile.h"
 #include "site/program/userdialogs.h"
 
 #include <Qsci/qsciscintilla.h>
@@ -26,13 +27,15 @@ public:
     void SetBytes(const std::string& xBytes);
     /// The text as saving writes it; nothing when it holds a character Windows-1252 cannot hold.
     std::optional<std::string> Bytes() const;
-    /// Loads the file at xPath (Windows-1252) as ReadEditorFile reads it; false after an error
-    /// message when it cannot be read.
-    bool LoadFile(const std::string& xPath, CUserDialogsAbs& xDialogs);
-    /// Saves the text into xPath as WriteEditorFile writes it (whole or not at all) and makes the
-    /// editor unmodified; false, after a message and with the editor still modified, when the text
-    /// cannot be stored or the file cannot be written.
-    bool SaveFile(const std::string& xPath, CUserDialogsAbs& xDialogs);
+    /// Loads the file at xPath (Windows-1252) as ReadEditorFile reads it, giving the file read in
+    /// rStamp; false after an error message when it cannot be read.
+    bool LoadFile(const std::string& xPath, CUserDialogsAbs& xDialogs,
+                  std::optional<RFileStamp>* rStamp = nullptr);
+    /// Saves the text into xPath as WriteEditorFile writes it (whole or not at all, given rKnown
+    /// only over the file it names) and makes the editor unmodified; false, with the editor still
+    /// modified, after a message when the text cannot be stored or the file cannot be written,
+    /// untold when another file is there (rKnown's Changed).
+    bool SaveFile(const std::string& xPath, CUserDialogsAbs& xDialogs, RKnownFile* rKnown = nullptr);
     /// Empties the editor, leaving it unmodified.
     void ClearText() { SetBytes({}); }
     /// Selects xLength bytes from xStart of Bytes() (Windows-1252 offsets, as the core counts them)

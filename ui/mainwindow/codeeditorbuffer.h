@@ -14,8 +14,12 @@ public:
     std::string Text() const override;
     void SetText(const std::string& xText) override { m_Editor.SetBytes(xText); }
     void Clear() override { m_Editor.ClearText(); }
-    bool Load(const std::string& xPath) override { return m_Editor.LoadFile(xPath, m_Dialogs); }
-    bool Save(const std::string& xPath) override { return m_Editor.SaveFile(xPath, m_Dialogs); }
+    bool Load(const std::string& xPath, std::optional<RFileStamp>& rStamp) override {
+        return m_Editor.LoadFile(xPath, m_Dialogs, &rStamp);
+    }
+    bool Save(const std::string& xPath, RKnownFile* rKnown) override {
+        return m_Editor.SaveFile(xPath, m_Dialogs, rKnown);
+    }
     /// Selects the bytes; the editor counts the UTF-8 bytes of the same text.
     void Select(int xStart, int xLength) override;
 

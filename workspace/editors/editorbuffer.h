@@ -2,6 +2,9 @@
 /// One editor of the main window as the editor group sees it, and what else the group needs
 /// of the window. The window implements both over its QScintilla editors; tests fake them.
 
+#include "site/program/changedfile.h"
+
+#include <optional>
 #include <string>
 
 /// The text of one editor. Texts are Windows-1252 bytes with CR LF line ends.
@@ -18,12 +21,14 @@ public:
     virtual void SetText(const std::string& xText) = 0;
     /// Empties the text; unmodified afterwards.
     virtual void Clear() = 0;
-    /// Replaces the text with the file at the absolute path xPath, read by ReadEditorFile;
-    /// false, after telling the user, when it cannot be read (the text stays).
-    virtual bool Load(const std::string& xPath) = 0;
-    /// Writes the text into the file at the absolute path xPath by WriteEditorFile; false,
-    /// after telling the user, when it was not written (the text stays modified).
-    virtual bool Save(const std::string& xPath) = 0;
+    /// Replaces the text with the file at the absolute path xPath, read by ReadEditorFile, and
+    /// gives the file read in rStamp; false, after telling the user, when it cannot be read (the
+    /// text and rStamp stay).
+    virtual bool Load(const std::string& xPath, std::optional<RFileStamp>& rStamp) = 0;
+    /// Writes the text into the file at the absolute path xPath by WriteEditorFile, given rKnown
+    /// only over the file it names; false, after telling the user, when it was not written (the
+    /// text stays modified), and untold when another file is there (rKnown's Changed).
+    virtual bool Save(const std::string& xPath, RKnownFile* rKnown) = 0;
     /// Selects xLength bytes of the text from byte xStart and scrolls them into view.
     virtual void Select(int xStart, int xLength) = 0;
 };

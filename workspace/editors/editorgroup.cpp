@@ -13,7 +13,8 @@ bool CEditorGroup::LoadLayoutEditor() {
     if (!QuerySaveLayout()) return false;
     ClearLayoutEditor();
     if (site->LayoutFile.empty()) return true;
-    if (!m_Buffers.Layout.Load(m_Open.m_Project.ToAbsolutePath(site->LayoutFile))) return false;
+    if (!m_Buffers.Layout.Load(m_Open.m_Project.ToAbsolutePath(site->LayoutFile), m_LayoutStamp))
+        return false;
     m_LayoutEditorFile = site->LayoutFile;
     return true;
 }
@@ -25,9 +26,10 @@ bool CEditorGroup::LoadTextEditor() {
     if (page->TextFile.empty()) {
         m_Buffers.Text.Clear();
         m_TextEditorFile.clear();
+        m_TextStamp.reset();
         return true;
     }
-    if (!m_Buffers.Text.Load(m_Open.m_Project.ToAbsolutePath(page->TextFile))) return false;
+    if (!m_Buffers.Text.Load(m_Open.m_Project.ToAbsolutePath(page->TextFile), m_TextStamp)) return false;
     m_TextEditorFile = page->TextFile;
     return true;
 }
@@ -111,23 +113,25 @@ void CEditorGroup::SelectTextError(int xStart, int xLength) {
 }
 
 bool CEditorGroup::QuerySaveLayout() {
-    return QuerySave(m_Buffers.Layout, m_LayoutEditorFile, txtSaveLayout, &CEditorGroup::SaveLayoutAs);
+    return QuerySave(m_Buffers.Layout, m_LayoutEditorFile, m_LayoutStamp, txtSaveLayout,
+                     &CEditorGroup::SaveLayoutAs);
 }
 
 bool CEditorGroup::QuerySaveText() {
-    return QuerySave(m_Buffers.Text, m_TextEditorFile, txtSaveText, &CEditorGroup::SaveTextAs);
+    return QuerySave(m_Buffers.Text, m_TextEditorFile, m_TextStamp, txtSaveText, &CEditorGroup::SaveTextAs);
 }
 
-bool CEditorGroup::QuerySave(CEditorBufferAbs& xBuffer, std::string& rFile, int xQuestion,
-                             bool (CEditorGroup::*xSaveAs)()) {
+bool CEditorGroup::QuerySave(CEditorBufferAbs& xBuffer, std::string& rFile, std::optional<RFileStamp>& rStamp,
+                             int xQuestion, bool (CEditorGroup::*xSaveAs)()) {
     if (!xBuffer.IsModified()) return true;
     switch (m_Dialogs.AskYesNoCancel(GetStringWithParams(ProgramText(xQuestion), {rFile}), kProductName)) {
     case EAnswer::Yes:
-        SaveInto(xBuffer, rFile, xSaveAs);
+        SaveInto(xBuffer, rFile, rStamp, xSaveAs);
         return !xBuffer.IsModified();
     case EAnswer::No:
         xBuffer.Clear();
         rFile.clear();
+        rStamp.reset();
         return true;
     case EAnswer::Cancel:
         break;
@@ -139,12 +143,14 @@ void CEditorGroup::ClearEditors() {
     ClearLayoutEditor();
     m_Buffers.Text.Clear();
     m_TextEditorFile.clear();
+    m_TextStamp.reset();
     ClearPageHtml();
 }
 
 void CEditorGroup::ClearLayoutEditor() {
     m_Buffers.Layout.Clear();
     m_LayoutEditorFile.clear();
+    m_LayoutStamp.reset();
     ClearLayoutHtml();
 }
 

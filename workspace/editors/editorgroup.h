@@ -10,6 +10,7 @@
 #include "workspace/preview/previewmarks.h"
 #include "workspace/project/openproject.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -59,14 +60,19 @@ public:
     /// selected page (page editors). None writes over a file the project is made from (the
     /// project file, the layout, any page's text file) other than its editor's own, decided as
     /// the whole-site run decides it (SourceFiles): that is refused with txtIsSourceFile after
-    /// the path written plainly (PlainPath). False when nothing was saved.
+    /// the path written plainly (PlainPath). A save into the file the layout or text editor holds
+    /// writes only over that file as the editor last read or wrote it: one changed or deleted on
+    /// disk since (by another program, or by the other editor holding the same file) is
+    /// overwritten only when the user says so (SaveOverChanges), else it stays as it is and the
+    /// text unsaved. The previews' saves write their derived files over whatever is there, as
+    /// the whole-site run does. False when nothing was saved.
     bool SaveLayout();
     bool SaveLayoutHtml();
     bool SaveText();
     bool SaveHtml();
     /// The save-as commands: the chooser, then the save, refused as above for a chosen file
     /// the project is made from; the layout and the text file chosen become the site's and
-    /// the page's.
+    /// the page's. The chooser asks before it lets a file be replaced: the one there then goes.
     bool SaveLayoutAs();
     bool SaveLayoutHtmlAs();
     bool SaveTextAs();
@@ -97,9 +103,9 @@ private:
     EUpdate UpdatePage(CSiteGenerator& xGenerator, bool xForViewer);
     /// Makes xTarget for xPage with xPreview when it must be made again.
     template <class Preview> EUpdate Refresh(EPreview xTarget, const CPageNode* xPage, Preview xPreview);
-    /// Asks xQuestion about xBuffer holding rFile, as the two save questions do.
-    bool QuerySave(CEditorBufferAbs& xBuffer, std::string& rFile, int xQuestion,
-                   bool (CEditorGroup::*xSaveAs)());
+    /// Asks xQuestion about xBuffer holding rFile stamped rStamp, as the two save questions do.
+    bool QuerySave(CEditorBufferAbs& xBuffer, std::string& rFile, std::optional<RFileStamp>& rStamp,
+                   int xQuestion, bool (CEditorGroup::*xSaveAs)());
     void ClearLayoutEditor();
     void ClearLayoutHtml();
     void ClearPageHtml();
@@ -109,17 +115,20 @@ private:
     /// After a preview or run: the colours the page writer added count as changes, and
     /// xTarget, when it was made, is current.
     void AfterGeneration(EPreview xTarget, const CPageNode* xPage);
-    /// Saves xBuffer into the stored path xFile (save-as without one).
-    bool SaveInto(CEditorBufferAbs& xBuffer, const std::string& xFile, bool (CEditorGroup::*xSaveAs)());
-    /// The chooser, then the save; the chosen absolute path, empty when nothing was saved.
-    /// xOwnFiles are the stored paths of the files the editor belongs to; none for a preview.
+    /// Saves xBuffer into the stored path xFile, over the file rStamp (save-as without one).
+    bool SaveInto(CEditorBufferAbs& xBuffer, const std::string& xFile, std::optional<RFileStamp>& rStamp,
+                  bool (CEditorGroup::*xSaveAs)());
+    /// The chooser, then the save; the chosen absolute path, empty when nothing was saved, with
+    /// the file written in rStamp. xOwnFiles are the stored paths of the files the editor belongs
+    /// to; none for a preview.
     std::string SaveAs(CEditorBufferAbs& xBuffer, const RSaveChoice& xChoice,
-                       const std::vector<std::string>& xOwnFiles);
+                       const std::vector<std::string>& xOwnFiles, std::optional<RFileStamp>& rStamp);
     /// Saves xBuffer into the absolute path xPath unless it names a file the project is made
     /// from other than one of the stored paths xOwnFiles; that is refused with a message
-    /// (txtIsSourceFile).
+    /// (txtIsSourceFile). Given rStamp, over that file only (SaveOverChanges); rStamp is then
+    /// the file written.
     bool SaveOutsideSources(CEditorBufferAbs& xBuffer, const std::string& xPath,
-                            const std::vector<std::string>& xOwnFiles);
+                            const std::vector<std::string>& xOwnFiles, std::optional<RFileStamp>* rStamp);
     /// The stored path of the selected page's output file.
     std::string PageOutputFile() const;
 
@@ -134,4 +143,6 @@ private:
     std::string m_LayoutHtml;       ///< the last layout preview for the viewer
     std::string m_PageHtml;         ///< the last page preview for the viewer
     bool m_Delivered = false;       ///< a preview arrived since the last one was asked for
+    /// The files the layout and the text editor hold, as each editor last read or wrote them.
+    std::optional<RFileStamp> m_LayoutStamp, m_TextStamp;
 };

@@ -11,7 +11,7 @@
 
 bool CEditorGroup::SaveLayout() {
     if (!m_Open.m_Project.m_Pages.GetWebSite()) return false;
-    return SaveInto(m_Buffers.Layout, m_LayoutEditorFile, &CEditorGroup::SaveLayoutAs);
+    return SaveInto(m_Buffers.Layout, m_LayoutEditorFile, m_LayoutStamp, &CEditorGroup::SaveLayoutAs);
 }
 
 bool CEditorGroup::SaveLayoutHtml() {
@@ -19,19 +19,19 @@ bool CEditorGroup::SaveLayoutHtml() {
     if (!site) return false;
     if (site->LayoutFile.empty()) return SaveLayoutHtmlAs();
     const std::string output = OutputFileName(site->LayoutFile, site->TargetDirectory);
-    return SaveOutsideSources(m_Buffers.LayoutHtml, m_Open.m_Project.ToAbsolutePath(output), {});
+    return SaveOutsideSources(m_Buffers.LayoutHtml, m_Open.m_Project.ToAbsolutePath(output), {}, nullptr);
 }
 
 bool CEditorGroup::SaveText() {
     if (!m_Open.SelectedPage()) return false;
-    return SaveInto(m_Buffers.Text, m_TextEditorFile, &CEditorGroup::SaveTextAs);
+    return SaveInto(m_Buffers.Text, m_TextEditorFile, m_TextStamp, &CEditorGroup::SaveTextAs);
 }
 
 bool CEditorGroup::SaveHtml() {
     const CWebPage* page = m_Open.SelectedPage();
     if (!page) return false;
     if (page->TextFile.empty()) return SaveHtmlAs();
-    return SaveOutsideSources(m_Buffers.Html, m_Open.m_Project.ToAbsolutePath(PageOutputFile()), {});
+    return SaveOutsideSources(m_Buffers.Html, m_Open.m_Project.ToAbsolutePath(PageOutputFile()), {}, nullptr);
 }
 
 bool CEditorGroup::SaveLayoutAs() {
@@ -39,7 +39,7 @@ bool CEditorGroup::SaveLayoutAs() {
     if (!site) return false;
     const std::string chosen =
         SaveAs(m_Buffers.Layout, {LayoutsFolder(m_Open), "", "tpl", ProgramText(txtLayoutFilter)},
-               {m_LayoutEditorFile, site->LayoutFile});
+               {m_LayoutEditorFile, site->LayoutFile}, m_LayoutStamp);
     if (chosen.empty()) return false;
     site->LayoutFile = ToRelativePath(m_Open.m_Project, chosen, m_Dialogs);
     m_LayoutEditorFile = site->LayoutFile;
@@ -52,7 +52,9 @@ bool CEditorGroup::SaveLayoutAs() {
 bool CEditorGroup::SaveLayoutHtmlAs() {
     // A derived file: saving it changes nothing in the project.
     if (!m_Open.m_Project.m_Pages.GetWebSite()) return false;
-    return !SaveAs(m_Buffers.LayoutHtml, {LayoutsFolder(m_Open), "", "html", ProgramText(txtHtmlFilter)}, {})
+    std::optional<RFileStamp> written;
+    return !SaveAs(m_Buffers.LayoutHtml, {LayoutsFolder(m_Open), "", "html", ProgramText(txtHtmlFilter)}, {},
+                   written)
                 .empty();
 }
 
@@ -62,7 +64,7 @@ bool CEditorGroup::SaveTextAs() {
     // The page's own text may not exist yet, and then the editor holds no file.
     const std::string chosen =
         SaveAs(m_Buffers.Text, {TextFileFolder(m_Open), "", "txt", ProgramText(txtTextFilter)},
-               {m_TextEditorFile, page->TextFile});
+               {m_TextEditorFile, page->TextFile}, m_TextStamp);
     if (chosen.empty()) return false;
     page->TextFile = ToRelativePath(m_Open.m_Project, chosen, m_Dialogs);
     page->Modified = true;
@@ -82,24 +84,31 @@ bool CEditorGroup::SaveHtmlAs() {
         choice.StartFolder = ExtractFileDir(output);
         choice.FileName = output.substr(output.find_last_of("/\\") + 1);
     }
-    return !SaveAs(m_Buffers.Html, choice, {}).empty();
+    std::optional<RFileStamp> written;
+    return !SaveAs(m_Buffers.Html, choice, {}, written).empty();
 }
 
 bool CEditorGroup::SaveInto(CEditorBufferAbs& xBuffer, const std::string& xFile,
-                            bool (CEditorGroup::*xSaveAs)()) {
+                            std::optional<RFileStamp>& rStamp, bool (CEditorGroup::*xSaveAs)()) {
     if (xFile.empty()) return (this->*xSaveAs)();
-    return SaveOutsideSources(xBuffer, m_Open.m_Project.ToAbsolutePath(xFile), {xFile});
+    return SaveOutsideSources(xBuffer, m_Open.m_Project.ToAbsolutePath(xFile), {xFile}, &rStamp);
 }
 
 std::string CEditorGroup::SaveAs(CEditorBufferAbs& xBuffer, const RSaveChoice& xChoice,
-                                 const std::vector<std::string>& xOwnFiles) {
+                                 const std::vector<std::string>& xOwnFiles,
+                                 std::optional<RFileStamp>& rStamp) {
     const std::string chosen = m_Window.ChooseFileToSave(xChoice);
-    if (chosen.empty() || !SaveOutsideSources(xBuffer, chosen, xOwnFiles)) return "";
+    if (chosen.empty()) return "";
+    // The chooser asked before it let a file there be replaced: the one there now may go.
+    std::optional<RFileStamp> stamp = FileStampOf(chosen);
+    if (!SaveOutsideSources(xBuffer, chosen, xOwnFiles, &stamp)) return "";
+    rStamp = stamp;
     return chosen;
 }
 
 bool CEditorGroup::SaveOutsideSources(CEditorBufferAbs& xBuffer, const std::string& xPath,
-                                      const std::vector<std::string>& xOwnFiles) {
+                                      const std::vector<std::string>& xOwnFiles,
+                                      std::optional<RFileStamp>* rStamp) {
     const CProjectState& project = m_Open.m_Project;
     CNormalPaths normal(m_FolderCase);
     CStableFiles own(normal);
@@ -110,7 +119,9 @@ bool CEditorGroup::SaveOutsideSources(CEditorBufferAbs& xBuffer, const std::stri
         m_Dialogs.ShowMessage(PlainPath(xPath) + ProgramText(txtIsSourceFile), kProductName);
         return false;
     }
-    return xBuffer.Save(xPath);
+    if (!rStamp) return xBuffer.Save(xPath, nullptr);
+    return SaveOverChanges(m_Dialogs, xPath, *rStamp,
+                           [&](RKnownFile& rKnown) { return xBuffer.Save(xPath, &rKnown); });
 }
 
 std::string CEditorGroup::PageOutputFile() const {

@@ -1,11 +1,13 @@
 #include "workspace/project/projectcommands.h"
 
+#include "site/program/changedfile.h"
 #include "site/program/programtexts.h"
 #include "site/projectfile/projectfilenames.h"
 #include "site/projectfile/projectloader.h"
 #include "site/projectfile/projectwriter.h"
 #include "workspace/project/relativepath.h"
 
+#include <optional>
 #include <vector>
 
 namespace {
@@ -50,6 +52,15 @@ private:
     std::string m_AbsBaseDir;
 };
 
+// Writes the project into xPath over the file rStamp, asking before another is replaced
+// (SaveOverChanges); rStamp is then the file written.
+bool WriteOver(CProjectState& xProject, CUserDialogsAbs& xDialogs, const std::string& xPath,
+               std::optional<RFileStamp>& rStamp) {
+    return SaveOverChanges(xDialogs, xPath, rStamp, [&](RKnownFile& rKnown) {
+        return WriteWebSite(xProject, xDialogs, xPath, &rKnown);
+    });
+}
+
 } // namespace
 
 void OpenProjectFile(COpenProject& xOpen, CUserDialogsAbs& xDialogs, CEditorTextsAbs& xEditors,
@@ -64,7 +75,7 @@ void SaveWebSite(CProjectState& xProject, CUserDialogsAbs& xDialogs) {
     if (xProject.m_ProjectFile.empty())
         SaveWebSiteAs(xProject, xDialogs);
     else
-        WriteWebSite(xProject, xDialogs, xProject.m_ProjectFile);
+        WriteOver(xProject, xDialogs, xProject.m_ProjectFile, xProject.m_ProjectStamp);
 }
 
 void SaveWebSiteAs(CProjectState& xProject, CUserDialogsAbs& xDialogs) {
@@ -73,6 +84,8 @@ void SaveWebSiteAs(CProjectState& xProject, CUserDialogsAbs& xDialogs) {
 }
 
 void SaveWebSiteAs(CProjectState& xProject, CUserDialogsAbs& xDialogs, const std::string& xPath) {
+    // The chooser asked before it let a file there be replaced: the one there now may go.
+    std::optional<RFileStamp> stamp = FileStampOf(xPath);
     const std::string folder = ExtractFileDir(xPath);
     CRebaseUndo undo(xProject);
     if (folder != xProject.m_RelBaseDir) {
@@ -84,10 +97,12 @@ void SaveWebSiteAs(CProjectState& xProject, CUserDialogsAbs& xDialogs, const std
             xProject.m_AbsBaseDir = xProject.m_RelBaseDir;
         }
     }
-    if (WriteWebSite(xProject, xDialogs, xPath))
+    if (WriteOver(xProject, xDialogs, xPath, stamp)) {
         xProject.m_ProjectFile = xPath;
-    else
+        xProject.m_ProjectStamp = stamp;
+    } else {
         undo.Restore();
+    }
 }
 
 void RecalcRelativePaths(CProjectState& xProject, CUserDialogsAbs& xDialogs) {

@@ -16,7 +16,9 @@ void OpenProjectFile(COpenProject& xOpen, CUserDialogsAbs& xDialogs, CEditorText
                      const std::string& xPath);
 
 /// Saves the project under its file name, or, for a project that has none yet, as a new
-/// file. Whether it was saved shows in the change flags.
+/// file. A file changed or deleted on disk since the project was read or last written there is
+/// overwritten only when the user says so (SaveOverChanges); else it and its backup stay as they
+/// are. Whether it was saved shows in the change flags.
 void SaveWebSite(CProjectState& xProject, CUserDialogsAbs& xDialogs);
 
 /// Lets the user choose a file and saves the project under it.
@@ -27,6 +29,7 @@ void SaveWebSiteAs(CProjectState& xProject, CUserDialogsAbs& xDialogs);
 /// Yes re-bases them onto the new folder, No keeps them, Cancel saves nothing. The re-based
 /// paths and the new file name take effect only once xPath is written: a save that fails or
 /// is declined leaves the project, its paths, its file name and its change flags as they were.
+/// The chooser asked before it let a file be replaced: the one at xPath is written over.
 void SaveWebSiteAs(CProjectState& xProject, CUserDialogsAbs& xDialogs, const std::string& xPath);
 
 /// Re-bases every stored path (layout, target folder, text files, converter projects) from

@@ -160,6 +160,35 @@ TEST_F(EditorTabsTest, SaveWritesTheTextAsWindows1252WithCrLf) {
     EXPECT_FALSE(Editor("ee_Text")->isModified());
 }
 
+// Another program changed the page's text since the tab loaded it: Save asks first, and No
+// leaves both changes where they are.
+TEST_F(EditorTabsTest, SaveOverATextChangedOnDiskAsksFirst) {
+    Select("Home");
+    ShowPageTab("ts_PageText");
+    Editor("ee_Text")->insert("typed ");
+    QFile text(Folder() + "texts/index.txt");
+    ASSERT_TRUE(text.open(QIODevice::Append));
+    text.write("Added elsewhere.\r\n");
+    text.close();
+    const QByteArray changed = Bytes("texts/index.txt");
+    m_Window->UpdateActions();
+
+    m_Dialogs.AnswerYesNo(false);
+    ToolAction("tb_Text", 9)->trigger(); // save
+    ASSERT_EQ(m_Dialogs.Calls().size(), 1u);
+    EXPECT_EQ(m_Dialogs.Calls()[0].m_Kind, EDialogKind::YesNo);
+    EXPECT_NE(m_Dialogs.Calls()[0].m_Text.find("\"" + ToCp1252(Folder()).value() +
+                                               "texts/index.txt\" has been changed"),
+              std::string::npos);
+    EXPECT_EQ(Bytes("texts/index.txt"), changed);
+    EXPECT_TRUE(Editor("ee_Text")->isModified());
+
+    m_Dialogs.AnswerYesNo(true);
+    ToolAction("tb_Text", 9)->trigger();
+    EXPECT_EQ(Bytes("texts/index.txt").toStdString(), Editor("ee_Text")->Bytes().value());
+    EXPECT_FALSE(Editor("ee_Text")->isModified());
+}
+
 // A layout named like its own page in the target folder: the site's HTML tab saves into the
 // layout's own name. The save and the save-as of the HTML tabs refuse every file the site is made
 // from, as the whole-site run does.

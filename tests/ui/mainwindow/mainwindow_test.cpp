@@ -103,6 +103,28 @@ TEST_F(MainWindowTest, OpeningAndSavingUnchangedGivesTheSameFile) {
     EXPECT_TRUE(QFile::exists(m_Scratch.path() + "/with blanks/example.bak"));
 }
 
+// Another program changed the project file since it was opened: Save asks first, and No leaves
+// the file as that program wrote it, without a backup.
+TEST_F(MainWindowTest, SavingOverAProjectFileChangedOnDiskAsksFirst) {
+    m_Window->OpenProject(Example());
+    QFile project(m_Scratch.path() + "/with blanks/example.wst");
+    ASSERT_TRUE(project.open(QIODevice::Append));
+    project.write("\r\n");
+    project.close();
+    ASSERT_TRUE(project.open(QIODevice::ReadOnly));
+    const QByteArray changed = project.readAll();
+    project.close();
+
+    m_Dialogs.AnswerYesNo(false);
+    Find<QAction>("ac_SaveWebSite")->trigger();
+    ASSERT_EQ(m_Dialogs.Calls().size(), 1u);
+    EXPECT_EQ(m_Dialogs.Calls()[0].m_Kind, EDialogKind::YesNo);
+    EXPECT_NE(m_Dialogs.Calls()[0].m_Text.find(Example() + "\" has been changed"), std::string::npos);
+    ASSERT_TRUE(project.open(QIODevice::ReadOnly));
+    EXPECT_EQ(project.readAll(), changed);
+    EXPECT_FALSE(QFile::exists(m_Scratch.path() + "/with blanks/example.bak"));
+}
+
 // The paths re-based onto a folder that cannot take the file would stay, and the next save
 // would go to the failed name.
 TEST_F(MainWindowTest, FailedSaveAsLeavesTheProjectWhereItWas) {

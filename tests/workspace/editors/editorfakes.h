@@ -31,13 +31,13 @@ public:
         m_Text.clear();
         m_Modified = false;
     }
-    bool Load(const std::string& xPath) override {
-        if (!ReadEditorFile(xPath, m_Text, m_Dialogs)) return false;
+    bool Load(const std::string& xPath, std::optional<RFileStamp>& rStamp) override {
+        if (!ReadEditorFile(xPath, m_Text, m_Dialogs, &rStamp)) return false;
         m_Modified = false;
         return true;
     }
-    bool Save(const std::string& xPath) override {
-        if (!WriteEditorFile(xPath, m_Text, m_Dialogs)) return false;
+    bool Save(const std::string& xPath, RKnownFile* rKnown) override {
+        if (!WriteEditorFile(xPath, m_Text, m_Dialogs, rKnown)) return false;
         m_Modified = false;
         return true;
     }

@@ -195,4 +195,96 @@ TEST_F(SaveAs, CancelledSaveDialogWritesNothing) {
     EXPECT_TRUE(fs::is_empty(m_Dir / "b"));
 }
 
+// A project file changed or deleted on disk since the project was read or last written there.
+class SaveOverChange : public ::testing::Test {
+protected:
+    SaveOverChange() {
+        m_Folder.Write("site.wst", ReadProjectFixture("golden.wst"));
+        m_Folder.Write("site.bak", "older");
+        EXPECT_TRUE(LoadWebSite(m_Project, m_Dialogs, m_Folder.Path("site.wst")));
+        m_Project.SetModified();
+    }
+
+    /// The file's bytes; "(none)" when there is no file.
+    std::string Content(const std::string& xName) const {
+        return m_Folder.Exists(xName) ? m_Folder.Read(xName) : "(none)";
+    }
+    std::size_t Entries() const {
+        return static_cast<std::size_t>(std::distance(fs::directory_iterator(m_Folder.Path()), {}));
+    }
+
+    TempFolder m_Folder;
+    CProjectState m_Project;
+    CFakeDialogs m_Dialogs;
+};
+
+struct ROverChangeCase {
+    const char* name;
+    bool deleted;   ///< deleted on disk, else rewritten
+    bool overwrite; ///< the answer to the question
+};
+
+void PrintTo(const ROverChangeCase& xCase, std::ostream* xOut) {
+    *xOut << xCase.name;
+}
+
+class SaveOverChangeCase : public SaveOverChange, public ::testing::WithParamInterface<ROverChangeCase> {};
+
+// A No leaves the file and its backup as they are; a Yes writes the project, and the file it
+// replaced becomes the backup.
+TEST_P(SaveOverChangeCase, AsksAndTheAnswerDecidesWhichChangeStays) {
+    const ROverChangeCase& c = GetParam();
+    if (c.deleted)
+        fs::remove(m_Folder.Path("site.wst"));
+    else
+        m_Folder.Write("site.wst", "rewritten on disk");
+    const std::string changed = Content("site.wst");
+    m_Dialogs.m_Answers = {c.overwrite ? EAnswer::Yes : EAnswer::No};
+
+    SaveWebSite(m_Project, m_Dialogs);
+    ASSERT_EQ(m_Dialogs.m_Shown.size(), 1u);
+    EXPECT_EQ(m_Dialogs.m_Shown[0].kind, "yes/no");
+    EXPECT_EQ(m_Dialogs.m_Shown[0].text, "The file \"" + m_Folder.Path("site.wst") +
+                                             "\" has been changed or deleted on disk since it was loaded or "
+                                             "last saved. If you save, those changes are lost. Save anyway?");
+    EXPECT_EQ(m_Dialogs.m_Shown[0].caption, "Warning");
+    EXPECT_EQ(m_Project.m_Modified, !c.overwrite);
+    if (c.overwrite) {
+        EXPECT_EQ(Content("site.wst").rfind("Quillmark VERSION", 0), 0u);
+        EXPECT_EQ(Content("site.bak"), c.deleted ? "older" : changed);
+    } else {
+        EXPECT_EQ(Content("site.wst"), changed);
+        EXPECT_EQ(Content("site.bak"), "older");
+    }
+    EXPECT_EQ(Entries(), c.deleted && !c.overwrite ? 1u : 2u) << "nothing else left";
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, SaveOverChangeCase,
+                         ::testing::Values(ROverChangeCase{"RewrittenYes", false, true},
+                                           ROverChangeCase{"RewrittenNo", false, false},
+                                           ROverChangeCase{"DeletedYesMakesItAgain", true, true},
+                                           ROverChangeCase{"DeletedNoLeavesItGone", true, false}),
+                         [](const auto& xInfo) { return std::string(xInfo.param.name); });
+
+// Neither a save nor a save as counts as a change on disk at the next save; the file saved as
+// is the one compared with afterwards.
+TEST_F(SaveOverChange, TheProjectsOwnSavesAreNoChangesOnDisk) {
+    SaveWebSite(m_Project, m_Dialogs);
+    m_Project.SetModified();
+    SaveWebSite(m_Project, m_Dialogs);
+    SaveWebSiteAs(m_Project, m_Dialogs, m_Folder.Path("copy.wst"));
+    m_Project.SetModified();
+    SaveWebSite(m_Project, m_Dialogs);
+    EXPECT_TRUE(m_Dialogs.m_Shown.empty());
+    EXPECT_FALSE(m_Project.m_Modified);
+
+    m_Folder.Write("copy.wst", "rewritten on disk");
+    m_Project.SetModified();
+    m_Dialogs.m_Answers = {EAnswer::No};
+    SaveWebSite(m_Project, m_Dialogs);
+    ASSERT_EQ(m_Dialogs.m_Shown.size(), 1u);
+    EXPECT_NE(m_Dialogs.m_Shown[0].text.find(m_Folder.Path("copy.wst")), std::string::npos);
+    EXPECT_EQ(Content("copy.wst"), "rewritten on disk");
+}
+
 } // namespace

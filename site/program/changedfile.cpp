@@ -1,0 +1,33 @@
+#include "site/program/changedfile.h"
+
+#include "site/program/programtexts.h"
+#include "support/resstringfactory.h"
+#include "support/utlpath.h"
+
+CReplacementFile ReplacementOver(const std::string& xPath, const RKnownFile* xKnown) {
+    return xKnown ? CReplacementFile(xPath, xKnown->Stamp) : CReplacementFile(xPath);
+}
+
+void TakeWritten(const CReplacementFile& xFile, RKnownFile* rKnown) {
+    if (rKnown) rKnown->Stamp = xFile.WrittenStamp();
+}
+
+bool RefusedAsChanged(const CReplacementFile& xFile, RKnownFile* rKnown) {
+    if (!rKnown || xFile.FailedStep() != EFileStep::Changed) return false;
+    rKnown->Changed = true;
+    return true;
+}
+
+bool SaveOverChanges(CUserDialogsAbs& xDialogs, const std::string& xPath, std::optional<RFileStamp>& rStamp,
+                     const std::function<bool(RKnownFile&)>& xSave) {
+    RKnownFile known{rStamp};
+    while (!xSave(known)) {
+        if (!known.Changed) return false;
+        // Stamped before the question: a change while it is open is asked about again.
+        known = {FileStampOf(xPath)};
+        const std::string question = GetStringWithParams(ProgramText(txtChangedOnDisk), {PlainPath(xPath)});
+        if (!xDialogs.AskYesNo(question, ProgramText(txtWarning))) return false;
+    }
+    rStamp = known.Stamp;
+    return true;
+}
