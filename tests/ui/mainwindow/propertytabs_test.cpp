@@ -25,6 +25,25 @@ TEST_F(MainWindowTest, ACharacterTheProjectCannotHoldIsRefused) {
     EXPECT_FALSE(Modified());
 }
 
+// A title pasted with characters the project cannot hold is refused whole: while the message
+// names each of them, the field already shows the title that the tree and the record keep.
+TEST_F(MainWindowTest, ARefusedTitleShowsWhatIsKeptWhileItsRefusalIsSaid) {
+    m_Window->OpenProject(Example());
+    Tree()->setCurrentIndex(IndexOf("Home"));
+    QLineEdit* title = Find<QLineEdit>("edt_PageTitle");
+    QString shownWhileSaid;
+    m_Dialogs.WhileMessageShown([&] { shownWhileSaid = title->text(); });
+    title->selectAll();
+    title->insert(QString::fromUtf8("Home \U0001F600\u4E2D\u0141"));
+    EXPECT_EQ(shownWhileSaid, "Home");
+    EXPECT_EQ(title->text(), "Home");
+    EXPECT_EQ(Tree()->currentIndex().data().toString(), "Home");
+    EXPECT_EQ(m_Window->Project().Selected()->Text(), "Home");
+    EXPECT_EQ(m_Dialogs.Messages(),
+              std::vector<std::string>{
+                  "The text holds characters that Quillmark cannot store: U+1F600, U+4E2D, U+0141"});
+}
+
 TEST_F(MainWindowTest, AValueTheReaderWouldNotGiveBackIsPointedOutOnce) {
     m_Window->OpenProject(Example());
     QLineEdit* description = Find<QLineEdit>("edt_Description");
