@@ -37,17 +37,25 @@ CFileChoice Choice(const std::string& xFolder, const char* xExtension, EProgramT
 
 } // namespace
 
+bool Tfrm_WebSite::MayGiveUpProject() {
+    bool allowed = false;
+    Run([&] { allowed = QuerySaveWebSite(m_Open, m_Dialogs, Editors()); });
+    if (!allowed) ShowSelectedFiles();
+    return allowed;
+}
+
 void Tfrm_WebSite::ac_NewWebSiteExecute() {
-    if (!QuerySaveWebSite(m_Open, m_Dialogs, Editors())) return;
+    if (!MayGiveUpProject()) return;
     NewWebSite(m_Open, Editors());
     ShowProject();
 }
 
 void Tfrm_WebSite::ac_OpenWebSiteExecute() {
-    if (!QuerySaveWebSite(m_Open, m_Dialogs, Editors())) return;
+    if (!MayGiveUpProject()) return;
     const std::string path =
         m_Dialogs.ChooseFileToOpen(Choice(WebsitesFolder(m_Open), "wst", txtProjectFilter, false));
-    if (path.empty()) return;
+    // Nothing chosen, the project stays: what the questions emptied shows again.
+    if (path.empty()) return ShowSelectedFiles();
     OpenProjectFile(m_Open, m_Dialogs, Editors(), path);
     ShowProject();
 }
