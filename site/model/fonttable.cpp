@@ -44,6 +44,16 @@ std::string MakeSampleHtml(const std::string& xName, int xSize, bool xBold, bool
     return html;
 }
 
+namespace {
+
+// "test string" in the row's font, as its example shows it.
+std::string ExampleOf(const CFontRow& xRow) {
+    return MakeSampleHtml(xRow.FontName, xRow.Size, xRow.Bold, xRow.Italic, xRow.Underline, xRow.Color,
+                          "test string");
+}
+
+} // namespace
+
 int CFontRow::RowHeight() const {
     return std::max(2 * Size, kStandardRowHeight);
 }
@@ -67,7 +77,7 @@ bool CFontTable::SetFontRow(std::size_t xRow, const std::string& xName, int xSiz
     row.Italic = xItalic;
     row.Underline = xUnderline;
     row.Color = xColor;
-    row.Example = MakeSampleHtml(xName, xSize, xBold, xItalic, xUnderline, xColor, "test string");
+    row.Example = ExampleOf(row);
     MarkChanged();
     return true;
 }
@@ -87,6 +97,7 @@ void CFontTable::EditRow(std::size_t xRow, const std::string& xName, bool xBold,
     row.Bold = xBold;
     row.Italic = xItalic;
     row.Underline = xUnderline;
+    row.Example = ExampleOf(row);
     MarkChanged();
 }
 

@@ -54,7 +54,7 @@ public:
     /// nothing changes, also when no row has that tag.
     bool SetTagFont(const std::string& xTag, const std::string& xName, int xSize, bool xBold, bool xItalic,
                     bool xUnderline, const std::string& xColor);
-    /// Sets the in-place editable parts of a row; the example stays as it was.
+    /// Sets the in-place editable parts of a row and rebuilds its example, as SetFontRow does.
     void EditRow(std::size_t xRow, const std::string& xName, bool xBold, bool xItalic, bool xUnderline);
     /// Copies the font of the "p" row into m_DefaultFont.
     void TakeDefaultFont();

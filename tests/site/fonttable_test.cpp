@@ -94,13 +94,17 @@ TEST(CFontTable, DefaultFontComesFromTheParagraphRow) {
     EXPECT_EQ(table.m_DefaultFont.Color, 0x800000u);
 }
 
-TEST(CFontTable, InPlaceEditKeepsTheExample) {
-    CFontTable table;
-    const std::string example = table.Row(2).Example;
-    table.EditRow(2, "Courier", true, true, true);
-    EXPECT_EQ(table.Row(2).FontName, "Courier");
-    EXPECT_TRUE(table.Row(2).Underline);
-    EXPECT_EQ(table.Row(2).Example, example);
+// What is typed or ticked in the grid shows in the example at once, as a font chosen does.
+TEST(CFontTable, InPlaceEditShowsInTheExample) {
+    CFontTable edited;
+    CFontTable chosen;
+    const CFontRow& row = edited.Row(2);
+    edited.EditRow(2, "Courier", true, true, true);
+    EXPECT_EQ(row.FontName, "Courier");
+    EXPECT_TRUE(row.Underline);
+    ASSERT_TRUE(chosen.SetFontRow(2, "Courier", row.Size, true, true, true, row.Color));
+    EXPECT_EQ(row.Example, chosen.Row(2).Example);
+    EXPECT_NE(row.Example, CFontTable().Row(2).Example);
 }
 
 TEST(CFontTable, EntryISetsRowIWhateverItsTag) {

@@ -74,6 +74,7 @@ bool CFontTableModel::setData(const QModelIndex& xIndex, const QVariant& xValue,
         return false;
     }
     m_Table.EditRow(index, row.FontName, row.Bold, row.Italic, row.Underline);
-    emit dataChanged(xIndex, xIndex);
+    // The row's example follows the edit.
+    emit dataChanged(xIndex, xIndex.siblingAtColumn(colExample));
     return true;
 }

@@ -5,8 +5,7 @@
 #include "site/model/fonttable.h"
 #include "ui/dialogs/tablemodel.h"
 
-/// Shows a CFontTable. Edits of the name and the styles leave the example as it was until
-/// the row's font is next chosen.
+/// Shows a CFontTable. Edits of the name and the styles show in the row's example at once.
 class CFontTableModel : public CTableModel {
 public:
     /// The columns, in order.

@@ -4,6 +4,7 @@
 #include "support/resqlmark.h"
 #include "ui/platform/colors.h"
 #include "ui/platform/encoding.h"
+#include "ui/platform/keptfieldtext.h"
 #include "ui/platform/restargets.h"
 #include "ui/platform/textbindings.h"
 #include "ui/viewer/browserengine.h"
@@ -226,14 +227,17 @@ QLineEdit* CMenuDialog::MakeNumberField(const QString& xName, CMenuNumber& xNumb
 QLineEdit* CMenuDialog::MakeStyleField(const QString& xName, std::string& xStyle) {
     auto* field = new QLineEdit;
     field->setObjectName(xName);
-    auto show = [field, &xStyle] { field->setText(FromCp1252(xStyle)); };
-    connect(field, &QLineEdit::textEdited, this, [this, &xStyle, show](const QString& xText) {
-        const std::optional<std::string> style = ToCp1252OrRefuse(WithoutLineBreaks(xText), m_Dialogs);
-        if (!style) return show();
-        xStyle = *style;
-        m_Menu.MarkChanged();
+    // The field shows what the setting keeps before a refusal is said.
+    connect(field, &QLineEdit::textEdited, this, [this, field, &xStyle](const QString& xText) {
+        const std::optional<std::string> style = ToCp1252(WithoutLineBreaks(xText));
+        if (style) {
+            xStyle = *style;
+            m_Menu.MarkChanged();
+        }
+        ShowKeptText(*field, FromCp1252(xStyle));
+        if (!style) RefuseNotStorable(xText, m_Dialogs);
     });
-    m_Fillers.push_back(show);
+    m_Fillers.push_back([field, &xStyle] { field->setText(FromCp1252(xStyle)); });
     return field;
 }
 

@@ -48,19 +48,45 @@ CTableDialog::CTableDialog(const std::string& xCaption, CTableModel* xModel, CCh
 }
 
 void CTableDialog::showEvent(QShowEvent* xpEvent) {
-    FitToTable();
+    FitToTable(ScreenArea());
+    // Placed for its size before the fit, the dialog may reach beyond the screen now.
+    MoveOntoScreen();
     QDialog::showEvent(xpEvent);
 }
 
-void CTableDialog::FitToTable() {
+QRect CTableDialog::ScreenArea() const {
+    return screen() ? screen()->availableGeometry() : frameGeometry();
+}
+
+void CTableDialog::MoveOntoScreen() {
+    const QRect area = ScreenArea();
+    QRect frame = frameGeometry();
+    frame.moveRight(std::min(frame.right(), area.right()));
+    frame.moveBottom(std::min(frame.bottom(), area.bottom()));
+    frame.moveLeft(std::max(frame.left(), area.left()));
+    frame.moveTop(std::max(frame.top(), area.top()));
+    if (frame.topLeft() == frameGeometry().topLeft()) return;
+    // Placed by the dialog, not by the user: it is centred again when shown again.
+    const bool placedByUser = testAttribute(Qt::WA_Moved);
+    move(frame.topLeft());
+    setAttribute(Qt::WA_Moved, placedByUser);
+}
+
+void CTableDialog::FitToTable(const QRect& xArea) {
     layout()->activate();
-    const QSize around = size() - m_View->size(); // tool bar, buttons, margins
-    const QSize screenSize = screen() ? screen()->availableGeometry().size() : size();
-    resize((around + WholeTableSize()).expandedTo(size()).boundedTo(screenSize));
+    const QSize around = size() - m_View->size();             // tool bar, buttons, margins
+    const QSize decoration = frameGeometry().size() - size(); // the window manager's frame
+    const QSize room = (xArea.size() - decoration).expandedTo(size());
+    resize((around + WholeTableSize()).expandedTo(size()).boundedTo(room));
 }
 
 void CTableDialog::RefitShownTable() {
-    if (isVisible()) FitToTable();
+    if (!isVisible()) return;
+    const QRect area = ScreenArea();
+    FitToTable(QRect(QPoint(area.left(), frameGeometry().top()), area.bottomRight()));
+    MoveOntoScreen();
+    // The rows' room changed under the row the change made current.
+    m_View->scrollTo(m_View->currentIndex());
 }
 
 QSize CTableDialog::WholeTableSize() {

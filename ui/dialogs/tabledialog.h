@@ -14,6 +14,7 @@
 
 #include <functional>
 
+class QRect;
 class QShowEvent;
 class QTableView;
 class QToolBar;
@@ -33,7 +34,8 @@ public:
     void ClearTable();
 
 protected:
-    /// Fits the dialog to the table (FitToTable), as it does after every change of the table.
+    /// Fits the dialog to the table on the whole screen and moves it onto the screen where the
+    /// fit made it reach beyond; after every change of the table it fits it again in place.
     void showEvent(QShowEvent* xpEvent) override;
 
     /// A dialog captioned xCaption (Windows-1252) over xModel and its table's flags, asking
@@ -61,9 +63,16 @@ protected:
 
 private:
     /// Widens each column to its header and its widest cell, and the dialog to the table
-    /// (rows included), as far as the screen allows; it never shrinks what the user set.
-    void FitToTable();
-    /// FitToTable after a change of the table, while the dialog is shown; a hidden dialog is
+    /// (rows included), as far as its frame may reach within xArea; beyond that the table
+    /// scrolls. It never shrinks what the user set.
+    void FitToTable(const QRect& xArea);
+    /// The part of the screen the dialog is on that windows may take.
+    QRect ScreenArea() const;
+    /// Moves the dialog onto ScreenArea where it reaches beyond it.
+    void MoveOntoScreen();
+    /// FitToTable after a change of the table, while the dialog is shown: it grows down only
+    /// into the room below it, so that its top, and the add button on it, stay where they are;
+    /// only a table grown wider than the room right of it moves it left. A hidden dialog is
     /// fitted when it is shown.
     void RefitShownTable();
     /// Widens each column to its header and its widest cell; the size of the table then, with

@@ -12,7 +12,6 @@
 #include "ui/platform/vetoes.h"
 #include "workspace/project/chooserfolders.h"
 #include "workspace/project/projectcommands.h"
-#include "workspace/project/savequestion.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -264,9 +263,7 @@ void Tfrm_WebSite::OpenProject(const std::string& xPath) {
 // A run walks the project between pages: closing is refused then, as is giving up changes
 // the user has not agreed to give up.
 void Tfrm_WebSite::closeEvent(QCloseEvent* xpEvent) {
-    bool allowed = false;
-    Run([&] { allowed = QuerySaveWebSite(m_Open, m_Dialogs, Editors()); });
-    if (allowed)
+    if (MayGiveUpProject())
         xpEvent->accept();
     else
         xpEvent->ignore();

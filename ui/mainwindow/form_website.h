@@ -81,6 +81,10 @@ private:
     /// A check box of the page properties, connected to its rule.
     QCheckBox* AddBox(QWidget* xpPage, EPageBox xBox, const char* xName, ECaption xCaption);
 
+    /// Asks whether the open project may be given up (QuerySaveWebSite). Its questions may have
+    /// emptied an editor: when the project stays, the selected node shows its files again.
+    bool MayGiveUpProject();
+
     // Commands of the menus and the tool bar.
     void ac_NewWebSiteExecute();
     void ac_OpenWebSiteExecute();
@@ -124,6 +128,9 @@ private:
     /// The site's and the page's property tabs brought forward.
     void ShowProperties() override;
     bool OpenDocument(const std::string& xPath) override;
+    /// Readies the editor tab on top for the selected node, as selecting it does; when that
+    /// editor cannot show its file, the properties come forward instead.
+    void ShowSelectedFiles();
     /// Shows the tree anew, expanded, with the project's selection.
     void ShowTree();
     /// Shows the whole project: tree, fields, tool-bar switches, property tabs in front.

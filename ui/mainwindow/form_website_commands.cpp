@@ -7,6 +7,7 @@
 #include "ui/dialogs/menudialog.h"
 #include "ui/dialogs/sitetabledialogs.h"
 #include "ui/platform/encoding.h"
+#include "ui/platform/keptfieldtext.h"
 #include "ui/platform/shellopen.h"
 #include "ui/viewer/helppage.h"
 #include "workspace/builders/namerule.h"
@@ -36,17 +37,25 @@ CFileChoice Choice(const std::string& xFolder, const char* xExtension, EProgramT
 
 } // namespace
 
+bool Tfrm_WebSite::MayGiveUpProject() {
+    bool allowed = false;
+    Run([&] { allowed = QuerySaveWebSite(m_Open, m_Dialogs, Editors()); });
+    if (!allowed) ShowSelectedFiles();
+    return allowed;
+}
+
 void Tfrm_WebSite::ac_NewWebSiteExecute() {
-    if (!QuerySaveWebSite(m_Open, m_Dialogs, Editors())) return;
+    if (!MayGiveUpProject()) return;
     NewWebSite(m_Open, Editors());
     ShowProject();
 }
 
 void Tfrm_WebSite::ac_OpenWebSiteExecute() {
-    if (!QuerySaveWebSite(m_Open, m_Dialogs, Editors())) return;
+    if (!MayGiveUpProject()) return;
     const std::string path =
         m_Dialogs.ChooseFileToOpen(Choice(WebsitesFolder(m_Open), "wst", txtProjectFilter, false));
-    if (path.empty()) return;
+    // Nothing chosen, the project stays: what the questions emptied shows again.
+    if (path.empty()) return ShowSelectedFiles();
     OpenProjectFile(m_Open, m_Dialogs, Editors(), path);
     ShowProject();
 }
@@ -164,19 +173,16 @@ void Tfrm_WebSite::sb_LWProjectClick() {
 }
 
 // Each change of a field's text is stored at once; a character the project cannot hold is
-// refused, and what the record keeps is shown.
+// refused. The field shows what the record keeps before the refusal is said, so that refused
+// text is never on show as if it were kept.
 void Tfrm_WebSite::FieldEdited(EPropertyField xField, const QString& xText) {
-    QLineEdit* edit = m_Fields[static_cast<std::size_t>(xField)];
     Run([&] {
-        if (const std::optional<std::string> text = ToCp1252OrRefuse(xText, m_Dialogs))
-            if (SetField(m_Open, xField, *text, m_Dialogs) &&
-                (xField == EPropertyField::SiteTitle || xField == EPropertyField::PageTitle))
-                m_pTreeModel->TitleChanged(m_Open.Selected());
-        const QString stored = FromCp1252(FieldText(m_Open, xField));
-        if (stored != edit->text()) {
-            const QSignalBlocker blocker(edit);
-            edit->setText(stored);
-        }
+        const std::optional<std::string> text = ToCp1252(xText);
+        if (text && SetField(m_Open, xField, *text, m_Dialogs) &&
+            (xField == EPropertyField::SiteTitle || xField == EPropertyField::PageTitle))
+            m_pTreeModel->TitleChanged(m_Open.Selected());
+        ShowKeptText(*m_Fields[static_cast<std::size_t>(xField)], FromCp1252(FieldText(m_Open, xField)));
+        if (!text) RefuseNotStorable(xText, m_Dialogs);
     });
 }
 

@@ -57,7 +57,11 @@ void Tfrm_WebSite::tv_WebSiteChange(const QModelIndex& xCurrent) {
         RepairShownPage(m_Open, *node, m_Dialogs);
         ShowPageProperties();
     }
-    // An editor that cannot show the new node's file must not stay on top with another's.
+    ShowSelectedFiles();
+}
+
+void Tfrm_WebSite::ShowSelectedFiles() {
+    // An editor that cannot show the node's file must not stay on top with another's.
     if (!m_pEditorTabs->PrepareShown(*m_pGenerator)) ShowProperties();
 }
 

@@ -1,26 +1,19 @@
 #include "ui/platform/encoding.h"
 
 #include "site/program/programtexts.h"
+#include "support/resstringfactory.h"
 
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <algorithm>
+#include <vector>
 
 namespace {
 
 constexpr const char* kCodec = "windows-1252";
-
-/// The first code point of xText that Windows-1252 cannot hold, or nothing.
-std::optional<char32_t> FirstNotStorable(const QString& xText) {
-    for (const uint codePoint : xText.toUcs4()) {
-        QStringEncoder encoder(kCodec);
-        const QByteArray bytes =
-            encoder.encode(QString::fromUcs4(reinterpret_cast<const char32_t*>(&codePoint), 1));
-        if (encoder.hasError()) return codePoint;
-    }
-    return std::nullopt;
-}
 
 /// The Windows-1252 byte of each character above ASCII that it holds.
 const QHash<char16_t, char>& HighBytes() {
@@ -34,6 +27,26 @@ const QHash<char16_t, char>& HighBytes() {
         return map;
     }();
     return bytes;
+}
+
+/// The code points of xText that Windows-1252 cannot hold, each once, in the order they come.
+std::vector<char32_t> NotStorable(const QString& xText) {
+    std::vector<char32_t> refused;
+    QSet<char32_t> decided;
+    for (const char32_t codePoint : xText.toUcs4()) {
+        // The encoder decides, once for each character that is not one of the code page's own.
+        if (codePoint < 0x80 || (codePoint <= 0xFFFF && HighBytes().contains(char16_t(codePoint))) ||
+            decided.contains(codePoint))
+            continue;
+        decided.insert(codePoint);
+        if (!ToCp1252(QString::fromUcs4(&codePoint, 1))) refused.push_back(codePoint);
+    }
+    return refused;
+}
+
+/// "U+" and the code point in at least four hexadecimal digits.
+std::string CodePointName(char32_t xCodePoint) {
+    return "U+" + QString::number(xCodePoint, 16).toUpper().rightJustified(4, '0').toStdString();
 }
 
 } // namespace
@@ -63,14 +76,23 @@ std::string ToCp1252Replacing(const QString& xText) {
 }
 
 std::string NotStorableMessage(const QString& xText) {
-    const char32_t codePoint = FirstNotStorable(xText).value_or(0);
-    return ProgramText(txtNotStorable) + "U+" +
-           QString::number(codePoint, 16).toUpper().rightJustified(4, '0').toStdString();
+    const std::vector<char32_t> refused = NotStorable(xText);
+    const std::size_t named = std::min(refused.size(), kNamedCharacters);
+    std::string message = ProgramText(refused.size() == 1 ? txtNotStorable : txtNotStorableSeveral);
+    for (std::size_t i = 0; i < named; ++i)
+        message += (i == 0 ? "" : ", ") + CodePointName(refused[i]);
+    if (refused.size() > named)
+        message += GetStringWithParams(ProgramText(txtAndMore), {std::to_string(refused.size() - named)});
+    return message;
+}
+
+void RefuseNotStorable(const QString& xText, CUserDialogsAbs& xDialogs) {
+    xDialogs.ShowMessage(NotStorableMessage(xText), ProgramText(txtError));
 }
 
 std::optional<std::string> ToCp1252OrRefuse(const QString& xText, CUserDialogsAbs& xDialogs) {
     std::optional<std::string> bytes = ToCp1252(xText);
-    if (!bytes) xDialogs.ShowMessage(NotStorableMessage(xText), ProgramText(txtError));
+    if (!bytes) RefuseNotStorable(xText, xDialogs);
     return bytes;
 }
 

@@ -5,6 +5,7 @@
 #include "site/program/userdialogs.h"
 
 #include <QString>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,9 +17,14 @@ std::optional<std::string> ToCp1252(const QString& xText);
 /// Widget text as core bytes, each UTF-16 unit that has no Windows-1252 byte written as "?" (a
 /// character beyond U+FFFF as "??"). One pass, for texts of any size.
 std::string ToCp1252Replacing(const QString& xText);
-/// The message that refuses xText: which character cannot be stored, by its code point.
+/// How many characters NotStorableMessage names before it only counts the others.
+inline constexpr std::size_t kNamedCharacters = 5;
+/// The message that refuses xText: the characters that cannot be stored, by their code points,
+/// each once in the order they come; after kNamedCharacters of them, how many more there are.
 std::string NotStorableMessage(const QString& xText);
-/// ToCp1252, or nothing after showing NotStorableMessage as an error through xDialogs.
+/// Shows NotStorableMessage for xText as an error through xDialogs.
+void RefuseNotStorable(const QString& xText, CUserDialogsAbs& xDialogs);
+/// ToCp1252, or nothing after RefuseNotStorable.
 std::optional<std::string> ToCp1252OrRefuse(const QString& xText, CUserDialogsAbs& xDialogs);
 /// xText without carriage returns and line feeds, as a single-line field must hold it.
 QString WithoutLineBreaks(QString xText);

@@ -1,5 +1,9 @@
 #include "workspace/project/propertyfields.h"
 
+#include "site/model/reachablepaths.h"
+#include "support/utlfilesystem.h"
+#include "workspace/project/chooserfolders.h"
+
 namespace {
 
 // The record field that xField edits, and whether editing it marks the record.
@@ -57,6 +61,29 @@ RFieldTarget Target(const COpenProject& xOpen, EPropertyField xField) {
     return SiteTarget(*site, xField);
 }
 
+// The folder the chooser of a path field starts in; empty for the other fields.
+std::string ChooserFolder(const COpenProject& xOpen, EPropertyField xField) {
+    switch (xField) {
+    case EPropertyField::LayoutFile:
+        return LayoutsFolder(xOpen);
+    case EPropertyField::TargetDirectory:
+        return TargetChooserFolder(xOpen);
+    case EPropertyField::TextFile:
+        return TextFileFolder(xOpen);
+    case EPropertyField::LoomProject:
+        return ConverterProjectsFolder(xOpen);
+    default:
+        return {};
+    }
+}
+
+// xText as xField stores it: a relative path the project has no folder for, made absolute.
+std::string EnteredText(const COpenProject& xOpen, EPropertyField xField, const std::string& xText) {
+    if (xText.empty() || IsUnreachablePath(xText) || IsReachable(xOpen.m_Project, xText)) return xText;
+    const std::string folder = ChooserFolder(xOpen, xField);
+    return folder.empty() ? xText : GetAbsolutePath(folder, xText);
+}
+
 } // namespace
 
 std::string StorableFieldText(const std::string& xText) {
@@ -78,7 +105,7 @@ bool SetField(COpenProject& xOpen, EPropertyField xField, const std::string& xTe
               CUserDialogsAbs& xDialogs) {
     const RFieldTarget target = Target(xOpen, xField);
     if (!target.Text || xOpen.RefuseWhileRunning(xDialogs)) return false;
-    *target.Text = StorableFieldText(xText);
+    *target.Text = EnteredText(xOpen, xField, StorableFieldText(xText));
     if (target.Modified) *target.Modified = true;
     xOpen.m_Project.SetModified();
     return true;

@@ -32,6 +32,10 @@ std::string FieldText(const COpenProject& xOpen, EPropertyField xField);
 /// Stores the user's xText (made storable) in the record of xField: the site's, or the
 /// selected page's. The title fields rename their node. Every field marks the project; all
 /// but the site's title, layout and target folder also mark their record for its preview.
+/// A relative path typed into a path field (layout, target folder, text file, converter
+/// project) of a project that has no folder yet is stored absolute, taken from the folder the
+/// field's chooser starts in (chooserfolders.h), as a path chosen there is: relative, it would
+/// name a file in whatever folder the program was started from, and Save as could not re-base it.
 /// False, and nothing changes, without the record or while a generation run is under way.
 bool SetField(COpenProject& xOpen, EPropertyField xField, const std::string& xText,
               CUserDialogsAbs& xDialogs);

@@ -56,6 +56,7 @@ CScriptedDialogs::CAnswer CScriptedDialogs::Take(CDialogCall xCall) {
 
 void CScriptedDialogs::ShowMessage(const std::string& xText, const std::string& xCaption) {
     m_Calls.push_back({EDialogKind::Message, xText, xCaption, {}});
+    if (m_WhileMessage) m_WhileMessage();
 }
 
 bool CScriptedDialogs::AskYesNo(const std::string& xText, const std::string& xCaption) {

@@ -13,6 +13,7 @@
 #include "ui/platform/windowdialogs.h"
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -57,6 +58,10 @@ public:
     void AnswerFont(std::optional<CFont> xFont);
     void AnswerText(std::optional<std::string> xText);
 
+    /// Runs xLook whenever a message is shown, while it is up: to see what the window shows
+    /// behind it.
+    void WhileMessageShown(std::function<void()> xLook) { m_WhileMessage = std::move(xLook); }
+
     /// Every dialog shown so far, in order.
     const std::vector<CDialogCall>& Calls() const { return m_Calls; }
     /// The texts of the message boxes shown so far.
@@ -91,4 +96,5 @@ private:
 
     std::deque<CAnswer> m_Script;
     std::vector<CDialogCall> m_Calls;
+    std::function<void()> m_WhileMessage;
 };

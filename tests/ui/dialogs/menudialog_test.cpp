@@ -146,6 +146,19 @@ TEST_F(MenuDialog, AnEmptiedNumberFieldKeepsTheSettingAndShowsItAgain) {
     EXPECT_EQ(Control<QLineEdit>("se_MenuTop")->text(), "7");
 }
 
+// While the refusal is said, the style field already shows what the setting keeps.
+TEST_F(MenuDialog, AStyleFieldShowsWhatIsKeptWhileItsRefusalIsSaid) {
+    Type("edt_Menu", "border:0;");
+    QLineEdit* field = Control<QLineEdit>("edt_Menu");
+    QString shownWhileSaid;
+    m_Dialogs.WhileMessageShown([&] { shownWhileSaid = field->text(); });
+    field->insert(QString::fromUtf8("\u0151"));
+    EXPECT_EQ(shownWhileSaid, "border:0;");
+    EXPECT_EQ(field->text(), "border:0;");
+    EXPECT_EQ(m_Menu.m_Additional, "border:0;");
+    EXPECT_EQ(m_Dialogs.Messages().size(), 1u);
+}
+
 TEST_F(MenuDialog, ACancelledFontChangesNothing) {
     const CFont before = m_Menu.m_Items[eSubMenu].Font;
     m_Dialogs.AnswerFont(std::nullopt);

@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTableView>
 #include <QTimer>
@@ -429,6 +430,44 @@ TEST_F(TableDialogsTest, APickedColoursSampleKeepsTheFontOfTheOthers) {
     emit view.clicked(view.model()->index(2, CColorTableModel::colColor));
     EXPECT_EQ(sample().data(Qt::BackgroundRole).value<QColor>(), QColor(0x2E, 0x7D, 0x32));
     EXPECT_EQ(view.sizeHintForIndex(sample()), before);
+    dialog.hide();
+}
+
+// Rows added one by one grow the dialog down to the screen's edge, never beyond it; from there
+// the rows scroll, and the add button stays where it was clicked.
+TEST_F(TableDialogsTest, AddedRowsGrowTheDialogOnlyToTheScreensEdge) {
+    CColorDialog& dialog = m_Tables->Colors();
+    dialog.show();
+    QApplication::processEvents();
+    const QRect area = dialog.screen()->availableGeometry();
+    QWidget* add = dialog.findChild<QToolBar*>()->widgetForAction(Tool(dialog, "Add a new row"));
+    const QPoint addButton = add->mapToGlobal(QPoint());
+    for (int row = 0; row < 60; ++row) {
+        Tool(dialog, "Add a new row")->trigger();
+        QApplication::processEvents();
+    }
+    const QTableView& view = *dialog.View();
+    EXPECT_TRUE(area.contains(dialog.frameGeometry()));
+    EXPECT_EQ(dialog.frameGeometry().bottom(), area.bottom());
+    EXPECT_EQ(add->mapToGlobal(QPoint()), addButton);
+    EXPECT_GT(view.verticalScrollBar()->maximum(), 0);
+    const int added = view.currentIndex().row(); // the last row added is in view
+    EXPECT_EQ(added, 62);
+    EXPECT_GE(view.rowViewportPosition(added), 0);
+    EXPECT_LE(view.rowViewportPosition(added) + view.rowHeight(added), view.viewport()->height());
+    dialog.hide();
+}
+
+// A table too long for the screen opens on it, scrolling.
+TEST_F(TableDialogsTest, ALongTableOpensOnTheScreen) {
+    for (int row = 0; row < 60; ++row)
+        m_Project.m_Tables.m_Colors.AddColor("colour", "c" + std::to_string(row), "white");
+    m_Tables = std::make_unique<CSiteTableDialogs>(m_Project, m_Dialogs, nullptr);
+    CColorDialog& dialog = m_Tables->Colors();
+    dialog.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(dialog.screen()->availableGeometry().contains(dialog.frameGeometry()));
+    EXPECT_GT(dialog.View()->verticalScrollBar()->maximum(), 0);
     dialog.hide();
 }
 

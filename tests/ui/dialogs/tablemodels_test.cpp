@@ -7,6 +7,7 @@
 #include "ui/dialogs/replacementtablemodel.h"
 
 #include <QColor>
+#include <QSignalSpy>
 #include <gtest/gtest.h>
 
 namespace {
@@ -124,13 +125,19 @@ TEST(FontTableModel, StylesAreCheckBoxesAndTheNameIsEditedInPlace) {
     EXPECT_EQ(model.data(model.index(0, CFontTableModel::colTag), Qt::DisplayRole).toString(), "h1");
     EXPECT_EQ(model.data(model.index(6, CFontTableModel::colTag), Qt::DisplayRole).toString(), "p");
     EXPECT_EQ(model.data(model.index(0, CFontTableModel::colSize), Qt::DisplayRole).toInt(), 24);
-    const std::string example = fonts.Row(0).Example;
+    QSignalSpy changes(&model, &QAbstractItemModel::dataChanged);
 
     EXPECT_TRUE(model.setData(model.index(0, CFontTableModel::colItalic), Qt::Checked, Qt::CheckStateRole));
     EXPECT_TRUE(model.setData(model.index(0, CFontTableModel::colName), "Verdana", Qt::EditRole));
     EXPECT_TRUE(fonts.Row(0).Italic);
     EXPECT_EQ(fonts.Row(0).FontName, "Verdana");
-    EXPECT_EQ(fonts.Row(0).Example, example);
+    // The example shows the edit at once: the change takes in its cell.
+    const QString example =
+        model.data(model.index(0, CFontTableModel::colExample), Qt::DisplayRole).toString();
+    EXPECT_TRUE(example.contains("<i>") && example.contains("\"Verdana\"")) << example.toStdString();
+    ASSERT_EQ(changes.count(), 2);
+    for (const QList<QVariant>& change : changes)
+        EXPECT_EQ(change.at(1).toModelIndex().column(), CFontTableModel::colExample);
     EXPECT_EQ(
         model.data(model.index(0, CFontTableModel::colItalic), Qt::CheckStateRole).value<Qt::CheckState>(),
         Qt::Checked);

@@ -90,6 +90,34 @@ TEST_F(EditorTabsTest, SaveQuestionOnLeavingChangedText) {
     EXPECT_EQ(Editor("ee_Text")->Bytes().value(), stored.toStdString());
 }
 
+// The questions before the project is given up may empty the text editor; when the project
+// stays after all, the page's text shows again from its file, and Save writes into that file.
+TEST_F(EditorTabsTest, AProjectKeptAfterItsQuestionsShowsThePagesTextAgain) {
+    const std::pair<const char*, std::function<void()>> commands[] = {
+        {"New", [&] { Find<QAction>("ac_NewWebSite")->trigger(); }},
+        {"Open", [&] { Find<QAction>("ac_OpenWebSite")->trigger(); }},
+        {"Close", [&] { m_Window->close(); }},
+    };
+    Select("Home");
+    ShowPageTab("ts_PageText");
+    for (const auto& [name, command] : commands) {
+        QTest::keyClick(Editor("ee_Text"), Qt::Key_X);
+        m_Dialogs.AnswerYesNoCancel(EAnswer::No);     // the text
+        m_Dialogs.AnswerYesNoCancel(EAnswer::Cancel); // the site
+        m_Window->UpdateActions();
+        command();
+        EXPECT_EQ(Editor("ee_Text")->Bytes().value(), Bytes("texts/index.txt").toStdString()) << name;
+        EXPECT_EQ(PageTab()->objectName(), "ts_PageText") << name;
+
+        const std::size_t asked = m_Dialogs.Calls().size();
+        QTest::keyClick(Editor("ee_Text"), Qt::Key_Y);
+        m_Window->UpdateActions();
+        ToolAction("tb_Text", 9)->trigger(); // save
+        EXPECT_EQ(m_Dialogs.Calls().size(), asked) << name;
+        EXPECT_TRUE(Bytes("texts/index.txt").startsWith("y")) << name;
+    }
+}
+
 // A click on another page, refused at the save question, leaves the highlight where the window
 // works: the page that Remove then takes.
 TEST_F(EditorTabsTest, ARefusedClickInTheTreeKeepsTheHighlightOnThePageRemoveTakes) {

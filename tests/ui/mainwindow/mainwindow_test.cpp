@@ -184,8 +184,8 @@ TEST_F(MainWindowTest, NewWebSiteAddPageAndRemovePage) {
     EXPECT_EQ(m_Dialogs.Calls().back().m_Caption, "Warning");
 }
 
-// A name typed on a site never saved lies in no folder yet: the chooser starts where the
-// data folder keeps the sites, not in the home folder.
+// A name typed on a site never saved lies where the data folder keeps the sites, and the
+// chooser starts there, not in the home folder.
 TEST_F(MainWindowTest, TextFileChooserOfANewSiteStartsInTheWebsitesFolder) {
     const QString websites = m_Scratch.path() + "/data/Websites";
     QDir().mkpath(websites);
@@ -198,7 +198,7 @@ TEST_F(MainWindowTest, TextFileChooserOfANewSiteStartsInTheWebsitesFolder) {
     m_Window->UpdateActions();
     m_Dialogs.AnswerOpenFile("");
     Find<QToolButton>("sb_TextFile")->click();
-    EXPECT_EQ(m_Dialogs.Calls().back().m_Choice.m_StartFolder, ToCp1252(websites).value());
+    EXPECT_EQ(m_Dialogs.Calls().back().m_Choice.m_StartFolder, ToCp1252(websites + "/").value());
 }
 
 TEST_F(MainWindowTest, ActionsFollowTheRules) {

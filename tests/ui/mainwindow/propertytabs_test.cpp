@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolButton>
 
 namespace {
 
@@ -22,6 +23,25 @@ TEST_F(MainWindowTest, ACharacterTheProjectCannotHoldIsRefused) {
     EXPECT_EQ(FromCp1252(m_Window->Project().m_Project.m_Pages.Root()->Child(0)->WebPage()->Keywords),
               before);
     EXPECT_FALSE(Modified());
+}
+
+// A title pasted with characters the project cannot hold is refused whole: while the message
+// names each of them, the field already shows the title that the tree and the record keep.
+TEST_F(MainWindowTest, ARefusedTitleShowsWhatIsKeptWhileItsRefusalIsSaid) {
+    m_Window->OpenProject(Example());
+    Tree()->setCurrentIndex(IndexOf("Home"));
+    QLineEdit* title = Find<QLineEdit>("edt_PageTitle");
+    QString shownWhileSaid;
+    m_Dialogs.WhileMessageShown([&] { shownWhileSaid = title->text(); });
+    title->selectAll();
+    title->insert(QString::fromUtf8("Home \U0001F600\u4E2D\u0141"));
+    EXPECT_EQ(shownWhileSaid, "Home");
+    EXPECT_EQ(title->text(), "Home");
+    EXPECT_EQ(Tree()->currentIndex().data().toString(), "Home");
+    EXPECT_EQ(m_Window->Project().Selected()->Text(), "Home");
+    EXPECT_EQ(m_Dialogs.Messages(),
+              std::vector<std::string>{
+                  "The text holds characters that Quillmark cannot store: U+1F600, U+4E2D, U+0141"});
 }
 
 TEST_F(MainWindowTest, AValueTheReaderWouldNotGiveBackIsPointedOutOnce) {
@@ -59,6 +79,35 @@ TEST_F(MainWindowTest, SaveAsIntoAnotherFolderAsksAndRebasesThePaths) {
     EXPECT_EQ(FieldText("edt_Layout"), "../with blanks/layout.tpl");
     EXPECT_TRUE(QFile::exists(m_Scratch.path() + "/other/copy.wst"));
     EXPECT_FALSE(Modified());
+}
+
+// A name typed into a new site names a file in the folder the text file's chooser starts in,
+// never one in the folder the program was started in; Save as into another folder re-bases it
+// as it re-bases a chosen one.
+TEST_F(MainWindowTest, ATextFileTypedIntoANewSiteKeepsNamingItsFileAfterSaveAs) {
+    const QString websites = m_Scratch.path() + "/data/Websites";
+    QDir().mkpath(websites);
+    QDir().mkpath(m_Scratch.path() + "/other");
+    Find<QAction>("ac_NewWebSite")->trigger();
+    m_Dialogs.AnswerOpenFile(ToCp1252(m_Scratch.path() + "/with blanks/layout.tpl").value());
+    Find<QToolButton>("sb_Layout")->click();
+    m_Window->UpdateActions();
+    Find<QAction>("ac_AddPage")->trigger();
+    m_Window->UpdateActions();
+    QLineEdit* textFile = Find<QLineEdit>("edt_TextFile");
+    QTest::keyClicks(textFile, "cwdtest.txt");
+    const std::string named = ToCp1252(websites + "/cwdtest.txt").value();
+    EXPECT_EQ(textFile->text(), FromCp1252(named));
+
+    m_Dialogs.AnswerProjectFile(ToCp1252(m_Scratch.path() + "/other/site.wst").value());
+    m_Dialogs.AnswerYesNoCancel(EAnswer::Yes);
+    m_Window->UpdateActions();
+    Find<QAction>("ac_SaveWebSiteAs")->trigger();
+    EXPECT_TRUE(m_Dialogs.Messages().empty());
+    const CProjectState& project = m_Window->Project().m_Project;
+    const std::string& stored = project.m_Pages.Root()->Child(0)->WebPage()->TextFile;
+    EXPECT_EQ(stored, "../data/Websites/cwdtest.txt");
+    EXPECT_EQ(project.ToAbsolutePath(stored), named);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "site/program/programtexts.h"
+#include "support/restexts.h"
 #include "tests/ui/common/scripteddialogs.h"
 #include "ui/platform/encoding.h"
 #include "ui/platform/qtdialogs.h"
@@ -18,10 +19,34 @@ TEST(EncodingTest, Windows1252BytesRoundTripThroughTheWidgetText) {
 TEST(EncodingTest, ACharacterWindows1252CannotHoldIsRefusedNotReplaced) {
     EXPECT_EQ(ToCp1252(QString::fromUtf8("Erd\u0151s")), std::nullopt);
     EXPECT_EQ(ToCp1252(QString::fromUtf8("smile \U0001F600")), std::nullopt);
-    EXPECT_EQ(NotStorableMessage(QString::fromUtf8("Erd\u0151s \U0001F600")),
-              "The text holds a character that Quillmark cannot store: U+0151");
-    EXPECT_EQ(NotStorableMessage(QString::fromUtf8("\U0001F600")),
-              "The text holds a character that Quillmark cannot store: U+1F600");
+}
+
+// Every character refused is named, once, in the order it comes; a long list ends with how
+// many more there are.
+TEST(EncodingTest, TheRefusalNamesEachCharacterThatCannotBeStored) {
+    const char* const one = "The text holds a character that Quillmark cannot store: ";
+    const char* const several = "The text holds characters that Quillmark cannot store: ";
+    const struct {
+        ELanguage Language;
+        const char* Text;
+        std::string Message;
+    } cases[] = {
+        {eEnglish, "\U0001F600", one + std::string("U+1F600")},
+        {eEnglish, "Erd\u0151s \u0151\u0151", one + std::string("U+0151")},
+        {eEnglish, "Home \U0001F600\u4E2D\u0141", several + std::string("U+1F600, U+4E2D, U+0141")},
+        {eEnglish, "\u0100\u0101\u0102\u0103\u0104",
+         several + std::string("U+0100, U+0101, U+0102, U+0103, U+0104")},
+        {eEnglish, "\u0100\u0101\u0102\u0103\u0104\u0105 \u0106\u0100",
+         several + std::string("U+0100, U+0101, U+0102, U+0103, U+0104 and 2 more")},
+        {eGerman, "\u0100\u0101\u0102\u0103\u0104\u0105\u0106",
+         "Der Text enth\xE4lt Zeichen, die Quillmark nicht speichern kann: U+0100, U+0101, U+0102, U+0103, "
+         "U+0104 und 2 weitere"},
+    };
+    for (const auto& c : cases) {
+        g_eLanguage = c.Language;
+        EXPECT_EQ(NotStorableMessage(QString::fromUtf8(c.Text)), c.Message) << c.Text;
+    }
+    g_eLanguage = eEnglish;
 }
 
 // Where a text must go on as bytes all the same (a preview of unsaved text), each unit that cannot

@@ -4,6 +4,7 @@
 
 #include "openprojectfixture.h"
 #include "tests/common/quotedtext.h"
+#include "tests/site/ProjectFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -20,8 +21,10 @@ void PrintTo(const FieldCase& xCase, std::ostream* xOut) {
     *xOut << "field " << static_cast<int>(xCase.Field);
 }
 
+// A saved project: a relative path stays relative to its folder.
 class PropertyFields : public OpenProjectTest, public testing::WithParamInterface<FieldCase> {
 protected:
+    PropertyFields() { m_Open.m_Project.m_AbsBaseDir = m_Open.m_Project.m_RelBaseDir = "/site"; }
     bool IsSiteField() const { return GetParam().Field <= F::SiteKeywords; }
 };
 
@@ -44,6 +47,69 @@ INSTANTIATE_TEST_SUITE_P(Fields, PropertyFields,
                                          FieldCase{F::SiteKeywords, true}, FieldCase{F::PageTitle, true},
                                          FieldCase{F::TextFile, true}, FieldCase{F::PageDescription, true},
                                          FieldCase{F::PageKeywords, true}, FieldCase{F::LoomProject, true}));
+
+// A site never saved, with the data folder's sub-folders in place.
+class TypedPaths : public OpenProjectTest {
+protected:
+    TypedPaths() {
+        for (const char* sub : {"Websites", "Layouts", "Loomwright/HTML_Converter"})
+            m_Folder.Write(std::string("data/") + sub + "/file", "");
+        m_Open.m_DataDir = m_Folder.Path("data");
+        m_Open.m_HomeDir = m_Folder.Path("home");
+        m_Open.Select(&Node("A1"));
+    }
+
+    TempFolder m_Folder;
+};
+
+// A relative path in a site without a folder is taken from where the field's chooser starts,
+// never from the folder the program was started in.
+TEST_F(TypedPaths, AreTakenFromTheFolderTheirChooserStartsIn) {
+    const struct {
+        EPropertyField Field;
+        const char* Typed;
+        const char* Stored; ///< in the scratch folder
+    } cases[] = {
+        {F::LayoutFile, "main.tpl", "data/Layouts/main.tpl"},
+        {F::TargetDirectory, "out", "data/out"},
+        {F::TextFile, "texts/a.txt", "data/Websites/texts/a.txt"},
+        {F::LoomProject, "../p.lwp", "data/Loomwright/p.lwp"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(SetField(m_Open, c.Field, c.Typed, m_Dialogs));
+        EXPECT_EQ(FieldText(m_Open, c.Field), m_Folder.Path(c.Stored)) << c.Typed;
+    }
+    EXPECT_TRUE(m_Dialogs.m_Shown.empty());
+}
+
+// Only a relative path the project has no folder for changes: an absolute one, one of another
+// system, a path in a saved project and a text that is no path are stored as typed.
+TEST_F(TypedPaths, OtherTextsAreStoredAsTyped) {
+    const struct {
+        EPropertyField Field;
+        const char* Typed;
+    } cases[] = {
+        {F::TextFile, "/srv/texts/a.txt"},
+        {F::LayoutFile, "C:\\site\\main.tpl"},
+        {F::PageTitle, "texts/a"},
+        {F::PageDescription, "a.txt"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(SetField(m_Open, c.Field, c.Typed, m_Dialogs));
+        EXPECT_EQ(FieldText(m_Open, c.Field), c.Typed);
+    }
+    m_Open.m_Project.m_AbsBaseDir = m_Open.m_Project.m_RelBaseDir = m_Folder.Path("project");
+    SetField(m_Open, F::TextFile, "texts/a.txt", m_Dialogs);
+    EXPECT_EQ(FieldText(m_Open, F::TextFile), "texts/a.txt");
+}
+
+// The text file's chooser starts beside the page's own file: a name typed over it lies beside it.
+TEST_F(TypedPaths, ATextFileNameTypedOverAnotherLiesBesideIt) {
+    m_Folder.Write("texts/old.txt", "");
+    Page("A1").TextFile = m_Folder.Path("texts/old.txt");
+    SetField(m_Open, F::TextFile, "new.txt", m_Dialogs);
+    EXPECT_EQ(Page("A1").TextFile, m_Folder.Path("texts/new.txt"));
+}
 
 TEST_F(OpenProjectTest, TitlesRenameTheirNodes) {
     SetField(m_Open, F::SiteTitle, "My site", m_Dialogs);
