@@ -447,6 +447,23 @@ TEST_F(SiteGenerator, InAFolderThatIgnoresCaseNamesInAnotherCaseAreOneFile) {
     }
 }
 
+// There, a folder spelled in another case is the same folder: a text kept in it is an output.
+TEST_F(SiteGenerator, InAFolderThatIgnoresCaseAFolderInAnotherCaseIsOneFolder) {
+    m_Folder.Write("OUT/about.html", "<body>about by hand</body>");
+    m_About->WebPage()->TextFile = "OUT/about.html"; // its output is out/about.html
+    for (const bool ignores : {true, false}) {
+        m_FolderCase.m_Ignores = ignores;
+        m_FolderCase.m_Asked.clear();
+        m_Host.m_Dialogs.m_Shown.clear();
+        EXPECT_EQ(m_Generator.CreateWebSite(), !ignores);
+        const std::vector<std::string> refused{RefusedAsSource("out/about.html"), Summary(2, 3, 0)};
+        EXPECT_EQ(m_Host.m_Dialogs.m_Shown, ignores ? refused : std::vector<std::string>{});
+        EXPECT_EQ(m_Folder.Exists("out/about.html"), !ignores);
+        EXPECT_EQ(m_FolderCase.m_Asked, std::vector<std::string>{m_Folder.Path()})
+            << "once, for the folder that holds both spellings";
+    }
+}
+
 // A page's output that is a hard link of a source is that source, whatever its name.
 TEST_F(SiteGenerator, OutputThatIsAHardLinkOfASourceIsTheSource) {
     boost::filesystem::create_hard_link(m_Folder.Path("texts/contact.htm"), m_Folder.Path("out/team.html"));
