@@ -362,7 +362,8 @@ TEST_F(SiteGenerator, PathWithADriveOrAServerRefusesTheRunAndThePreviews) {
     team.OWN = true; // its converter project is read, too
     const std::vector<std::pair<std::string*, std::string>> cases{
         {&site.TargetDirectory, "C:\\site"},     {&site.TargetDirectory, "\\\\server\\share"},
-        {&site.TargetDirectory, "D:"},           {&site.LayoutFile, "C:\\layouts\\site.tpl"},
+        {&site.TargetDirectory, "D:"},           {&site.TargetDirectory, "\\\\"},
+        {&site.TargetDirectory, "//"},           {&site.LayoutFile, "C:\\layouts\\site.tpl"},
         {&team.TextFile, "D:\\texts\\team.htm"}, {&team.LoomProject, "\\\\server\\lw\\team.lwp"}};
     for (const auto& [field, path] : cases) {
         const std::string kept = std::exchange(*field, path);
@@ -375,7 +376,8 @@ TEST_F(SiteGenerator, PathWithADriveOrAServerRefusesTheRunAndThePreviews) {
     EXPECT_EQ(PagesWritten(), 0);
     EXPECT_EQ(m_Host.m_Editors.m_Cleared, 0);
     EXPECT_TRUE(m_Host.m_Editors.m_ViewerPage.empty());
-    EXPECT_FALSE(boost::filesystem::exists("C:\\site\\index.html")) << "nothing in the current folder";
+    for (const char* name : {"C:\\site\\index.html", "\\\\index.html"})
+        EXPECT_FALSE(boost::filesystem::exists(name)) << "nothing in the current folder: " << name;
     site.LayoutFile = "C:\\layouts\\site.tpl";
     m_Generator.PreviewLayout(false);
     EXPECT_EQ(m_Host.m_Dialogs.m_Shown.back(), Error(kUnreachable + site.LayoutFile));
