@@ -200,6 +200,11 @@ const char* const s_English[] = {
     /* 188 */ "The preview cannot be shown: its browser engine does not start for the user root while its sandbox is on. Start Quillmark as a normal user, or set QTWEBENGINE_DISABLE_SANDBOX=1 to show previews without the sandbox.",
     /* 189 */ "This file is too large to be read (%s bytes, at most %s): ",
     /* 190 */ "The file's previous content is kept whole in: ",
+    /* 191 */ "",
+    /* 192 */ "",
+    /* 193 */ "",
+    /* 194 */ "",
+    /* 195 */ "No project file was named.",
 };
 
 const char* const s_German[] = {
@@ -394,6 +399,11 @@ const char* const s_German[] = {
     /* 188 */ "Die Vorschau kann nicht angezeigt werden: Ihre Browser-Engine startet f\xFCr den Benutzer root nicht, solange ihre Sandbox eingeschaltet ist. Starten Sie Quillmark als normaler Benutzer, oder setzen Sie QTWEBENGINE_DISABLE_SANDBOX=1, um Vorschauen ohne Sandbox anzuzeigen.",
     /* 189 */ "Diese Datei ist zu gro\xDF, um gelesen zu werden (%s Bytes, h\xF6" "chstens %s): ",
     /* 190 */ "Der bisherige Inhalt der Datei ist vollst\xE4ndig erhalten in: ",
+    /* 191 */ "",
+    /* 192 */ "",
+    /* 193 */ "",
+    /* 194 */ "",
+    /* 195 */ "Es wurde keine Projektdatei angegeben.",
 };
 // clang-format on
 

@@ -61,6 +61,7 @@ enum EProgramText : int {
     txtNoPreviewAsRoot = 188,     ///< "The preview cannot be shown: its browser engine does not start ..."
     txtFileTooLarge = 189,        ///< "This file is too large to be read (%s bytes, at most %s): "
     txtPreviousContentKept = 190, ///< "The file's previous content is kept whole in: "
+    txtNoProjectFile = 195,       ///< "No project file was named."
 };
 
 /// The product name, the caption of notices and of the other questions.

@@ -87,6 +87,8 @@ bool ReadProject(CProjectState& xProject, const std::string& xText) {
 } // namespace
 
 bool LoadWebSite(CProjectState& xProject, CUserDialogsAbs& xDialogs, const std::string& xPath) {
+    // Reading it would fail naming the current folder ("."), which the user never named.
+    if (xPath.empty()) return RefuseWithError(xDialogs, ProgramText(txtNoProjectFile));
     std::string text;
     if (const RFileRead read = FileToString(text, xPath); !read)
         return RefuseWithError(xDialogs, ReadErrorText(xPath, read));
