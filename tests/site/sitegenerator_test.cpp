@@ -67,6 +67,12 @@ protected:
         return "Quillmark: " + m_Folder.Path(xName) +
                " could not be created, as another page was already written to it!";
     }
+    /// The naming of the first page, xName in the project folder, that no program on the desktop shows.
+    std::string FirstPageNamed(const std::string& xName) const {
+        return "Quillmark: The website was created, but no program was found to show it. Its first page "
+               "is: " +
+               m_Folder.Path(xName);
+    }
     static std::string Count(const RRunCount& xCount) {
         return std::to_string(xCount.Written) + " " + std::to_string(xCount.Failed) + " " +
                std::to_string(xCount.NotAttempted);
@@ -229,16 +235,12 @@ TEST_F(SiteGenerator, FirstPageThatTheDesktopCannotOpenIsNamed) {
     m_Host.m_View.m_CanOpen = false;
     m_Project.m_Pages.GetWebSite()->TargetDirectory = "./out/.";
     EXPECT_TRUE(m_Generator.CreateWebSite());
-    EXPECT_EQ(
-        m_Host.m_Dialogs.m_Shown,
-        std::vector<std::string>{
-            "Quillmark: The website was created, but no program was found to show it. Its first page is: " +
-            m_Folder.Path("out/index.html")});
+    EXPECT_EQ(m_Host.m_Dialogs.m_Shown, std::vector<std::string>{FirstPageNamed("out/index.html")});
 }
 
-// A run that left a page unwritten did not create the site: it gives its summary and no word of a
-// site created, and opens the first page after the summary, whether the desktop can show it or not.
-TEST_F(SiteGenerator, PartlyWrittenSiteIsSummedUpFirstAndNotToldAsCreated) {
+// A run that left a page unwritten gives its summary first, then opens the first page, or names it
+// where the desktop cannot show it, as a whole run does.
+TEST_F(SiteGenerator, PartlyWrittenSiteIsSummedUpBeforeItsFirstPageIsShownOrNamed) {
     m_Contact->WebPage()->TextFile = "texts/missing.htm";
     for (const bool canOpen : {true, false}) {
         SCOPED_TRACE(canOpen ? "the desktop shows it" : "no program shows it");
@@ -248,11 +250,11 @@ TEST_F(SiteGenerator, PartlyWrittenSiteIsSummedUpFirstAndNotToldAsCreated) {
         std::size_t shownAtOpen = 0;
         m_Host.m_View.m_OnOpen = [&] { shownAtOpen = m_Host.m_Dialogs.m_Shown.size(); };
         EXPECT_FALSE(m_Generator.CreateWebSite());
-        EXPECT_EQ(
-            m_Host.m_Dialogs.m_Shown,
-            (std::vector<std::string>{Error("Could not open file: " + m_Folder.Path("texts/missing.htm") +
-                                            "\nNo such file or directory"),
-                                      Summary(4, 1, 0)}));
+        std::vector<std::string> shown{Error("Could not open file: " + m_Folder.Path("texts/missing.htm") +
+                                             "\nNo such file or directory"),
+                                       Summary(4, 1, 0)};
+        if (!canOpen) shown.push_back(FirstPageNamed("out/index.html"));
+        EXPECT_EQ(m_Host.m_Dialogs.m_Shown, shown);
         EXPECT_EQ(m_Host.m_View.m_Opened, std::vector<std::string>{m_Folder.Path("out/index.html")});
         EXPECT_EQ(shownAtOpen, 2u) << "the summary comes before the page";
     }
