@@ -136,3 +136,8 @@ CStableFiles SourceFiles(const CProjectState& xProject, CNormalPaths& xNormal) {
         if (node->WebPage()) sources.Add(xNormal(xProject.ToAbsolutePath(node->WebPage()->TextFile)));
     return sources;
 }
+
+std::string RealPath(const std::string& xPath) {
+    std::string real;
+    return PathFromFileSystem(Resolved(fs::absolute(FileSystemName(xPath))), real) ? real : xPath;
+}

@@ -89,3 +89,7 @@ private:
 /// The files `xProject` (which has a site) is made from: the project file once it has one, the layout
 /// and every page's text file.
 CStableFiles SourceFiles(const CProjectState& xProject, CNormalPaths& xNormal);
+
+/// The absolute path `xPath` (Windows-1252) as the kernel resolves it: links followed as far as it
+/// exists, "." and ".." taken out. `xPath` itself where the result has no Windows-1252 name.
+std::string RealPath(const std::string& xPath);

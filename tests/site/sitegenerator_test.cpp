@@ -260,6 +260,18 @@ TEST_F(SiteGenerator, PartlyWrittenSiteIsSummedUpBeforeItsFirstPageIsShownOrName
     }
 }
 
+// In an absolute path a link before a ".." leads where the plain path does not: the desktop is given
+// the page the kernel wrote. (A relative path is written plainly when it is made absolute.)
+TEST_F(SiteGenerator, FirstPageIsOpenedWhereTheKernelWroteIt) {
+    boost::filesystem::create_directories(m_Folder.Path("elsewhere/deep"));
+    boost::filesystem::create_directory(m_Folder.Path("elsewhere/out"));
+    boost::filesystem::create_directory_symlink(m_Folder.Path("elsewhere/deep"), m_Folder.Path("link"));
+    m_Project.m_Pages.GetWebSite()->TargetDirectory = m_Folder.Path("link/../out");
+    EXPECT_TRUE(m_Generator.CreateWebSite());
+    EXPECT_TRUE(m_Folder.Exists("elsewhere/out/index.html"));
+    EXPECT_EQ(m_Host.m_View.m_Opened, std::vector<std::string>{m_Folder.Path("elsewhere/out/index.html")});
+}
+
 TEST_F(SiteGenerator, MissingTargetFolderIsReported) {
     m_Project.m_Pages.GetWebSite()->TargetDirectory = "missing";
     EXPECT_FALSE(m_Generator.CreateWebSite());
