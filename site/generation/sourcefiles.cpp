@@ -37,6 +37,14 @@ std::string Resolved(const fs::path& xPath) {
     return Plain(error ? xPath.string() : resolved.string());
 }
 
+/// The file system's name of the path xPath (Windows-1252), a relative one taken from the current
+/// folder, as the kernel takes it.
+fs::path AbsoluteName(const std::string& xPath) {
+    fs::path path(FileSystemName(xPath));
+    // absolute() asks for the current folder even when it needs none.
+    return path.is_absolute() ? path : fs::absolute(path);
+}
+
 std::string Child(const std::string& xFolder, const std::string& xName) {
     return (xFolder == "/" ? xFolder : xFolder + "/") + xName;
 }
@@ -49,7 +57,7 @@ std::size_t ComponentEnd(const std::string& xPath, std::size_t xStart) {
 } // namespace
 
 RNormalPath CNormalPaths::operator()(const std::string& xPath) {
-    const fs::path path = fs::absolute(FileSystemName(xPath));
+    const fs::path path = AbsoluteName(xPath);
     const std::string name = path.filename().string();
     // A path that ends in a folder's own name ("/", "." or "..") is resolved whole; any other takes
     // its folder's resolution, which the files of that folder share.
@@ -139,5 +147,5 @@ CStableFiles SourceFiles(const CProjectState& xProject, CNormalPaths& xNormal) {
 
 std::string RealPath(const std::string& xPath) {
     std::string real;
-    return PathFromFileSystem(Resolved(fs::absolute(FileSystemName(xPath))), real) ? real : xPath;
+    return PathFromFileSystem(Resolved(AbsoluteName(xPath)), real) ? real : xPath;
 }
