@@ -14,12 +14,17 @@ namespace {
 
 namespace fs = boost::filesystem;
 
+/// Where the component of xPath that starts at xStart ends.
+std::size_t ComponentEnd(const std::string& xPath, std::size_t xStart) {
+    return std::min(xPath.find('/', xStart), xPath.size());
+}
+
 /// The absolute path xPath ("/"-separated) written one way: without empty and "." components, each
 /// ".." taking back the name before it.
 std::string Plain(const std::string& xPath) {
     std::string plain;
     for (std::size_t start = 0; start < xPath.size();) {
-        const std::size_t end = std::min(xPath.find('/', start), xPath.size());
+        const std::size_t end = ComponentEnd(xPath, start);
         const std::string_view part(xPath.data() + start, end - start);
         if (part == "..")
             plain.erase(std::min(plain.rfind('/'), plain.size()));
@@ -47,11 +52,6 @@ fs::path AbsoluteName(const std::string& xPath) {
 
 std::string Child(const std::string& xFolder, const std::string& xName) {
     return (xFolder == "/" ? xFolder : xFolder + "/") + xName;
-}
-
-/// Where the component of xPath that starts at xStart ends.
-std::size_t ComponentEnd(const std::string& xPath, std::size_t xStart) {
-    return std::min(xPath.find('/', xStart), xPath.size());
 }
 
 } // namespace
