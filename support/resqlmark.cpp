@@ -204,9 +204,8 @@ const char* const s_English[] = {
     /* 192 */ "",
     /* 193 */ "The file \"%s\" has been changed or deleted on disk since it was loaded or last saved. If you save, those changes are lost. Save anyway?",
     /* 194 */ "The text holds characters that Quillmark cannot store: ",
-    /* 195 */ "",
-    /* 196 */ "",
-    /* 197 */ " and %s more",
+    /* 195 */ "No project file was named.",
+    /* 196 */ " and %s more",
 };
 
 const char* const s_German[] = {
@@ -405,9 +404,8 @@ const char* const s_German[] = {
     /* 192 */ "",
     /* 193 */ "Die Datei \"%s\" wurde seit dem Laden oder letzten Speichern auf dem Datentr\xE4ger ge\xE4ndert oder gel\xF6scht. Wenn Sie speichern, gehen diese \xC4nderungen verloren. Trotzdem speichern?",
     /* 194 */ "Der Text enth\xE4lt Zeichen, die Quillmark nicht speichern kann: ",
-    /* 195 */ "",
-    /* 196 */ "",
-    /* 197 */ " und %s weitere",
+    /* 195 */ "Es wurde keine Projektdatei angegeben.",
+    /* 196 */ " und %s weitere",
 };
 // clang-format on
 

@@ -30,7 +30,9 @@ bool CFileSystem::IsAbsPath() const {
 std::string CFileSystem::GetDrive() const {
     return TraceGuard("CFileSystem::GetDrive()", [&] {
         const std::string& text = native();
-        bool network = text.size() > 2 && text[0] == '/' && text[1] == '/' && text[2] != '/';
+        // "//" alone names a server too, one without a name: joined with a file's name it would name one.
+        bool network =
+            text.size() >= 2 && text[0] == '/' && text[1] == '/' && (text.size() == 2 || text[2] != '/');
         std::size_t end = text.find_first_of("/:", network ? 2 : 0);
         if (network) return text.substr(0, end);
         // Only a letter before the colon is a drive: "notes:v2.txt" is a file name here.

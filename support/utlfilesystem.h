@@ -14,7 +14,8 @@ public:
     bool IsAbsPath() const;
 
     /// The root name: a drive such as "C:" (a letter and a colon at the start) or a network name such
-    /// as "//server" (when the path begins with exactly two slashes); otherwise empty.
+    /// as "//server" (when the path begins with exactly two slashes; "//" for the two alone); otherwise
+    /// empty.
     std::string GetDrive() const;
 };
 

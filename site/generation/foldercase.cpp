@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <locale>
 
 namespace {
@@ -59,4 +60,23 @@ std::string FoldedName(const std::string& xName) {
     const auto& ctype = std::use_facet<std::ctype<char>>(loom::Cp1252Locale());
     ctype.tolower(path.data(), path.data() + path.size());
     return FileSystemName(path);
+}
+
+std::string FoldedPath(const std::string& xPath) {
+    std::string folded;
+    // A path of ASCII folds at once; any other component by component, as FoldedName folds a name
+    // that Windows-1252 cannot hold otherwise than one it can.
+    if (std::all_of(xPath.begin(), xPath.end(),
+                    [](char xc) { return static_cast<unsigned char>(xc) < 0x80; })) {
+        folded.resize(xPath.size());
+        std::transform(xPath.begin(), xPath.end(), folded.begin(), AsciiLower);
+        return folded;
+    }
+    for (std::size_t start = 0;;) {
+        const std::size_t end = std::min(xPath.find('/', start), xPath.size());
+        folded += FoldedName(xPath.substr(start, end - start));
+        if (end == xPath.size()) return folded;
+        folded += '/';
+        start = end + 1;
+    }
 }

@@ -34,3 +34,6 @@ CFolderCaseAbs& ProbedFolderCase();
 /// folder does refuses at worst a name that would have been a file of its own; folding less
 /// would let two pages write one file.
 std::string FoldedName(const std::string& xName);
+
+/// The file system's path xPath with each of its components folded as FoldedName folds it.
+std::string FoldedPath(const std::string& xPath);

@@ -1,9 +1,9 @@
 #pragma once
 /// Which page of a run may write which file, decided before anything is written. Outputs are told
-/// apart by their paths alone (as CFileNames does: absolute, links followed, the folder's case rule
-/// kept), never by the identity of the files on the disk, which another program, or another run of
-/// this one, may replace meanwhile; the sources, which no run replaces, are found by their identity
-/// too (CStableFiles).
+/// apart by their paths alone (as CFileNames does: absolute, links followed, compared component by
+/// component under the case rule of each folder), never by the identity of the files on the disk,
+/// which another program, or another run of this one, may replace meanwhile; the sources, which no
+/// run replaces, are found by their identity too (CStableFiles).
 
 #include "site/generation/foldercase.h"
 #include "site/model/projectstate.h"

@@ -2,6 +2,7 @@
 
 #include "runtime/CLW_Message.h"
 #include "site/generation/crlffile.h"
+#include "site/generation/sourcefiles.h"
 #include "site/model/reachablepaths.h"
 #include "site/pages/pagehead.h"
 #include "site/pages/pagewriter.h"
@@ -210,19 +211,20 @@ void CSiteGenerator::ReportRun(ERunEnd xEnd) {
             GetStringWithParams(ProgramText(txtRunStopped), {std::to_string(m_Count.Written)}), kProductName);
         return;
     }
-    const bool everyPageWritten = m_Count.Failed == 0 && m_Count.NotAttempted == 0;
-    if (!everyPageWritten)
+    if (m_Count.Failed != 0 || m_Count.NotAttempted != 0)
         m_Host.Dialogs.ShowMessage(
             GetStringWithParams(ProgramText(txtRunSummary),
                                 {std::to_string(m_Count.Written), std::to_string(m_Count.Failed),
                                  std::to_string(m_Count.NotAttempted)}),
             kProductName);
-    // A first page that was not written would show a stale file or none; the site is told as
-    // created only when every page was written.
+    // A first page that was not written would show a stale file or none. One that was is shown, or
+    // named where the desktop cannot show it, after a partial run too: the summary came first.
     if (xEnd != ERunEnd::Completed || !m_FirstWritten) return;
-    const std::string first = PlainPath(PageOutputPath(m_Project, *m_Project.m_Pages.Root()->Child(0)));
-    if (!m_Host.View.OpenDocument(first) && everyPageWritten)
-        m_Host.Dialogs.ShowMessage(ProgramText(txtFirstPageWritten) + first, kProductName);
+    // The desktop gets the file the kernel wrote, which a link before a ".." places elsewhere than
+    // the plain path does; the user reads the plain one.
+    const std::string first = PageOutputPath(m_Project, *m_Project.m_Pages.Root()->Child(0));
+    if (!m_Host.View.OpenDocument(RealPath(first)))
+        m_Host.Dialogs.ShowMessage(ProgramText(txtFirstPageWritten) + PlainPath(first), kProductName);
 }
 
 void CSiteGenerator::PreviewPage(const CPageNode* xSelected, bool xForViewer) {

@@ -50,8 +50,9 @@ public:
     /// be written, an error or Escape ends it.
     /// A run that left pages unwritten says how many were written, failed and not attempted
     /// (txtRunSummary), one stopped by Escape how many were written (txtRunStopped). The first page is
-    /// opened after that when every page was attempted and it was written; when the desktop cannot
-    /// open it and every page was written, the run says where it is (txtFirstPageWritten).
+    /// opened after that when every page was attempted and it was written, by the path the kernel
+    /// resolves (RealPath); when the desktop cannot open it, the run says where it is
+    /// (txtFirstPageWritten).
     bool CreateWebSite();
     /// What the last run did with the pages.
     const RRunCount& LastRun() const { return m_Count; }

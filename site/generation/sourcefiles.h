@@ -1,56 +1,57 @@
 #pragma once
 /// The files a project is made from, which nothing the program writes for it may replace, and paths
 /// compared as the file system tells files apart, so that two spellings of one file are known as one:
-/// through a linked folder, or, in a folder that ignores case, in another case.
+/// through a linked folder, or, in folders that ignore case, in another case.
 
 #include "site/generation/foldercase.h"
 #include "site/model/projectstate.h"
 
-#include <boost/filesystem/path.hpp>
-
 #include <sys/types.h>
 
+#include <optional>
 #include <set>
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
 #include <utility>
+#include <vector>
 
-/// Where an absolute path leads: the folder it names a file in and the file's name there.
+/// Where an absolute path leads, and the file there.
 struct RNormalPath {
-    std::string Folder;                 ///< the folder's identity where it exists, else its resolved path
-    boost::filesystem::path FolderPath; ///< the folder's path, links followed as far as it exists
-    std::string Name;                   ///< the file's name in it, as the file system writes it
-    /// The file's path, its folder resolved.
-    boost::filesystem::path Path() const { return FolderPath / Name; }
+    std::string Path;   ///< the file system's path: links followed as far as it exists, "." and ".." out
+    std::string Folded; ///< Path with each component folded (FoldedPath)
+    std::optional<std::pair<dev_t, ino_t>> Identity; ///< the file's device and number, where it exists
 };
 
-/// Absolute paths as the file system resolves them: a link in the file's place followed (as the
-/// replacement of a file follows it), "." and ".." taken out, and the folder known by its identity
-/// (device and number) where it exists, so that a linked folder or another mount of it is one
-/// folder. Folders are never replaced by a run, so their identity is stable; files are known by
-/// their names here, as another program, or another run of this one, may replace them meanwhile.
-/// Each folder is resolved, and its case rule asked, once per object.
+/// Absolute paths as the kernel resolves them: links followed as far as the path exists (a link in
+/// the file's place too, as the replacement of a file follows it), "." and ".." taken out. Two paths
+/// lead to one place when they agree component by component, a component in another case counting
+/// as the same where its folder ignores case. The path is the key, never the identity of a folder:
+/// a FUSE view (exFAT) gives each spelling of one folder a number of its own. Each folder is resolved
+/// once per object, and its case rule asked at most once, only when two spellings meet in it; each
+/// file is looked at once per call.
 class CNormalPaths {
 public:
     /// xFolderCase tells which folders ignore case.
     explicit CNormalPaths(CFolderCaseAbs& xFolderCase) : m_FolderCase(xFolderCase) {}
-    /// Where the absolute path `xPath` leads.
+    /// Where the path `xPath` (Windows-1252; a relative one from the current folder, as the kernel
+    /// takes it) leads.
     RNormalPath operator()(const std::string& xPath);
-    /// True when the folder of `xPath` ignores case.
-    bool IgnoresCase(const RNormalPath& xPath);
+    /// True when the paths `xOne` and `xOther` (RNormalPath::Path), whose folded forms are equal, lead
+    /// to one place: every folder in which their components differ ignores case.
+    bool SamePlace(const std::string& xOne, const std::string& xOther);
 
 private:
-    const RNormalPath& Folder(const boost::filesystem::path& xFolder);
+    /// The folder `xFolder` (the file system's path) resolved.
+    const std::string& Folder(const std::string& xFolder);
+    bool IgnoresCase(const std::string& xFolder);
 
     CFolderCaseAbs& m_FolderCase;
-    std::unordered_map<std::string, RNormalPath> m_Folders; ///< each folder met: its key and path
-    std::unordered_map<std::string, bool> m_IgnoresCase;    ///< by folder key, each folder asked
+    std::unordered_map<std::string, std::string> m_Folders; ///< each folder met, resolved
+    std::unordered_map<std::string, bool> m_IgnoresCase;    ///< each folder asked, by its resolved path
 };
 
-/// Files told apart by their paths alone: one name in one folder is one file, and in a folder that
-/// ignores case, so are names that differ only in case. A folder's rule is asked only when two such
-/// names meet in it.
+/// Files told apart by their paths alone (CNormalPaths::SamePlace). A folder's rule is asked only
+/// when two spellings meet in it.
 class CFileNames {
 public:
     explicit CFileNames(CNormalPaths& xNormal) : m_Normal(xNormal) {}
@@ -62,20 +63,16 @@ public:
     bool Insert(const RNormalPath& xPath);
 
 private:
-    /// The names added in one folder, as written and folded.
-    struct RNames {
-        std::unordered_set<std::string> Written, Folded;
-    };
-    /// Whether `xNames` holds the name `xPath`, folded as `xFolded`, as the folder tells names apart.
-    bool Holds(const RNames& xNames, const RNormalPath& xPath, const std::string& xFolded) const;
+    /// True when `xPaths`, added with the folded form of `xPath`, hold the file it names.
+    bool Holds(const std::vector<std::string>& xPaths, const RNormalPath& xPath) const;
 
     CNormalPaths& m_Normal;
-    std::unordered_map<std::string, RNames> m_Folders;
+    std::unordered_map<std::string, std::vector<std::string>> m_Paths; ///< the paths added, by folded form
 };
 
 /// Files that no run replaces, told apart by their paths and, where they exist, also by their
-/// identity, which finds one reached through a hard link, or through another spelling where the
-/// file system gives one number for both (FUSE views may not: there the names decide).
+/// identity, which finds one reached through a hard link or a bind mount. The identity only adds:
+/// FUSE views may give each spelling of one file a number of its own, and there the paths decide.
 class CStableFiles {
 public:
     explicit CStableFiles(CNormalPaths& xNormal) : m_Names(xNormal) {}
@@ -92,3 +89,7 @@ private:
 /// The files `xProject` (which has a site) is made from: the project file once it has one, the layout
 /// and every page's text file.
 CStableFiles SourceFiles(const CProjectState& xProject, CNormalPaths& xNormal);
+
+/// The absolute path `xPath` (Windows-1252) as the kernel resolves it: links followed as far as it
+/// exists, "." and ".." taken out. `xPath` itself where the result has no Windows-1252 name.
+std::string RealPath(const std::string& xPath);

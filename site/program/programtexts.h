@@ -63,8 +63,9 @@ enum EProgramText : int {
     txtPreviousContentKept = 190, ///< "The file's previous content is kept whole in: "
     txtChangedOnDisk = 193,       ///< "The file \"%s\" has been changed or deleted on disk since it was ..."
     txtNotStorableSeveral =
-        194,          ///< "The text holds characters that Quillmark cannot store: " (+ code points)
-    txtAndMore = 197, ///< " and %s more" (after the characters named)
+        194,                ///< "The text holds characters that Quillmark cannot store: " (+ code points)
+    txtNoProjectFile = 195, ///< "No project file was named."
+    txtAndMore = 196,       ///< " and %s more" (after the characters named)
 };
 
 /// The product name, the caption of notices and of the other questions.

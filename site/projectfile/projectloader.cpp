@@ -89,6 +89,8 @@ bool ReadProject(CProjectState& xProject, const std::string& xText) {
 } // namespace
 
 bool LoadWebSite(CProjectState& xProject, CUserDialogsAbs& xDialogs, const std::string& xPath) {
+    // Reading it would fail naming the current folder ("."), which the user never named.
+    if (xPath.empty()) return RefuseWithError(xDialogs, ProgramText(txtNoProjectFile));
     std::string text;
     // Stamped before it is read, as the editors stamp their files (ReadEditorFile).
     const std::optional<RFileStamp> stamp = FileStampOf(xPath);

@@ -1,7 +1,7 @@
 #!/bin/sh
 # site_generate started from an unrelated folder: a project named relatively, or in a folder whose
-# name is not ASCII, writes its pages into its own target folder; a target folder with a drive is
-# refused with a message naming it, and nothing is written anywhere.
+# name is not ASCII, writes its pages into its own target folder; a target folder with a drive or a
+# server is refused with a message naming it, and nothing is written anywhere.
 set -u
 generate=$1
 example=$2
@@ -19,14 +19,18 @@ cd "$work/elsewhere" || exit 1
 [ -f "$project/site/index.html" ] || fail "no index.html in the target folder"
 [ -z "$(ls -A "$work/elsewhere")" ] || fail "files in the current folder: $(ls -A "$work/elsewhere")"
 
-rm -f "$project"/site/*.html
-sed -i 's/^TARGET_DIRECTORY = .*/TARGET_DIRECTORY = C:\\site/' "$project/example.wst"
-output=$("$generate" "$project/example.wst" 2>&1)
-status=$?
-echo "$output"
-[ "$status" -ne 0 ] || fail "exit status 0 for an unreachable target folder"
-echo "$output" | grep -qF 'This path cannot be reached on this system' || fail "no message"
-echo "$output" | grep -qF ': C:\site' || fail "the message does not name the path"
-[ -z "$(ls -A "$work/elsewhere")" ] || fail "files in the current folder: $(ls -A "$work/elsewhere")"
-[ -z "$(find "$project/site" -name '*.html')" ] || fail "pages written"
+# Targets with a drive or a server ("\\" alone names a server without a name).
+for target in 'C:\site' '\\'; do
+  rm -f "$project"/site/*.html
+  T=$target awk '/^TARGET_DIRECTORY = /{ print "TARGET_DIRECTORY = " ENVIRON["T"]; next } { print }' \
+    "$example/example.wst" >"$project/example.wst"
+  output=$("$generate" "$project/example.wst" 2>&1)
+  status=$?
+  printf '%s\n' "$output"
+  [ "$status" -ne 0 ] || fail "exit status 0 for the unreachable target folder $target"
+  printf '%s\n' "$output" | grep -qF 'This path cannot be reached on this system' || fail "no message for $target"
+  printf '%s\n' "$output" | grep -qF ": $target" || fail "the message does not name $target"
+  [ -z "$(ls -A "$work/elsewhere")" ] || fail "files in the current folder: $(ls -A "$work/elsewhere")"
+  [ -z "$(find "$project/site" -name '*.html')" ] || fail "pages written for $target"
+done
 echo ok

@@ -1,7 +1,8 @@
 #!/bin/sh
 # site_generate given a file it cannot read says which and why, and exits with 1: a project file that
-# is missing, not a regular file, unreadable or too large to hold; a layout or a page text too large
-# (sparse files that claim 64 GiB) or unreadable, where the run's summary follows a page's message.
+# is missing, not named (an empty argument), not a regular file, unreadable or too large to hold; a
+# layout or a page text too large (sparse files that claim 64 GiB) or unreadable, where the run's
+# summary follows a page's message.
 set -u
 generate=$1
 example=$2
@@ -24,6 +25,7 @@ large="This file is too large to be read (68719476736 bytes, at most 268435456):
 summary="Not every page was written. Pages written: 5, failed: 1, not attempted because the run stopped: 0"
 
 expect "$work/missing.wst" "Could not open file: $work/missing.wst" "No such file or directory"
+expect "" "No project file was named."
 expect "$work" "This is not a regular file: $work"
 mkfifo "$work/pipe.wst"
 expect "$work/pipe.wst" "This is not a regular file: $work/pipe.wst"

@@ -65,6 +65,7 @@ TEST_F(ProjectLoader, FileThatCannotBeReadIsReportedByNameAndLeavesTheProjectAlo
         {fifo, notRegular + fifo},
         {m_Dir.string(), notRegular + m_Dir.string()},
         {huge, "This file is too large to be read (68719476736 bytes, at most 268435456): " + huge},
+        {"", "No project file was named."},
     };
     ASSERT_TRUE(LoadWebSite(m_Project, m_Dialogs, ProjectFixturePath("golden.wst")));
     for (const auto& c : cases) {

@@ -67,6 +67,12 @@ protected:
         return "Quillmark: " + m_Folder.Path(xName) +
                " could not be created, as another page was already written to it!";
     }
+    /// The naming of the first page, xName in the project folder, that no program on the desktop shows.
+    std::string FirstPageNamed(const std::string& xName) const {
+        return "Quillmark: The website was created, but no program was found to show it. Its first page "
+               "is: " +
+               m_Folder.Path(xName);
+    }
     static std::string Count(const RRunCount& xCount) {
         return std::to_string(xCount.Written) + " " + std::to_string(xCount.Failed) + " " +
                std::to_string(xCount.NotAttempted);
@@ -229,16 +235,12 @@ TEST_F(SiteGenerator, FirstPageThatTheDesktopCannotOpenIsNamed) {
     m_Host.m_View.m_CanOpen = false;
     m_Project.m_Pages.GetWebSite()->TargetDirectory = "./out/.";
     EXPECT_TRUE(m_Generator.CreateWebSite());
-    EXPECT_EQ(
-        m_Host.m_Dialogs.m_Shown,
-        std::vector<std::string>{
-            "Quillmark: The website was created, but no program was found to show it. Its first page is: " +
-            m_Folder.Path("out/index.html")});
+    EXPECT_EQ(m_Host.m_Dialogs.m_Shown, std::vector<std::string>{FirstPageNamed("out/index.html")});
 }
 
-// A run that left a page unwritten did not create the site: it gives its summary and no word of a
-// site created, and opens the first page after the summary, whether the desktop can show it or not.
-TEST_F(SiteGenerator, PartlyWrittenSiteIsSummedUpFirstAndNotToldAsCreated) {
+// A run that left a page unwritten gives its summary first, then opens the first page, or names it
+// where the desktop cannot show it, as a whole run does.
+TEST_F(SiteGenerator, PartlyWrittenSiteIsSummedUpBeforeItsFirstPageIsShownOrNamed) {
     m_Contact->WebPage()->TextFile = "texts/missing.htm";
     for (const bool canOpen : {true, false}) {
         SCOPED_TRACE(canOpen ? "the desktop shows it" : "no program shows it");
@@ -248,14 +250,26 @@ TEST_F(SiteGenerator, PartlyWrittenSiteIsSummedUpFirstAndNotToldAsCreated) {
         std::size_t shownAtOpen = 0;
         m_Host.m_View.m_OnOpen = [&] { shownAtOpen = m_Host.m_Dialogs.m_Shown.size(); };
         EXPECT_FALSE(m_Generator.CreateWebSite());
-        EXPECT_EQ(
-            m_Host.m_Dialogs.m_Shown,
-            (std::vector<std::string>{Error("Could not open file: " + m_Folder.Path("texts/missing.htm") +
-                                            "\nNo such file or directory"),
-                                      Summary(4, 1, 0)}));
+        std::vector<std::string> shown{Error("Could not open file: " + m_Folder.Path("texts/missing.htm") +
+                                             "\nNo such file or directory"),
+                                       Summary(4, 1, 0)};
+        if (!canOpen) shown.push_back(FirstPageNamed("out/index.html"));
+        EXPECT_EQ(m_Host.m_Dialogs.m_Shown, shown);
         EXPECT_EQ(m_Host.m_View.m_Opened, std::vector<std::string>{m_Folder.Path("out/index.html")});
         EXPECT_EQ(shownAtOpen, 2u) << "the summary comes before the page";
     }
+}
+
+// In an absolute path a link before a ".." leads where the plain path does not: the desktop is given
+// the page the kernel wrote. (A relative path is written plainly when it is made absolute.)
+TEST_F(SiteGenerator, FirstPageIsOpenedWhereTheKernelWroteIt) {
+    boost::filesystem::create_directories(m_Folder.Path("elsewhere/deep"));
+    boost::filesystem::create_directory(m_Folder.Path("elsewhere/out"));
+    boost::filesystem::create_directory_symlink(m_Folder.Path("elsewhere/deep"), m_Folder.Path("link"));
+    m_Project.m_Pages.GetWebSite()->TargetDirectory = m_Folder.Path("link/../out");
+    EXPECT_TRUE(m_Generator.CreateWebSite());
+    EXPECT_TRUE(m_Folder.Exists("elsewhere/out/index.html"));
+    EXPECT_EQ(m_Host.m_View.m_Opened, std::vector<std::string>{m_Folder.Path("elsewhere/out/index.html")});
 }
 
 TEST_F(SiteGenerator, MissingTargetFolderIsReported) {
@@ -362,7 +376,8 @@ TEST_F(SiteGenerator, PathWithADriveOrAServerRefusesTheRunAndThePreviews) {
     team.OWN = true; // its converter project is read, too
     const std::vector<std::pair<std::string*, std::string>> cases{
         {&site.TargetDirectory, "C:\\site"},     {&site.TargetDirectory, "\\\\server\\share"},
-        {&site.TargetDirectory, "D:"},           {&site.LayoutFile, "C:\\layouts\\site.tpl"},
+        {&site.TargetDirectory, "D:"},           {&site.TargetDirectory, "\\\\"},
+        {&site.TargetDirectory, "//"},           {&site.LayoutFile, "C:\\layouts\\site.tpl"},
         {&team.TextFile, "D:\\texts\\team.htm"}, {&team.LoomProject, "\\\\server\\lw\\team.lwp"}};
     for (const auto& [field, path] : cases) {
         const std::string kept = std::exchange(*field, path);
@@ -375,7 +390,8 @@ TEST_F(SiteGenerator, PathWithADriveOrAServerRefusesTheRunAndThePreviews) {
     EXPECT_EQ(PagesWritten(), 0);
     EXPECT_EQ(m_Host.m_Editors.m_Cleared, 0);
     EXPECT_TRUE(m_Host.m_Editors.m_ViewerPage.empty());
-    EXPECT_FALSE(boost::filesystem::exists("C:\\site\\index.html")) << "nothing in the current folder";
+    for (const char* name : {"C:\\site\\index.html", "\\\\index.html"})
+        EXPECT_FALSE(boost::filesystem::exists(name)) << "nothing in the current folder: " << name;
     site.LayoutFile = "C:\\layouts\\site.tpl";
     m_Generator.PreviewLayout(false);
     EXPECT_EQ(m_Host.m_Dialogs.m_Shown.back(), Error(kUnreachable + site.LayoutFile));
@@ -444,6 +460,23 @@ TEST_F(SiteGenerator, InAFolderThatIgnoresCaseNamesInAnotherCaseAreOneFile) {
         EXPECT_EQ(m_Folder.Exists("out/INDEX.html"), !ignores);
         EXPECT_EQ(m_FolderCase.m_Asked, std::vector<std::string>{m_Folder.Path("out")})
             << "once, for the target folder";
+    }
+}
+
+// There, a folder spelled in another case is the same folder: a text kept in it is an output.
+TEST_F(SiteGenerator, InAFolderThatIgnoresCaseAFolderInAnotherCaseIsOneFolder) {
+    m_Folder.Write("OUT/about.html", "<body>about by hand</body>");
+    m_About->WebPage()->TextFile = "OUT/about.html"; // its output is out/about.html
+    for (const bool ignores : {true, false}) {
+        m_FolderCase.m_Ignores = ignores;
+        m_FolderCase.m_Asked.clear();
+        m_Host.m_Dialogs.m_Shown.clear();
+        EXPECT_EQ(m_Generator.CreateWebSite(), !ignores);
+        const std::vector<std::string> refused{RefusedAsSource("out/about.html"), Summary(2, 3, 0)};
+        EXPECT_EQ(m_Host.m_Dialogs.m_Shown, ignores ? refused : std::vector<std::string>{});
+        EXPECT_EQ(m_Folder.Exists("out/about.html"), !ignores);
+        EXPECT_EQ(m_FolderCase.m_Asked, std::vector<std::string>{m_Folder.Path()})
+            << "once, for the folder that holds both spellings";
     }
 }
 

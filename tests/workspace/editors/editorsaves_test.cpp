@@ -3,6 +3,7 @@
 
 #include "editorgroupfixture.h"
 #include "tests/common/otherowner.h"
+#include "tests/site/ExfatFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -123,6 +124,10 @@ const RSourceCase kSourceCases[] = {
     {"TextAsAnotherPagesTextInAnotherCase", ESave::TextAs, "layout.tpl", "A.txt", "b.TXT", true, true},
     {"LayoutHtmlAsTheProjectInAnotherCase", ESave::LayoutHtmlAs, "layout.tpl", "A.txt", "Site.WST", true,
      true},
+    {"HtmlAsATextInAFolderInAnotherCase", ESave::HtmlAs, "layout.tpl", "texts/A.txt", "TEXTS/A.txt", true,
+     true},
+    {"LayoutAsATextInAnotherCaseThroughout", ESave::LayoutAs, "layout.tpl", "texts/A.txt", "Texts/a.TXT",
+     true, true},
     {"TextAsItsOwnFileInAnotherCase", ESave::TextAs, "layout.tpl", "A.txt", "a.TXT", false, true},
     {"TextAsAnotherPagesTextWhereCaseCounts", ESave::TextAs, "layout.tpl", "A.txt", "b.TXT", false, false},
 };
@@ -164,6 +169,35 @@ TEST_P(EditorSaveOverSource, NeverWritesOverAFileTheProjectIsMadeFromButItsOwn) 
 
 INSTANTIATE_TEST_SUITE_P(Commands, EditorSaveOverSource, testing::ValuesIn(kSourceCases),
                          [](const auto& xInfo) { return std::string(xInfo.param.name); });
+
+// On a USB stick FUSE numbers each spelling of a folder as a folder of its own: a save into the target
+// folder or the texts' folder spelled otherwise is still a save over a source, asked of the stick.
+TEST_F(EditorSaves, OnAStickASaveIntoAFolderSpelledOtherwiseIsRefusedOverASource) {
+    const ExfatFolder stick;
+    if (!stick.Reason().empty()) GTEST_SKIP() << "no folder that ignores case: " << stick.Reason();
+    CEditorGroup group{m_Open, {m_Layout, m_LayoutHtml, m_Text, m_Html}, m_Window, m_Dialogs};
+    m_Open.m_Project.m_AbsBaseDir = stick.Path();
+    Site().TargetDirectory = "Site";
+    Page("A").TextFile = "site/A.HTML";
+    Page("B").TextFile = "texts/B.txt";
+    for (const char* name : {"layout.tpl", "site/A.HTML", "texts/B.txt"})
+        stick.Write(name, "by hand");
+    for (CFakeBuffer* editor : {&m_Layout, &m_Html})
+        editor->Type("+saved");
+    const std::string refused = " could not be created, as it's the source file!";
+
+    m_Open.Select(&Node("A"));
+    EXPECT_FALSE(group.SaveHtml());
+    m_Window.m_Chosen = {stick.Path("Texts/b.TXT")};
+    EXPECT_FALSE(group.SaveLayoutAs());
+    EXPECT_EQ(Shown(), "message: " + stick.Path("Site/A.html") + refused +
+                           " | message: " + stick.Path("Texts/b.TXT") + refused);
+    EXPECT_EQ(stick.Read("site/A.HTML"), "by hand");
+    EXPECT_EQ(stick.Read("texts/B.txt"), "by hand");
+    m_Open.Select(&Node("B"));
+    EXPECT_TRUE(group.SaveHtml()) << "a page's own output is no source";
+    EXPECT_EQ(stick.Read("site/b.html"), "+saved");
+}
 
 // Pages bound for a target folder on a drive: the previews are not written into a file of that
 // name in the current folder.
