@@ -15,6 +15,6 @@
 /// folder. A file that cannot be parsed or read into the tables is reported (txtCouldNotParse, the
 /// path, the error) and leaves the project empty and tied to no file, so that no fragment can be
 /// saved over the original; true then, as the report is made. After a load the project counts as
-/// unchanged while every record is marked modified. An empty xPath names no
-/// file: false after reporting txtNoProjectFile, the project unchanged.
+/// unchanged while every record is marked modified. An empty xPath names no file: false after
+/// reporting txtNoProjectFile, the project unchanged.
 bool LoadWebSite(CProjectState& xProject, CUserDialogsAbs& xDialogs, const std::string& xPath);
