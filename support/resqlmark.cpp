@@ -200,6 +200,8 @@ const char* const s_English[] = {
     /* 188 */ "The preview cannot be shown: its browser engine does not start for the user root while its sandbox is on. Start Quillmark as a normal user, or set QTWEBENGINE_DISABLE_SANDBOX=1 to show previews without the sandbox.",
     /* 189 */ "This file is too large to be read (%s bytes, at most %s): ",
     /* 190 */ "The file's previous content is kept whole in: ",
+    /* 191 */ "A write of the file %s was interrupted, which may have left it incomplete. The text it had before is kept whole in: %s",
+    /* 192 */ "Its folder cannot be written, so no whole new file can be made beside it. The file is unchanged. The folder: ",
 };
 
 const char* const s_German[] = {
@@ -394,6 +396,8 @@ const char* const s_German[] = {
     /* 188 */ "Die Vorschau kann nicht angezeigt werden: Ihre Browser-Engine startet f\xFCr den Benutzer root nicht, solange ihre Sandbox eingeschaltet ist. Starten Sie Quillmark als normaler Benutzer, oder setzen Sie QTWEBENGINE_DISABLE_SANDBOX=1, um Vorschauen ohne Sandbox anzuzeigen.",
     /* 189 */ "Diese Datei ist zu gro\xDF, um gelesen zu werden (%s Bytes, h\xF6" "chstens %s): ",
     /* 190 */ "Der bisherige Inhalt der Datei ist vollst\xE4ndig erhalten in: ",
+    /* 191 */ "Das Schreiben der Datei %s wurde unterbrochen und hat sie m\xF6glicherweise unvollst\xE4ndig hinterlassen. Ihr vorheriger Text ist vollst\xE4ndig erhalten in: %s",
+    /* 192 */ "Ihr Verzeichnis ist nicht beschreibbar, daher kann keine vollst\xE4ndige neue Datei daneben angelegt werden. Die Datei ist unver\xE4ndert. Das Verzeichnis: ",
 };
 // clang-format on
 

@@ -7,6 +7,7 @@
 #include "site/projectfile/projectlines.h"
 #include "site/projectfile/recordkeys.h"
 #include "site/projectfile/tablesections.h"
+#include "support/utlkeptcopies.h"
 #include "support/utlreplacefile.h"
 
 #include <sstream>
@@ -50,8 +51,10 @@ bool WriteWebSite(CProjectState& xProject, CUserDialogsAbs& xDialogs, const std:
     WriteProject(xProject, text);
     const std::string bytes = text.str();
     CReplacementFile file(xPath);
-    if (!file.Write(bytes.data(), bytes.size()) || !file.Commit())
-        return RefuseWithError(xDialogs, FileErrorText(file, xPath));
+    const bool written = file.Write(bytes.data(), bytes.size()) && file.Commit();
+    if (!written) RefuseWithError(xDialogs, FileErrorText(file, xPath));
+    TellLeftCopies(xDialogs, LeftCopiesOf(xPath));
+    if (!written) return false;
     backup.Complete();
     xProject.ResetModified();
     return true;

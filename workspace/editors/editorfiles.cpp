@@ -4,17 +4,22 @@
 #include "site/program/programtexts.h"
 #include "support/utlfile.h"
 #include "support/utlfilesystem.h"
+#include "support/utlkeptcopies.h"
 #include "support/utlreplacefile.h"
 
 bool ReadEditorFile(const std::string& xPath, std::string& xBytes, CUserDialogsAbs& xDialogs) {
     if (IsUnreachablePath(xPath)) return RefuseWithError(xDialogs, ProgramText(txtUnreachablePath) + xPath);
     const RFileRead read = FileToBytes(xBytes, xPath);
-    return read || RefuseWithError(xDialogs, ReadErrorText(xPath, read));
+    if (!read) RefuseWithError(xDialogs, ReadErrorText(xPath, read));
+    TellLeftCopies(xDialogs, LeftCopiesOf(xPath));
+    return static_cast<bool>(read);
 }
 
 bool WriteEditorFile(const std::string& xPath, const std::string& xBytes, CUserDialogsAbs& xDialogs) {
     if (IsUnreachablePath(xPath)) return RefuseWithError(xDialogs, ProgramText(txtUnreachablePath) + xPath);
     CReplacementFile file(xPath);
-    return (file.Write(xBytes.data(), xBytes.size()) && file.Commit()) ||
-           RefuseWithError(xDialogs, FileErrorText(file, xPath));
+    const bool written = (file.Write(xBytes.data(), xBytes.size()) && file.Commit()) ||
+                         RefuseWithError(xDialogs, FileErrorText(file, xPath));
+    TellLeftCopies(xDialogs, LeftCopiesOf(xPath));
+    return written;
 }
