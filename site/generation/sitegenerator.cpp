@@ -197,13 +197,12 @@ CSiteGenerator::EPageResult CSiteGenerator::WritePage(const CPageNode& xNode, RR
 CSiteGenerator::EPageResult CSiteGenerator::WritePageFile(const CPageNode& xNode, RRun& xRun,
                                                           const std::string& xBody,
                                                           const std::string& xOutput) {
+    xRun.Copies.CollectLeft(xOutput, m_LeftCopies);
     CCrLfOfstream file(xOutput);
     if (file.good())
         WriteLayoutPage(m_Project, m_Host.Dialogs, xNode, xRun.Layout, xRun.Menu, false, file, xBody,
                         xRun.Fonts);
-    const bool written = file.Close();
-    xRun.Copies.CollectLeft(xOutput, m_LeftCopies);
-    if (written) return EPageResult::Written;
+    if (file.Close()) return EPageResult::Written;
     ShowError(FileErrorText(file.File(), xOutput));
     return EPageResult::Failed;
 }
