@@ -17,5 +17,6 @@ void WriteProject(const CProjectState& xProject, std::ostream& xOut);
 /// the file was written; then the project counts as saved. False, with the change flags, the
 /// project file and its backup left as they were, for a project without a site, a declined
 /// save, or a file that could not be written (reported with the failed step, the path and the
-/// system's reason).
+/// system's reason). Either way, copies that interrupted saves left beside the file are named once
+/// (TellLeftCopies).
 bool WriteWebSite(CProjectState& xProject, CUserDialogsAbs& xDialogs, const std::string& xPath);

@@ -8,11 +8,13 @@
 
 /// Reads the file xPath (Windows-1252) into xBytes as it stands. False after telling the user,
 /// with xBytes unchanged: txtUnreachablePath with the path for a drive or a server (nothing is read),
-/// otherwise ReadErrorText (anything but a regular file, or a file too large, is never read).
+/// otherwise ReadErrorText (anything but a regular file, or a file too large, is never read). Copies
+/// that interrupted writes left beside the file are named once (TellLeftCopies), read or not.
 bool ReadEditorFile(const std::string& xPath, std::string& xBytes, CUserDialogsAbs& xDialogs);
 
 /// Writes xBytes into xPath (Windows-1252) as the project file is written: a new file beside the
 /// old one, synced and renamed over it. False after telling the user, with the old file whole:
 /// txtUnreachablePath with the path for a drive or a server (nothing is written); otherwise the failed
-/// step, the path and the system's reason (a file its owner may not write is refused).
+/// step, the path and the system's reason (a file its owner may not write is refused). Copies that
+/// interrupted writes left beside the file are named once (TellLeftCopies), written or not.
 bool WriteEditorFile(const std::string& xPath, const std::string& xBytes, CUserDialogsAbs& xDialogs);
