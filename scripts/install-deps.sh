@@ -12,6 +12,7 @@ packages=(
   qt6-qpa-plugins libgl1-mesa-dri adwaita-icon-theme
   xvfb xauth
   exfat-fuse exfatprogs
+  fusefat dosfstools
 )
 
 missing=()

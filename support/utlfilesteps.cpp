@@ -2,17 +2,45 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cstdlib>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
-int CreateFreshFile(const std::string& xStem, const std::string& xEnd, mode_t xMode, std::string& xName) {
+std::string FolderOf(const std::string& xName) {
+    const std::size_t slash = xName.rfind('/');
+    return slash == std::string::npos ? std::string() : xName.substr(0, slash + 1);
+}
+
+// Only a link costs more than one look at the file.
+bool FollowLink(std::string& xName, struct stat& xStatus) {
+    if (::lstat(xName.c_str(), &xStatus) != 0) return false;
+    if (!S_ISLNK(xStatus.st_mode)) return true;
+    if (char* target = ::realpath(xName.c_str(), nullptr)) {
+        xName = target;
+        std::free(target);
+    }
+    return ::stat(xName.c_str(), &xStatus) == 0;
+}
+
+void SyncFolder(const std::string& xFolder) {
+    const int folder = ::open(xFolder.empty() ? "." : xFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0) return;
+    ::fsync(folder);
+    ::close(folder);
+}
+
+std::string NextFreshName(const std::string& xStem, const std::string& xEnd) {
     static std::atomic<unsigned> counter = 0;
-    const std::string stem = xStem + std::to_string(::getpid()) + "-";
+    return xStem + std::to_string(::getpid()) + "-" + std::to_string(++counter) + xEnd;
+}
+
+int CreateFreshFile(const std::string& xStem, const std::string& xEnd, mode_t xMode, std::string& xName) {
     // A process of the same id in another PID namespace may use the same names: its files are
     // stepped over.
     for (int attempt = 0; attempt < 100; ++attempt) {
-        xName = stem + std::to_string(++counter) + xEnd;
+        xName = NextFreshName(xStem, xEnd);
         const int file = ::open(xName.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, xMode);
         if (file >= 0) return file;
         if (errno != EEXIST) break;
@@ -23,16 +51,21 @@ int CreateFreshFile(const std::string& xStem, const std::string& xEnd, mode_t xM
     return -1;
 }
 
-int WriteAll(int xFile, const char* xText, std::size_t xCount) {
+int WriteAll(int xFile, const char* xText, std::size_t xCount, bool* xWritten) {
     std::size_t done = 0;
-    while (done < xCount) {
+    int error = 0;
+    while (done < xCount && error == 0) {
         const ssize_t written = ::write(xFile, xText + done, xCount - done);
         if (written < 0 && errno == EINTR) continue;
-        if (written < 0) return errno;
-        if (written == 0) return ENOSPC; // no progress: the disk takes no more
-        done += static_cast<std::size_t>(written);
+        if (written < 0)
+            error = errno;
+        else if (written == 0)
+            error = ENOSPC; // no progress: the disk takes no more
+        else
+            done += static_cast<std::size_t>(written);
     }
-    return 0;
+    if (xWritten) *xWritten = done > 0;
+    return error;
 }
 
 int CopyContent(int xFrom, int xTo) {
@@ -46,13 +79,12 @@ int CopyContent(int xFrom, int xTo) {
     }
 }
 
-int TakeOwnerAndMode(int xFile, const struct stat& xOld) {
-    struct stat now {};
-    if (::fstat(xFile, &now) != 0) return errno;
-    const uid_t owner = now.st_uid == xOld.st_uid ? static_cast<uid_t>(-1) : xOld.st_uid;
-    const gid_t group = now.st_gid == xOld.st_gid ? static_cast<gid_t>(-1) : xOld.st_gid;
-    if ((owner != static_cast<uid_t>(-1) || group != static_cast<gid_t>(-1)) &&
-        ::fchown(xFile, owner, group) != 0)
-        return errno;
-    return ::fchmod(xFile, xOld.st_mode & 07777) == 0 ? 0 : errno;
+int LockFile(int xFile, int xOperation) {
+    while (::flock(xFile, xOperation) != 0)
+        if (errno != EINTR) return errno;
+    return 0;
+}
+
+bool KeepsNoLocks(int xError) {
+    return xError == ENOLCK || xError == ENOTSUP || xError == ENOSYS;
 }

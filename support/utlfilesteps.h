@@ -1,26 +1,45 @@
 #pragma once
 /// The steps of writing a file safely, on open descriptors: a file of a fresh name, whole writes,
-/// whole copies, and the owner and mode of another file. Each step answers 0 or the errno of its
-/// failure, so that the caller can name the system's reason.
+/// whole copies and locks. Each step answers 0 or the errno of its failure, so that the caller can
+/// name the system's reason.
 
 #include <cstddef>
 #include <string>
 
 #include <sys/stat.h>
 
-/// Creates the file xStem + process id + "-" + counter + xEnd under a counter not yet taken (no
-/// existing file is ever opened), for reading and writing with the permissions xMode less the
-/// umask; its descriptor with its name in xName, or -1 with errno set and xName empty.
+/// The folder part of the file system name xName, with its closing slash; empty for a bare name.
+std::string FolderOf(const std::string& xName);
+
+/// Makes xName (a file system name) name the file itself where it names a link, so that a save
+/// replaces the file and the link stays; the status of the file in xStatus. False, with errno set,
+/// when there is no such file.
+bool FollowLink(std::string& xName, struct stat& xStatus);
+
+/// Makes the renames in the folder xFolder (a file system name; empty for the current folder)
+/// durable; a folder that cannot be synced changes nothing.
+void SyncFolder(const std::string& xFolder);
+
+/// The name xStem + process id + "-" + counter + xEnd, under a counter this process has not used.
+std::string NextFreshName(const std::string& xStem, const std::string& xEnd);
+
+/// Creates the file NextFreshName(xStem, xEnd) under a counter not yet taken (no existing file is
+/// ever opened), for reading and writing with the permissions xMode less the umask; its
+/// descriptor with its name in xName, or -1 with errno set and xName empty.
 int CreateFreshFile(const std::string& xStem, const std::string& xEnd, mode_t xMode, std::string& xName);
 
 /// Writes the xCount bytes at xText to xFile, resuming after interruptions and short writes; a
-/// disk that takes no more bytes fails with ENOSPC.
-int WriteAll(int xFile, const char* xText, std::size_t xCount);
+/// disk that takes no more bytes fails with ENOSPC. xWritten, where given, is set to whether any
+/// byte went into the file, failure or not.
+int WriteAll(int xFile, const char* xText, std::size_t xCount, bool* xWritten = nullptr);
 
 /// Writes to xTo what remains to be read of xFrom.
 int CopyContent(int xFrom, int xTo);
 
-/// Gives xFile the owner, group and permissions of xOld: the owner and group first, as a change
-/// of them clears the set-id bits; only what differs is changed, so that a user who owns both
-/// files needs no privilege.
-int TakeOwnerAndMode(int xFile, const struct stat& xOld);
+/// Takes the lock xOperation (flock: LOCK_EX or LOCK_SH, LOCK_NB to not wait) on xFile, resuming
+/// after interruptions.
+int LockFile(int xFile, int xOperation);
+
+/// True for the error of a lock on a file system that keeps no locks: there no lock can tell a
+/// living writer from a dead one, nor keep two writers apart.
+bool KeepsNoLocks(int xError);

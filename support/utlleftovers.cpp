@@ -38,13 +38,17 @@ bool IsTemporaryName(const std::string& xName) {
     return at == xName.size();
 }
 
+// True when the name xName in the folder xFolder names the regular file whose status is xOpen.
+bool Names(int xFolder, const char* xName, const struct stat& xOpen) {
+    struct stat named {};
+    return S_ISREG(xOpen.st_mode) && ::fstatat(xFolder, xName, &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+           named.st_dev == xOpen.st_dev && named.st_ino == xOpen.st_ino;
+}
+
 // True when the name xName in the folder xFolder still names the regular file open as xFile.
 bool StillNames(int xFolder, const char* xName, int xFile) {
     struct stat open {};
-    struct stat named {};
-    return ::fstat(xFile, &open) == 0 && S_ISREG(open.st_mode) &&
-           ::fstatat(xFolder, xName, &named, AT_SYMLINK_NOFOLLOW) == 0 && named.st_dev == open.st_dev &&
-           named.st_ino == open.st_ino;
+    return ::fstat(xFile, &open) == 0 && Names(xFolder, xName, open);
 }
 
 // Removes the file xName of the folder xFolder when its lock can be taken at once: its maker has
@@ -67,19 +71,32 @@ void RemoveWhenUnlocked(int xFolder, const char* xName) {
 // The file is created under its name and locked after: a file created unnamed (O_TMPFILE) and
 // linked once locked is not offered by many of the file systems sites are kept on (vfat, SMB,
 // NFS). In the moment between, a clean-up may take the lock first; it removes the file only while
-// it holds the lock. So the maker takes the lock without waiting and then checks that its name
-// still names its file; if not, the file is or will be gone, and it takes a fresh name. Where the
-// file system keeps no locks, no clean-up can take one either, and the file goes unlocked.
-int CreateLockedFile(const std::string& xFolder, mode_t xMode, std::string& xName) {
+// it holds the lock, and holds it only for that moment. So the maker waits for the lock and then
+// checks that its name still names its file; if not, the file is gone, and it takes a fresh name.
+// Where the file system keeps no locks, no clean-up can take one either, and the file goes
+// unlocked. A lock refused for any other reason fails at once, and the file goes.
+int CreateLockedFile(const std::string& xFolder, mode_t xMode, std::string& xName, struct stat* xStatus) {
     const std::string stem =
         xFolder.empty() || xFolder.back() == '/' ? xFolder + kStem : xFolder + "/" + kStem;
     for (int attempt = 0; attempt < 100; ++attempt) {
         const int file = CreateFreshFile(stem, kEnd, xMode, xName);
         if (file < 0) return -1;
-        const bool locked = ::flock(file, LOCK_EX | LOCK_NB) == 0;
-        if (!locked && errno != EWOULDBLOCK) return file;
-        if (locked && StillNames(AT_FDCWD, xName.c_str(), file)) return file;
+        int error = LockFile(file, LOCK_EX);
+        if (KeepsNoLocks(error)) error = 0;
+        struct stat status {};
+        if (error == 0 && ::fstat(file, &status) != 0) error = errno;
+        if (error == 0 && Names(AT_FDCWD, xName.c_str(), status)) {
+            if (xStatus) *xStatus = status;
+            return file;
+        }
+        // Unlocked, the name is still this process's own: no clean-up removes what it cannot lock.
+        if (error != 0) ::unlink(xName.c_str());
         ::close(file);
+        if (error != 0) {
+            xName.clear();
+            errno = error;
+            return -1;
+        }
     }
     xName.clear();
     errno = EEXIST;

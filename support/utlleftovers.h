@@ -8,17 +8,21 @@
 
 #include <string>
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
 /// Creates in the folder xFolder (a file system name; empty for the current folder) a new temporary
 /// file, for reading and writing with the permissions xMode less the umask,
 /// and locked until the descriptor and every copy of it is closed. Its descriptor with its name in
-/// xName, or -1 with errno set and xName empty. No clean-up can take the file from its first
-/// moment on.
-int CreateLockedFile(const std::string& xFolder, mode_t xMode, std::string& xName);
+/// xName and, where xStatus is given, its status there, or -1 with errno set, xName empty and no
+/// file left. No clean-up can take the file from its first moment on. On a file system that keeps
+/// no locks the file goes unlocked; a lock refused for another reason fails at once.
+int CreateLockedFile(const std::string& xFolder, mode_t xMode, std::string& xName,
+                     struct stat* xStatus = nullptr);
 
 /// Removes from the folder xFolder (a file system name) each regular file of the temporary naming
 /// whose lock this process can take at once. Locked files, files named otherwise (among them the
 /// ".quill-PID-N.tmp" files of older versions, which lock nothing and so prove nothing), links and
-/// folders stay; a folder that cannot be read is left alone.
+/// folders stay; a folder that cannot be read is left alone, and so is every file of a file system
+/// that keeps no locks, since there no lock proves its maker gone.
 void RemoveLeftovers(const std::string& xFolder);

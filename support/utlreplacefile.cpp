@@ -1,41 +1,37 @@
 #include "utlreplacefile.h"
 
+#include "utlfileattributes.h"
 #include "utlfilename.h"
 #include "utlfilesteps.h"
 #include "utlfilesystem.h"
+#include "utlinplacewrite.h"
+#include "utlkeptcopies.h"
 #include "utlleftovers.h"
 
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <system_error>
 
 #include <fcntl.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace {
 
 constexpr std::size_t kChunk = 1 << 16;
 
-// The folder part of a file system name, with its closing slash; empty for a bare name.
-std::string FolderOf(const std::string& xName) {
-    const std::size_t slash = xName.rfind('/');
-    return slash == std::string::npos ? std::string() : xName.substr(0, slash + 1);
-}
-
-// Makes a rename in xFolder durable; a folder that cannot be synced changes nothing here.
-void SyncFolder(const std::string& xFolder) {
-    const int folder = ::open(xFolder.empty() ? "." : xFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder < 0) return;
-    ::fsync(folder);
-    ::close(folder);
-}
-
-// 0 when the owner of the file may write it and so may this process; else why not. Root passes
-// every access check, so the owner's write bit is looked at as well.
-int WriteRefusal(const std::string& xName, const struct stat& xStatus) {
-    if (::access(xName.c_str(), W_OK) != 0) return errno;
+// A file its owner may not write is not replaced behind the owner's back. Whether this process
+// may write it needs no asking: a new file takes the old one's owner only for its owner or root,
+// and any other writer is left to write in place, which the system refuses where it must.
+int WriteRefusal(const struct stat& xStatus) {
     return (xStatus.st_mode & S_IWUSR) == 0 ? EACCES : 0;
+}
+
+// True where a failed write may show only when the file is closed. A file system on a block device
+// (ext4, XFS, vfat) reports each at the write; one on none (NFS, SMB, FUSE) may keep it for the
+// close. tmpfs and btrfs, on none too, cost only a second descriptor.
+bool ReportsWritesAtClose(dev_t xDevice) {
+    return major(xDevice) == 0;
 }
 
 } // namespace
@@ -51,18 +47,13 @@ CReplacementFile::CReplacementFile(const std::string& xPath, EFileSync xSync)
 
 CReplacementFile::CReplacementFile(const std::string& xPath, const std::optional<RFileStamp>& xLoaded,
                                    EFileSync xSync)
-    : m_Name(FileSystemName(xPath)), m_Sync(xSync) {
+    : m_Name(FileSystemName(xPath)), m_Loaded(xLoaded), m_CheckLoaded(true), m_Sync(xSync) {
     Start(&xLoaded);
 }
 
 void CReplacementFile::Start(const std::optional<RFileStamp>* xLoaded) {
-    // A link is followed, so that the file it names is replaced and the link stays.
-    if (char* target = ::realpath(m_Name.c_str(), nullptr)) {
-        m_Name = target;
-        std::free(target);
-    }
     struct stat old {};
-    const bool exists = ::stat(m_Name.c_str(), &old) == 0;
+    const bool exists = FollowLink(m_Name, old);
     // A file changed on disk since the caller loaded it is not overwritten unasked.
     if (xLoaded && (exists ? *xLoaded != StampOf(old) : xLoaded->has_value())) {
         Fail(EFileStep::Changed, 0);
@@ -73,26 +64,33 @@ void CReplacementFile::Start(const std::optional<RFileStamp>* xLoaded) {
         Fail(EFileStep::Open, S_ISDIR(old.st_mode) ? EISDIR : EPERM);
         return;
     }
-    // A file its owner may not write is not replaced behind the owner's back.
-    if (const int refusal = exists ? WriteRefusal(m_Name, old) : 0) {
+    if (const int refusal = exists ? WriteRefusal(old) : 0) {
         Fail(EFileStep::Write, refusal);
         return;
     }
     if (m_Sync == EFileSync::Durable) RemoveLeftovers(FolderOf(m_Name));
-    m_Old = old;
     m_InPlace = exists && old.st_nlink > 1;
     if (m_InPlace) return;
-    m_File = CreateLockedFile(FolderOf(m_Name), 0666, m_NewName);
+    struct stat created {};
+    m_File = CreateLockedFile(FolderOf(m_Name), 0666, m_NewName, &created);
     if (m_File < 0) {
-        Fail(EFileStep::Open, errno);
+        Fail(exists && errno == EACCES ? EFileStep::Folder : EFileStep::Open, errno);
         return;
     }
-    // Where the new file cannot take the old one's owner, group or permissions, the old file is
-    // written in place, which keeps them.
-    if (exists && TakeOwnerAndMode(m_File, old) != 0) {
+    // Where the new file cannot have all the old one has, the old file is written in place,
+    // which keeps it all.
+    m_Device = created.st_dev;
+    if (exists && !TakeAttributes(created, old)) {
         Discard();
         m_InPlace = true;
     }
+}
+
+bool CReplacementFile::TakeAttributes(const struct stat& xCreated, const struct stat& xOld) {
+    RFileAttributes old;
+    RFileAttributes created;
+    return ReadAttributes(m_Name, xOld, old) && ReadAttributes(m_File, xCreated, created) &&
+           GiveAttributes(m_File, created, old);
 }
 
 CReplacementFile::~CReplacementFile() {
@@ -130,6 +128,15 @@ std::string CReplacementFile::KeptCopy() const {
     return path;
 }
 
+std::string CReplacementFile::Folder() const {
+    std::string name = FolderOf(m_Name);
+    if (name.empty()) return ".";
+    if (name.size() > 1) name.pop_back();
+    std::string path = name;
+    PathFromFileSystem(name, path);
+    return path;
+}
+
 bool CReplacementFile::Fail(EFileStep xStep, int xError) {
     m_FailedStep = xStep;
     m_Error = xError;
@@ -147,13 +154,16 @@ bool CReplacementFile::WriteOut() {
 bool CReplacementFile::Rename() {
     const bool durable = m_Sync == EFileSync::Durable;
     if (durable && ::fsync(m_File) != 0) return Fail(EFileStep::Write, errno);
-    // The file is closed before the rename, as some file systems (NFS) report failed writes only
-    // then; a second descriptor keeps its lock until the rename, so that no clean-up takes it.
-    const int lock = ::dup(m_File);
-    if (lock < 0) return Fail(EFileStep::Write, errno);
-    const int closed = ::close(m_File);
-    m_File = lock;
-    if (closed != 0) return Fail(EFileStep::Write, errno);
+    // A failed write that shows only at the close must show before the rename: such a file is
+    // closed first, and a second descriptor keeps its lock until the rename, so that no clean-up
+    // takes it. A synced file has shown every failure already.
+    if (!durable && ReportsWritesAtClose(m_Device)) {
+        const int lock = ::fcntl(m_File, F_DUPFD_CLOEXEC, 0);
+        if (lock < 0) return Fail(EFileStep::Write, errno);
+        const int closed = ::close(m_File);
+        m_File = lock;
+        if (closed != 0) return Fail(EFileStep::Write, errno);
+    }
     struct stat written {};
     if (::fstat(m_File, &written) != 0) return Fail(EFileStep::Write, errno);
     if (::rename(m_NewName.c_str(), m_Name.c_str()) != 0) return Fail(EFileStep::Replace, errno);
@@ -165,49 +175,19 @@ bool CReplacementFile::Rename() {
 }
 
 bool CReplacementFile::WriteInPlace() {
-    const int file = ::open(m_Name.c_str(), O_RDWR | O_CLOEXEC);
-    if (file < 0) return Fail(EFileStep::Open, errno);
-    int error = CopyOldFile(file);
-    if (error == 0) error = Overwrite(file);
-    struct stat written {};
-    if (error == 0 && ::fstat(file, &written) != 0) error = errno;
-    if (::close(file) != 0 && error == 0) error = errno;
-    if (error != 0) return Fail(EFileStep::Write, error);
-    std::remove(m_CopyName.c_str());
-    m_CopyName.clear();
+    CInPlaceWrite write(m_Name, m_Sync == EFileSync::Durable);
+    const EFileStep step = write.Write(m_Pending, m_CheckLoaded ? &m_Loaded : nullptr);
     m_Pending.clear();
-    m_Written = StampOf(written);
     // Done with, as after a rename: a further commit fails instead of writing the file again.
     m_InPlace = false;
-    return true;
-}
-
-// Copies the old file, open as xFile, beside it, as the owner and permissions allow; 0 or errno,
-// with no copy left after a failure.
-int CReplacementFile::CopyOldFile(int xFile) {
-    const int copy = CreateFreshFile(m_Name + ".quill-old-", "", 0600, m_CopyName);
-    if (copy < 0) return errno;
-    TakeOwnerAndMode(copy, m_Old); // else it stays this process's, for its owner only
-    const bool durable = m_Sync == EFileSync::Durable;
-    int error = CopyContent(xFile, copy);
-    if (error == 0 && durable && ::fsync(copy) != 0) error = errno;
-    if (::close(copy) != 0 && error == 0) error = errno;
-    if (error != 0) {
-        std::remove(m_CopyName.c_str());
-        m_CopyName.clear();
-    } else if (durable) {
-        SyncFolder(FolderOf(m_Name));
+    if (step != EFileStep::None) {
+        // The caller names it with the failure (KeptCopy); it is not named again as left.
+        m_CopyName = write.KeptCopy();
+        if (!m_CopyName.empty()) NoteCopyNamed(m_CopyName);
+        return Fail(step, write.Error());
     }
-    return error;
-}
-
-// Puts the new content in place of the old in the file open as xFile; 0 or errno. The old bytes
-// are written over before the rest is cut, so that a file that does not grow needs no new room.
-int CReplacementFile::Overwrite(int xFile) {
-    if (::lseek(xFile, 0, SEEK_SET) != 0) return errno;
-    if (const int error = WriteAll(xFile, m_Pending.data(), m_Pending.size())) return error;
-    if (::ftruncate(xFile, static_cast<off_t>(m_Pending.size())) != 0) return errno;
-    return m_Sync == EFileSync::Durable && ::fsync(xFile) != 0 ? errno : 0;
+    m_Written = StampOf(write.Written());
+    return true;
 }
 
 void CReplacementFile::Discard() {

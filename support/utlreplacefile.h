@@ -1,16 +1,20 @@
 #pragma once
 /// A file written whole or not at all, keeping what its user set on it. The new content goes to a
-/// new file beside the old one, which takes the old file's permissions, owner and group, and only
-/// then is renamed over it, so the path always names either the complete old file or the complete
-/// new one. A file that cannot be made again is synced to the disk first, so that even a crash of
-/// the system leaves one of the two. A file its owner may not write is never replaced.
+/// new file beside the old one, which is given the old file's owner, group, permissions and
+/// extended attributes (its ACL among them), and only then is renamed over it, so that the path
+/// always names either the complete old file or the complete new one. Whether the new file has
+/// them all is judged by what it has afterwards, read back (utlfileattributes.h): on a file system
+/// that keeps no modes or no attributes (vfat, exFAT) the two files agree anyway. A file that cannot
+/// be made again is synced to the disk first, so that even a crash of the system leaves one of the
+/// two. A file its owner may not write is never replaced, and neither is a file whose folder cannot
+/// be written: no whole new file can be made beside it.
 ///
-/// A rename would cut the file from its other hard links, and would leave it to this process's
-/// owner where the old owner or group cannot be given to the new file. Such a file is written in
-/// place: a complete copy of the old file is written beside it first ("NAME.quill-old-PID-N",
-/// synced with the file), then the file itself is overwritten, and the copy goes once the new
-/// content is whole. A failure midway, or a kill, leaves the copy, which no clean-up removes, since
-/// it may hold the only whole text; KeptCopy names it.
+/// A rename would cut the file from its other hard links, and would drop what the new file could
+/// not be given. Such a file is written in place (utlinplacewrite.h), under a lock on the file
+/// itself, so that two writers never interleave: a complete copy of the old text is kept beside it
+/// ("NAME.quill-old-PID-N") while the file is overwritten, and goes once the new content is whole.
+/// A failure midway, or a kill, leaves the copy, which nothing removes, since it may hold the only
+/// whole text; KeptCopy names it, and utlkeptcopies.h finds those that a kill left.
 ///
 /// The new file beside the old one is one of the program's locked temporary files (utlleftovers.h):
 /// one that a killed process left is removed later, one of a living process never.
@@ -29,8 +33,9 @@ enum class EFileSync {
     Regenerable ///< replaced as a whole, not synced: a file the program makes again (a page)
 };
 
-/// The step of a replacement that failed; Changed: the file is not the one the caller loaded.
-enum class EFileStep { None, Open, Write, Replace, Changed };
+/// The step of a replacement that failed. Changed: the file is not the one the caller loaded;
+/// Folder: the folder of an existing file cannot be written, and the file is left as it was.
+enum class EFileStep { None, Open, Write, Replace, Changed, Folder };
 
 /// Removes from the folder `xFolder` (Windows-1252) the new files of replacements whose process has
 /// ended, as a kill during a write leaves them (RemoveLeftovers); nothing for a path this system
@@ -41,12 +46,13 @@ void RemoveLeftoverReplacements(const std::string& xFolder);
 class CReplacementFile {
 public:
     /// Starts the new content of the Windows-1252 path `xPath`. An existing file that its owner may
-    /// not write (no owner's write bit), or this process may not, is refused as a failed write
-    /// (EACCES). A durable replacement first removes the leftovers of ended processes from its
-    /// folder (RemoveLeftoverReplacements).
+    /// not write (no owner's write bit) is refused as a failed write (EACCES); one this process may
+    /// not write fails to open when it is written in place. A durable replacement first removes
+    /// the leftovers of ended processes from its folder (RemoveLeftoverReplacements).
     explicit CReplacementFile(const std::string& xPath, EFileSync xSync = EFileSync::Durable);
     /// As above, for a caller that loaded the file as `xLoaded` (none: there was no file): where
-    /// the path's place holds anything else now, nothing is written and the step Changed fails.
+    /// the path's place holds anything else now, or, for a write in place, once its lock is held,
+    /// nothing is written and the step Changed fails.
     CReplacementFile(const std::string& xPath, const std::optional<RFileStamp>& xLoaded,
                      EFileSync xSync = EFileSync::Durable);
     /// Removes the new file unless it took the old one's place.
@@ -73,24 +79,30 @@ public:
     /// The path (Windows-1252 where it can be) of the complete copy of the old file that a failed
     /// write in place left beside it; empty when there is none.
     std::string KeptCopy() const;
+    /// The path (Windows-1252 where it can be) of the folder the file is written in, the folder of
+    /// the file a link names; what the step Folder could not write.
+    std::string Folder() const;
 
 private:
     /// Starts the replacement; given xLoaded, refuses a file that is not the one loaded.
     void Start(const std::optional<RFileStamp>* xLoaded);
+    /// True when the new file, whose status is xCreated, has all that the old one (xOld) has, as
+    /// far as it could be given.
+    bool TakeAttributes(const struct stat& xCreated, const struct stat& xOld);
     bool Fail(EFileStep xStep, int xError);
     bool WriteOut();
     bool Rename();
     bool WriteInPlace();
-    int CopyOldFile(int xFile);
-    int Overwrite(int xFile);
     void Discard();
 
-    std::string m_Name;     ///< the file system's name of the path
-    std::string m_NewName;  ///< the new file beside it, while there is one
-    std::string m_CopyName; ///< the copy of the old file a write in place keeps beside it
-    int m_File = -1;        ///< the new file while it is open
-    std::string m_Pending;  ///< bytes not yet handed to the system; all of them when in place
-    struct stat m_Old {};   ///< the old file, when written in place
+    std::string m_Name;                 ///< the file system name of the file, a link followed
+    std::string m_NewName;              ///< the new file beside it, while there is one
+    std::string m_CopyName;             ///< the copy of the old file a failed write in place left beside it
+    int m_File = -1;                    ///< the new file while it is open
+    dev_t m_Device = 0;                 ///< the device of the new file
+    std::string m_Pending;              ///< bytes not yet handed to the system; all of them when in place
+    std::optional<RFileStamp> m_Loaded; ///< the file as the caller loaded it
+    bool m_CheckLoaded = false;         ///< the caller said what it loaded
     bool m_InPlace = false;
     EFileStep m_FailedStep = EFileStep::None;
     int m_Error = 0; ///< errno of the failure

@@ -104,6 +104,7 @@ bool CSiteGenerator::CreateWebSite() {
 std::optional<CSiteGenerator::ERunEnd> CSiteGenerator::RunWebSite() {
     m_Count = {0, 0, PageCount(m_Project.m_Pages)};
     m_FirstWritten = false;
+    m_LeftCopies.clear();
     if (!ValidateWebSite() || !CheckReachable(RunPaths()) || !m_Host.Editors.QuerySaveLayout() ||
         !m_Host.Editors.QuerySaveText())
         return std::nullopt;
@@ -123,7 +124,8 @@ std::optional<CSiteGenerator::ERunEnd> CSiteGenerator::RunWebSite() {
 CSiteGenerator::ERunEnd CSiteGenerator::GuardedRunPages(std::string xLayoutText) {
     try {
         RRun run{CPageLayout(std::move(xLayoutText)), CSiteMenu(m_Project.m_Pages, m_Project.m_Tables.m_Menu),
-                 GetFontsCss(m_Project.m_Tables.m_Fonts), COutputPlan(m_Project, m_FolderCase)};
+                 GetFontsCss(m_Project.m_Tables.m_Fonts), COutputPlan(m_Project, m_FolderCase),
+                 CKeptCopies(m_Project.ToAbsolutePath(m_Project.m_Pages.GetWebSite()->TargetDirectory))};
         Select(m_Project.m_Pages.Root());
         // An Escape pressed before the run (closing a dialog, cancelling a drag) does not stop it.
         m_Host.Pump.EscapePressed();
@@ -196,6 +198,7 @@ CSiteGenerator::EPageResult CSiteGenerator::WritePage(const CPageNode& xNode, RR
 CSiteGenerator::EPageResult CSiteGenerator::WritePageFile(const CPageNode& xNode, RRun& xRun,
                                                           const std::string& xBody,
                                                           const std::string& xOutput) {
+    xRun.Copies.CollectLeft(xOutput, m_LeftCopies);
     CCrLfOfstream file(xOutput);
     if (file.good())
         WriteLayoutPage(m_Project, m_Host.Dialogs, xNode, xRun.Layout, xRun.Menu, false, file, xBody,
@@ -206,6 +209,7 @@ CSiteGenerator::EPageResult CSiteGenerator::WritePageFile(const CPageNode& xNode
 }
 
 void CSiteGenerator::ReportRun(ERunEnd xEnd) {
+    TellLeftCopies(m_Host.Dialogs, m_LeftCopies);
     if (xEnd == ERunEnd::Stopped) {
         m_Host.Dialogs.ShowMessage(
             GetStringWithParams(ProgramText(txtRunStopped), {std::to_string(m_Count.Written)}), kProductName);

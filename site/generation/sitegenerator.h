@@ -14,6 +14,7 @@
 #include "site/pages/menuhtml.h"
 #include "site/pages/parsedlayout.h"
 #include "site/program/userdialogs.h"
+#include "support/utlkeptcopies.h"
 
 #include <optional>
 #include <string>
@@ -49,10 +50,11 @@ public:
     /// reported, its output written plainly (PlainPath), and the run goes on; a file that cannot
     /// be written, an error or Escape ends it.
     /// A run that left pages unwritten says how many were written, failed and not attempted
-    /// (txtRunSummary), one stopped by Escape how many were written (txtRunStopped). The first page is
-    /// opened after that when every page was attempted and it was written, by the path the kernel
-    /// resolves (RealPath); when the desktop cannot open it, the run says where it is
-    /// (txtFirstPageWritten).
+    /// (txtRunSummary), one stopped by Escape how many were written (txtRunStopped). Before that, one
+    /// message names the copies that interrupted writes left of the pages it wrote (TellLeftCopies).
+    /// The first page is opened after that when every page was attempted and it was written, by the
+    /// path the kernel resolves (RealPath); when the desktop cannot open it, the run says where it
+    /// is (txtFirstPageWritten).
     bool CreateWebSite();
     /// What the last run did with the pages.
     const RRunCount& LastRun() const { return m_Count; }
@@ -83,6 +85,7 @@ private:
         CSiteMenu Menu;
         std::string Fonts;   ///< the font styles
         COutputPlan Outputs; ///< where each page may write
+        CKeptCopies Copies;  ///< the target folder's copies that interrupted writes left
     };
     /// Written; Skipped with its sub-pages; NotWritten alone; Failed, which ends the run.
     enum class EPageResult { Written, Skipped, NotWritten, Failed };
@@ -124,6 +127,7 @@ private:
     CFolderCaseAbs& m_FolderCase;
     CPageConverter m_Converter;
     RRunCount m_Count;
-    bool m_FirstWritten = false; ///< the last run wrote the first main page
+    bool m_FirstWritten = false;         ///< the last run wrote the first main page
+    std::vector<RKeptCopy> m_LeftCopies; ///< of the pages the last run wrote, told once it ends
     bool m_Running = false;
 };

@@ -28,12 +28,27 @@ std::string ReadFailureText(const std::string& xPath, const RFileRead& xRead) {
 
 std::string FileErrorText(const CReplacementFile& xFile, const std::string& xPath) {
     const EFileStep step = xFile.FailedStep();
-    const int text = step == EFileStep::Open    ? txtCouldNotOpenFile
-                     : step == EFileStep::Write ? txtCouldNotWriteFile
-                                                : txtCouldNotReplaceFile;
+    const int text = step == EFileStep::Open                                 ? txtCouldNotOpenFile
+                     : step == EFileStep::Write || step == EFileStep::Folder ? txtCouldNotWriteFile
+                                                                             : txtCouldNotReplaceFile;
     const std::string kept = xFile.KeptCopy();
     return ProgramText(text) + PlainPath(xPath) + "\n" + xFile.FailureReason() +
+           (step == EFileStep::Folder ? "\n" + ProgramText(txtFolderNotWritable) + PlainPath(xFile.Folder())
+                                      : "") +
            (kept.empty() ? "" : "\n" + ProgramText(txtPreviousContentKept) + kept);
+}
+
+std::string LeftCopiesText(const std::vector<RKeptCopy>& xCopies) {
+    std::string text;
+    for (const RKeptCopy& copy : xCopies)
+        text +=
+            (text.empty() ? "" : "\n\n") + GetStringWithParams(ProgramText(txtWriteInterrupted),
+                                                               {PlainPath(copy.File), PlainPath(copy.Copy)});
+    return text;
+}
+
+void TellLeftCopies(CUserDialogsAbs& xDialogs, const std::vector<RKeptCopy>& xCopies) {
+    if (!xCopies.empty()) xDialogs.ShowMessage(LeftCopiesText(xCopies), kProductName);
 }
 
 std::string ReadErrorText(const std::string& xPath, const RFileRead& xRead) {

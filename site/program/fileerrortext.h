@@ -4,14 +4,24 @@
 
 #include "site/program/userdialogs.h"
 #include "support/utlfile.h"
+#include "support/utlkeptcopies.h"
 #include "support/utlreplacefile.h"
 
 #include <string>
+#include <vector>
 
 /// The program's text for the failed step of `xFile` (open, write or replace), the path
-/// `xPath` and, on a line of its own, the system's reason; after a failed write in place, on a
-/// last line, where the file's previous content is kept (txtPreviousContentKept).
+/// `xPath` and, on a line of its own, the system's reason; for a folder that cannot be written,
+/// then txtFolderNotWritable with the folder; after a failed write in place, on a last line, where
+/// the file's previous content is kept (txtPreviousContentKept).
 std::string FileErrorText(const CReplacementFile& xFile, const std::string& xPath);
+
+/// The program's text for copies that interrupted writes left: txtWriteInterrupted with the file
+/// and its copy, one paragraph each; empty for none.
+std::string LeftCopiesText(const std::vector<RKeptCopy>& xCopies);
+
+/// Tells the user in one message (captioned kProductName) of the copies xCopies; nothing for none.
+void TellLeftCopies(CUserDialogsAbs& xDialogs, const std::vector<RKeptCopy>& xCopies);
 
 /// The program's text for the file `xPath` that `xRead` could not read: txtNotRegularFile with the
 /// path for anything but a regular file; txtFileTooLarge with its size, the largest size read and

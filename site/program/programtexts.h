@@ -61,6 +61,8 @@ enum EProgramText : int {
     txtNoPreviewAsRoot = 188,     ///< "The preview cannot be shown: its browser engine does not start ..."
     txtFileTooLarge = 189,        ///< "This file is too large to be read (%s bytes, at most %s): "
     txtPreviousContentKept = 190, ///< "The file's previous content is kept whole in: "
+    txtWriteInterrupted = 191,    ///< "A write of the file %s was interrupted; ... kept whole in: %s"
+    txtFolderNotWritable = 192,   ///< "Its folder cannot be written, ... The file is unchanged. The folder: "
     txtChangedOnDisk = 193,       ///< "The file \"%s\" has been changed or deleted on disk since it was ..."
     txtNotStorableSeveral =
         194,                ///< "The text holds characters that Quillmark cannot store: " (+ code points)

@@ -1,6 +1,7 @@
 #include "site/projectfile/projectbackup.h"
 
 #include "site/projectfile/projectfilenames.h"
+#include "support/utlfileattributes.h"
 #include "support/utlfilename.h"
 #include "support/utlfilesteps.h"
 #include "support/utlleftovers.h"
@@ -43,9 +44,11 @@ bool CProjectBackup::Keep(const std::string& xProject, const std::string& xFolde
     if (project < 0) return false;
     m_File = CreateLockedFile(xFolder, 0600, m_Kept);
     struct stat status {};
+    RFileAttributes attributes;
     const bool kept = m_File >= 0 && CopyContent(project, m_File) == 0 && ::fsync(m_File) == 0 &&
                       ::fstat(project, &status) == 0;
+    // Else it stays this process's, for its owner only.
+    if (kept && ReadAttributes(project, status, attributes)) GiveAttributesOrKeepPrivate(m_File, attributes);
     ::close(project);
-    if (kept) TakeOwnerAndMode(m_File, status); // else it stays this process's, for its owner only
     return kept;
 }

@@ -8,6 +8,7 @@
 #include "site/projectfile/projectlines.h"
 #include "site/projectfile/recordkeys.h"
 #include "site/projectfile/tablesections.h"
+#include "support/utlkeptcopies.h"
 #include "support/utlreplacefile.h"
 
 #include <sstream>
@@ -54,8 +55,10 @@ bool WriteWebSite(CProjectState& xProject, CUserDialogsAbs& xDialogs, const std:
     std::ostringstream text;
     WriteProject(xProject, text);
     const std::string bytes = text.str();
-    if (!file.Write(bytes.data(), bytes.size()) || !file.Commit())
-        return RefuseWithError(xDialogs, FileErrorText(file, xPath));
+    const bool written = file.Write(bytes.data(), bytes.size()) && file.Commit();
+    if (!written) RefuseWithError(xDialogs, FileErrorText(file, xPath));
+    TellLeftCopies(xDialogs, LeftCopiesOf(xPath));
+    if (!written) return false;
     backup.Complete();
     TakeWritten(file, rKnown);
     xProject.ResetModified();

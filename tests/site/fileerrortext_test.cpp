@@ -47,4 +47,24 @@ TEST(FileErrorTexts, NameTheFilePlainly) {
               "Could not open file: /no-such-folder-of-quillmark/index.html\nNo such file or directory");
 }
 
+// Copies that interrupted writes left are named in one text, a paragraph each, in the language
+// chosen.
+TEST(FileErrorTexts, LeftCopiesAreNamedOneParagraphEach) {
+    const std::vector<RKeptCopy> copies{{"/s/./a.html", "/s/a.html.quill-old-7-1"},
+                                        {"/s/b.html", "/s/b.html.quill-old-7-2"}};
+    EXPECT_EQ(
+        LeftCopiesText(copies),
+        "A write of the file /s/a.html was interrupted, which may have left it incomplete. The text it had "
+        "before is kept whole in: /s/a.html.quill-old-7-1\n\nA write of the file /s/b.html was interrupted, "
+        "which may have left it incomplete. The text it had before is kept whole in: "
+        "/s/b.html.quill-old-7-2");
+    const ELanguage kept = std::exchange(g_eLanguage, eGerman);
+    const std::string german = LeftCopiesText({copies[1]});
+    g_eLanguage = kept;
+    EXPECT_EQ(german, "Das Schreiben der Datei /s/b.html wurde unterbrochen und hat sie m\xF6glicherweise "
+                      "unvollst\xE4ndig hinterlassen. Ihr vorheriger Text ist vollst\xE4ndig erhalten in: "
+                      "/s/b.html.quill-old-7-2");
+    EXPECT_EQ(LeftCopiesText({}), "");
+}
+
 } // namespace

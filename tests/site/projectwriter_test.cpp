@@ -351,6 +351,24 @@ TEST_F(ProjectWriter, SaveKeepsTheOwnerAndTheOtherNamesOfTheProjectFile) {
     EXPECT_EQ(Entries(), 3);
 }
 
+// A kill cut short the last save of the project file in place: the next save names the copy of
+// its previous text once, and keeps it.
+TEST_F(ProjectWriter, SaveNamesTheCopyAnInterruptedSaveLeftOnce) {
+    const std::string path = Path("site.wst");
+    WriteFile(path, "torn");
+    const std::string copy = Path("site.wst.quill-old-" + std::to_string(EndedProcessId()) + "-1");
+    WriteFile(copy, "previous");
+    ASSERT_TRUE(WriteWebSite(m_Project, m_Dialogs, path));
+    ASSERT_TRUE(WriteWebSite(m_Project, m_Dialogs, path));
+    ASSERT_EQ(m_Dialogs.m_Shown.size(), 1u);
+    EXPECT_EQ(m_Dialogs.m_Shown[0].text,
+              "A write of the file " + path +
+                  " was interrupted, which may have left it incomplete. The text it had "
+                  "before is kept whole in: " +
+                  copy);
+    EXPECT_EQ(ReadBytes(copy), "previous");
+}
+
 struct NameCase {
     const char* path;
     const char* folder;

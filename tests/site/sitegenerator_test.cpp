@@ -10,7 +10,10 @@
 #include "tests/common/filesizelimit.h"
 #include "tests/common/pidnamespace.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -563,6 +566,32 @@ TEST_F(SiteGenerator, APageInProgressSurvivesARunInAnotherPidNamespace) {
     EXPECT_EQ(PagesWritten(), 5);
     EXPECT_TRUE(page.Commit()) << page.FailureReason();
     EXPECT_EQ(m_Folder.Read("out/other.html"), "other");
+}
+
+// Two pages whose last write in place was cut short by a kill: their copies would go up with the
+// site. The run names them in one message before its end, and the next run names them no more;
+// a copy a living writer holds, and a copy of a page not written, are not named.
+TEST_F(SiteGenerator, CopiesThatInterruptedWritesLeftOfItsPagesAreNamedOnceInOneMessage) {
+    const std::string ended = std::to_string(EndedProcessId());
+    for (const char* name : {"index.html", "team.html", "gone.html"})
+        m_Folder.Write(std::string("out/") + name + ".quill-old-" + ended + "-1", "old");
+    m_Folder.Write("out/contact.html", "torn");
+    m_Folder.Write("out/contact.html.quill-old-" + ended + "-2", "old");
+    const std::string held = m_Folder.Path("out/contact.html.quill-old-" + ended + "-2");
+    const int writer = ::open(held.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(::flock(writer, LOCK_EX), 0);
+    ASSERT_TRUE(m_Generator.CreateWebSite());
+    ASSERT_TRUE(m_Generator.CreateWebSite());
+    ::close(writer);
+    const auto named = [&](const char* xName) {
+        const std::string page = m_Folder.Path(std::string("out/") + xName);
+        return "A write of the file " + page +
+               " was interrupted, which may have left it incomplete. The text it " +
+               "had before is kept whole in: " + page + ".quill-old-" + ended + "-1";
+    };
+    EXPECT_EQ(m_Host.m_Dialogs.m_Shown,
+              (std::vector<std::string>{"Quillmark: " + named("index.html") + "\n\n" + named("team.html")}));
+    EXPECT_EQ(m_Folder.Read("out/index.html.quill-old-" + ended + "-1"), "old") << "never removed";
 }
 
 TEST_F(SiteGenerator, NoSecondRunWhileEventsArePumped) {

@@ -4,6 +4,7 @@
 #include "support/utlleftovers.h"
 
 #include "tests/common/endedprocess.h"
+#include "tests/common/failingcalls.h"
 #include "tests/common/temppath.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -88,4 +90,32 @@ TEST_F(Leftovers, TemporaryFilesAreFreshAndNamedForTheCleanUp) {
     EXPECT_EQ(CreateLockedFile(Path("missing"), 0600, name), -1);
     EXPECT_EQ(errno, ENOENT);
     EXPECT_TRUE(name.empty()) << "no name to remove after a failure";
+}
+
+// A lock refused for another reason than a clean-up that took the name fails at once, with the
+// reason, and leaves no file.
+TEST_F(Leftovers, ALockRefusedForAnotherReasonFailsAtOnceAndLeavesNothing) {
+    const std::optional<bool> failed = RunWithFailingCalls({{SYS_flock, EAGAIN}}, [&] {
+        std::string name = "unchanged";
+        const int file = CreateLockedFile(m_Dir.string(), 0600, name);
+        return file == -1 && errno == EAGAIN && name.empty();
+    });
+    if (!failed) GTEST_SKIP() << kNoFailingCalls;
+    EXPECT_TRUE(*failed);
+    EXPECT_TRUE(fs::is_empty(m_Dir));
+}
+
+// Where the file system keeps no locks the files go unlocked, and no clean-up takes any, since no
+// lock proves a maker gone.
+TEST_F(Leftovers, WhereNoLocksAreKeptNoCleanUpTakesAFile) {
+    const std::string leftover =
+        Write(".quill-" + std::to_string(EndedProcessId()) + "-1.locked.tmp", "left");
+    const std::optional<bool> kept = RunWithFailingCalls({{SYS_flock, ENOLCK}}, [&] {
+        std::string name;
+        const int file = CreateLockedFile(m_Dir.string(), 0600, name);
+        RemoveLeftovers(m_Dir.string());
+        return file >= 0 && fs::exists(name) && fs::exists(leftover);
+    });
+    if (!kept) GTEST_SKIP() << kNoFailingCalls;
+    EXPECT_TRUE(*kept);
 }

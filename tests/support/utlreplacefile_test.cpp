@@ -1,19 +1,31 @@
+#include "support/utlkeptcopies.h"
 #include "support/utlreplacefile.h"
 
 #include "tests/common/endedprocess.h"
+#include "tests/common/failingcalls.h"
 #include "tests/common/filesizelimit.h"
 #include "tests/common/otherowner.h"
 #include "tests/common/pidnamespace.h"
 #include "tests/common/temppath.h"
+#include "tests/common/vfatfolder.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <csignal>
+#include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <tuple>
 
 #include <grp.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -331,4 +343,218 @@ TEST_F(ReplacementFileTest, FileMadeOrRemovedSinceLoadingIsAChange) {
     EXPECT_FALSE(removed.Commit());
     EXPECT_EQ(removed.FailedStep(), EFileStep::Changed);
     EXPECT_FALSE(fs::exists(Path("new.txt")));
+}
+
+namespace {
+
+// An access or default ACL as the system stores it: a version, then (tag, permissions, id) entries
+// sorted by tag. Tags: owner 0x01, named user 0x02, owning group 0x04, mask 0x10, others 0x20.
+std::string Acl(std::initializer_list<std::tuple<std::uint16_t, std::uint16_t, std::uint32_t>> xEntries) {
+    std::string acl("\x02\0\0\0", 4);
+    for (const auto& [tag, permissions, id] : xEntries)
+        for (const std::uint32_t field : {std::uint32_t(tag) | std::uint32_t(permissions) << 16, id})
+            acl.append(reinterpret_cast<const char*>(&field), 4);
+    return acl;
+}
+
+constexpr std::uint32_t kNoId = 0xFFFFFFFF;
+constexpr std::uint32_t kGames = 5;
+
+// Every extended attribute of xPath with its value, the ACL among them, and the permission bits.
+std::map<std::string, std::string> AttributesOf(const std::string& xPath) {
+    std::map<std::string, std::string> attributes{{"mode", std::to_string(OwnershipOf(xPath).mode)}};
+    char names[4096];
+    const ssize_t size = ::listxattr(xPath.c_str(), names, sizeof names);
+    for (ssize_t at = 0; at < size; at += static_cast<ssize_t>(std::strlen(names + at)) + 1) {
+        char value[4096];
+        const ssize_t length = ::getxattr(xPath.c_str(), names + at, value, sizeof value);
+        attributes[names + at] = std::string(value, static_cast<std::size_t>(std::max<ssize_t>(length, 0)));
+    }
+    return attributes;
+}
+
+} // namespace
+
+// A page with an ACL that lets one more user write it, and an attribute of its own: a save keeps
+// both, and widens no one's access, whether it renames or writes in place.
+TEST_F(ReplacementFileTest, SaveKeepsTheAclAndTheExtendedAttributes) {
+    const std::string acl =
+        Acl({{0x01, 6, kNoId}, {0x02, 6, kGames}, {0x04, 4, kNoId}, {0x10, 6, kNoId}, {0x20, 4, kNoId}});
+    for (const EFileSync sync : {EFileSync::Durable, EFileSync::Regenerable}) {
+        for (const bool linked : {false, true}) {
+            fs::remove_all(m_Dir);
+            fs::create_directories(m_Dir);
+            const std::string page = Write("page.txt", "previous");
+            if (linked) fs::create_hard_link(page, Path("link.txt"));
+            if (::setxattr(page.c_str(), "system.posix_acl_access", acl.data(), acl.size(), 0) != 0 ||
+                ::setxattr(page.c_str(), "user.x", "1", 1, 0) != 0)
+                GTEST_SKIP() << "the temporary folder keeps no ACL or attribute: " << std::strerror(errno);
+            const auto before = AttributesOf(page);
+            ASSERT_EQ(before.count("system.posix_acl_access"), 1u);
+            CReplacementFile file(page, sync);
+            ASSERT_TRUE(file.Write("new", 3) && file.Commit()) << file.FailureReason();
+            EXPECT_EQ(AttributesOf(page), before) << linked;
+            EXPECT_EQ(Read("page.txt"), "new");
+            EXPECT_EQ(Entries(), linked ? 2 : 1);
+        }
+    }
+}
+
+// A folder whose default ACL lets another user in gives each new file an ACL of its own: the file
+// a save puts in an old one's place has none the old one lacked.
+TEST_F(ReplacementFileTest, SaveGivesNoAclTheOldFileLacked) {
+    const std::string page = Write("page.txt", "previous");
+    ASSERT_EQ(::chmod(page.c_str(), 0640), 0);
+    const std::string folderAcl =
+        Acl({{0x01, 7, kNoId}, {0x02, 7, kGames}, {0x04, 5, kNoId}, {0x10, 7, kNoId}, {0x20, 0, kNoId}});
+    if (::setxattr(m_Dir.c_str(), "system.posix_acl_default", folderAcl.data(), folderAcl.size(), 0) != 0)
+        GTEST_SKIP() << "the temporary folder keeps no ACL: " << std::strerror(errno);
+    const auto before = AttributesOf(page);
+    CReplacementFile file(page);
+    ASSERT_TRUE(file.Write("new", 3) && file.Commit()) << file.FailureReason();
+    EXPECT_EQ(AttributesOf(page), before);
+    EXPECT_EQ(Read("page.txt"), "new");
+}
+
+// Where an attribute cannot be given to a new file, the file is written in place and keeps it.
+TEST_F(ReplacementFileTest, FileWhoseAttributeCannotBeGivenIsWrittenInPlace) {
+    const std::string page = Write("page.txt", "previous");
+    if (::setxattr(page.c_str(), "user.x", "1", 1, 0) != 0)
+        GTEST_SKIP() << "the temporary folder keeps no attribute: " << std::strerror(errno);
+    const auto before = AttributesOf(page);
+    struct stat old {};
+    ASSERT_EQ(::stat(page.c_str(), &old), 0);
+    const std::optional<bool> saved = RunWithFailingCalls({{SYS_fsetxattr, EPERM}}, [&] {
+        CReplacementFile file(page);
+        return file.Write("new", 3) && file.Commit();
+    });
+    if (!saved) GTEST_SKIP() << kNoFailingCalls;
+    EXPECT_TRUE(*saved);
+    EXPECT_EQ(AttributesOf(page), before);
+    EXPECT_EQ(Read("page.txt"), "new");
+    struct stat now {};
+    ASSERT_EQ(::stat(page.c_str(), &now), 0);
+    EXPECT_EQ(now.st_ino, old.st_ino) << "written in place";
+    EXPECT_EQ(Entries(), 1);
+}
+
+// A USB stick as fusefat mounts it keeps no modes and no attributes, refuses to set them, and
+// cannot cut a file to a size: what a new file has there is what the old one has, so each save and
+// each run of a site replaces its files whole, and leaves nothing beside them.
+TEST_F(ReplacementFileTest, SavesAgainOnVfatThroughFuse) {
+    const VfatFolder stick(m_Dir);
+    if (!stick.Reason().empty()) GTEST_SKIP() << "no vfat folder: " << stick.Reason();
+    for (const EFileSync sync : {EFileSync::Durable, EFileSync::Regenerable}) {
+        for (const std::string text :
+             {"a first text of some length", "shorter", "a text that is longer again"}) {
+            CReplacementFile file(stick.Path("page.html"), sync);
+            EXPECT_TRUE(file.Write(text.data(), text.size()) && file.Commit())
+                << text << ": " << file.FailureReason();
+            std::ifstream in(stick.Path("page.html"), std::ios::binary);
+            EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), text);
+            EXPECT_EQ(std::distance(fs::directory_iterator(stick.Path()), fs::directory_iterator()), 1);
+        }
+    }
+}
+
+// Two writers of one hard-linked file at once, many times over: the file always holds one
+// writer's whole text, as the second writes only after the first is done.
+TEST_F(ReplacementFileTest, TwoWritersInPlaceNeverInterleave) {
+    const std::string texts[] = {std::string(3 << 20, 'a'), std::string(1 << 20, 'b')};
+    Write("page.txt", "previous");
+    fs::create_hard_link(Path("page.txt"), Path("link.txt"));
+    for (int round = 0; round < 20; ++round) {
+        int start[2];
+        ASSERT_EQ(::pipe(start), 0);
+        pid_t writers[2];
+        for (int i = 0; i < 2; ++i) {
+            writers[i] = ::fork();
+            if (writers[i] == 0) {
+                char go = 0;
+                ::close(start[1]);
+                const bool started = ::read(start[0], &go, 1) == 0; // both go when the pipe closes
+                CReplacementFile file(Path("page.txt"), EFileSync::Regenerable);
+                ::_exit(started && file.Write(texts[i].data(), texts[i].size()) && file.Commit() ? 0 : 1);
+            }
+        }
+        ::close(start[0]);
+        ::close(start[1]);
+        for (const pid_t writer : writers) {
+            int status = -1;
+            ASSERT_EQ(::waitpid(writer, &status, 0), writer);
+            EXPECT_EQ(status, 0) << "round " << round;
+        }
+        const std::string text = Read("link.txt");
+        ASSERT_TRUE(text == texts[0] || text == texts[1])
+            << "round " << round << ": " << text.size() << " bytes, a NUL at " << text.find('\0');
+        ASSERT_EQ(Entries(), 2) << "round " << round;
+    }
+}
+
+// A writer killed while it writes in place (here by the file-size limit) leaves its file torn;
+// once it was killed while it copied, the file is whole and there is no copy to name, the
+// temporary file going with the next clean-up. Otherwise the copy holds the whole old text and
+// is found as left, once.
+TEST_F(ReplacementFileTest, AWriterKilledInPlaceLeavesAWholeCopyOrNone) {
+    const std::string old(100000, 'o');
+    const struct {
+        std::size_t limit;
+        bool copied;
+    } cases[] = {{150000, true}, {50000, false}};
+    for (const auto& c : cases) {
+        fs::remove_all(m_Dir);
+        fs::create_directories(m_Dir);
+        const std::string page = Write("page.txt", old);
+        fs::create_hard_link(page, Path("link.txt"));
+        const pid_t writer = ::fork();
+        if (writer == 0) {
+            const rlimit noCore{0, 0};
+            const rlimit limit{c.limit, c.limit};
+            ::setrlimit(RLIMIT_CORE, &noCore);
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+            const std::string text(200000, 'n');
+            CReplacementFile file(page);
+            ::_exit(file.Write(text.data(), text.size()) && file.Commit() ? 0 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(writer, &status, 0), writer);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << status;
+        RemoveLeftoverReplacements(m_Dir.string());
+        const std::vector<RKeptCopy> left = LeftCopiesOf(page);
+        EXPECT_TRUE(LeftCopiesOf(page).empty()) << "named once";
+        if (!c.copied) {
+            EXPECT_TRUE(left.empty());
+            EXPECT_EQ(Read("page.txt"), old);
+            EXPECT_EQ(Entries(), 2);
+            continue;
+        }
+        ASSERT_EQ(left.size(), 1u);
+        EXPECT_EQ(left[0].File, page);
+        EXPECT_EQ(left[0].Copy.rfind(page + ".quill-old-", 0), 0u) << left[0].Copy;
+        EXPECT_EQ(Read(fs::path(left[0].Copy).filename()), old);
+        EXPECT_EQ(Entries(), 3);
+    }
+}
+
+// A user who may write a file but not its folder cannot have a whole new file made beside it:
+// the save is refused as such, naming the folder, and the file is left as it was.
+TEST_F(ReplacementFileTest, FileInAFolderThatCannotBeWrittenIsLeftAsItWas) {
+    if (const std::string why = WhyNoOtherOwner(); !why.empty()) GTEST_SKIP() << why;
+    const std::string page = Write("page.txt", "previous");
+    ASSERT_EQ(::chmod(page.c_str(), 0666), 0);
+    ASSERT_EQ(::chmod(m_Dir.c_str(), 0755), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const bool other = ::setgid(kOtherGroup) == 0 && ::setuid(kOtherOwner) == 0;
+        CReplacementFile file(page);
+        const bool refused = !(file.Write("new", 3) && file.Commit()) &&
+                             file.FailedStep() == EFileStep::Folder &&
+                             file.FailureReason() == "Permission denied" && file.Folder() == m_Dir.string();
+        ::_exit(other && refused ? 0 : 1);
+    }
+    int status = -1;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(Read("page.txt"), "previous");
+    EXPECT_EQ(Entries(), 1);
 }

@@ -4,6 +4,7 @@
 #include "site/program/programtexts.h"
 #include "support/utlfile.h"
 #include "support/utlfilesystem.h"
+#include "support/utlkeptcopies.h"
 #include "support/utlreplacefile.h"
 
 bool ReadEditorFile(const std::string& xPath, std::string& xBytes, CUserDialogsAbs& xDialogs,
@@ -12,17 +13,20 @@ bool ReadEditorFile(const std::string& xPath, std::string& xBytes, CUserDialogsA
     const std::optional<RFileStamp> stamp = FileStampOf(xPath);
     const RFileRead read = FileToBytes(xBytes, xPath);
     if (read && rStamp) *rStamp = stamp;
-    return read || RefuseWithError(xDialogs, ReadErrorText(xPath, read));
+    if (!read) RefuseWithError(xDialogs, ReadErrorText(xPath, read));
+    TellLeftCopies(xDialogs, LeftCopiesOf(xPath));
+    return static_cast<bool>(read);
 }
 
 bool WriteEditorFile(const std::string& xPath, const std::string& xBytes, CUserDialogsAbs& xDialogs,
                      RKnownFile* rKnown) {
     if (IsUnreachablePath(xPath)) return RefuseWithError(xDialogs, ProgramText(txtUnreachablePath) + xPath);
     CReplacementFile file = ReplacementOver(xPath, rKnown);
-    if (file.Write(xBytes.data(), xBytes.size()) && file.Commit()) {
+    const bool written = file.Write(xBytes.data(), xBytes.size()) && file.Commit();
+    if (written)
         TakeWritten(file, rKnown);
-        return true;
-    }
-    if (RefusedAsChanged(file, rKnown)) return false;
-    return RefuseWithError(xDialogs, FileErrorText(file, xPath));
+    else if (!RefusedAsChanged(file, rKnown))
+        RefuseWithError(xDialogs, FileErrorText(file, xPath));
+    TellLeftCopies(xDialogs, LeftCopiesOf(xPath));
+    return written;
 }

@@ -12,7 +12,8 @@
 /// with xBytes unchanged: txtUnreachablePath with the path for a drive or a server (nothing is read),
 /// otherwise ReadErrorText (anything but a regular file, or a file too large, is never read).
 /// rStamp, when given, gets the file read, stamped before it is read, so that a change while it
-/// is read counts as a change on disk later, never the other way round.
+/// is read counts as a change on disk later, never the other way round. Copies that interrupted
+/// writes left beside the file are named once (TellLeftCopies), read or not.
 bool ReadEditorFile(const std::string& xPath, std::string& xBytes, CUserDialogsAbs& xDialogs,
                     std::optional<RFileStamp>* rStamp = nullptr);
 
@@ -21,6 +22,7 @@ bool ReadEditorFile(const std::string& xPath, std::string& xBytes, CUserDialogsA
 /// txtUnreachablePath with the path for a drive or a server (nothing is written); otherwise the failed
 /// step, the path and the system's reason (a file its owner may not write is refused). Given
 /// rKnown, only over the file it names: another there is left as it is, untold, with rKnown's
-/// Changed set; after the write rKnown names the file written.
+/// Changed set; after the write rKnown names the file written. Copies that interrupted writes left
+/// beside the file are named once (TellLeftCopies), written or not.
 bool WriteEditorFile(const std::string& xPath, const std::string& xBytes, CUserDialogsAbs& xDialogs,
                      RKnownFile* rKnown = nullptr);

@@ -3,7 +3,9 @@
 
 #include "workspace/editors/editorfiles.h"
 
+#include "tests/common/endedprocess.h"
 #include "tests/common/filesizelimit.h"
+#include "tests/common/otherowner.h"
 #include "tests/site/ProjectFolder.h"
 #include "tests/site/fakedialogs.h"
 
@@ -12,6 +14,8 @@
 #include <boost/filesystem.hpp>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -121,6 +125,51 @@ TEST_F(EditorFiles, FailedWriteInPlaceSaysWhereThePreviousContentIsKept) {
     EXPECT_EQ(Shown(), "Could not write file: " + m_Folder.Path("page.txt") +
                            "\nFile too large\nThe file's previous content is kept whole in: " + kept +
                            " (Error)");
+}
+
+// A kill cut short the last write of the text in place: opening it names the copy of its previous
+// text, once; saving it names the copy no more.
+TEST_F(EditorFiles, CopyThatAnInterruptedWriteLeftIsNamedOnce) {
+    const std::string copy = m_Folder.Path("page.txt.quill-old-" + std::to_string(EndedProcessId()) + "-1");
+    m_Folder.Write(boost::filesystem::path(copy).filename().string(), "old");
+    m_Folder.Write("page.txt", "torn");
+    std::string bytes;
+    ASSERT_TRUE(ReadEditorFile(m_Folder.Path("page.txt"), bytes, m_Dialogs));
+    ASSERT_TRUE(ReadEditorFile(m_Folder.Path("page.txt"), bytes, m_Dialogs));
+    ASSERT_TRUE(WriteEditorFile(m_Folder.Path("page.txt"), "new", m_Dialogs));
+    EXPECT_EQ(Shown(),
+              "A write of the file " + m_Folder.Path("page.txt") +
+                  " was interrupted, which may have left it incomplete. The text it had before is kept "
+                  "whole in: " +
+                  copy + " (Quillmark)");
+    EXPECT_EQ(m_Folder.Read(boost::filesystem::path(copy).filename().string()), "old") << "never removed";
+}
+
+// A user who may write the text but not its folder: no whole new file can be made beside it, and
+// the message says so, naming the folder.
+TEST_F(EditorFiles, SaveInAFolderThatCannotBeWrittenNamesTheFolder) {
+    if (const std::string why = WhyNoOtherOwner(); !why.empty()) GTEST_SKIP() << why;
+    m_Folder.Write("page.txt", "old");
+    ::chmod(m_Folder.Path("page.txt").c_str(), 0666);
+    ::chmod(m_Folder.Path().c_str(), 0755);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const bool other = ::setgid(kOtherGroup) == 0 && ::setuid(kOtherOwner) == 0;
+        const bool refused = !WriteEditorFile(m_Folder.Path("page.txt"), "new", m_Dialogs);
+        ::_exit(other && refused &&
+                        Shown() ==
+                            "Could not write file: " + m_Folder.Path("page.txt") +
+                                "\nPermission denied\nIts folder cannot be written, so no whole new file "
+                                "can be made beside it. The file is unchanged. The folder: " +
+                                boost::filesystem::path(m_Folder.Path("page.txt")).parent_path().string() +
+                                " (Error)"
+                    ? 0
+                    : 1);
+    }
+    int status = -1;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(m_Folder.Read("page.txt"), "old");
 }
 
 TEST_F(EditorFiles, WriteThroughAPathOfAnotherSystemWritesNothing) {

@@ -1,0 +1,113 @@
+#include "utlfileattributes.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include <sys/xattr.h>
+#include <unistd.h>
+
+namespace {
+
+// What a list or value call (xCall(buffer, size), as listxattr and getxattr answer) gives, into
+// xBytes; false with errno set. A small buffer serves the usual file in one call.
+template <class Call> bool ReadBytes(Call xCall, std::string& xBytes) {
+    char small[256];
+    ssize_t size = xCall(small, sizeof small);
+    if (size >= 0) {
+        xBytes.assign(small, static_cast<std::size_t>(size));
+        return true;
+    }
+    // A value that grows between asking its size and reading it is asked for again.
+    while (errno == ERANGE) {
+        size = xCall(nullptr, 0);
+        if (size < 0) return false;
+        xBytes.resize(static_cast<std::size_t>(size));
+        size = xCall(xBytes.data(), xBytes.size());
+        if (size >= 0) {
+            xBytes.resize(static_cast<std::size_t>(size));
+            return true;
+        }
+    }
+    return false;
+}
+
+// The extended attributes through xList(buffer, size) and xGet(name, buffer, size), sorted.
+template <class List, class Get> bool ReadExtended(List xList, Get xGet, RFileAttributes& xAttributes) {
+    xAttributes.Extended.clear();
+    std::string names;
+    // A file system that keeps no attributes has none to lose.
+    if (!ReadBytes(xList, names)) return errno == ENOTSUP;
+    for (std::size_t at = 0; at < names.size(); at += std::strlen(names.c_str() + at) + 1) {
+        const char* name = names.c_str() + at;
+        std::string value;
+        if (!ReadBytes([&](char* xBuffer, std::size_t xSize) { return xGet(name, xBuffer, xSize); }, value))
+            return false;
+        xAttributes.Extended.emplace_back(name, std::move(value));
+    }
+    std::sort(xAttributes.Extended.begin(), xAttributes.Extended.end());
+    return true;
+}
+
+void ReadStatus(const struct stat& xStatus, RFileAttributes& xAttributes) {
+    xAttributes.Owner = xStatus.st_uid;
+    xAttributes.Group = xStatus.st_gid;
+    xAttributes.Mode = xStatus.st_mode & 07777;
+}
+
+bool HasName(const RFileAttributes& xAttributes, const std::string& xName) {
+    return std::any_of(xAttributes.Extended.begin(), xAttributes.Extended.end(),
+                       [&](const auto& xAttribute) { return xAttribute.first == xName; });
+}
+
+bool HasAttribute(const RFileAttributes& xAttributes, const std::pair<std::string, std::string>& xAttribute) {
+    return std::find(xAttributes.Extended.begin(), xAttributes.Extended.end(), xAttribute) !=
+           xAttributes.Extended.end();
+}
+
+} // namespace
+
+bool ReadAttributes(const std::string& xName, const struct stat& xStatus, RFileAttributes& xAttributes) {
+    ReadStatus(xStatus, xAttributes);
+    const char* name = xName.c_str();
+    return ReadExtended([&](char* xBuffer, std::size_t xSize) { return ::listxattr(name, xBuffer, xSize); },
+                        [&](const char* xAttribute, char* xBuffer, std::size_t xSize) {
+                            return ::getxattr(name, xAttribute, xBuffer, xSize);
+                        },
+                        xAttributes);
+}
+
+bool ReadAttributes(int xFile, const struct stat& xStatus, RFileAttributes& xAttributes) {
+    ReadStatus(xStatus, xAttributes);
+    return ReadExtended([&](char* xBuffer, std::size_t xSize) { return ::flistxattr(xFile, xBuffer, xSize); },
+                        [&](const char* xAttribute, char* xBuffer, std::size_t xSize) {
+                            return ::fgetxattr(xFile, xAttribute, xBuffer, xSize);
+                        },
+                        xAttributes);
+}
+
+// The calls' errors are not looked at: what the file has afterwards is the verdict.
+bool GiveAttributes(int xFile, const RFileAttributes& xNow, const RFileAttributes& xWanted) {
+    if (xNow == xWanted) return true;
+    for (const auto& [name, value] : xNow.Extended)
+        if (!HasName(xWanted, name)) ::fremovexattr(xFile, name.c_str());
+    const bool ownerDiffers = xNow.Owner != xWanted.Owner;
+    const bool groupDiffers = xNow.Group != xWanted.Group;
+    if (ownerDiffers || groupDiffers)
+        ::fchown(xFile, ownerDiffers ? xWanted.Owner : static_cast<uid_t>(-1),
+                 groupDiffers ? xWanted.Group : static_cast<gid_t>(-1));
+    if (ownerDiffers || groupDiffers || xNow.Mode != xWanted.Mode) ::fchmod(xFile, xWanted.Mode);
+    for (const auto& attribute : xWanted.Extended)
+        if (!HasAttribute(xNow, attribute))
+            ::fsetxattr(xFile, attribute.first.c_str(), attribute.second.data(), attribute.second.size(), 0);
+    struct stat status {};
+    RFileAttributes given;
+    return ::fstat(xFile, &status) == 0 && ReadAttributes(xFile, status, given) && given == xWanted;
+}
+
+void GiveAttributesOrKeepPrivate(int xFile, const RFileAttributes& xWanted) {
+    struct stat status {};
+    RFileAttributes now;
+    const bool read = ::fstat(xFile, &status) == 0 && ReadAttributes(xFile, status, now);
+    if (!read || !GiveAttributes(xFile, now, xWanted)) ::fchmod(xFile, S_IRUSR | S_IWUSR);
+}

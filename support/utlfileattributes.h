@@ -1,0 +1,42 @@
+#pragma once
+/// What a user set on a file, as a save must keep it: owner, group, permission bits and extended
+/// attributes, the access ACL among them ("system.posix_acl_access"). Giving them to another file
+/// may fail in part (only root gives a file away; some file systems keep no modes or no attributes),
+/// so the verdict is what the file has afterwards, read back, never what a call returned.
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <sys/stat.h>
+#include <sys/types.h>
+
+/// The attributes of one file. A file system that keeps no extended attributes reads as none.
+struct RFileAttributes {
+    uid_t Owner = 0;
+    gid_t Group = 0;
+    mode_t Mode = 0;                                           ///< the permission bits, 07777 at most
+    std::vector<std::pair<std::string, std::string>> Extended; ///< names with values, sorted by name
+
+    bool operator==(const RFileAttributes&) const = default;
+};
+
+/// The attributes of the file named xName (a file system name; a link is followed), whose status
+/// is xStatus. False when its extended attributes cannot be read.
+bool ReadAttributes(const std::string& xName, const struct stat& xStatus, RFileAttributes& xAttributes);
+
+/// The attributes of the file open as xFile, whose status is xStatus. False when its extended
+/// attributes cannot be read.
+bool ReadAttributes(int xFile, const struct stat& xStatus, RFileAttributes& xAttributes);
+
+/// Gives the file open as xFile, whose attributes are xNow, the attributes xWanted, changing only
+/// what differs: attributes xWanted lacks are removed first (a folder's default ACL gives a new
+/// file an ACL of its own), then owner and group (a change of them clears the set-id bits), then
+/// the mode, then the extended attributes (setting an ACL sets the group bits to its mask). True
+/// when the file has exactly xWanted afterwards, as read back.
+bool GiveAttributes(int xFile, const RFileAttributes& xNow, const RFileAttributes& xWanted);
+
+/// Gives a copy of a file, open as xFile, the attributes xWanted of its original; where the copy
+/// cannot have them all, it is left to its owner alone, so that a copy never lets more people
+/// read it than the original did.
+void GiveAttributesOrKeepPrivate(int xFile, const RFileAttributes& xWanted);

@@ -1,0 +1,100 @@
+#include "utlinplacewrite.h"
+
+#include "utlfileattributes.h"
+#include "utlfilesteps.h"
+#include "utlkeptcopies.h"
+#include "utlleftovers.h"
+
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+CInPlaceWrite::~CInPlaceWrite() {
+    // The copy goes while still locked, so that no reader finds it free in between.
+    if (m_Copy >= 0 && (m_Done || !m_Changed)) ::unlink(m_CopyName.c_str());
+    if (m_Copy >= 0) ::close(m_Copy);
+    if (m_File >= 0) ::close(m_File);
+}
+
+EFileStep CInPlaceWrite::Write(const std::string& xText, const std::optional<RFileStamp>* xLoaded) {
+    if ((m_Error = OpenLocked()) != 0) return EFileStep::Open;
+    // A writer that waited for the lock finds the file as the one before it left it.
+    if (xLoaded && *xLoaded != StampOf(m_Status)) return EFileStep::Changed;
+    if ((m_Error = KeepCopy()) != 0) return m_Error == EACCES ? EFileStep::Folder : EFileStep::Write;
+    if ((m_Error = Overwrite(xText)) != 0) return EFileStep::Write;
+    m_Done = true;
+    return EFileStep::None;
+}
+
+// Opens the file and waits for its lock; the status under the lock in m_Status. A file that took
+// the name while this writer waited is the one written.
+int CInPlaceWrite::OpenLocked() {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        m_File = ::open(m_Name.c_str(), O_RDWR | O_CLOEXEC);
+        if (m_File < 0) return errno;
+        const int error = LockFile(m_File, LOCK_EX);
+        if (error != 0 && !KeepsNoLocks(error)) return error;
+        struct stat named {};
+        if (::fstat(m_File, &m_Status) != 0 || ::stat(m_Name.c_str(), &named) != 0) return errno;
+        if (named.st_dev == m_Status.st_dev && named.st_ino == m_Status.st_ino) return 0;
+        ::close(m_File);
+        m_File = -1;
+    }
+    return EAGAIN;
+}
+
+// Copies the old text beside the file as one of the program's temporary files, so that a kill
+// midway leaves nothing that looks like a copy, and names it a copy once complete.
+int CInPlaceWrite::KeepCopy() {
+    RFileAttributes attributes;
+    const bool read = ReadAttributes(m_File, m_Status, attributes);
+    std::string temporary;
+    m_Copy = CreateLockedFile(FolderOf(m_Name), 0600, temporary);
+    if (m_Copy < 0) return errno;
+    if (read) GiveAttributesOrKeepPrivate(m_Copy, attributes); // else it stays its maker's alone
+    int error = CopyContent(m_File, m_Copy);
+    if (error == 0 && m_Durable && ::fsync(m_Copy) != 0) error = errno;
+    if (error == 0) error = NameCopy(temporary);
+    if (error != 0) {
+        ::unlink(temporary.c_str());
+        ::close(m_Copy);
+        m_Copy = -1;
+        return error;
+    }
+    if (m_Durable) SyncFolder(FolderOf(m_Name));
+    return 0;
+}
+
+// Under the file's lock no other writer names a copy of it, so a copy name found free stays free:
+// the rename takes no one's copy.
+int CInPlaceWrite::NameCopy(const std::string& xTemporary) {
+    struct stat taken {};
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const std::string name = NextFreshName(KeptCopyStem(m_Name), "");
+        if (::lstat(name.c_str(), &taken) == 0) continue;
+        if (errno != ENOENT) return errno;
+        if (::rename(xTemporary.c_str(), name.c_str()) != 0) return errno;
+        m_CopyName = name;
+        return 0;
+    }
+    return EEXIST;
+}
+
+// A file that shrinks is cut first, so that a file system that cannot cut a file to a size (vfat
+// through FUSE) refuses before anything changed; the new bytes then take the old ones' room.
+int CInPlaceWrite::Overwrite(const std::string& xText) {
+    const off_t size = static_cast<off_t>(xText.size());
+    if (size < m_Status.st_size) {
+        if (::ftruncate(m_File, size) != 0) return errno;
+        m_Changed = true;
+    }
+    if (::lseek(m_File, 0, SEEK_SET) != 0) return errno;
+    bool written = false;
+    const int error = WriteAll(m_File, xText.data(), xText.size(), &written);
+    m_Changed = m_Changed || written;
+    if (error != 0) return error;
+    if (m_Durable && ::fsync(m_File) != 0) return errno;
+    return ::fstat(m_File, &m_Status) != 0 ? errno : 0;
+}

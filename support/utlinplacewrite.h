@@ -1,0 +1,54 @@
+#pragma once
+/// The write in place of a replacement (utlreplacefile.h) whose file cannot be renamed over: it
+/// has other names (hard links), or a new file cannot have all it has. The writer locks the file
+/// itself (flock, waiting for it), so that two writers never interleave: the second writes whole
+/// after the first. Under the lock it keeps a complete copy of the old text beside the file
+/// (utlkeptcopies.h; made under a temporary name, which a clean-up takes after a kill, and named a
+/// copy only once complete), then overwrites the file, and removes the copy once the file is whole.
+/// A failure that changed nothing removes the copy too; any other leaves it, for it holds the only
+/// whole text.
+
+#include "utlfilestamp.h"
+#include "utlreplacefile.h"
+
+#include <optional>
+#include <string>
+
+#include <sys/stat.h>
+
+/// One write in place.
+class CInPlaceWrite {
+public:
+    /// xName: the file system name of an existing file; xDurable: synced as EFileSync::Durable.
+    CInPlaceWrite(const std::string& xName, bool xDurable) : m_Name(xName), m_Durable(xDurable) {}
+    /// Lets go of the locks; the copy goes unless a failure kept it.
+    ~CInPlaceWrite();
+    CInPlaceWrite(const CInPlaceWrite&) = delete;
+    CInPlaceWrite& operator=(const CInPlaceWrite&) = delete;
+
+    /// Writes xText into the file; given xLoaded, only while the file is still the one loaded,
+    /// as found once the lock is held. The step that failed, None when the file holds xText.
+    EFileStep Write(const std::string& xText, const std::optional<RFileStamp>* xLoaded);
+    /// The errno of the failure.
+    int Error() const { return m_Error; }
+    /// The copy that a failure left (a file system name); empty when there is none.
+    std::string KeptCopy() const { return m_Changed && !m_Done ? m_CopyName : std::string(); }
+    /// The file after a successful write.
+    const struct stat& Written() const { return m_Status; }
+
+private:
+    int OpenLocked();
+    int KeepCopy();
+    int NameCopy(const std::string& xTemporary);
+    int Overwrite(const std::string& xText);
+
+    std::string m_Name;
+    bool m_Durable;
+    int m_File = -1;        ///< the file, open and locked
+    int m_Copy = -1;        ///< the copy, open and locked while it is written
+    std::string m_CopyName; ///< the copy's name once complete
+    bool m_Changed = false; ///< the file was touched
+    bool m_Done = false;    ///< the file holds the new text
+    int m_Error = 0;
+    struct stat m_Status {}; ///< the file: as found under the lock, then as written
+};

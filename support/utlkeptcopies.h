@@ -1,0 +1,46 @@
+#pragma once
+/// The copies of a file's old text that a write in place keeps beside the file while it overwrites
+/// it ("NAME.quill-old-PID-N"), and the finding of those that an interrupted write left behind.
+/// A copy takes its name only once it is complete, and its writer holds a lock (flock) on it and
+/// on the file itself until the file is whole again and the copy gone. So a copy whose lock and
+/// whose file's lock are both free was left by a writer that is gone, however it ended: its file may
+/// be torn, and the copy holds the file's whole previous text. Where the file system keeps no locks,
+/// or a lock cannot be asked for, nothing shows a living writer, and a copy is taken as left: a
+/// copy wrongly named is less harm than one kept hidden. Nothing here removes a copy; it may hold
+/// the only whole text.
+
+#include <string>
+#include <vector>
+
+/// A copy that an interrupted write left: the paths (Windows-1252 where they can be) of the file
+/// and of the copy of its previous text.
+struct RKeptCopy {
+    std::string File;
+    std::string Copy;
+    bool operator==(const RKeptCopy&) const = default;
+};
+
+/// The beginning of the names of the copies of the file xName (a file system name).
+std::string KeptCopyStem(const std::string& xName);
+
+/// Notes that the user has been told of the copy xCopy (a file system name), in the report of the
+/// write that left it: it is not named again.
+void NoteCopyNamed(const std::string& xCopy);
+
+/// The copies beside the file xPath (Windows-1252; a link is followed) that a write left whose
+/// writer is gone, and that this process has not named before: from now on they count as named,
+/// so that each is named once per run of the program.
+std::vector<RKeptCopy> LeftCopiesOf(const std::string& xPath);
+
+/// The copies in one folder, listed once, for a caller that writes many of its files (a run).
+class CKeptCopies {
+public:
+    /// Lists the folder xFolder (Windows-1252); a folder that cannot be listed holds none.
+    explicit CKeptCopies(const std::string& xFolder);
+    /// Adds to xFound the copies of the file xPath of the folder, as LeftCopiesOf gives them.
+    void CollectLeft(const std::string& xPath, std::vector<RKeptCopy>& xFound) const;
+
+private:
+    std::string m_Folder;              ///< the file system name of the folder, with a closing slash
+    std::vector<std::string> m_Copies; ///< the names in it that are named as copies, sorted
+};

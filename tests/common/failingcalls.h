@@ -1,0 +1,64 @@
+#pragma once
+/// System calls made to fail as a file system or a kernel may fail them (a file system that keeps
+/// no modes, locks or attributes), through a seccomp filter in a child process.
+
+#include <functional>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include <cstddef>
+#include <linux/audit.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <sys/prctl.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+/// Why a test that needs RunWithFailingCalls is skipped when it answers nothing.
+inline constexpr const char* kNoFailingCalls =
+    "this system lets no process filter its own system calls (seccomp)";
+
+/// A system call (SYS_...) and the errno it fails with.
+using TFailingCall = std::pair<long, int>;
+
+/// Runs xStep in a copy of this process in which each call of xCalls fails with its errno and
+/// does nothing. What xStep answered, or nothing where no filter can be set. xStep may use no
+/// assertion.
+inline std::optional<bool> RunWithFailingCalls(const std::vector<TFailingCall>& xCalls,
+                                               const std::function<bool()>& xStep) {
+#if defined(__x86_64__)
+    constexpr unsigned kArch = AUDIT_ARCH_X86_64;
+#elif defined(__aarch64__)
+    constexpr unsigned kArch = AUDIT_ARCH_AARCH64;
+#else
+    constexpr unsigned kArch = 0;
+#endif
+    if (kArch == 0) return std::nullopt;
+    constexpr int kNoFilter = 77;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        std::vector<sock_filter> program{
+            BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
+            BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, kArch, 1, 0),
+            BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+            BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        };
+        for (const auto& [call, error] : xCalls) {
+            program.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, static_cast<unsigned>(call), 0, 1));
+            program.push_back(BPF_STMT(
+                BPF_RET | BPF_K, SECCOMP_RET_ERRNO | (static_cast<unsigned>(error) & SECCOMP_RET_DATA)));
+        }
+        program.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
+        const sock_fprog filter{static_cast<unsigned short>(program.size()), program.data()};
+        if (::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 ||
+            ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &filter) != 0)
+            ::_exit(kNoFilter);
+        ::_exit(xStep() ? 0 : 1);
+    }
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status)) return false;
+    if (WEXITSTATUS(status) == kNoFilter) return std::nullopt;
+    return WEXITSTATUS(status) == 0;
+}

@@ -1,0 +1,71 @@
+// Which copies of a file are named as left by an interrupted write: only those that no living
+// writer holds, of that file, each once.
+
+#include "support/utlkeptcopies.h"
+
+#include "tests/common/endedprocess.h"
+#include "tests/common/temppath.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace {
+
+class KeptCopies : public TempFolderTest {
+protected:
+    KeptCopies() : TempFolderTest("quill_keptcopies_") {}
+
+    /// Holds a lock on xName as a living writer does, for the lifetime of the result.
+    struct RHeld {
+        explicit RHeld(const std::string& xName) : m_File(::open(xName.c_str(), O_RDONLY | O_CLOEXEC)) {
+            EXPECT_EQ(::flock(m_File, LOCK_EX), 0) << xName;
+        }
+        ~RHeld() { ::close(m_File); }
+        RHeld(const RHeld&) = delete;
+        RHeld& operator=(const RHeld&) = delete;
+        int m_File;
+    };
+};
+
+} // namespace
+
+TEST_F(KeptCopies, OnlyCopiesOfTheFileThatNoLivingWriterHoldsAreNamedOnce) {
+    const std::string ended = std::to_string(EndedProcessId());
+    const std::string page = Write("page.txt", "torn");
+    const std::string copy = Write("page.txt.quill-old-" + ended + "-1", "old");
+    for (const char* other : {"page.txt.quill-old-x", "page.txt.quill-old-1-", "page.txt.quill-old-1-2.tmp",
+                              "other.txt.quill-old-1-1", "page.txt.old.quill-old-1-1"})
+        Write(other, "not a copy of page.txt");
+    {
+        const RHeld writer(copy);
+        EXPECT_TRUE(LeftCopiesOf(page).empty()) << "its writer holds the copy";
+    }
+    {
+        const RHeld writer(page);
+        EXPECT_TRUE(LeftCopiesOf(page).empty()) << "its writer holds the file";
+    }
+    EXPECT_EQ(LeftCopiesOf(page), (std::vector<RKeptCopy>{{page, copy}}));
+    EXPECT_TRUE(LeftCopiesOf(page).empty()) << "named once";
+    EXPECT_EQ(Read("page.txt.quill-old-" + ended + "-1"), "old") << "never removed";
+}
+
+// A run lists its folder once and asks it for each page it writes.
+TEST_F(KeptCopies, AFolderListedOnceGivesTheCopiesOfEachFile) {
+    const std::string ended = std::to_string(EndedProcessId());
+    const std::string first = Write("a.html", "torn");
+    const std::string second = Write("b.html", "torn");
+    Write("a.html.quill-old-" + ended + "-1", "old a");
+    Write("b.html.quill-old-" + ended + "-2", "old b");
+    const std::string reported = Write("b.html.quill-old-" + ended + "-3", "old b");
+    NoteCopyNamed(reported); // named already, in the report of the failed write that left it
+    const CKeptCopies folder(m_Dir.string());
+    std::vector<RKeptCopy> found;
+    folder.CollectLeft(second, found);
+    folder.CollectLeft(Path("c.html"), found);
+    folder.CollectLeft(first, found);
+    EXPECT_EQ(found, (std::vector<RKeptCopy>{{second, Path("b.html.quill-old-" + ended + "-2")},
+                                             {first, Path("a.html.quill-old-" + ended + "-1")}}));
+}
