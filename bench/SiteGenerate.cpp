@@ -6,6 +6,7 @@
 #include "runtime/CLW_Message.h"
 #include "site/projectfile/projectloader.h"
 #include "support/utlfilename.h"
+#include "support/utlfilesizesignal.h"
 
 #include <chrono>
 #include <exception>
@@ -33,6 +34,7 @@ int Generate(const std::string& xProjectFile) {
 } // namespace
 
 int main(int argc, char** argv) {
+    IgnoreFileSizeSignal();
     if (argc != 2) {
         std::cerr << "usage: site_generate PROJECT.wst\n";
         return 2;

@@ -2,6 +2,7 @@
 // project named on the command line.
 
 #include "site/program/programtexts.h"
+#include "support/utlfilesizesignal.h"
 #include "ui/mainwindow/form_website.h"
 #include "ui/platform/commandline.h"
 #include "ui/platform/encoding.h"
@@ -11,6 +12,7 @@
 #include "ui/viewer/previewscheme.h"
 
 int main(int argc, char** argv) {
+    IgnoreFileSizeSignal();
     // Qt WebEngine shares its OpenGL contexts; this must be said before the application exists.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     RegisterPreviewScheme();
