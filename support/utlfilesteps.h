@@ -12,8 +12,10 @@
 std::string FolderOf(const std::string& xName);
 
 /// Makes xName (a file system name) name the file itself where it names a link, so that a save
-/// replaces the file and the link stays; the status of the file in xStatus. False, with errno set,
-/// when there is no such file.
+/// replaces the file and the link stays; the status of the file in xStatus. A link that leads to no
+/// file yet makes xName name the place its links lead to, where a save makes the file. False, with
+/// errno set, when there is no such file: ENOENT where the file can be made, any other (ELOOP for
+/// links that lead round in a loop) where the name cannot be saved through.
 bool FollowLink(std::string& xName, struct stat& xStatus);
 
 /// Makes the renames in the folder xFolder (a file system name; empty for the current folder)

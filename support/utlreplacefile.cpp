@@ -54,6 +54,11 @@ CReplacementFile::CReplacementFile(const std::string& xPath, const std::optional
 void CReplacementFile::Start(const std::optional<RFileStamp>* xLoaded) {
     struct stat old {};
     const bool exists = FollowLink(m_Name, old);
+    // A name that cannot be saved through (links in a loop) is refused as the system says.
+    if (!exists && errno != ENOENT) {
+        Fail(EFileStep::Open, errno);
+        return;
+    }
     // A file changed on disk since the caller loaded it is not overwritten unasked.
     if (xLoaded && (exists ? *xLoaded != StampOf(old) : xLoaded->has_value())) {
         Fail(EFileStep::Changed, 0);

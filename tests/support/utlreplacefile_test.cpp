@@ -88,6 +88,44 @@ TEST_F(ReplacementFileTest, LinkStaysAndTheFileItNamesIsReplaced) {
     EXPECT_EQ(Read("real.html"), "new");
 }
 
+// A link that leads to no file yet (a page's place in another folder, not yet made) is saved
+// through: the file it names is made where its folder exists, and the link stays. Links in a loop
+// lead nowhere and are refused as the system says.
+TEST_F(ReplacementFileTest, LinkToNoFileYetIsSavedThroughAndALoopIsRefused) {
+    fs::create_directories(m_Dir / "real");
+    fs::create_directories(m_Dir / "site");
+    fs::create_symlink("../real/index.html", Path("site/index.html"));
+    fs::create_symlink(Path("real/deep.html"), Path("absolute.html"));
+    fs::create_symlink("site/index2.html", Path("chain.html"));
+    fs::create_symlink("../real/second.html", Path("site/index2.html"));
+    fs::create_symlink("missing/page.html", Path("nowhere.html"));
+    fs::create_symlink("loop2.html", Path("loop1.html"));
+    fs::create_symlink("loop1.html", Path("loop2.html"));
+    const struct {
+        std::string link, made;
+        EFileStep step;
+        std::string reason;
+    } cases[] = {
+        {"site/index.html", "real/index.html", EFileStep::None, ""},
+        {"absolute.html", "real/deep.html", EFileStep::None, ""},
+        {"chain.html", "real/second.html", EFileStep::None, ""},
+        {"nowhere.html", "", EFileStep::Open, "No such file or directory"},
+        {"loop1.html", "", EFileStep::Open, "Too many levels of symbolic links"},
+    };
+    for (const auto& c : cases) {
+        CReplacementFile file(Path(c.link), EFileSync::Regenerable);
+        EXPECT_EQ(file.Write("new", 3) && file.Commit(), c.step == EFileStep::None) << c.link;
+        EXPECT_EQ(file.FailedStep(), c.step) << c.link;
+        EXPECT_EQ(file.FailureReason(), c.reason) << c.link;
+        EXPECT_TRUE(fs::is_symlink(Path(c.link))) << c.link;
+        if (!c.made.empty()) {
+            EXPECT_EQ(Read(c.made), "new") << c.link;
+        }
+    }
+    EXPECT_EQ(Entries(), 7) << "two folders and five links, nothing beside them";
+    EXPECT_EQ(std::distance(fs::directory_iterator(m_Dir / "real"), fs::directory_iterator()), 3);
+}
+
 TEST_F(ReplacementFileTest, FailuresNameTheirStepAndReasonAndChangeNothing) {
     fs::create_directory(Path("folder.html"));
     ASSERT_EQ(::mkfifo(Path("pipe.html").c_str(), 0600), 0);
