@@ -13,6 +13,7 @@
 #include <system_error>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
@@ -42,25 +43,34 @@ void RemoveLeftoverReplacements(const std::string& xFolder) {
 
 CReplacementFile::CReplacementFile(const std::string& xPath, EFileSync xSync)
     : m_Name(FileSystemName(xPath)), m_Sync(xSync) {
-    Start(nullptr);
+    Start();
 }
 
 CReplacementFile::CReplacementFile(const std::string& xPath, const std::optional<RFileStamp>& xLoaded,
                                    EFileSync xSync)
     : m_Name(FileSystemName(xPath)), m_Loaded(xLoaded), m_CheckLoaded(true), m_Sync(xSync) {
-    Start(&xLoaded);
+    Start();
 }
 
-void CReplacementFile::Start(const std::optional<RFileStamp>* xLoaded) {
+void CReplacementFile::Start() {
     struct stat old {};
-    const bool exists = FollowLink(m_Name, old);
+    bool exists = FollowLink(m_Name, old);
     // A name that cannot be saved through (links in a loop) is refused as the system says.
     if (!exists && errno != ENOENT) {
         Fail(EFileStep::Open, errno);
         return;
     }
+    // The file is checked under its lock, which this save holds until its rename; a write in place
+    // (other names) takes the lock itself.
+    if (m_CheckLoaded && exists && S_ISREG(old.st_mode) && old.st_nlink == 1) {
+        if (const int error = LockOld()) {
+            Fail(EFileStep::Open, error);
+            return;
+        }
+        exists = ::stat(m_Name.c_str(), &old) == 0;
+    }
     // A file changed on disk since the caller loaded it is not overwritten unasked.
-    if (xLoaded && (exists ? *xLoaded != StampOf(old) : xLoaded->has_value())) {
+    if (m_CheckLoaded && !IsLoadedFile(exists, old)) {
         Fail(EFileStep::Changed, 0);
         return;
     }
@@ -75,7 +85,11 @@ void CReplacementFile::Start(const std::optional<RFileStamp>* xLoaded) {
     }
     if (m_Sync == EFileSync::Durable) RemoveLeftovers(FolderOf(m_Name));
     m_InPlace = exists && old.st_nlink > 1;
-    if (m_InPlace) return;
+    // A write in place takes the file's lock itself.
+    if (m_InPlace) {
+        Discard();
+        return;
+    }
     struct stat created {};
     m_File = CreateLockedFile(FolderOf(m_Name), 0666, m_NewName, &created);
     if (m_File < 0) {
@@ -89,6 +103,20 @@ void CReplacementFile::Start(const std::optional<RFileStamp>* xLoaded) {
         Discard();
         m_InPlace = true;
     }
+}
+
+int CReplacementFile::LockOld() {
+    // Opened for writing where it can be, as NFS grants an exclusive lock only on such a file; a
+    // program that runs (ETXTBSY) can be replaced, not written.
+    m_Lock = ::open(m_Name.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+    if (m_Lock < 0) m_Lock = ::open(m_Name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (m_Lock < 0) return errno;
+    const int error = LockFile(m_Lock, LOCK_EX);
+    return KeepsNoLocks(error) ? 0 : error;
+}
+
+bool CReplacementFile::IsLoadedFile(bool xExists, const struct stat& xStatus) const {
+    return xExists ? m_Loaded == StampOf(xStatus) : !m_Loaded;
 }
 
 bool CReplacementFile::TakeAttributes(const struct stat& xCreated, const struct stat& xOld) {
@@ -171,6 +199,10 @@ bool CReplacementFile::Rename() {
     }
     struct stat written {};
     if (::fstat(m_File, &written) != 0) return Fail(EFileStep::Write, errno);
+    // Under the old file's lock no other save replaces it; a writer that takes no lock may have.
+    struct stat now {};
+    if (m_CheckLoaded && !IsLoadedFile(::stat(m_Name.c_str(), &now) == 0, now))
+        return Fail(EFileStep::Changed, 0);
     if (::rename(m_NewName.c_str(), m_Name.c_str()) != 0) return Fail(EFileStep::Replace, errno);
     m_Written = StampOf(written);
     m_NewName.clear();
@@ -200,4 +232,6 @@ void CReplacementFile::Discard() {
     m_NewName.clear();
     if (m_File >= 0) ::close(m_File);
     m_File = -1;
+    if (m_Lock >= 0) ::close(m_Lock);
+    m_Lock = -1;
 }

@@ -51,8 +51,11 @@ public:
     /// the leftovers of ended processes from its folder (RemoveLeftoverReplacements).
     explicit CReplacementFile(const std::string& xPath, EFileSync xSync = EFileSync::Durable);
     /// As above, for a caller that loaded the file as `xLoaded` (none: there was no file): where
-    /// the path's place holds anything else now, or, for a write in place, once its lock is held,
-    /// nothing is written and the step Changed fails.
+    /// the path's place holds anything else now, nothing is written and the step Changed fails.
+    /// Such a replacement holds the lock (flock, waiting for it) of the file it replaces from this
+    /// check to its rename, and checks again right before the rename; a write in place checks once
+    /// it holds the lock. So of two such saves of one file at once, the second finds the first
+    /// one's file, and fails as Changed.
     CReplacementFile(const std::string& xPath, const std::optional<RFileStamp>& xLoaded,
                      EFileSync xSync = EFileSync::Durable);
     /// Removes the new file unless it took the old one's place.
@@ -84,8 +87,13 @@ public:
     std::string Folder() const;
 
 private:
-    /// Starts the replacement; given xLoaded, refuses a file that is not the one loaded.
-    void Start(const std::optional<RFileStamp>* xLoaded);
+    /// Starts the replacement; told what the caller loaded, refuses a file that is not the one loaded.
+    void Start();
+    /// Opens and locks the old file (m_Lock), waiting for the lock; 0 or the errno. Where the file
+    /// system keeps no locks, nothing can keep another writer out, and the file goes unlocked.
+    int LockOld();
+    /// True when the file that is xStatus, or no file (xExists false), is the one the caller loaded.
+    bool IsLoadedFile(bool xExists, const struct stat& xStatus) const;
     /// True when the new file, whose status is xCreated, has all that the old one (xOld) has, as
     /// far as it could be given.
     bool TakeAttributes(const struct stat& xCreated, const struct stat& xOld);
@@ -99,6 +107,7 @@ private:
     std::string m_NewName;              ///< the new file beside it, while there is one
     std::string m_CopyName;             ///< the copy of the old file a failed write in place left beside it
     int m_File = -1;                    ///< the new file while it is open
+    int m_Lock = -1;                    ///< the old file, locked while a save told what it loaded replaces it
     dev_t m_Device = 0;                 ///< the device of the new file
     std::string m_Pending;              ///< bytes not yet handed to the system; all of them when in place
     std::optional<RFileStamp> m_Loaded; ///< the file as the caller loaded it

@@ -56,7 +56,7 @@ bool WriteWebSite(CProjectState& xProject, CUserDialogsAbs& xDialogs, const std:
     WriteProject(xProject, text);
     const std::string bytes = text.str();
     const bool written = file.Write(bytes.data(), bytes.size()) && file.Commit();
-    if (!written) RefuseWithError(xDialogs, FileErrorText(file, xPath));
+    if (!written && !RefusedAsChanged(file, rKnown)) RefuseWithError(xDialogs, FileErrorText(file, xPath));
     TellLeftCopies(xDialogs, LeftCopiesOf(xPath));
     if (!written) return false;
     backup.Complete();

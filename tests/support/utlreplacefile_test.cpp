@@ -364,6 +364,60 @@ TEST_F(ReplacementFileTest, SaveOverAFileChangedSinceItWasLoadedIsRefused) {
     }
 }
 
+// A save that checked the file it loaded checks again right before it replaces it: a change by a
+// writer that takes no lock (another program) is found then, and nothing is replaced.
+TEST_F(ReplacementFileTest, FileChangedWhileASaveRunsIsNotReplaced) {
+    for (const bool linked : {false, true}) {
+        fs::remove_all(m_Dir);
+        fs::create_directories(m_Dir);
+        Write("page.txt", "loaded");
+        if (linked) fs::create_hard_link(Path("page.txt"), Path("link.txt"));
+        CReplacementFile file(Path("page.txt"), FileStampOf(Path("page.txt")));
+        ASSERT_TRUE(file.Write("mine", 4));
+        Write("page.txt", "changed meanwhile");
+        EXPECT_FALSE(file.Commit()) << linked;
+        EXPECT_EQ(file.FailedStep(), EFileStep::Changed) << linked;
+        EXPECT_EQ(Read("page.txt"), "changed meanwhile") << linked;
+        EXPECT_EQ(Entries(), linked ? 2 : 1) << linked;
+    }
+}
+
+// Two saves of one loaded file at once, many times over: the second waits for the first one's lock,
+// finds its file there and replaces nothing, so that no text is lost unasked.
+TEST_F(ReplacementFileTest, OfTwoSavesOfOneLoadedFileOnlyOneReplacesIt) {
+    const std::string texts[] = {std::string(1 << 20, 'a'), std::string(1 << 20, 'b')};
+    for (int round = 0; round < 20; ++round) {
+        Write("page.txt", "loaded");
+        const auto loaded = FileStampOf(Path("page.txt"));
+        int start[2];
+        ASSERT_EQ(::pipe(start), 0);
+        pid_t savers[2];
+        for (int i = 0; i < 2; ++i) {
+            savers[i] = ::fork();
+            if (savers[i] == 0) {
+                char go = 0;
+                ::close(start[1]);
+                const bool started = ::read(start[0], &go, 1) == 0; // both go when the pipe closes
+                CReplacementFile file(Path("page.txt"), loaded);
+                const bool saved = started && file.Write(texts[i].data(), texts[i].size()) && file.Commit();
+                ::_exit(saved ? 0 : file.FailedStep() == EFileStep::Changed ? 1 : 2);
+            }
+        }
+        ::close(start[0]);
+        ::close(start[1]);
+        int ends[2] = {-1, -1};
+        for (int i = 0; i < 2; ++i) {
+            int status = -1;
+            ASSERT_EQ(::waitpid(savers[i], &status, 0), savers[i]);
+            ends[i] = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        }
+        ASSERT_TRUE((ends[0] == 0 && ends[1] == 1) || (ends[0] == 1 && ends[1] == 0))
+            << "round " << round << ": " << ends[0] << ", " << ends[1] << " (0 saved, 1 changed)";
+        ASSERT_EQ(Read("page.txt"), texts[ends[0] == 0 ? 0 : 1]) << "round " << round;
+        ASSERT_EQ(Entries(), 1) << "round " << round;
+    }
+}
+
 // A file that was not there when the caller loaded nothing, and one that went since, are changes
 // too.
 TEST_F(ReplacementFileTest, FileMadeOrRemovedSinceLoadingIsAChange) {
