@@ -206,6 +206,7 @@ const char* const s_English[] = {
     /* 194 */ "The text holds characters that Quillmark cannot store: ",
     /* 195 */ "No project file was named.",
     /* 196 */ " and %s more",
+    /* 197 */ "The file is written in place, which needs a copy of its previous content beside it first, and that copy could not be made. The file is unchanged.",
 };
 
 const char* const s_German[] = {
@@ -406,6 +407,7 @@ const char* const s_German[] = {
     /* 194 */ "Der Text enth\xE4lt Zeichen, die Quillmark nicht speichern kann: ",
     /* 195 */ "Es wurde keine Projektdatei angegeben.",
     /* 196 */ " und %s weitere",
+    /* 197 */ "Die Datei wird an Ort und Stelle geschrieben, wof\xFCr zuerst eine Kopie ihres bisherigen Inhalts daneben angelegt werden muss, und diese Kopie lie\xDF sich nicht anlegen. Die Datei ist unver\xE4ndert.",
 };
 // clang-format on
 

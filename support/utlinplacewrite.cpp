@@ -22,7 +22,7 @@ EFileStep CInPlaceWrite::Write(const std::string& xText, const std::optional<RFi
     if ((m_Error = OpenLocked()) != 0) return EFileStep::Open;
     // A writer that waited for the lock finds the file as the one before it left it.
     if (xLoaded && *xLoaded != StampOf(m_Status)) return EFileStep::Changed;
-    if ((m_Error = KeepCopy()) != 0) return m_Error == EACCES ? EFileStep::Folder : EFileStep::Write;
+    if (const EFileStep step = KeepCopy(); step != EFileStep::None) return step;
     if ((m_Error = Overwrite(xText)) != 0) return EFileStep::Write;
     m_Done = true;
     return EFileStep::None;
@@ -47,24 +47,28 @@ int CInPlaceWrite::OpenLocked() {
 
 // Copies the old text beside the file as one of the program's temporary files, so that a kill
 // midway leaves nothing that looks like a copy, and names it a copy once complete.
-int CInPlaceWrite::KeepCopy() {
+EFileStep CInPlaceWrite::KeepCopy() {
     RFileAttributes attributes;
     const bool read = ReadAttributes(m_File, m_Status, attributes);
     std::string temporary;
     m_Copy = CreateLockedFile(FolderOf(m_Name), 0600, temporary);
-    if (m_Copy < 0) return errno;
+    if (m_Copy < 0) {
+        m_Error = errno;
+        return m_Error == EACCES ? EFileStep::Folder : EFileStep::Write;
+    }
     if (read) GiveAttributesOrKeepPrivate(m_Copy, attributes); // else it stays its maker's alone
-    int error = CopyContent(m_File, m_Copy);
-    if (error == 0 && m_Durable && ::fsync(m_Copy) != 0) error = errno;
-    if (error == 0) error = NameCopy(temporary);
-    if (error != 0) {
+    EFileStep step = EFileStep::Write;
+    m_Error = CopyContent(m_File, m_Copy);
+    if (m_Error == 0 && m_Durable && ::fsync(m_Copy) != 0) m_Error = errno;
+    if (m_Error == 0 && (m_Error = NameCopy(temporary)) != 0) step = EFileStep::Copy;
+    if (m_Error != 0) {
         ::unlink(temporary.c_str());
         ::close(m_Copy);
         m_Copy = -1;
-        return error;
+        return step;
     }
     if (m_Durable) SyncFolder(FolderOf(m_Name));
-    return 0;
+    return EFileStep::None;
 }
 
 // Under the file's lock no other writer names a copy of it, so a copy name found free stays free:

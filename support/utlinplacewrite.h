@@ -38,7 +38,8 @@ public:
 
 private:
     int OpenLocked();
-    int KeepCopy();
+    /// The step that failed, None when the copy stands under its name; the errno in m_Error.
+    EFileStep KeepCopy();
     int NameCopy(const std::string& xTemporary);
     int Overwrite(const std::string& xText);
 

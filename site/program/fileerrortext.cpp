@@ -28,13 +28,15 @@ std::string ReadFailureText(const std::string& xPath, const RFileRead& xRead) {
 
 std::string FileErrorText(const CReplacementFile& xFile, const std::string& xPath) {
     const EFileStep step = xFile.FailedStep();
-    const int text = step == EFileStep::Open                                 ? txtCouldNotOpenFile
-                     : step == EFileStep::Write || step == EFileStep::Folder ? txtCouldNotWriteFile
-                                                                             : txtCouldNotReplaceFile;
+    const bool written = step == EFileStep::Write || step == EFileStep::Folder || step == EFileStep::Copy;
+    const int text = step == EFileStep::Open ? txtCouldNotOpenFile
+                     : written               ? txtCouldNotWriteFile
+                                             : txtCouldNotReplaceFile;
     const std::string kept = xFile.KeptCopy();
     return ProgramText(text) + PlainPath(xPath) + "\n" + xFile.FailureReason() +
            (step == EFileStep::Folder ? "\n" + ProgramText(txtFolderNotWritable) + PlainPath(xFile.Folder())
                                       : "") +
+           (step == EFileStep::Copy ? "\n" + ProgramText(txtCopyNotMade) : "") +
            (kept.empty() ? "" : "\n" + ProgramText(txtPreviousContentKept) + kept);
 }
 

@@ -12,8 +12,9 @@
 
 /// The program's text for the failed step of `xFile` (open, write or replace), the path
 /// `xPath` and, on a line of its own, the system's reason; for a folder that cannot be written,
-/// then txtFolderNotWritable with the folder; after a failed write in place, on a last line, where
-/// the file's previous content is kept (txtPreviousContentKept).
+/// then txtFolderNotWritable with the folder; for a copy that a write in place could not make beside
+/// the file, then txtCopyNotMade; after a failed write in place, on a last line, where the file's
+/// previous content is kept (txtPreviousContentKept).
 std::string FileErrorText(const CReplacementFile& xFile, const std::string& xPath);
 
 /// The program's text for copies that interrupted writes left: txtWriteInterrupted with the file

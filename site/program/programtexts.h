@@ -68,6 +68,7 @@ enum EProgramText : int {
         194,                ///< "The text holds characters that Quillmark cannot store: " (+ code points)
     txtNoProjectFile = 195, ///< "No project file was named."
     txtAndMore = 196,       ///< " and %s more" (after the characters named)
+    txtCopyNotMade = 197,   ///< "The file is written in place, which needs a copy ... The file is unchanged."
 };
 
 /// The product name, the caption of notices and of the other questions.

@@ -127,6 +127,22 @@ TEST_F(EditorFiles, FailedWriteInPlaceSaysWhereThePreviousContentIsKept) {
                            " (Error)");
 }
 
+// A file with a second name and a name of the longest length the file system takes leaves no room
+// for the longer name of the copy a write in place keeps first: the message says that it is that
+// copy which could not be made, and the file is left as it was.
+TEST_F(EditorFiles, WriteInPlaceWithoutRoomForTheCopysNameSaysSo) {
+    const std::string name = std::string(251, 'a') + ".txt";
+    m_Folder.Write(name, "old");
+    boost::filesystem::create_hard_link(m_Folder.Path(name), m_Folder.Path("link.txt"));
+    EXPECT_FALSE(WriteEditorFile(m_Folder.Path(name), "new", m_Dialogs));
+    EXPECT_EQ(Shown(), "Could not write file: " + m_Folder.Path(name) +
+                           "\nFile name too long\nThe file is written in place, which needs a copy of its "
+                           "previous content beside it first, and that copy could not be made. The file "
+                           "is unchanged. (Error)");
+    EXPECT_EQ(m_Folder.Read("link.txt"), "old");
+    EXPECT_EQ(Entries(), 2u);
+}
+
 // A kill cut short the last write of the text in place: opening it names the copy of its previous
 // text, once; saving it names the copy no more.
 TEST_F(EditorFiles, CopyThatAnInterruptedWriteLeftIsNamedOnce) {
