@@ -105,6 +105,10 @@ bool GiveAttributes(int xFile, const RFileAttributes& xNow, const RFileAttribute
     return ::fstat(xFile, &status) == 0 && ReadAttributes(xFile, status, given) && given == xWanted;
 }
 
+bool LostByWrites(const RFileAttributes& xAttributes) {
+    return (xAttributes.Mode & (S_ISUID | S_ISGID)) != 0 || HasName(xAttributes, "security.capability");
+}
+
 void GiveAttributesOrKeepPrivate(int xFile, const RFileAttributes& xWanted) {
     struct stat status {};
     RFileAttributes now;

@@ -36,6 +36,11 @@ bool ReadAttributes(int xFile, const struct stat& xStatus, RFileAttributes& xAtt
 /// when the file has exactly xWanted afterwards, as read back.
 bool GiveAttributes(int xFile, const RFileAttributes& xNow, const RFileAttributes& xWanted);
 
+/// True when writing content to a file takes some of xAttributes away, as the kernel does with the
+/// set-id bits (for a writer without the right to keep them) and a file capability (for anyone):
+/// they are given once the content is written.
+bool LostByWrites(const RFileAttributes& xAttributes);
+
 /// Gives a copy of a file, open as xFile, the attributes xWanted of its original; where the copy
 /// cannot have them all, it is left to its owner alone, so that a copy never lets more people
 /// read it than the original did.

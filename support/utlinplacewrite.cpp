@@ -25,6 +25,7 @@ EFileStep CInPlaceWrite::Write(const std::string& xText, const std::optional<RFi
     if (const EFileStep step = KeepCopy(); step != EFileStep::None) return step;
     if ((m_Error = Overwrite(xText)) != 0) return EFileStep::Write;
     m_Done = true;
+    GiveBackLost();
     return EFileStep::None;
 }
 
@@ -50,6 +51,7 @@ int CInPlaceWrite::OpenLocked() {
 EFileStep CInPlaceWrite::KeepCopy() {
     RFileAttributes attributes;
     const bool read = ReadAttributes(m_File, m_Status, attributes);
+    if (read && LostByWrites(attributes)) m_Lost = attributes;
     std::string temporary;
     m_Copy = CreateLockedFile(FolderOf(m_Name), 0600, temporary);
     if (m_Copy < 0) {
@@ -84,6 +86,12 @@ int CInPlaceWrite::NameCopy(const std::string& xTemporary) {
         return 0;
     }
     return EEXIST;
+}
+
+// As far as this writer may: only the owner sets set-id bits, only root a capability.
+void CInPlaceWrite::GiveBackLost() {
+    RFileAttributes now;
+    if (m_Lost && ReadAttributes(m_File, m_Status, now)) GiveAttributes(m_File, now, *m_Lost);
 }
 
 // A file that shrinks is cut first, so that a file system that cannot cut a file to a size (vfat

@@ -6,8 +6,10 @@
 /// (utlkeptcopies.h; made under a temporary name, which a clean-up takes after a kill, and named a
 /// copy only once complete), then overwrites the file, and removes the copy once the file is whole.
 /// A failure that changed nothing removes the copy too; any other leaves it, for it holds the only
-/// whole text.
+/// whole text. Set-id bits and a file capability that the write takes away are given back as far
+/// as the writer may (only an owner sets set-id bits, only root a capability).
 
+#include "utlfileattributes.h"
 #include "utlfilestamp.h"
 #include "utlreplacefile.h"
 
@@ -42,6 +44,8 @@ private:
     EFileStep KeepCopy();
     int NameCopy(const std::string& xTemporary);
     int Overwrite(const std::string& xText);
+    /// Gives the file again what the write took from it (LostByWrites).
+    void GiveBackLost();
 
     std::string m_Name;
     bool m_Durable;
@@ -51,5 +55,6 @@ private:
     bool m_Changed = false; ///< the file was touched
     bool m_Done = false;    ///< the file holds the new text
     int m_Error = 0;
-    struct stat m_Status {}; ///< the file: as found under the lock, then as written
+    struct stat m_Status {};               ///< the file: as found under the lock, then as written
+    std::optional<RFileAttributes> m_Lost; ///< the file's attributes, where the write takes some away
 };

@@ -122,8 +122,11 @@ bool CReplacementFile::IsLoadedFile(bool xExists, const struct stat& xStatus) co
 bool CReplacementFile::TakeAttributes(const struct stat& xCreated, const struct stat& xOld) {
     RFileAttributes old;
     RFileAttributes created;
-    return ReadAttributes(m_Name, xOld, old) && ReadAttributes(m_File, xCreated, created) &&
-           GiveAttributes(m_File, created, old);
+    if (!ReadAttributes(m_Name, xOld, old) || !ReadAttributes(m_File, xCreated, created) ||
+        !GiveAttributes(m_File, created, old))
+        return false;
+    if (LostByWrites(old)) m_Old = std::move(old);
+    return true;
 }
 
 CReplacementFile::~CReplacementFile() {
@@ -133,7 +136,7 @@ CReplacementFile::~CReplacementFile() {
 bool CReplacementFile::Write(const char* xText, std::size_t xCount) {
     if (m_FailedStep != EFileStep::None) return false;
     m_Pending.append(xText, xCount);
-    return m_InPlace || m_Pending.size() < kChunk || WriteOut();
+    return m_InPlace || m_Old || m_Pending.size() < kChunk || WriteOut();
 }
 
 bool CReplacementFile::Write(std::string&& xText) {
@@ -143,12 +146,13 @@ bool CReplacementFile::Write(std::string&& xText) {
     else
         m_Pending.append(xText);
     xText.clear();
-    return m_InPlace || m_Pending.size() < kChunk || WriteOut();
+    return m_InPlace || m_Old || m_Pending.size() < kChunk || WriteOut();
 }
 
 bool CReplacementFile::Commit() {
     if (m_FailedStep != EFileStep::None) return false;
-    return m_InPlace ? WriteInPlace() : WriteOut() && Rename();
+    if (m_InPlace) return WriteInPlace();
+    return m_Old ? WriteOutKeepingAttributes() : WriteOut() && Rename();
 }
 
 std::string CReplacementFile::FailureReason() const {
@@ -182,6 +186,22 @@ bool CReplacementFile::WriteOut() {
         return Fail(EFileStep::Write, error);
     m_Pending.clear();
     return true;
+}
+
+// The text stays pending until the new file is known to keep all, so that the old file can still
+// be written with it in place.
+bool CReplacementFile::WriteOutKeepingAttributes() {
+    if (const int error = WriteAll(m_File, m_Pending.data(), m_Pending.size()))
+        return Fail(EFileStep::Write, error);
+    struct stat written {};
+    RFileAttributes now;
+    if (::fstat(m_File, &written) == 0 && ReadAttributes(m_File, written, now) &&
+        GiveAttributes(m_File, now, *m_Old)) {
+        m_Pending.clear();
+        return Rename();
+    }
+    Discard();
+    return WriteInPlace();
 }
 
 bool CReplacementFile::Rename() {

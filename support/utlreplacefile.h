@@ -4,7 +4,9 @@
 /// extended attributes (its ACL among them), and only then is renamed over it, so that the path
 /// always names either the complete old file or the complete new one. Whether the new file has
 /// them all is judged by what it has afterwards, read back (utlfileattributes.h): on a file system
-/// that keeps no modes or no attributes (vfat, exFAT) the two files agree anyway. A file that cannot
+/// that keeps no modes or no attributes (vfat, exFAT) the two files agree anyway. Set-id bits and a
+/// file capability, which the kernel takes from a file as it is written, are given again after
+/// the last write, and judged then. A file that cannot
 /// be made again is synced to the disk first, so that even a crash of the system leaves one of the
 /// two. A file its owner may not write is never replaced, and neither is a file whose folder cannot
 /// be written: no whole new file can be made beside it.
@@ -19,6 +21,7 @@
 /// The new file beside the old one is one of the program's locked temporary files (utlleftovers.h):
 /// one that a killed process left is removed later, one of a living process never.
 
+#include "utlfileattributes.h"
 #include "utlfilestamp.h"
 
 #include <cstddef>
@@ -97,8 +100,11 @@ private:
     /// True when the file that is xStatus, or no file (xExists false), is the one the caller loaded.
     bool IsLoadedFile(bool xExists, const struct stat& xStatus) const;
     /// True when the new file, whose status is xCreated, has all that the old one (xOld) has, as
-    /// far as it could be given.
+    /// far as it could be given; what writes take away is given again after the last (m_Old).
     bool TakeAttributes(const struct stat& xCreated, const struct stat& xOld);
+    /// Writes all that is pending and gives the new file again what the writes took from it; where
+    /// it cannot have that, the old file is written in place instead.
+    bool WriteOutKeepingAttributes();
     bool Fail(EFileStep xStep, int xError);
     bool WriteOut();
     bool Rename();
@@ -115,6 +121,7 @@ private:
     std::optional<RFileStamp> m_Loaded; ///< the file as the caller loaded it
     bool m_CheckLoaded = false;         ///< the caller said what it loaded
     bool m_InPlace = false;
+    std::optional<RFileAttributes> m_Old; ///< the old file's attributes, where writes take some away
     EFileStep m_FailedStep = EFileStep::None;
     int m_Error = 0; ///< errno of the failure
     EFileSync m_Sync;

@@ -492,6 +492,49 @@ TEST_F(ReplacementFileTest, SaveKeepsTheAclAndTheExtendedAttributes) {
     }
 }
 
+// The kernel takes set-id bits (from a writer without the right to keep them) and a file capability
+// (from any writer) away from a file as it is written: a save gives them after its last write,
+// whether it renames or writes in place.
+TEST_F(ReplacementFileTest, SaveKeepsWhatWritesTakeAway) {
+    if (const std::string why = WhyNoOtherOwner(); !why.empty()) GTEST_SKIP() << why;
+    // A capability to use raw sockets, effective (revision 2 of its stored form).
+    const std::uint32_t capability[] = {0x02000001, 1u << 13, 0, 0, 0};
+    const struct {
+        mode_t mode;
+        bool capable;
+        uid_t saver;
+    } cases[] = {{04755, false, kOtherOwner}, {02775, false, kOtherOwner}, {0755, true, 0}};
+    fs::permissions(m_Dir, fs::perms::all);
+    for (const auto& c : cases) {
+        for (const bool linked : {false, true}) {
+            const std::string page = Write("page.txt", "previous");
+            if (linked) fs::create_hard_link(page, Path("link.txt"));
+            ASSERT_EQ(::chown(page.c_str(), c.saver, kOtherGroup), 0);
+            ASSERT_EQ(::chmod(page.c_str(), c.mode), 0);
+            if (c.capable &&
+                ::setxattr(page.c_str(), "security.capability", capability, sizeof capability, 0) != 0)
+                GTEST_SKIP() << "the temporary folder keeps no capability: " << std::strerror(errno);
+            const auto before = AttributesOf(page);
+            const pid_t child = ::fork();
+            if (child == 0) {
+                const gid_t groups[] = {kOtherGroup};
+                const bool other = c.saver == 0 || (::setgroups(1, groups) == 0 &&
+                                                    ::setgid(kOtherGroup) == 0 && ::setuid(c.saver) == 0);
+                CReplacementFile file(page);
+                ::_exit(other && file.Write("new", 3) && file.Commit() ? 0 : 1);
+            }
+            int status = -1;
+            ASSERT_EQ(::waitpid(child, &status, 0), child);
+            EXPECT_EQ(status, 0) << c.mode << " " << linked;
+            EXPECT_EQ(AttributesOf(page), before) << c.mode << " " << linked;
+            EXPECT_EQ(Read("page.txt"), "new");
+            EXPECT_EQ(Entries(), linked ? 2 : 1);
+            fs::remove(Path("link.txt"));
+            fs::remove(page);
+        }
+    }
+}
+
 // A folder whose default ACL lets another user in gives each new file an ACL of its own: the file
 // a save puts in an old one's place has none the old one lacked.
 TEST_F(ReplacementFileTest, SaveGivesNoAclTheOldFileLacked) {
