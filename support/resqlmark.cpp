@@ -207,6 +207,7 @@ const char* const s_English[] = {
     /* 195 */ "No project file was named.",
     /* 196 */ " and %s more",
     /* 197 */ "The file is written in place, which needs a copy of its previous content beside it first, and that copy could not be made. The file is unchanged.",
+    /* 198 */ "The website is saved, but its previous file could not be kept as its backup: ",
 };
 
 const char* const s_German[] = {
@@ -408,6 +409,7 @@ const char* const s_German[] = {
     /* 195 */ "Es wurde keine Projektdatei angegeben.",
     /* 196 */ " und %s weitere",
     /* 197 */ "Die Datei wird an Ort und Stelle geschrieben, wof\xFCr zuerst eine Kopie ihres bisherigen Inhalts daneben angelegt werden muss, und diese Kopie lie\xDF sich nicht anlegen. Die Datei ist unver\xE4ndert.",
+    /* 198 */ "Die Website ist gespeichert, aber ihre vorige Datei lie\xDF sich nicht als Sicherung aufbewahren: ",
 };
 // clang-format on
 

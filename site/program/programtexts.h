@@ -69,6 +69,7 @@ enum EProgramText : int {
     txtNoProjectFile = 195, ///< "No project file was named."
     txtAndMore = 196,       ///< " and %s more" (after the characters named)
     txtCopyNotMade = 197,   ///< "The file is written in place, which needs a copy ... The file is unchanged."
+    txtBackupNotKept = 198, ///< "The website is saved, but its previous file ... as its backup: "
 };
 
 /// The product name, the caption of notices and of the other questions.

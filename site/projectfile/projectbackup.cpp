@@ -6,6 +6,7 @@
 #include "support/utlfilesteps.h"
 #include "support/utlleftovers.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
@@ -31,9 +32,11 @@ CProjectBackup::~CProjectBackup() {
     if (m_File >= 0) ::close(m_File);
 }
 
-void CProjectBackup::Complete() {
-    if (!m_Ready || m_Kept.empty()) return;
-    if (::rename(m_Kept.c_str(), m_Backup.c_str()) == 0) m_Kept.clear();
+int CProjectBackup::Complete() {
+    if (!m_Ready || m_Kept.empty()) return 0;
+    if (::rename(m_Kept.c_str(), m_Backup.c_str()) != 0) return errno;
+    m_Kept.clear();
+    return 0;
 }
 
 // A copy rather than a second link to the project file: a link would share the file with its

@@ -23,8 +23,10 @@ public:
     /// can take it.
     bool IsReady() const { return m_Ready; }
     /// Gives the kept copy the backup name, replacing the older backup. Called once the new project
-    /// file is in place.
-    void Complete();
+    /// file is in place. 0, or the errno when the copy cannot take the name (a name too long for
+    /// the file system, an older backup that another user owns in a shared folder); the older
+    /// backup then stays, and the copy goes.
+    int Complete();
 
 private:
     bool Keep(const std::string& xProject, const std::string& xFolder);

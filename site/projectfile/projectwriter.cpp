@@ -5,13 +5,16 @@
 #include "site/program/programtexts.h"
 #include "site/program/programversion.h"
 #include "site/projectfile/projectbackup.h"
+#include "site/projectfile/projectfilenames.h"
 #include "site/projectfile/projectlines.h"
 #include "site/projectfile/recordkeys.h"
 #include "site/projectfile/tablesections.h"
 #include "support/utlkeptcopies.h"
+#include "support/utlpath.h"
 #include "support/utlreplacefile.h"
 
 #include <sstream>
+#include <system_error>
 
 namespace {
 
@@ -59,7 +62,11 @@ bool WriteWebSite(CProjectState& xProject, CUserDialogsAbs& xDialogs, const std:
     if (!written && !RefusedAsChanged(file, rKnown)) RefuseWithError(xDialogs, FileErrorText(file, xPath));
     TellLeftCopies(xDialogs, LeftCopiesOf(xPath));
     if (!written) return false;
-    backup.Complete();
+    // The save stands; only the one who saved can tell whether the older backup will do.
+    if (const int error = backup.Complete())
+        xDialogs.ShowMessage(ProgramText(txtBackupNotKept) + PlainPath(BackupFileName(xPath)) + "\n" +
+                                 std::generic_category().message(error),
+                             ProgramText(txtError));
     TakeWritten(file, rKnown);
     xProject.ResetModified();
     return true;

@@ -14,7 +14,9 @@ void WriteProject(const CProjectState& xProject, std::ostream& xOut);
 
 /// Saves the project into xPath: the text goes to a new file beside it, which replaces the
 /// previous file only when it is complete on disk; the previous file then becomes the backup.
-/// When no backup can be made the user is asked whether to save anyway (txtBackupFailed). True when
+/// When no backup can be made the user is asked whether to save anyway (txtBackupFailed); when the
+/// previous file cannot take the backup name once the new one is in place, the user is told
+/// (txtBackupNotKept, the backup's path, the system's reason), and the older backup stays. True when
 /// the file was written; then the project counts as saved. False, with the change flags, the
 /// project file and its backup left as they were, for a project without a site, a declined
 /// save, or a file that could not be written (reported with the failed step, the path and the

@@ -194,6 +194,23 @@ TEST_F(ProjectWriter, FailedBackupAnsweredYesWritesOverTheOldFile) {
     EXPECT_FALSE(m_Project.m_Modified);
 }
 
+// A project name of the longest length with a one-letter extension leaves no room for the backup's
+// name: the save stands, and the user is told that the previous file was not kept as the backup.
+TEST_F(ProjectWriter, BackupNameThatCannotBeTakenIsToldAfterTheSave) {
+    const std::string path = Path(std::string(253, 'p') + ".w");
+    WriteFile(path, "previous");
+    EXPECT_TRUE(WriteWebSite(m_Project, m_Dialogs, path));
+    ASSERT_EQ(m_Dialogs.m_Shown.size(), 1u);
+    EXPECT_EQ(m_Dialogs.m_Shown[0].text,
+              "The website is saved, but its previous file could not be kept as its "
+              "backup: " +
+                  Path(std::string(253, 'p') + ".bak") + "\nFile name too long");
+    EXPECT_EQ(m_Dialogs.m_Shown[0].caption, "Error");
+    EXPECT_EQ(ReadBytes(path).rfind("Quillmark VERSION", 0), 0u);
+    EXPECT_FALSE(m_Project.m_Modified);
+    EXPECT_EQ(std::distance(fs::directory_iterator(m_Dir), fs::directory_iterator()), 1) << "the copy goes";
+}
+
 TEST_F(ProjectWriter, ProjectWithoutSiteIsRefusedBeforeTheFileIsTouched) {
     const std::string path = Path("site.wst");
     WriteFile(path, "previous");
