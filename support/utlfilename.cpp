@@ -1,5 +1,7 @@
 #include "utlfilename.h"
 
+#include "utlutf8.h"
+
 #include <algorithm>
 #include <array>
 
@@ -15,19 +17,6 @@ char32_t CharacterOf(unsigned char xByte) {
     return xByte >= 0x80 && xByte < 0xA0 ? kUpperControls[xByte - 0x80] : xByte;
 }
 
-void AppendUtf8(std::string& xText, char32_t xChar) {
-    if (xChar < 0x80) {
-        xText += static_cast<char>(xChar);
-    } else if (xChar < 0x800) {
-        xText += static_cast<char>(0xC0 | (xChar >> 6));
-        xText += static_cast<char>(0x80 | (xChar & 0x3F));
-    } else {
-        xText += static_cast<char>(0xE0 | (xChar >> 12));
-        xText += static_cast<char>(0x80 | ((xChar >> 6) & 0x3F));
-        xText += static_cast<char>(0x80 | (xChar & 0x3F));
-    }
-}
-
 // The byte of xChar in Windows-1252; false when it has none.
 bool ByteOf(char32_t xChar, char& xByte) {
     if (xChar < 0x80 || (xChar >= 0xA0 && xChar <= 0xFF)) {
@@ -38,25 +27,6 @@ bool ByteOf(char32_t xChar, char& xByte) {
     if (found == kUpperControls.end()) return false;
     xByte = static_cast<char>(0x80 + (found - kUpperControls.begin()));
     return true;
-}
-
-// Reads one UTF-8 character at xPos (advanced past it); false for a malformed sequence. Only
-// characters up to U+FFFF matter: longer ones have no Windows-1252 byte anyway.
-bool ReadUtf8(const std::string& xText, std::size_t& xPos, char32_t& xChar) {
-    const auto lead = static_cast<unsigned char>(xText[xPos++]);
-    if (lead < 0x80) {
-        xChar = lead;
-        return true;
-    }
-    const int trail = lead >= 0xE0 && lead < 0xF0 ? 2 : lead >= 0xC2 && lead < 0xE0 ? 1 : -1;
-    if (trail < 0 || xPos + trail > xText.size()) return false;
-    xChar = lead & (trail == 1 ? 0x1F : 0x0F);
-    for (int i = 0; i < trail; ++i) {
-        const auto next = static_cast<unsigned char>(xText[xPos++]);
-        if ((next & 0xC0) != 0x80) return false;
-        xChar = (xChar << 6) | (next & 0x3F);
-    }
-    return xChar >= (trail == 1 ? 0x80u : 0x800u);
 }
 
 } // namespace

@@ -122,11 +122,11 @@ std::vector<RKeptCopy> LeftCopiesOf(const std::string& xPath) {
     return found;
 }
 
-CKeptCopies::CKeptCopies(const std::string& xFolder) : m_Folder(FileSystemName(xFolder)) {
+CKeptCopies::CKeptCopies(const std::string& xFolder) : m_Folder(xFolder) {
     if (!m_Folder.empty() && m_Folder.back() != '/') m_Folder += '/';
     m_Copies = CopyNames(m_Folder);
 }
 
-void CKeptCopies::CollectLeft(const std::string& xPath, std::vector<RKeptCopy>& xFound) const {
-    if (!m_Copies.empty()) Collect(m_Folder, NameInFolder(FileSystemName(xPath)), m_Copies, xFound);
+void CKeptCopies::CollectLeft(const std::string& xName, std::vector<RKeptCopy>& xFound) const {
+    if (!m_Copies.empty()) Collect(m_Folder, NameInFolder(xName), m_Copies, xFound);
 }

@@ -6,7 +6,9 @@
 /// whose file's lock are both free was left by a writer that is gone, however it ended: its file may
 /// be torn, and the copy holds the file's whole previous text. Where the file system keeps no locks,
 /// or a lock cannot be asked for, nothing shows a living writer, and a copy is taken as left: a
-/// copy wrongly named is less harm than one kept hidden. Nothing here removes a copy; it may hold
+/// copy wrongly named is less harm than one kept hidden. So is one whose writer reached its folder
+/// through another spelling on a FUSE view of a USB stick, where its locks are not seen here
+/// (utlcaseprobe.h); no probe is spent on that. Nothing here removes a copy; it may hold
 /// the only whole text.
 
 #include <string>
@@ -35,10 +37,11 @@ std::vector<RKeptCopy> LeftCopiesOf(const std::string& xPath);
 /// The copies in one folder, listed once, for a caller that writes many of its files (a run).
 class CKeptCopies {
 public:
-    /// Lists the folder xFolder (Windows-1252); a folder that cannot be listed holds none.
+    /// Lists the folder xFolder (a file system name); a folder that cannot be listed holds none.
     explicit CKeptCopies(const std::string& xFolder);
-    /// Adds to xFound the copies of the file xPath of the folder, as LeftCopiesOf gives them.
-    void CollectLeft(const std::string& xPath, std::vector<RKeptCopy>& xFound) const;
+    /// Adds to xFound the copies of the file xName (a file system name) of the folder, as
+    /// LeftCopiesOf gives them.
+    void CollectLeft(const std::string& xName, std::vector<RKeptCopy>& xFound) const;
 
 private:
     std::string m_Folder;              ///< the file system name of the folder, with a closing slash

@@ -1,5 +1,6 @@
 #include "utlleftovers.h"
 
+#include "utlcaseprobe.h"
 #include "utlfilesteps.h"
 
 #include <cctype>
@@ -51,17 +52,39 @@ bool StillNames(int xFolder, const char* xName, int xFile) {
     return ::fstat(xFile, &open) == 0 && Names(xFolder, xName, open);
 }
 
-// Removes the file xName of the folder xFolder when its lock can be taken at once: its maker has
-// ended. It is removed while the lock is held, and only if the name still names the file locked,
-// since its maker may have renamed it into place before letting go of it.
-void RemoveWhenUnlocked(int xFolder, const char* xName) {
+// Whether the locks of the folder xFolder tell a living file from a leftover: not where a file
+// is seen under another identity through another spelling (nor where that cannot be asked), as a
+// living writer that reached the folder through another spelling holds a lock unseen here. Probed
+// once, and only once a file could go, so that a folder without leftovers costs nothing.
+class CLocksProve {
+public:
+    explicit CLocksProve(const std::string& xFolder) : m_Folder(xFolder) {}
+    bool operator()() {
+        if (!m_Asked) {
+            const EFolderCase found = ProbeFolderCase(m_Folder);
+            m_Prove = found == EFolderCase::KeepsCase || found == EFolderCase::OneFile;
+            m_Asked = true;
+        }
+        return m_Prove;
+    }
+
+private:
+    const std::string& m_Folder;
+    bool m_Asked = false;
+    bool m_Prove = false;
+};
+
+// Removes the file xName of the folder xFolder when its lock can be taken at once and that lock
+// proves its maker ended. It is removed while the lock is held, and only if the name still names
+// the file locked, since its maker may have renamed it into place before letting go of it.
+void RemoveWhenUnlocked(int xFolder, const char* xName, CLocksProve& xLocksProve) {
     struct stat status {};
     // A device is never opened: opening one may act on it. The file is opened for writing, as NFS
     // grants an exclusive lock only on such a file.
     if (::fstatat(xFolder, xName, &status, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(status.st_mode)) return;
     const int file = ::openat(xFolder, xName, O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (file < 0) return;
-    if (::flock(file, LOCK_EX | LOCK_NB) == 0 && StillNames(xFolder, xName, file))
+    if (::flock(file, LOCK_EX | LOCK_NB) == 0 && StillNames(xFolder, xName, file) && xLocksProve())
         ::unlinkat(xFolder, xName, 0);
     ::close(file);
 }
@@ -107,7 +130,8 @@ void RemoveLeftovers(const std::string& xFolder) {
     DIR* folder = ::opendir(xFolder.empty() ? "." : xFolder.c_str());
     if (!folder) return;
     const int descriptor = ::dirfd(folder);
+    CLocksProve locksProve(xFolder);
     while (const dirent* entry = ::readdir(folder))
-        if (IsTemporaryName(entry->d_name)) RemoveWhenUnlocked(descriptor, entry->d_name);
+        if (IsTemporaryName(entry->d_name)) RemoveWhenUnlocked(descriptor, entry->d_name, locksProve);
     ::closedir(folder);
 }

@@ -1,14 +1,14 @@
 #include "site/generation/foldercase.h"
 
 #include "runtime/Cp1252Regex.h"
+#include "support/utlcaseprobe.h"
 #include "support/utlfilename.h"
-#include "support/utlleftovers.h"
+#include "support/utlutf8.h"
 
 #include <boost/filesystem/path.hpp>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <locale.h>
+#include <wctype.h>
 
 #include <algorithm>
 #include <locale>
@@ -21,27 +21,41 @@ char AsciiLower(char xc) {
     return xc >= 'A' && xc <= 'Z' ? static_cast<char>(xc - 'A' + 'a') : xc;
 }
 
-char AsciiUpper(char xc) {
-    return xc >= 'a' && xc <= 'z' ? static_cast<char>(xc - 'a' + 'A') : xc;
+std::string AsciiFolded(std::string xName) {
+    std::transform(xName.begin(), xName.end(), xName.begin(), AsciiLower);
+    return xName;
+}
+
+// Unicode's case mappings, from an object of their own: the process's locale is Qt's to set.
+// None where the system lacks the locale.
+locale_t UnicodeCase() {
+    static const locale_t unicode = ::newlocale(LC_CTYPE_MASK, "C.UTF-8", locale_t{});
+    return unicode;
+}
+
+// The UTF-8 name xName with every letter folded: to lower case from upper case, as a folder that
+// ignores case compares names upper-cased, so that a final sigma goes with a sigma, both being a
+// capital sigma there. False where xName is no UTF-8 or the mappings are missing.
+bool UnicodeFolded(const std::string& xName, std::string& xFolded) {
+    const locale_t unicode = UnicodeCase();
+    if (!unicode) return false;
+    std::string folded;
+    folded.reserve(xName.size());
+    for (std::size_t pos = 0; pos < xName.size();) {
+        char32_t character = 0;
+        if (!ReadUtf8(xName, pos, character)) return false;
+        const auto upper = ::towupper_l(static_cast<wint_t>(character), unicode);
+        AppendUtf8(folded, static_cast<char32_t>(::towlower_l(upper, unicode)));
+    }
+    xFolded = std::move(folded);
+    return true;
 }
 
 } // namespace
 
 bool CProbedFolderCase::IgnoresCase(const fs::path& xFolder) {
-    // The probe is one of the program's locked temporary files, so that one a kill left behind goes
-    // with the next clean-up; its name is in lower case, and looked for in upper case.
-    std::string probe;
-    const int file = CreateLockedFile(xFolder.string(), 0600, probe);
-    if (file < 0) return true;
-    std::string upper = fs::path(probe).filename().string();
-    for (char& c : upper)
-        c = AsciiUpper(c);
-    // Views that number a file per spelling show it under another number: its presence is the answer.
-    struct stat seen {};
-    const bool ignores = ::lstat((xFolder / upper).c_str(), &seen) == 0;
-    ::unlink(probe.c_str());
-    ::close(file);
-    return ignores;
+    // A folder the probe cannot be made in counts as ignoring case (see the contract).
+    return ProbeFolderCase(xFolder.string()) != EFolderCase::KeepsCase;
 }
 
 CFolderCaseAbs& ProbedFolderCase() {
@@ -52,10 +66,8 @@ CFolderCaseAbs& ProbedFolderCase() {
 std::string FoldedName(const std::string& xName) {
     std::string path;
     if (!PathFromFileSystem(xName, path)) {
-        std::string folded = xName;
-        for (char& c : folded)
-            c = AsciiLower(c);
-        return folded;
+        std::string folded;
+        return UnicodeFolded(xName, folded) ? folded : AsciiFolded(xName);
     }
     const auto& ctype = std::use_facet<std::ctype<char>>(loom::Cp1252Locale());
     ctype.tolower(path.data(), path.data() + path.size());
@@ -63,15 +75,12 @@ std::string FoldedName(const std::string& xName) {
 }
 
 std::string FoldedPath(const std::string& xPath) {
-    std::string folded;
     // A path of ASCII folds at once; any other component by component, as FoldedName folds a name
     // that Windows-1252 cannot hold otherwise than one it can.
     if (std::all_of(xPath.begin(), xPath.end(),
-                    [](char xc) { return static_cast<unsigned char>(xc) < 0x80; })) {
-        folded.resize(xPath.size());
-        std::transform(xPath.begin(), xPath.end(), folded.begin(), AsciiLower);
-        return folded;
-    }
+                    [](char xc) { return static_cast<unsigned char>(xc) < 0x80; }))
+        return AsciiFolded(xPath);
+    std::string folded;
     for (std::size_t start = 0;;) {
         const std::size_t end = std::min(xPath.find('/', start), xPath.size());
         folded += FoldedName(xPath.substr(start, end - start));

@@ -2,26 +2,38 @@
 
 #include "site/generation/sourcefiles.h"
 #include "site/pages/pagehead.h"
+#include "support/utlfilename.h"
+#include "support/utlfilesteps.h"
 
 COutputPlan::COutputPlan(const CProjectState& xProject, CFolderCaseAbs& xFolderCase) {
     CNormalPaths normal(xFolderCase);
     const CStableFiles sources = SourceFiles(xProject, normal);
     CFileNames claimed(normal);
+    std::unordered_set<std::string> folders;
     for (const CPageNode* node : xProject.m_Pages.TreeOrder()) {
         if (!node->WebPage() || SkippedWithItsMainPage(*node)) continue;
-        const RNormalPath output = normal(PageOutputPath(xProject, *node));
-        EOutputVerdict verdict = EOutputVerdict::Write;
+        const std::string path = PageOutputPath(xProject, *node);
+        const RNormalPath output = normal(path);
         if (sources.Contains(output))
-            verdict = EOutputVerdict::IsSource;
+            m_Outputs.emplace(node, ROutput{EOutputVerdict::IsSource, {}});
         else if (!claimed.Insert(output))
-            verdict = EOutputVerdict::Taken;
-        m_Verdicts.emplace(node, verdict);
+            m_Outputs.emplace(node, ROutput{EOutputVerdict::Taken, {}});
+        else
+            // An output that is no link is named as the write names it, and so is what a write left.
+            AddWritten(*node, output.Linked ? output.Path : FileSystemName(path), folders);
     }
 }
 
 bool COutputPlan::SkippedWithItsMainPage(const CPageNode& xNode) const {
     const CPageNode& parent = *xNode.Parent();
-    return parent.WebPage() && m_Verdicts.at(&parent) == EOutputVerdict::IsSource;
+    return parent.WebPage() && Verdict(parent) == EOutputVerdict::IsSource;
+}
+
+void COutputPlan::AddWritten(const CPageNode& xNode, std::string xFile,
+                             std::unordered_set<std::string>& xFolders) {
+    std::string folder = FolderOf(xFile);
+    if (xFolders.insert(folder).second) m_Folders.push_back(std::move(folder));
+    m_Outputs.emplace(&xNode, ROutput{EOutputVerdict::Write, std::move(xFile)});
 }
 
 std::string PageOutputPath(const CProjectState& xProject, const CPageNode& xNode) {

@@ -10,6 +10,8 @@
 
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
 /// What becomes of a page's output.
 enum class EOutputVerdict {
@@ -26,13 +28,26 @@ public:
     /// xFolderCase tells which folders ignore case.
     COutputPlan(const CProjectState& xProject, CFolderCaseAbs& xFolderCase);
     /// The verdict on xNode's page.
-    EOutputVerdict Verdict(const CPageNode& xNode) const { return m_Verdicts.at(&xNode); }
+    EOutputVerdict Verdict(const CPageNode& xNode) const { return m_Outputs.at(&xNode).Verdict; }
+    /// The file that xNode's page, whose verdict is Write, writes: the file system's name of its
+    /// output or, where a link stands in the output's place, of the file the link leads to, as the
+    /// write follows it. What an interrupted write of the page left lies beside that file.
+    const std::string& WrittenFile(const CPageNode& xNode) const { return m_Outputs.at(&xNode).File; }
+    /// The folders of the files written (WrittenFile, with a closing slash), each once, in tree order.
+    const std::vector<std::string>& WrittenFolders() const { return m_Folders; }
 
 private:
+    struct ROutput {
+        EOutputVerdict Verdict;
+        std::string File; ///< for the verdict Write: the file written
+    };
     /// True for a sub-page whose main page is not written, as its output is a source file.
     bool SkippedWithItsMainPage(const CPageNode& xNode) const;
+    /// Notes that xNode's page writes the file xFile, adding its folder to xFolders, met so far.
+    void AddWritten(const CPageNode& xNode, std::string xFile, std::unordered_set<std::string>& xFolders);
 
-    std::unordered_map<const CPageNode*, EOutputVerdict> m_Verdicts;
+    std::unordered_map<const CPageNode*, ROutput> m_Outputs;
+    std::vector<std::string> m_Folders;
 };
 
 /// The absolute path xNode's page is written to.

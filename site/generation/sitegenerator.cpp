@@ -11,7 +11,6 @@
 #include "support/resstringfactory.h"
 #include "support/utlfile.h"
 #include "support/utlpath.h"
-#include "support/utlreplacefile.h"
 
 #include <exception>
 #include <optional>
@@ -123,9 +122,10 @@ std::optional<CSiteGenerator::ERunEnd> CSiteGenerator::RunWebSite() {
 
 CSiteGenerator::ERunEnd CSiteGenerator::GuardedRunPages(std::string xLayoutText) {
     try {
+        COutputPlan outputs(m_Project, m_FolderCase);
+        COutputFolders folders(outputs);
         RRun run{CPageLayout(std::move(xLayoutText)), CSiteMenu(m_Project.m_Pages, m_Project.m_Tables.m_Menu),
-                 GetFontsCss(m_Project.m_Tables.m_Fonts), COutputPlan(m_Project, m_FolderCase),
-                 CKeptCopies(m_Project.ToAbsolutePath(m_Project.m_Pages.GetWebSite()->TargetDirectory))};
+                 GetFontsCss(m_Project.m_Tables.m_Fonts), std::move(outputs), std::move(folders)};
         Select(m_Project.m_Pages.Root());
         // An Escape pressed before the run (closing a dialog, cancelling a drag) does not stop it.
         m_Host.Pump.EscapePressed();
@@ -139,9 +139,6 @@ CSiteGenerator::ERunEnd CSiteGenerator::GuardedRunPages(std::string xLayoutText)
 }
 
 CSiteGenerator::ERunEnd CSiteGenerator::WriteAllPages(RRun& xRun) {
-    // A run killed while it wrote a page left the new file behind; the next run clears the folder
-    // of such files once, not page by page.
-    RemoveLeftoverReplacements(m_Project.ToAbsolutePath(m_Project.m_Pages.GetWebSite()->TargetDirectory));
     const CPageNode& root = *m_Project.m_Pages.Root();
     for (std::size_t i = 0; i < root.ChildCount(); ++i) {
         CPageNode* main = root.Child(i);
@@ -198,7 +195,7 @@ CSiteGenerator::EPageResult CSiteGenerator::WritePage(const CPageNode& xNode, RR
 CSiteGenerator::EPageResult CSiteGenerator::WritePageFile(const CPageNode& xNode, RRun& xRun,
                                                           const std::string& xBody,
                                                           const std::string& xOutput) {
-    xRun.Copies.CollectLeft(xOutput, m_LeftCopies);
+    xRun.Folders.CollectLeft(xRun.Outputs.WrittenFile(xNode), m_LeftCopies);
     CCrLfOfstream file(xOutput);
     if (file.good())
         WriteLayoutPage(m_Project, m_Host.Dialogs, xNode, xRun.Layout, xRun.Menu, false, file, xBody,

@@ -8,6 +8,7 @@
 #include "site/generation/editortexts.h"
 #include "site/generation/foldercase.h"
 #include "site/generation/generationview.h"
+#include "site/generation/outputfolders.h"
 #include "site/generation/outputplan.h"
 #include "site/generation/pageconversion.h"
 #include "site/model/projectstate.h"
@@ -83,9 +84,9 @@ private:
     struct RRun {
         CPageLayout Layout;
         CSiteMenu Menu;
-        std::string Fonts;   ///< the font styles
-        COutputPlan Outputs; ///< where each page may write
-        CKeptCopies Copies;  ///< the target folder's copies that interrupted writes left
+        std::string Fonts;      ///< the font styles
+        COutputPlan Outputs;    ///< where each page may write
+        COutputFolders Folders; ///< the folders written in, cleared, with the copies interrupted writes left
     };
     /// Written; Skipped with its sub-pages; NotWritten alone; Failed, which ends the run.
     enum class EPageResult { Written, Skipped, NotWritten, Failed };

@@ -65,11 +65,12 @@ RNormalPath CNormalPaths::operator()(const std::string& xPath) {
     std::string resolved = named ? Child(Folder(path.parent_path().string()), name) : Resolved(path);
     struct stat status {};
     bool exists = ::lstat(resolved.c_str(), &status) == 0;
-    if (exists && S_ISLNK(status.st_mode)) {
+    const bool linked = exists && S_ISLNK(status.st_mode);
+    if (linked) {
         resolved = Resolved(resolved);
         exists = ::stat(resolved.c_str(), &status) == 0;
     }
-    RNormalPath normal{resolved, FoldedPath(resolved), std::nullopt};
+    RNormalPath normal{resolved, FoldedPath(resolved), std::nullopt, linked};
     if (exists) normal.Identity = std::pair(status.st_dev, status.st_ino);
     return normal;
 }

@@ -20,6 +20,7 @@ struct RNormalPath {
     std::string Path;   ///< the file system's path: links followed as far as it exists, "." and ".." out
     std::string Folded; ///< Path with each component folded (FoldedPath)
     std::optional<std::pair<dev_t, ino_t>> Identity; ///< the file's device and number, where it exists
+    bool Linked = false;                             ///< the path itself names a link, which Path follows
 };
 
 /// Absolute paths as the kernel resolves them: links followed as far as the path exists (a link in

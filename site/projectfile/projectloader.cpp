@@ -15,6 +15,9 @@
 
 #include <boost/filesystem/operations.hpp>
 
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <exception>
 #include <memory>
 #include <optional>
@@ -59,15 +62,44 @@ void ReadPages(CPageTree& xPages, const Node& xRoot) {
     }
 }
 
+namespace fs = boost::filesystem;
+
+bool HasDotDot(const fs::path& xPath) {
+    return std::any_of(xPath.begin(), xPath.end(), [](const fs::path& xPart) { return xPart == ".."; });
+}
+
+bool SameFolder(const fs::path& xOne, const fs::path& xOther) {
+    struct stat one {
+    }, other{};
+    return ::stat(xOne.c_str(), &one) == 0 && ::stat(xOther.c_str(), &other) == 0 &&
+           one.st_dev == other.st_dev && one.st_ino == other.st_ino;
+}
+
+// The file system path xPath (absolute) with the folder the kernel resolved in opening it, where a
+// ".." in it steps back over a link, and so from where the link leads, not from the folder the
+// path's letters name; none where the letters name that folder.
+std::optional<fs::path> KernelsPath(const fs::path& xPath) {
+    if (!HasDotDot(xPath) || SameFolder(xPath.parent_path(), xPath.lexically_normal().parent_path()))
+        return std::nullopt;
+    boost::system::error_code error;
+    const fs::path folder = fs::canonical(xPath.parent_path(), error);
+    if (error) return std::nullopt;
+    return folder / xPath.filename();
+}
+
 // xPath made absolute, so that nothing the project names depends on the current folder later on.
 // A relative path names a file of the current folder, as on a command line; it stays as it is
 // when that folder's name cannot be held (Windows-1252), as does a path with a drive or a server.
 std::string AbsoluteProjectPath(const std::string& xPath) {
-    if (CFileSystem(xPath).IsAbsPath() || IsUnreachablePath(xPath)) return xPath;
+    if (IsUnreachablePath(xPath)) return xPath;
+    const bool absolute = CFileSystem(xPath).IsAbsPath();
     boost::system::error_code error;
-    const boost::filesystem::path current = boost::filesystem::current_path(error);
+    const fs::path full =
+        absolute ? fs::path(FileSystemName(xPath)) : fs::current_path(error) / FileSystemName(xPath);
+    const std::optional<fs::path> kernels = error ? std::nullopt : KernelsPath(full);
+    if (absolute && !kernels) return xPath;
     std::string path;
-    if (error || !PathFromFileSystem((current / FileSystemName(xPath)).lexically_normal().string(), path))
+    if (error || !PathFromFileSystem((kernels ? *kernels : full.lexically_normal()).string(), path))
         return xPath;
     return path;
 }

@@ -1,7 +1,8 @@
 #!/bin/sh
 # site_generate started from an unrelated folder: a project named relatively, or in a folder whose
-# name is not ASCII, writes its pages into its own target folder; a target folder with a drive or a
-# server is refused with a message naming it, and nothing is written anywhere.
+# name is not ASCII, or through a linked folder and "..", writes its pages into its own target
+# folder; a target folder with a drive or a server is refused with a message naming it, and nothing
+# is written anywhere.
 set -u
 generate=$1
 example=$2
@@ -33,4 +34,17 @@ for target in 'C:\site' '\\'; do
   [ -z "$(ls -A "$work/elsewhere")" ] || fail "files in the current folder: $(ls -A "$work/elsewhere")"
   [ -z "$(find "$project/site" -name '*.html')" ] || fail "pages written for $target"
 done
+
+# A project named through a linked folder and "..": the kernel opens the one beside the folder the
+# link leads to, whose pages are written there, not into the folder the path's letters name.
+mkdir "$work/real" "$work/real/sub" "$work/work"
+cp -r "$example"/. "$work/real/"
+cp -r "$example"/. "$work/work/"
+rm -f "$work/real"/site/*.html
+echo '<p>by hand</p>' >"$work/work/site/index.html"
+ln -s ../real/sub "$work/work/lnk"
+cd "$work/work" || exit 1
+"$generate" lnk/../example.wst || fail "the project named through lnk/.."
+[ -f "$work/real/site/index.html" ] || fail "no index.html in the target folder of real/example.wst"
+[ "$(cat "$work/work/site/index.html")" = '<p>by hand</p>' ] || fail "work/site/index.html was overwritten"
 echo ok

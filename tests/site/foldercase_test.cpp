@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <locale.h>
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -26,8 +28,29 @@ TEST(FoldedName, FoldsTheLettersWindows1252Holds) {
         {"Stra\xC3\x9F"
          "e \xC3\x97",
          "stra\xC3\x9F"
-         "e \xC3\x97"},                     // ß and × stay
-        {"\xCE\x91X.txt", "\xCE\x91x.txt"}, // beyond Windows-1252: A-Z only
+         "e \xC3\x97"}, // ß and × stay
+    };
+    for (const auto& [name, folded] : cases)
+        EXPECT_EQ(FoldedName(name), folded) << name;
+}
+
+// A name Windows-1252 cannot hold is folded as a folder that ignores case compares it: every
+// letter, through its upper case; in a name that is no UTF-8 only A-Z.
+TEST(FoldedName, FoldsEveryLetterOfANameWindows1252CannotHold) {
+    if (locale_t unicode = ::newlocale(LC_CTYPE_MASK, "C.UTF-8", locale_t{}))
+        ::freelocale(unicode);
+    else
+        GTEST_SKIP() << "the system has no locale C.UTF-8, whose case mappings the folding uses";
+    const std::pair<const char*, const char*> cases[] = {
+        {"\xCE\xA9mega", "\xCF\x89mega"},                                 // Ωmega
+        {"\xCF\x89MEGA", "\xCF\x89mega"},                                 // ωMEGA
+        {"\xCE\x91X.txt", "\xCE\xB1x.txt"},                               // ΑX.txt
+        {"\xC5\x81ODZ", "\xC5\x82odz"},                                   // ŁODZ
+        {"\xD0\x96\xD0\xA3\xD0\x9A.txt", "\xD0\xB6\xD1\x83\xD0\xBA.txt"}, // ЖУК.txt
+        {"\xCF\x83\xCE\xBF\xCF\x86\xCE\xBF\xCF\x82", "\xCF\x83\xCE\xBF\xCF\x86\xCE\xBF\xCF\x83"}, // σοφος
+        {"\xCE\xA3\xCE\x9F\xCE\xA6\xCE\x9F\xCE\xA3", "\xCF\x83\xCE\xBF\xCF\x86\xCE\xBF\xCF\x83"}, // ΣΟΦΟΣ
+        {"\xF0\x90\x90\x80X\xE2\x82\xAC", "\xF0\x90\x90\xA8x\xE2\x82\xAC"},                       // 𐐀X€
+        {"\xFFXY\xCE\xA9", "\xFFxy\xCE\xA9"},                                                     // no UTF-8
     };
     for (const auto& [name, folded] : cases)
         EXPECT_EQ(FoldedName(name), folded) << name;
@@ -113,6 +136,38 @@ TEST(CaseIgnoringFolder, TheRunRefusesASourceInTheTargetFolderSpelledOtherwise) 
                       "because the run stopped: 0"}));
         EXPECT_EQ(stick.Read(text), "<body>Contact</body>");
     }
+}
+
+// Folders named in letters Windows-1252 cannot hold reach a project through links only: here the
+// folder of the texts and the target folder are one folder of the stick, spelled in Greek capital
+// and small letters, which the stick takes for one as it takes any letter in another case.
+TEST(CaseIgnoringFolder, TheRunRefusesASourceInAFolderNamedBeyondWindows1252) {
+    const ExfatFolder stick;
+    if (!stick.Reason().empty()) GTEST_SKIP() << "no folder that ignores case: " << stick.Reason();
+    stick.Write("\xCE\xA9mega/home.htm", "<body>Home</body>"); // Ωmega
+    stick.Write("\xCE\xA9mega/contact.html", "<body>Contact</body>");
+    const TempFolder folder;
+    fs::create_directory_symlink(stick.Path("\xCE\xA9mega"), folder.Path("texts"));
+    fs::create_directory_symlink(stick.Path("\xCF\x89mega"), folder.Path("site")); // ωmega
+    folder.Write("layout.tpl", "<title><!-- ### PAGE TITLE ### --></title><!-- ### CONTENT ### -->");
+    CProjectState project;
+    project.m_AbsBaseDir = folder.Path();
+    auto site = std::make_unique<CWebSite>("Site");
+    site->LayoutFile = "layout.tpl";
+    site->TargetDirectory = "site";
+    CPageNode& root = project.m_Pages.SetSite(std::move(site));
+    AddPage(project, root, "Home", "texts/home.htm", true);
+    AddPage(project, root, "Contact", "texts/contact.html", true);
+    FakeHost host;
+    TStringWeaver weaver(host.m_Pump, host.m_Notifier);
+    EXPECT_FALSE(CSiteGenerator(project, host.Host(), weaver).CreateWebSite());
+    EXPECT_EQ(host.m_Dialogs.m_Shown,
+              (std::vector<std::string>{
+                  "Quillmark: " + folder.Path("site/contact.html") +
+                      " could not be created, as it's the source file!",
+                  "Quillmark: Not every page was written. Pages written: 1, failed: 1, not attempted "
+                  "because the run stopped: 0"}));
+    EXPECT_EQ(stick.Read("\xCE\xA9mega/contact.html"), "<body>Contact</body>");
 }
 
 } // namespace

@@ -107,6 +107,33 @@ TEST_F(ProjectLoader, RelativelyNamedProjectIsHeldByItsAbsolutePath) {
     EXPECT_EQ(m_Project.m_RelBaseDir, m_Dir.string());
 }
 
+// A ".." after a linked folder steps back from where the link leads, as the kernel opened the file:
+// the project is held there, and reads and writes beside that file, never in the folder the
+// path's letters name. A path that steps back over no link keeps its links.
+TEST_F(ProjectLoader, ProjectNamedWithADotDotAfterALinkIsHeldWhereTheKernelFoundIt) {
+    fs::create_directories(m_Dir / "real" / "sub" / "deeper");
+    fs::create_directories(m_Dir / "work");
+    fs::create_directory_symlink("../real/sub", m_Dir / "work" / "lnk");
+    fs::copy_file(ProjectFixturePath("golden.wst"), m_Dir / "real" / "site.wst");
+    fs::copy_file(ProjectFixturePath("golden.wst"), m_Dir / "real" / "sub" / "site.wst");
+    const fs::path real = fs::canonical(m_Dir / "real");
+    const fs::path relative = fs::relative(m_Dir, fs::current_path());
+    const struct {
+        fs::path path, held;
+    } cases[] = {
+        {m_Dir / "work/lnk/../site.wst", real / "site.wst"},
+        {relative / "work/lnk/../site.wst", real / "site.wst"},
+        {relative / "work/lnk/./deeper/../../site.wst", real / "site.wst"},
+        {m_Dir / "work/lnk/site.wst", m_Dir / "work/lnk/site.wst"},
+        {relative / "work/../work/lnk/site.wst", m_Dir / "work/lnk/site.wst"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(LoadWebSite(m_Project, m_Dialogs, c.path.string())) << c.path;
+        EXPECT_EQ(m_Project.m_ProjectFile, c.held.string()) << c.path;
+        EXPECT_EQ(m_Project.m_AbsBaseDir, c.held.parent_path().string()) << c.path;
+    }
+}
+
 TEST_F(ProjectLoader, LoadedProjectIsUnchangedButEveryRecordModified) {
     ASSERT_TRUE(LoadWebSite(m_Project, m_Dialogs, ProjectFixturePath("golden.wst")));
     EXPECT_FALSE(m_Project.m_Modified);

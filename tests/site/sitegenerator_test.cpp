@@ -594,6 +594,28 @@ TEST_F(SiteGenerator, CopiesThatInterruptedWritesLeftOfItsPagesAreNamedOnceInOne
     EXPECT_EQ(m_Folder.Read("out/index.html.quill-old-" + ended + "-1"), "old") << "never removed";
 }
 
+// A page whose output is a link is written where the link leads, as a save follows it, and so is
+// what an interrupted write of it left: a copy of its old text is named there, and the new file
+// of a killed run goes, as in the target folder.
+TEST_F(SiteGenerator, WhatInterruptedWritesLeftBesideTheFileALinkedPageLeadsToIsFound) {
+    const std::string ended = std::to_string(EndedProcessId());
+    m_Folder.Write("public/index.html", "torn");
+    boost::filesystem::create_symlink("../public/index.html", m_Folder.Path("out/index.html"));
+    m_Folder.Write("public/index.html.quill-old-" + ended + "-1", "old");
+    const std::string leftover = "public/.quill-" + ended + "-1.locked.tmp";
+    m_Folder.Write(leftover, "left");
+    ASSERT_TRUE(m_Generator.CreateWebSite());
+    const std::string file = m_Folder.Path("public/index.html");
+    EXPECT_EQ(m_Host.m_Dialogs.m_Shown,
+              std::vector<std::string>{"Quillmark: A write of the file " + file +
+                                       " was interrupted, which may have left it incomplete. The text it had "
+                                       "before is kept whole in: " +
+                                       file + ".quill-old-" + ended + "-1"});
+    EXPECT_FALSE(m_Folder.Exists(leftover));
+    EXPECT_EQ(m_Folder.Read("public/index.html"),
+              "<html><title>Home</title>\r\nindex\r\nbody\r\n</html>\r\n");
+}
+
 TEST_F(SiteGenerator, NoSecondRunWhileEventsArePumped) {
     int nested = 0;
     m_Host.m_Pump.m_OnPump = [&] {

@@ -6,11 +6,13 @@
 #include "tests/common/endedprocess.h"
 #include "tests/common/failingcalls.h"
 #include "tests/common/temppath.h"
+#include "tests/common/vfatfolder.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -118,4 +120,28 @@ TEST_F(Leftovers, WhereNoLocksAreKeptNoCleanUpTakesAFile) {
     });
     if (!kept) GTEST_SKIP() << kNoFailingCalls;
     EXPECT_TRUE(*kept);
+}
+
+// On a USB stick seen through FUSE each spelling of a folder is a file of its own to the kernel, so
+// a living writer's lock taken through one spelling is free through another: there no lock proves
+// a maker gone, and no clean-up takes a file, through either spelling.
+TEST_F(Leftovers, WhereEachSpellingIsAFileOfItsOwnNoCleanUpTakesAFile) {
+    const VfatFolder stick(m_Dir);
+    if (!stick.Reason().empty()) GTEST_SKIP() << "no vfat folder: " << stick.Reason();
+    fs::create_directory(stick.Path("Site"));
+    std::string living;
+    const int writer = CreateLockedFile(stick.Path("Site"), 0600, living);
+    ASSERT_GE(writer, 0);
+    const std::string ended = stick.Path("Site/.quill-" + std::to_string(EndedProcessId()) + "-1.locked.tmp");
+    std::ofstream(ended) << "left";
+    for (const char* spelling : {"site", "Site"})
+        RemoveLeftovers(stick.Path(spelling));
+    // Listed, as the kernel may still find a name removed through another spelling in its cache.
+    std::set<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(stick.Path("Site")))
+        names.insert(entry.path().filename().string());
+    EXPECT_EQ(names, (std::set<std::string>{fs::path(living).filename().string(),
+                                            fs::path(ended).filename().string()}))
+        << "a living writer's file, and one whose maker no lock proves gone; the probe leaves nothing";
+    ::close(writer);
 }

@@ -1,0 +1,15 @@
+#include "site/generation/outputfolders.h"
+
+#include "support/utlfilesteps.h"
+#include "support/utlleftovers.h"
+
+COutputFolders::COutputFolders(const COutputPlan& xPlan) {
+    for (const std::string& folder : xPlan.WrittenFolders()) {
+        RemoveLeftovers(folder);
+        m_Copies.emplace(folder, CKeptCopies(folder));
+    }
+}
+
+void COutputFolders::CollectLeft(const std::string& xFile, std::vector<RKeptCopy>& xFound) const {
+    m_Copies.at(FolderOf(xFile)).CollectLeft(xFile, xFound);
+}
