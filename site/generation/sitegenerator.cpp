@@ -2,7 +2,7 @@
 
 #include "runtime/CLW_Message.h"
 #include "site/generation/crlffile.h"
-#include "site/generation/sourcefiles.h"
+#include "site/generation/samefile.h"
 #include "site/model/reachablepaths.h"
 #include "site/pages/pagehead.h"
 #include "site/pages/pagewriter.h"
