@@ -13,7 +13,7 @@
 
 CInPlaceWrite::~CInPlaceWrite() {
     // The copy goes while still locked, so that no reader finds it free in between.
-    if (m_Copy >= 0 && (m_Done || !m_Changed)) ::unlink(m_CopyName.c_str());
+    if (m_Copy >= 0 && !m_CopyName.empty() && (m_Done || !m_Changed)) ::unlink(m_CopyName.c_str());
     if (m_Copy >= 0) ::close(m_Copy);
     if (m_File >= 0) ::close(m_File);
 }
@@ -26,6 +26,11 @@ EFileStep CInPlaceWrite::Write(const std::string& xText, const std::optional<RFi
     if ((m_Error = Overwrite(xText)) != 0) return EFileStep::Write;
     m_Done = true;
     GiveBackLost();
+    // Still under the lock, so that no reader finds the copy free before it is renamed.
+    if (!m_KeepAs.empty() && ::rename(m_CopyName.c_str(), m_KeepAs.c_str()) == 0)
+        m_CopyName.clear();
+    else if (!m_KeepAs.empty())
+        m_KeepAsError = errno;
     return EFileStep::None;
 }
 

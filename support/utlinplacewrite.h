@@ -31,6 +31,12 @@ public:
     /// Writes xText into the file; given xLoaded, only while the file is still the one loaded,
     /// as found once the lock is held. The step that failed, None when the file holds xText.
     EFileStep Write(const std::string& xText, const std::optional<RFileStamp>* xLoaded);
+    /// Has the copy of the old text take the name xName (a file system name) once the file is whole,
+    /// replacing what has that name, instead of going.
+    void KeepCopyAs(const std::string& xName) { m_KeepAs = xName; }
+    /// After a successful write told KeepCopyAs: 0, or the errno for which the copy could not take
+    /// its name; it is gone then.
+    int KeepAsError() const { return m_KeepAsError; }
     /// The errno of the failure.
     int Error() const { return m_Error; }
     /// The copy that a failure left (a file system name); empty when there is none.
@@ -52,6 +58,8 @@ private:
     int m_File = -1;        ///< the file, open and locked
     int m_Copy = -1;        ///< the copy, open and locked while it is written
     std::string m_CopyName; ///< the copy's name once complete
+    std::string m_KeepAs;   ///< the name the copy takes once the file is whole; empty: it goes
+    int m_KeepAsError = 0;
     bool m_Changed = false; ///< the file was touched
     bool m_Done = false;    ///< the file holds the new text
     int m_Error = 0;

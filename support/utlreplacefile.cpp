@@ -231,8 +231,13 @@ bool CReplacementFile::Rename() {
     return true;
 }
 
+void CReplacementFile::KeepPreviousAs(const std::string& xPath) {
+    m_KeepPreviousAs = FileSystemName(xPath);
+}
+
 bool CReplacementFile::WriteInPlace() {
     CInPlaceWrite write(m_Name, m_Sync == EFileSync::Durable);
+    if (!m_KeepPreviousAs.empty()) write.KeepCopyAs(m_KeepPreviousAs);
     const EFileStep step = write.Write(m_Pending, m_CheckLoaded ? &m_Loaded : nullptr);
     m_Pending.clear();
     // Done with, as after a rename: a further commit fails instead of writing the file again.
@@ -244,6 +249,7 @@ bool CReplacementFile::WriteInPlace() {
         return Fail(step, write.Error());
     }
     m_Written = StampOf(write.Written());
+    m_KeepPreviousError = write.KeepAsError();
     return true;
 }
 

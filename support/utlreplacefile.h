@@ -14,7 +14,8 @@
 /// A rename would cut the file from its other hard links, and would drop what the new file could
 /// not be given. Such a file is written in place (utlinplacewrite.h), under a lock on the file
 /// itself, so that two writers never interleave: a complete copy of the old text is kept beside it
-/// ("NAME.quill-old-PID-N") while the file is overwritten, and goes once the new content is whole.
+/// ("NAME.quill-old-PID-N") while the file is overwritten, and goes once the new content is whole,
+/// or takes a name its caller keeps old texts under (KeepPreviousAs: the project's backup).
 /// A failure midway, or a kill, leaves the copy, which nothing removes, since it may hold the only
 /// whole text; KeptCopy names it, and utlkeptcopies.h finds those that a kill left.
 ///
@@ -77,6 +78,16 @@ public:
     /// in place. False when any step failed; the path then names what it named before, or, after
     /// a failed write in place, KeptCopy holds what it named.
     bool Commit();
+    /// True when the file is to be written in place, as far as known before the text (a commit may
+    /// still turn to it, see above).
+    bool WritesInPlace() const { return m_InPlace; }
+    /// For a write in place: the copy of the old text, which it keeps beside the file while it
+    /// writes, takes the name `xPath` (Windows-1252) once the file is whole, replacing what has
+    /// that name, instead of going; a caller that wants the old text kept needs no copy of its own.
+    void KeepPreviousAs(const std::string& xPath);
+    /// After a successful Commit in place told KeepPreviousAs: 0, or the errno for which the copy
+    /// could not take its name; it is gone then.
+    int KeepPreviousError() const { return m_KeepPreviousError; }
     /// The step that failed, None while all went well.
     EFileStep FailedStep() const { return m_FailedStep; }
     /// The system's description of the failure; empty while all went well.
@@ -111,9 +122,11 @@ private:
     bool WriteInPlace();
     void Discard();
 
-    std::string m_Name;                 ///< the file system name of the file, a link followed
-    std::string m_NewName;              ///< the new file beside it, while there is one
-    std::string m_CopyName;             ///< the copy of the old file a failed write in place left beside it
+    std::string m_Name;           ///< the file system name of the file, a link followed
+    std::string m_NewName;        ///< the new file beside it, while there is one
+    std::string m_CopyName;       ///< the copy of the old file a failed write in place left beside it
+    std::string m_KeepPreviousAs; ///< the name a write in place gives the copy once done (file system)
+    int m_KeepPreviousError = 0;
     int m_File = -1;                    ///< the new file while it is open
     int m_Lock = -1;                    ///< the old file, locked while a save told what it loaded replaces it
     dev_t m_Device = 0;                 ///< the device of the new file

@@ -5,6 +5,7 @@
 #include "support/utlfilename.h"
 #include "support/utlfilesteps.h"
 #include "support/utlleftovers.h"
+#include "support/utlreplacefile.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -17,23 +18,30 @@
 
 namespace fs = std::filesystem;
 
-CProjectBackup::CProjectBackup(const std::string& xPath) : m_Backup(FileSystemName(BackupFileName(xPath))) {
+CProjectBackup::CProjectBackup(const std::string& xPath, CReplacementFile& xFile)
+    : m_File(xFile), m_Backup(FileSystemName(BackupFileName(xPath))) {
     const std::string folder = fs::path(m_Backup).parent_path().string();
     RemoveLeftovers(folder);
     const std::string path = FileSystemName(xPath);
     if (::access(path.c_str(), F_OK) != 0) return;
     std::error_code error;
     // A folder in the backup's place could not be replaced by the rename that completes the backup.
-    m_Ready = Keep(path, folder) && !fs::is_directory(m_Backup, error);
+    if (fs::is_directory(m_Backup, error))
+        m_Ready = false;
+    else if (m_File.WritesInPlace())
+        m_File.KeepPreviousAs(BackupFileName(xPath));
+    else
+        m_Ready = Keep(path, folder);
 }
 
 CProjectBackup::~CProjectBackup() {
     if (!m_Kept.empty()) std::remove(m_Kept.c_str());
-    if (m_File >= 0) ::close(m_File);
+    if (m_Copy >= 0) ::close(m_Copy);
 }
 
 int CProjectBackup::Complete() {
-    if (!m_Ready || m_Kept.empty()) return 0;
+    if (!m_Ready) return 0;
+    if (m_Kept.empty()) return m_File.KeepPreviousError();
     if (::rename(m_Kept.c_str(), m_Backup.c_str()) != 0) return errno;
     m_Kept.clear();
     return 0;
@@ -45,13 +53,13 @@ int CProjectBackup::Complete() {
 bool CProjectBackup::Keep(const std::string& xProject, const std::string& xFolder) {
     const int project = ::open(xProject.c_str(), O_RDONLY | O_CLOEXEC);
     if (project < 0) return false;
-    m_File = CreateLockedFile(xFolder, 0600, m_Kept);
+    m_Copy = CreateLockedFile(xFolder, 0600, m_Kept);
     struct stat status {};
     RFileAttributes attributes;
-    const bool kept = m_File >= 0 && CopyContent(project, m_File) == 0 && ::fsync(m_File) == 0 &&
+    const bool kept = m_Copy >= 0 && CopyContent(project, m_Copy) == 0 && ::fsync(m_Copy) == 0 &&
                       ::fstat(project, &status) == 0;
     // Else it stays this process's, for its owner only.
-    if (kept && ReadAttributes(project, status, attributes)) GiveAttributesOrKeepPrivate(m_File, attributes);
+    if (kept && ReadAttributes(project, status, attributes)) GiveAttributesOrKeepPrivate(m_Copy, attributes);
     ::close(project);
     return kept;
 }

@@ -52,7 +52,7 @@ bool WriteWebSite(CProjectState& xProject, CUserDialogsAbs& xDialogs, const std:
     // Another file in the path's place is refused before its backup is made or asked about.
     CReplacementFile file = ReplacementOver(xPath, rKnown);
     if (RefusedAsChanged(file, rKnown)) return false;
-    CProjectBackup backup(xPath);
+    CProjectBackup backup(xPath, file);
     if (!backup.IsReady() && !xDialogs.AskYesNo(ProgramText(txtBackupFailed), ProgramText(txtError)))
         return false;
     std::ostringstream text;

@@ -335,8 +335,8 @@ TEST_F(ProjectWriter, SaveRemovesWhatKilledSavesLeft) {
 TEST_F(ProjectWriter, ASaveInAnotherPidNamespaceLeavesASaveInProgressWhole) {
     const std::string path = Path("site.wst");
     WriteFile(path, "previous");
-    CProjectBackup backup(path);
     CReplacementFile file(path);
+    CProjectBackup backup(path, file);
     ASSERT_TRUE(backup.IsReady() && file.Write("new", 3));
     const std::optional<bool> other = RunInOwnPidNamespace([&] {
         CFakeDialogs dialogs;
@@ -365,6 +365,21 @@ TEST_F(ProjectWriter, SaveKeepsTheOwnerAndTheOtherNamesOfTheProjectFile) {
     EXPECT_EQ(ReadBytes(Path("shared.wst")).rfind("Quillmark VERSION", 0), 0u);
     EXPECT_EQ(ReadBytes(Path("site.bak")), "previous");
     EXPECT_EQ(OwnershipOf(Path("site.bak")).owner, kOtherOwner) << "the backup is the owner's too";
+    EXPECT_EQ(Entries(), 3);
+}
+
+// A project file with another name is written in place, which keeps a copy of its previous text
+// anyway: that copy becomes the backup, replacing the older one, and nothing else is left.
+TEST_F(ProjectWriter, LinkedProjectFilesCopyInPlaceBecomesTheBackup) {
+    const std::string path = Path("site.wst");
+    WriteFile(path, "previous");
+    WriteFile(Path("site.bak"), "older");
+    fs::create_hard_link(path, Path("shared.wst"));
+    ASSERT_TRUE(WriteWebSite(m_Project, m_Dialogs, path));
+    EXPECT_EQ(ReadBytes(Path("shared.wst")).rfind("Quillmark VERSION", 0), 0u);
+    EXPECT_EQ(ReadBytes(Path("site.bak")), "previous");
+    EXPECT_EQ(fs::hard_link_count(Path("site.bak")), 1u);
+    EXPECT_TRUE(m_Dialogs.m_Shown.empty());
     EXPECT_EQ(Entries(), 3);
 }
 
