@@ -91,7 +91,9 @@ void CReplacementFile::Start() {
         return;
     }
     struct stat created {};
-    m_File = CreateLockedFile(FolderOf(m_Name), 0666, m_NewName, &created);
+    // Beside a file, the new one is its maker's alone until it has the file's attributes, so that
+    // nobody reads the text written meanwhile through a handle opened before.
+    m_File = CreateLockedFile(FolderOf(m_Name), exists ? 0600 : 0666, m_NewName, &created);
     if (m_File < 0) {
         Fail(exists && errno == EACCES ? EFileStep::Folder : EFileStep::Open, errno);
         return;
@@ -223,7 +225,10 @@ bool CReplacementFile::Rename() {
     struct stat now {};
     if (m_CheckLoaded && !IsLoadedFile(::stat(m_Name.c_str(), &now) == 0, now))
         return Fail(EFileStep::Changed, 0);
-    if (::rename(m_NewName.c_str(), m_Name.c_str()) != 0) return Fail(EFileStep::Replace, errno);
+    if (const int error = RenameIntoPlace(); error == EEXIST)
+        return Fail(EFileStep::Changed, 0);
+    else if (error != 0)
+        return Fail(EFileStep::Replace, error);
     m_Written = StampOf(written);
     m_NewName.clear();
     Discard();
@@ -233,6 +238,18 @@ bool CReplacementFile::Rename() {
 
 void CReplacementFile::KeepPreviousAs(const std::string& xPath) {
     m_KeepPreviousAs = FileSystemName(xPath);
+}
+
+int CReplacementFile::RenameIntoPlace() {
+    // Where no file was loaded, one that appeared since is never replaced, even by a save that
+    // passed the check above at the same moment; a file system that cannot refuse to replace
+    // (EINVAL) keeps that check alone.
+    if (m_CheckLoaded && !m_Loaded) {
+        if (::renameat2(AT_FDCWD, m_NewName.c_str(), AT_FDCWD, m_Name.c_str(), RENAME_NOREPLACE) == 0)
+            return 0;
+        if (errno != EINVAL && errno != ENOSYS) return errno;
+    }
+    return ::rename(m_NewName.c_str(), m_Name.c_str()) == 0 ? 0 : errno;
 }
 
 bool CReplacementFile::WriteInPlace() {

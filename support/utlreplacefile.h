@@ -61,7 +61,8 @@ public:
     /// Such a replacement holds the lock (flock, waiting for it) of the file it replaces from this
     /// check to its rename, and checks again right before the rename; a write in place checks once
     /// it holds the lock. So of two such saves of one file at once, the second finds the first
-    /// one's file, and fails as Changed.
+    /// one's file, and fails as Changed; so too where no file was loaded, as the new file then
+    /// takes a place that nothing has taken since (where the file system can refuse a rename).
     CReplacementFile(const std::string& xPath, const std::optional<RFileStamp>& xLoaded,
                      EFileSync xSync = EFileSync::Durable);
     /// Removes the new file unless it took the old one's place.
@@ -119,6 +120,9 @@ private:
     bool Fail(EFileStep xStep, int xError);
     bool WriteOut();
     bool Rename();
+    /// Renames the new file into the path's place; 0, EEXIST where a file appeared there though
+    /// none was loaded, or the errno.
+    int RenameIntoPlace();
     bool WriteInPlace();
     void Discard();
 

@@ -12,12 +12,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <csignal>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <thread>
 #include <tuple>
 
 #include <grp.h>
@@ -237,6 +239,32 @@ TEST_F(ReplacementFileTest, AWriteInProgressSurvivesRunsAndSavesInAnotherPidName
     EXPECT_EQ(Entries(), 2);
 }
 
+// The new file of a private file's save is never open to others, not even before it has the
+// file's mode: another user watching the folder finds none that others may read.
+TEST_F(ReplacementFileTest, NewFileBesideAPrivateFileIsNeverOpenToOthers) {
+    const std::string page = Write("page.txt", "secret");
+    ASSERT_EQ(::chmod(page.c_str(), 0600), 0);
+    const mode_t umask = ::umask(022);
+    std::atomic<bool> saving = true;
+    std::atomic<int> seen = 0;
+    std::thread watcher([&] {
+        while (saving)
+            for (const fs::directory_entry& entry : fs::directory_iterator(m_Dir)) {
+                struct stat status {};
+                if (::lstat(entry.path().c_str(), &status) == 0 && (status.st_mode & 077) != 0) ++seen;
+            }
+    });
+    for (int save = 0; save < 300; ++save) {
+        CReplacementFile file(page, EFileSync::Regenerable);
+        EXPECT_TRUE(file.Write("new secret", 10) && file.Commit()) << file.FailureReason();
+    }
+    saving = false;
+    watcher.join();
+    ::umask(umask);
+    EXPECT_EQ(seen, 0) << "files that others could read";
+    EXPECT_EQ(OwnershipOf(page).mode, 0600u);
+}
+
 TEST_F(ReplacementFileTest, SaveKeepsTheOwnerGroupAndMode) {
     if (const std::string why = WhyNoOtherOwner(); !why.empty()) GTEST_SKIP() << why;
     for (const EFileSync sync : {EFileSync::Durable, EFileSync::Regenerable}) {
@@ -383,12 +411,14 @@ TEST_F(ReplacementFileTest, FileChangedWhileASaveRunsIsNotReplaced) {
 }
 
 // Two saves of one loaded file at once, many times over: the second waits for the first one's lock,
-// finds its file there and replaces nothing, so that no text is lost unasked.
+// finds its file there and replaces nothing, so that no text is lost unasked. So too for two saves
+// that loaded no file (two Save as to one new name): the second finds the first one's file.
 TEST_F(ReplacementFileTest, OfTwoSavesOfOneLoadedFileOnlyOneReplacesIt) {
-    const std::string texts[] = {std::string(1 << 20, 'a'), std::string(1 << 20, 'b')};
-    for (int round = 0; round < 20; ++round) {
-        Write("page.txt", "loaded");
-        const auto loaded = FileStampOf(Path("page.txt"));
+    const std::string texts[] = {std::string(1 << 16, 'a'), std::string(1 << 16, 'b')};
+    for (int round = 0; round < 120; ++round) {
+        const bool existed = round % 2 == 0;
+        if (existed) Write("page.txt", "loaded");
+        const auto loaded = existed ? FileStampOf(Path("page.txt")) : std::nullopt;
         int start[2];
         ASSERT_EQ(::pipe(start), 0);
         pid_t savers[2];
@@ -398,7 +428,7 @@ TEST_F(ReplacementFileTest, OfTwoSavesOfOneLoadedFileOnlyOneReplacesIt) {
                 char go = 0;
                 ::close(start[1]);
                 const bool started = ::read(start[0], &go, 1) == 0; // both go when the pipe closes
-                CReplacementFile file(Path("page.txt"), loaded);
+                CReplacementFile file(Path("page.txt"), loaded, EFileSync::Regenerable);
                 const bool saved = started && file.Write(texts[i].data(), texts[i].size()) && file.Commit();
                 ::_exit(saved ? 0 : file.FailedStep() == EFileStep::Changed ? 1 : 2);
             }
@@ -415,6 +445,7 @@ TEST_F(ReplacementFileTest, OfTwoSavesOfOneLoadedFileOnlyOneReplacesIt) {
             << "round " << round << ": " << ends[0] << ", " << ends[1] << " (0 saved, 1 changed)";
         ASSERT_EQ(Read("page.txt"), texts[ends[0] == 0 ? 0 : 1]) << "round " << round;
         ASSERT_EQ(Entries(), 1) << "round " << round;
+        fs::remove(Path("page.txt"));
     }
 }
 
