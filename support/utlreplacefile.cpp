@@ -91,9 +91,8 @@ void CReplacementFile::Start() {
         return;
     }
     struct stat created {};
-    // Beside a file, the new one is its maker's alone until it has the file's attributes, so that
-    // nobody reads the text written meanwhile through a handle opened before.
-    m_File = CreateLockedFile(FolderOf(m_Name), exists ? 0600 : 0666, m_NewName, &created);
+    // Beside a file, the new one has its permission bits at most (TakeAttributes).
+    m_File = CreateLockedFile(FolderOf(m_Name), exists ? old.st_mode & 0777 : 0666, m_NewName, &created);
     if (m_File < 0) {
         Fail(exists && errno == EACCES ? EFileStep::Folder : EFileStep::Open, errno);
         return;
@@ -124,11 +123,24 @@ bool CReplacementFile::IsLoadedFile(bool xExists, const struct stat& xStatus) co
 bool CReplacementFile::TakeAttributes(const struct stat& xCreated, const struct stat& xOld) {
     RFileAttributes old;
     RFileAttributes created;
-    if (!ReadAttributes(m_Name, xOld, old) || !ReadAttributes(m_File, xCreated, created) ||
-        !GiveAttributes(m_File, created, old))
-        return false;
+    if (!ReadAttributes(m_Name, xOld, old) || !ReadAttributes(m_File, xCreated, created)) return false;
+    // A new file that differs from the old one (another group, an ACL from the folder) may have
+    // been opened by someone the old one kept out, to read the text written later: it is made
+    // anew, its maker's alone, before anything is in it. One that agrees lets in no one new.
+    if (created != old && !RemakePrivate(created)) return false;
+    if (!GiveAttributes(m_File, created, old)) return false;
     if (LostByWrites(old)) m_Old = std::move(old);
     return true;
+}
+
+bool CReplacementFile::RemakePrivate(RFileAttributes& xCreated) {
+    std::remove(m_NewName.c_str());
+    ::close(m_File);
+    struct stat created {};
+    m_File = CreateLockedFile(FolderOf(m_Name), 0600, m_NewName, &created);
+    if (m_File >= 0) return ReadAttributes(m_File, created, xCreated);
+    m_NewName.clear();
+    return false;
 }
 
 CReplacementFile::~CReplacementFile() {

@@ -114,6 +114,9 @@ private:
     /// True when the new file, whose status is xCreated, has all that the old one (xOld) has, as
     /// far as it could be given; what writes take away is given again after the last (m_Old).
     bool TakeAttributes(const struct stat& xCreated, const struct stat& xOld);
+    /// Replaces the new file, still empty, by one open to its maker alone, whose attributes go to
+    /// xCreated; false when none can be made.
+    bool RemakePrivate(RFileAttributes& xCreated);
     /// Writes all that is pending and gives the new file again what the writes took from it; where
     /// it cannot have that, the old file is written in place instead.
     bool WriteOutKeepingAttributes();
