@@ -86,7 +86,7 @@ bool ReadAttributes(int xFile, const struct stat& xStatus, RFileAttributes& xAtt
                         xAttributes);
 }
 
-// The calls' errors are not looked at: what the file has afterwards is the verdict.
+// The calls' errors decide nothing: what the file has afterwards is the verdict.
 bool GiveAttributes(int xFile, const RFileAttributes& xNow, const RFileAttributes& xWanted) {
     if (xNow == xWanted) return true;
     for (const auto& [name, value] : xNow.Extended)
@@ -96,10 +96,17 @@ bool GiveAttributes(int xFile, const RFileAttributes& xNow, const RFileAttribute
     if (ownerDiffers || groupDiffers)
         ::fchown(xFile, ownerDiffers ? xWanted.Owner : static_cast<uid_t>(-1),
                  groupDiffers ? xWanted.Group : static_cast<gid_t>(-1));
-    if (ownerDiffers || groupDiffers || xNow.Mode != xWanted.Mode) ::fchmod(xFile, xWanted.Mode);
+    // The attributes before the mode: where the file has an ACL, the mode's group bits are only
+    // its mask, and before the ACL they would let the whole group in. A file that cannot take an
+    // attribute keeps the narrower mode it has.
+    bool extended = true;
     for (const auto& attribute : xWanted.Extended)
         if (!HasAttribute(xNow, attribute))
-            ::fsetxattr(xFile, attribute.first.c_str(), attribute.second.data(), attribute.second.size(), 0);
+            extended = ::fsetxattr(xFile, attribute.first.c_str(), attribute.second.data(),
+                                   attribute.second.size(), 0) == 0 &&
+                       extended;
+    if (extended && (ownerDiffers || groupDiffers || xNow.Mode != xWanted.Mode))
+        ::fchmod(xFile, xWanted.Mode);
     struct stat status {};
     RFileAttributes given;
     return ::fstat(xFile, &status) == 0 && ReadAttributes(xFile, status, given) && given == xWanted;

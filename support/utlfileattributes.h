@@ -30,10 +30,11 @@ bool ReadAttributes(const std::string& xName, const struct stat& xStatus, RFileA
 bool ReadAttributes(int xFile, const struct stat& xStatus, RFileAttributes& xAttributes);
 
 /// Gives the file open as xFile, whose attributes are xNow, the attributes xWanted, changing only
-/// what differs: attributes xWanted lacks are removed first (a folder's default ACL gives a new
-/// file an ACL of its own), then owner and group (a change of them clears the set-id bits), then
-/// the mode, then the extended attributes (setting an ACL sets the group bits to its mask). True
-/// when the file has exactly xWanted afterwards, as read back.
+/// what differs, so that the file is never open to more people on the way than at its start or its
+/// end: attributes xWanted lacks are removed first (a folder's default ACL gives a new file an ACL
+/// of its own), then owner and group (a change of them clears the set-id bits), then the extended
+/// attributes (setting an ACL sets the permission bits from it), then, where all of those were
+/// given, the mode. True when the file has exactly xWanted afterwards, as read back.
 bool GiveAttributes(int xFile, const RFileAttributes& xNow, const RFileAttributes& xWanted);
 
 /// True when writing content to a file takes some of xAttributes away, as the kernel does with the

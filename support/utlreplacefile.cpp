@@ -254,12 +254,19 @@ void CReplacementFile::KeepPreviousAs(const std::string& xPath) {
 
 int CReplacementFile::RenameIntoPlace() {
     // Where no file was loaded, one that appeared since is never replaced, even by a save that
-    // passed the check above at the same moment; a file system that cannot refuse to replace
-    // (EINVAL) keeps that check alone.
+    // passed the check above at the same moment. A file system that cannot refuse to replace
+    // (EINVAL: FUSE views) has the name claimed by an empty file first, which only one can make.
     if (m_CheckLoaded && !m_Loaded) {
         if (::renameat2(AT_FDCWD, m_NewName.c_str(), AT_FDCWD, m_Name.c_str(), RENAME_NOREPLACE) == 0)
             return 0;
         if (errno != EINVAL && errno != ENOSYS) return errno;
+        const int claim = ::open(m_Name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (claim < 0) return errno;
+        ::close(claim);
+        if (::rename(m_NewName.c_str(), m_Name.c_str()) == 0) return 0;
+        const int error = errno;
+        ::unlink(m_Name.c_str());
+        return error;
     }
     return ::rename(m_NewName.c_str(), m_Name.c_str()) == 0 ? 0 : errno;
 }

@@ -62,7 +62,7 @@ public:
     /// check to its rename, and checks again right before the rename; a write in place checks once
     /// it holds the lock. So of two such saves of one file at once, the second finds the first
     /// one's file, and fails as Changed; so too where no file was loaded, as the new file then
-    /// takes a place that nothing has taken since (where the file system can refuse a rename).
+    /// takes a place that nothing has taken since.
     CReplacementFile(const std::string& xPath, const std::optional<RFileStamp>& xLoaded,
                      EFileSync xSync = EFileSync::Durable);
     /// Removes the new file unless it took the old one's place.

@@ -18,11 +18,15 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <thread>
 #include <tuple>
 
+#include <dirent.h>
+#include <fcntl.h>
 #include <grp.h>
+#include <poll.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -410,15 +414,17 @@ TEST_F(ReplacementFileTest, FileChangedWhileASaveRunsIsNotReplaced) {
     }
 }
 
-// Two saves of one loaded file at once, many times over: the second waits for the first one's lock,
-// finds its file there and replaces nothing, so that no text is lost unasked. So too for two saves
-// that loaded no file (two Save as to one new name): the second finds the first one's file.
-TEST_F(ReplacementFileTest, OfTwoSavesOfOneLoadedFileOnlyOneReplacesIt) {
+namespace {
+
+// Two saves of xFolder's page.txt at once, xRounds times, every other round over a file they
+// loaded and otherwise where they loaded none: always one saves and the other finds its file.
+void SaveTwiceAtOnce(const std::string& xFolder, int xRounds) {
+    const std::string page = xFolder + "/page.txt";
     const std::string texts[] = {std::string(1 << 16, 'a'), std::string(1 << 16, 'b')};
-    for (int round = 0; round < 120; ++round) {
+    for (int round = 0; round < xRounds; ++round) {
         const bool existed = round % 2 == 0;
-        if (existed) Write("page.txt", "loaded");
-        const auto loaded = existed ? FileStampOf(Path("page.txt")) : std::nullopt;
+        if (existed) std::ofstream(page) << "loaded";
+        const auto loaded = existed ? FileStampOf(page) : std::nullopt;
         int start[2];
         ASSERT_EQ(::pipe(start), 0);
         pid_t savers[2];
@@ -428,7 +434,7 @@ TEST_F(ReplacementFileTest, OfTwoSavesOfOneLoadedFileOnlyOneReplacesIt) {
                 char go = 0;
                 ::close(start[1]);
                 const bool started = ::read(start[0], &go, 1) == 0; // both go when the pipe closes
-                CReplacementFile file(Path("page.txt"), loaded, EFileSync::Regenerable);
+                CReplacementFile file(page, loaded, EFileSync::Regenerable);
                 const bool saved = started && file.Write(texts[i].data(), texts[i].size()) && file.Commit();
                 ::_exit(saved ? 0 : file.FailedStep() == EFileStep::Changed ? 1 : 2);
             }
@@ -443,10 +449,30 @@ TEST_F(ReplacementFileTest, OfTwoSavesOfOneLoadedFileOnlyOneReplacesIt) {
         }
         ASSERT_TRUE((ends[0] == 0 && ends[1] == 1) || (ends[0] == 1 && ends[1] == 0))
             << "round " << round << ": " << ends[0] << ", " << ends[1] << " (0 saved, 1 changed)";
-        ASSERT_EQ(Read("page.txt"), texts[ends[0] == 0 ? 0 : 1]) << "round " << round;
-        ASSERT_EQ(Entries(), 1) << "round " << round;
-        fs::remove(Path("page.txt"));
+        std::ifstream in(page, std::ios::binary);
+        const std::string read((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        ASSERT_EQ(read, texts[ends[0] == 0 ? 0 : 1]) << "round " << round;
+        ASSERT_EQ(std::distance(fs::directory_iterator(xFolder), fs::directory_iterator()), 1)
+            << "round " << round;
+        fs::remove(page);
     }
+}
+
+} // namespace
+
+// Two saves of one loaded file at once, many times over: the second waits for the first one's lock,
+// finds its file there and replaces nothing, so that no text is lost unasked. So too for two saves
+// that loaded no file (two Save as to one new name): the second finds the first one's file.
+TEST_F(ReplacementFileTest, OfTwoSavesOfOneLoadedFileOnlyOneReplacesIt) {
+    SaveTwiceAtOnce(m_Dir.string(), 120);
+}
+
+// So too on a USB stick through FUSE, which cannot refuse to rename over a file.
+TEST_F(ReplacementFileTest, OnAStickTooOfTwoSavesOnlyOneReplacesIt) {
+    const VfatFolder stick(m_Dir);
+    if (!stick.Reason().empty()) GTEST_SKIP() << "no vfat folder: " << stick.Reason();
+    fs::create_directory(stick.Path("pages"));
+    SaveTwiceAtOnce(stick.Path("pages"), 200);
 }
 
 // A file that was not there when the caller loaded nothing, and one that went since, are changes
@@ -580,6 +606,51 @@ TEST_F(ReplacementFileTest, SaveGivesNoAclTheOldFileLacked) {
     ASSERT_TRUE(file.Write("new", 3) && file.Commit()) << file.FailureReason();
     EXPECT_EQ(AttributesOf(page), before);
     EXPECT_EQ(Read("page.txt"), "new");
+}
+
+// A file whose ACL keeps its own group out: neither the new file of a save nor the copy a write in
+// place keeps lets that group in on the way, as a member who opens every file of the folder finds.
+TEST_F(ReplacementFileTest, ASaveNeverLetsInTheGroupAnAclKeepsOut) {
+    if (const std::string why = WhyNoOtherOwner(); !why.empty()) GTEST_SKIP() << why;
+    const std::string page = Write("page.txt", "secret");
+    ASSERT_EQ(::chown(page.c_str(), 0, kOtherGroup), 0);
+    const std::string acl =
+        Acl({{0x01, 6, kNoId}, {0x02, 4, 1}, {0x04, 0, kNoId}, {0x10, 4, kNoId}, {0x20, 0, kNoId}});
+    if (::setxattr(page.c_str(), "system.posix_acl_access", acl.data(), acl.size(), 0) != 0)
+        GTEST_SKIP() << "the temporary folder keeps no ACL: " << std::strerror(errno);
+    fs::permissions(m_Dir, fs::perms::all);
+    int stop[2];
+    ASSERT_EQ(::pipe(stop), 0);
+    const pid_t member = ::fork();
+    if (member == 0) {
+        ::close(stop[1]);
+        const gid_t groups[] = {kOtherGroup};
+        if (::setgroups(1, groups) != 0 || ::setgid(kOtherGroup) != 0 || ::setuid(kOtherOwner) != 0)
+            ::_exit(2);
+        int opened = 0;
+        pollfd stopped{stop[0], POLLIN, 0};
+        while (::poll(&stopped, 1, 0) == 0) {
+            DIR* folder = ::opendir(m_Dir.c_str());
+            while (const dirent* entry = folder ? ::readdir(folder) : nullptr) {
+                const std::string name = entry->d_name;
+                const int file = name == "." || name == ".." ? -1 : ::open((m_Dir / name).c_str(), O_RDONLY);
+                if (file >= 0 && ::close(file) == 0) ++opened;
+            }
+            if (folder) ::closedir(folder);
+        }
+        ::_exit(opened > 0 ? 1 : 0);
+    }
+    ::close(stop[0]);
+    for (int save = 0; save < 200; ++save) {
+        if (save == 100) fs::create_hard_link(page, Path("link.txt"));
+        CReplacementFile file(page, EFileSync::Regenerable);
+        EXPECT_TRUE(file.Write("new secret", 10) && file.Commit()) << file.FailureReason();
+    }
+    ::close(stop[1]);
+    int status = -1;
+    ASSERT_EQ(::waitpid(member, &status, 0), member);
+    EXPECT_EQ(status, 0) << "a member of the group opened a file of the save";
+    EXPECT_EQ(Read("link.txt"), "new secret");
 }
 
 // Where an attribute cannot be given to a new file, the file is written in place and keeps it.
