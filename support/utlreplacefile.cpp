@@ -248,10 +248,6 @@ bool CReplacementFile::Rename() {
     return true;
 }
 
-void CReplacementFile::KeepPreviousAs(const std::string& xPath) {
-    m_KeepPreviousAs = FileSystemName(xPath);
-}
-
 int CReplacementFile::RenameIntoPlace() {
     // Where no file was loaded, one that appeared since is never replaced, even by a save that
     // passed the check above at the same moment. A file system that cannot refuse to replace

@@ -83,9 +83,10 @@ public:
     /// still turn to it, see above).
     bool WritesInPlace() const { return m_InPlace; }
     /// For a write in place: the copy of the old text, which it keeps beside the file while it
-    /// writes, takes the name `xPath` (Windows-1252) once the file is whole, replacing what has
-    /// that name, instead of going; a caller that wants the old text kept needs no copy of its own.
-    void KeepPreviousAs(const std::string& xPath);
+    /// writes, takes the name `xName` (a file system name) once the file is whole, replacing what
+    /// has that name, instead of going; a caller that wants the old text kept needs no copy of its
+    /// own.
+    void KeepPreviousAs(const std::string& xName) { m_KeepPreviousAs = xName; }
     /// After a successful Commit in place told KeepPreviousAs: 0, or the errno for which the copy
     /// could not take its name; it is gone then.
     int KeepPreviousError() const { return m_KeepPreviousError; }

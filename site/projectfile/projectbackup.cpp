@@ -18,20 +18,30 @@
 
 namespace fs = std::filesystem;
 
-CProjectBackup::CProjectBackup(const std::string& xPath, CReplacementFile& xFile)
-    : m_File(xFile), m_Backup(FileSystemName(BackupFileName(xPath))) {
+CProjectBackup::CProjectBackup(const std::string& xPath, CReplacementFile& xFile) : m_File(xFile) {
+    // Beside the file a link names, as the file saved is that one: the backup takes its folder's
+    // protection, not the link's.
+    std::string path = FileSystemName(xPath);
+    struct stat status {};
+    const bool exists = FollowLink(path, status);
+    m_Backup = BackupFileName(path);
     const std::string folder = fs::path(m_Backup).parent_path().string();
     RemoveLeftovers(folder);
-    const std::string path = FileSystemName(xPath);
-    if (::access(path.c_str(), F_OK) != 0) return;
+    if (!exists) return;
     std::error_code error;
     // A folder in the backup's place could not be replaced by the rename that completes the backup.
     if (fs::is_directory(m_Backup, error))
         m_Ready = false;
     else if (m_File.WritesInPlace())
-        m_File.KeepPreviousAs(BackupFileName(xPath));
+        m_File.KeepPreviousAs(m_Backup);
     else
         m_Ready = Keep(path, folder);
+}
+
+std::string CProjectBackup::Path() const {
+    std::string path = m_Backup;
+    PathFromFileSystem(m_Backup, path);
+    return path;
 }
 
 CProjectBackup::~CProjectBackup() {

@@ -12,7 +12,8 @@ class CReplacementFile;
 /// The previous project file, kept while a save runs.
 class CProjectBackup {
 public:
-    /// Keeps a copy of the file `xPath` (Windows-1252), when it exists, beside it as one of the
+    /// Keeps a copy of the file `xPath` (Windows-1252; the file a link names), when it exists,
+    /// beside it as one of the
     /// program's locked temporary files (utlleftovers.h), with its permissions and, where the
     /// system permits, its owner and group. Such files left by saves whose process was killed are
     /// removed first; files a person named stay, whatever their name. Where `xFile`, the started
@@ -31,6 +32,8 @@ public:
     /// the file system, an older backup that another user owns in a shared folder); the older
     /// backup then stays, and the copy goes.
     int Complete();
+    /// The backup's path (Windows-1252 where it can be): beside the file, a link followed.
+    std::string Path() const;
 
 private:
     bool Keep(const std::string& xProject, const std::string& xFolder);

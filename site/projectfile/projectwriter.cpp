@@ -5,7 +5,6 @@
 #include "site/program/programtexts.h"
 #include "site/program/programversion.h"
 #include "site/projectfile/projectbackup.h"
-#include "site/projectfile/projectfilenames.h"
 #include "site/projectfile/projectlines.h"
 #include "site/projectfile/recordkeys.h"
 #include "site/projectfile/tablesections.h"
@@ -64,7 +63,7 @@ bool WriteWebSite(CProjectState& xProject, CUserDialogsAbs& xDialogs, const std:
     if (!written) return false;
     // The save stands; only the one who saved can tell whether the older backup will do.
     if (const int error = backup.Complete())
-        xDialogs.ShowMessage(ProgramText(txtBackupNotKept) + PlainPath(BackupFileName(xPath)) + "\n" +
+        xDialogs.ShowMessage(ProgramText(txtBackupNotKept) + PlainPath(backup.Path()) + "\n" +
                                  std::generic_category().message(error),
                              ProgramText(txtError));
     TakeWritten(file, rKnown);

@@ -269,16 +269,21 @@ TEST_F(ProjectWriter, SaveWithoutBackupOnAFullDiskLeavesTheProjectWhole) {
     EXPECT_TRUE(m_Project.m_Modified);
 }
 
+// The backup lies beside the file the link names, under that file's name, in its folder: a folder
+// that keeps others out keeps them out of the backup too.
 TEST_F(ProjectWriter, SaveKeepsThePermissionsAndTheLinkOfTheProjectFile) {
-    WriteFile(Path("real.wst"), "previous");
-    fs::permissions(Path("real.wst"), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-    fs::create_symlink("real.wst", Path("site.wst"));
+    fs::create_directory(m_Dir / "private");
+    WriteFile(Path("private/real.wst"), "previous");
+    fs::permissions(Path("private/real.wst"),
+                    fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    fs::create_symlink("private/real.wst", Path("site.wst"));
     ASSERT_TRUE(WriteWebSite(m_Project, m_Dialogs, Path("site.wst")));
     EXPECT_TRUE(fs::is_symlink(Path("site.wst")));
-    EXPECT_EQ(ReadBytes(Path("real.wst")).rfind("Quillmark VERSION", 0), 0u);
-    EXPECT_EQ(fs::status(Path("real.wst")).permissions(),
+    EXPECT_EQ(ReadBytes(Path("private/real.wst")).rfind("Quillmark VERSION", 0), 0u);
+    EXPECT_EQ(fs::status(Path("private/real.wst")).permissions(),
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-    EXPECT_EQ(ReadBytes(Path("site.bak")), "previous");
+    EXPECT_EQ(ReadBytes(Path("private/real.bak")), "previous");
+    EXPECT_EQ(Entries(), 2) << "nothing beside the link";
 }
 
 TEST_F(ProjectWriter, ProjectNamedLikeABackupIsNotDeletedAsItsOwnBackup) {
