@@ -250,21 +250,32 @@ bool CReplacementFile::Rename() {
 
 int CReplacementFile::RenameIntoPlace() {
     // Where no file was loaded, one that appeared since is never replaced, even by a save that
-    // passed the check above at the same moment. A file system that cannot refuse to replace
-    // (EINVAL: FUSE views) has the name claimed by an empty file first, which only one can make.
+    // passed the check above at the same moment.
     if (m_CheckLoaded && !m_Loaded) {
         if (::renameat2(AT_FDCWD, m_NewName.c_str(), AT_FDCWD, m_Name.c_str(), RENAME_NOREPLACE) == 0)
             return 0;
         if (errno != EINVAL && errno != ENOSYS) return errno;
-        const int claim = ::open(m_Name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-        if (claim < 0) return errno;
-        ::close(claim);
-        if (::rename(m_NewName.c_str(), m_Name.c_str()) == 0) return 0;
-        const int error = errno;
-        ::unlink(m_Name.c_str());
-        return error;
+        return RenameOverClaim();
     }
     return ::rename(m_NewName.c_str(), m_Name.c_str()) == 0 ? 0 : errno;
+}
+
+// For a file system that cannot refuse to replace (FUSE views): the name is claimed by an empty
+// file first, which only one save can make.
+int CReplacementFile::RenameOverClaim() {
+    const int claim = ::open(m_Name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (claim < 0) return errno;
+    struct stat claimed {};
+    const bool known = ::fstat(claim, &claimed) == 0;
+    ::close(claim);
+    if (::rename(m_NewName.c_str(), m_Name.c_str()) == 0) return 0;
+    const int error = errno;
+    // Only the claim itself goes: another save may have put its file there since.
+    struct stat named {};
+    if (known && ::lstat(m_Name.c_str(), &named) == 0 && named.st_dev == claimed.st_dev &&
+        named.st_ino == claimed.st_ino && named.st_size == 0)
+        ::unlink(m_Name.c_str());
+    return error;
 }
 
 bool CReplacementFile::WriteInPlace() {

@@ -127,6 +127,8 @@ private:
     /// Renames the new file into the path's place; 0, EEXIST where a file appeared there though
     /// none was loaded, or the errno.
     int RenameIntoPlace();
+    /// RenameIntoPlace where no file was loaded, on a file system that cannot refuse to replace.
+    int RenameOverClaim();
     bool WriteInPlace();
     void Discard();
 

@@ -475,6 +475,19 @@ TEST_F(ReplacementFileTest, OnAStickTooOfTwoSavesOnlyOneReplacesIt) {
     SaveTwiceAtOnce(stick.Path("pages"), 200);
 }
 
+// Where the file system cannot refuse to replace, a save that loaded no file claims the name
+// first; when its rename then fails, the claim goes too, and nothing is left.
+TEST_F(ReplacementFileTest, FailedSaveToANewNameLeavesNoClaim) {
+    const std::optional<bool> refused =
+        RunWithFailingCalls({{SYS_renameat2, EINVAL}, {SYS_rename, EIO}}, [&] {
+            CReplacementFile file(Path("new.txt"), std::nullopt);
+            return !(file.Write("new", 3) && file.Commit()) && file.FailedStep() == EFileStep::Replace;
+        });
+    if (!refused) GTEST_SKIP() << kNoFailingCalls;
+    EXPECT_TRUE(*refused);
+    EXPECT_EQ(Entries(), 0);
+}
+
 // A file that was not there when the caller loaded nothing, and one that went since, are changes
 // too.
 TEST_F(ReplacementFileTest, FileMadeOrRemovedSinceLoadingIsAChange) {
