@@ -32,8 +32,9 @@ public:
     /// The verdict on xNode's page.
     EOutputVerdict Verdict(const CPageNode& xNode) const { return m_Outputs.at(&xNode).Verdict; }
     /// The file that xNode's page, whose verdict is Write, writes: the file system's name of its
-    /// output or, where a link stands in the output's place, of the file the link leads to, as the
-    /// write follows it. What an interrupted write of the page left lies beside that file.
+    /// output or, where a link stands in the output's place or in one of its folders, of the file the
+    /// links lead to, as the write follows them. What an interrupted write of the page left lies
+    /// beside that file.
     const std::string& WrittenFile(const CPageNode& xNode) const { return m_Outputs.at(&xNode).File; }
     /// The link that keeps xNode's page, whose verdict is LinkRefused, from being written: the file
     /// system's name.
