@@ -38,7 +38,7 @@ EFileStep CInPlaceWrite::Write(const std::string& xText, const std::optional<RFi
 // the name while this writer waited is the one written.
 int CInPlaceWrite::OpenLocked() {
     for (int attempt = 0; attempt < 100; ++attempt) {
-        m_File = ::open(m_Name.c_str(), O_RDWR | O_CLOEXEC);
+        m_File = ::open(m_Name.c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
         if (m_File < 0) return errno;
         const int error = LockFile(m_File, LOCK_EX);
         if (error != 0 && !KeepsNoLocks(error)) return error;

@@ -21,7 +21,8 @@
 /// One write in place.
 class CInPlaceWrite {
 public:
-    /// xName: the file system name of an existing file; xDurable: synced as EFileSync::Durable.
+    /// xName: the file system name of an existing file, its links followed (a link in its place is
+    /// not written through); xDurable: synced as EFileSync::Durable.
     CInPlaceWrite(const std::string& xName, bool xDurable) : m_Name(xName), m_Durable(xDurable) {}
     /// Lets go of the locks; the copy goes unless a failure kept it.
     ~CInPlaceWrite();

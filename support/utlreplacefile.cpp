@@ -54,8 +54,9 @@ CReplacementFile::CReplacementFile(const std::string& xPath, const std::optional
 
 void CReplacementFile::Start() {
     struct stat old {};
-    bool exists = FollowLink(m_Name, old);
-    // A name that cannot be saved through (links in a loop) is refused as the system says.
+    bool exists = FollowLink(m_Name, old, m_RefusedLink);
+    // A name that cannot be saved through (links in a loop, a link refused) is refused as the system
+    // says, before anything is written.
     if (!exists && errno != ENOENT) {
         Fail(EFileStep::Open, errno);
         return;
@@ -108,9 +109,10 @@ void CReplacementFile::Start() {
 
 int CReplacementFile::LockOld() {
     // Opened for writing where it can be, as NFS grants an exclusive lock only on such a file; a
-    // program that runs (ETXTBSY) can be replaced, not written.
-    m_Lock = ::open(m_Name.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
-    if (m_Lock < 0) m_Lock = ::open(m_Name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    // program that runs (ETXTBSY) can be replaced, not written. The links are followed already: a
+    // link found in the file's place now was put there since, and is not followed.
+    m_Lock = ::open(m_Name.c_str(), O_RDWR | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (m_Lock < 0) m_Lock = ::open(m_Name.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
     if (m_Lock < 0) return errno;
     const int error = LockFile(m_Lock, LOCK_EX);
     return KeepsNoLocks(error) ? 0 : error;
@@ -177,6 +179,10 @@ std::string CReplacementFile::KeptCopy() const {
     std::string path = m_CopyName;
     PathFromFileSystem(m_CopyName, path);
     return path;
+}
+
+std::string CReplacementFile::RefusedLink() const {
+    return PathOfName(m_RefusedLink);
 }
 
 std::string CReplacementFile::Folder() const {

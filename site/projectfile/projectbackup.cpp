@@ -23,7 +23,10 @@ CProjectBackup::CProjectBackup(const std::string& xPath, CReplacementFile& xFile
     // protection, not the link's.
     std::string path = FileSystemName(xPath);
     struct stat status {};
-    const bool exists = FollowLink(path, status);
+    std::string refused;
+    const bool exists = FollowLink(path, status, refused);
+    // Nothing is made or cleared through a link the save refuses; that save fails.
+    if (!refused.empty()) return;
     m_Backup = BackupFileName(path);
     const std::string folder = fs::path(m_Backup).parent_path().string();
     RemoveLeftovers(folder);

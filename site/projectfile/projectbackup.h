@@ -16,7 +16,8 @@ public:
     /// beside it as one of the
     /// program's locked temporary files (utlleftovers.h), with its permissions and, where the
     /// system permits, its owner and group. Such files left by saves whose process was killed are
-    /// removed first; files a person named stay, whatever their name. Where `xFile`, the started
+    /// removed first; files a person named stay, whatever their name. A path through a link that a
+    /// save refuses (FollowLink) has no backup, and nothing is done there. Where `xFile`, the started
     /// replacement of that file, writes it in place, its copy is to become the backup instead.
     CProjectBackup(const std::string& xPath, CReplacementFile& xFile);
     /// Drops the kept copy unless Complete gave it the backup name.

@@ -7,6 +7,7 @@
 #include "tests/common/lockwaiters.h"
 #include "tests/common/otherowner.h"
 #include "tests/common/pidnamespace.h"
+#include "tests/common/sharedfolder.h"
 #include "tests/common/temppath.h"
 #include "tests/common/vfatfolder.h"
 
@@ -132,6 +133,53 @@ TEST_F(ReplacementFileTest, LinkToNoFileYetIsSavedThroughAndALoopIsRefused) {
     }
     EXPECT_EQ(Entries(), 7) << "two folders and five links, nothing beside them";
     EXPECT_EQ(std::distance(fs::directory_iterator(m_Dir / "real"), fs::directory_iterator()), 3);
+}
+
+// Links planted by kPlanter in a shared folder (root's, 1777) are not saved through, neither in
+// the file's place nor in one of its folders: nothing is written, made or left there, and the link
+// is named. The same link in a folder that is not sticky, one the folder's owner made, and the
+// user's own link are saved through as before.
+TEST_F(ReplacementFileTest, ALinkAnotherUserPlantedInASharedFolderIsNeverSavedThrough) {
+    if (const std::string why = WhyNoOtherOwner(); !why.empty()) GTEST_SKIP() << why;
+    for (const char* folder : {"home/sub", "shared", "plain", "owned"})
+        fs::create_directories(m_Dir / folder);
+    ShareFolder(Path("shared"), 0);
+    ShareFolder(Path("plain"), 0, 0777);
+    ShareFolder(Path("owned"), kPlanter);
+    const struct {
+        std::string link, target;
+        uid_t owner;
+        bool saved;
+        std::string refused; ///< the link named, where it is refused
+    } cases[] = {
+        {"shared/planted.html", "home/planted.txt", kPlanter, false, "shared/planted.html"},
+        {"shared/dangling.html", "home/made.txt", kPlanter, false, "shared/dangling.html"},
+        {"shared/dir", "home/sub", kPlanter, false, "shared/dir"},
+        {"plain/planted.html", "home/plain.txt", kPlanter, true, ""},
+        {"owned/planted.html", "home/owned.txt", kPlanter, true, ""},
+        {"shared/own.html", "home/own.txt", 0, true, ""},
+    };
+    for (const auto& c : cases)
+        if (c.target != "home/made.txt" && c.target != "home/sub") Write(c.target, "old");
+    for (const auto& c : cases)
+        PlantLink("../" + c.target, Path(c.link), c.owner);
+    for (const auto& c : cases) {
+        const std::string saved = c.target == "home/sub" ? Path(c.link + "/page.html") : Path(c.link);
+        CReplacementFile file(saved);
+        EXPECT_EQ(file.Write("new", 3) && file.Commit(), c.saved) << c.link;
+        EXPECT_EQ(file.RefusedLink(), c.refused.empty() ? "" : Path(c.refused)) << c.link;
+        EXPECT_EQ(file.FailedStep(), c.saved ? EFileStep::None : EFileStep::Open) << c.link;
+        EXPECT_EQ(file.FailureReason(), c.saved ? "" : "Permission denied") << c.link;
+        EXPECT_TRUE(fs::is_symlink(Path(c.link))) << c.link;
+    }
+    EXPECT_EQ(Read("home/planted.txt"), "old");
+    EXPECT_FALSE(fs::exists(Path("home/made.txt")));
+    EXPECT_TRUE(fs::is_empty(Path("home/sub")));
+    for (const char* name : {"home/plain.txt", "home/owned.txt", "home/own.txt"})
+        EXPECT_EQ(Read(name), "new") << name;
+    for (const char* folder : {"shared", "plain", "owned"})
+        for (const auto& entry : fs::directory_iterator(m_Dir / folder))
+            EXPECT_TRUE(entry.is_symlink()) << entry.path() << " beside the links";
 }
 
 TEST_F(ReplacementFileTest, FailuresNameTheirStepAndReasonAndChangeNothing) {
