@@ -208,6 +208,9 @@ const char* const s_English[] = {
     /* 196 */ " and %s more",
     /* 197 */ "The file is written in place, which needs a copy of its previous content beside it first, and that copy could not be made. The file is unchanged.",
     /* 198 */ "The website is saved, but its previous file could not be kept as its backup: ",
+    /* 199 */ "Another program is using the file, so it was left as it was. Try again once that program is done with it.",
+    /* 200 */ "The write stopped part way, and the file's previous content was put back: the file is unchanged.",
+    /* 201 */ "The write stopped part way, and the file's previous content could not be put back, so the file is incomplete.",
 };
 
 const char* const s_German[] = {
@@ -410,6 +413,9 @@ const char* const s_German[] = {
     /* 196 */ " und %s weitere",
     /* 197 */ "Die Datei wird an Ort und Stelle geschrieben, wof\xFCr zuerst eine Kopie ihres bisherigen Inhalts daneben angelegt werden muss, und diese Kopie lie\xDF sich nicht anlegen. Die Datei ist unver\xE4ndert.",
     /* 198 */ "Die Website ist gespeichert, aber ihre vorige Datei lie\xDF sich nicht als Sicherung aufbewahren: ",
+    /* 199 */ "Ein anderes Programm verwendet die Datei, daher blieb sie unver\xE4ndert. Versuchen Sie es erneut, sobald dieses Programm sie nicht mehr verwendet.",
+    /* 200 */ "Das Schreiben brach mittendrin ab, und der bisherige Inhalt der Datei wurde zur\xFC" "ckgeschrieben: Die Datei ist unver\xE4ndert.",
+    /* 201 */ "Das Schreiben brach mittendrin ab, und der bisherige Inhalt der Datei lie\xDF sich nicht zur\xFC" "ckschreiben, daher ist die Datei unvollst\xE4ndig.",
 };
 // clang-format on
 

@@ -70,6 +70,9 @@ enum EProgramText : int {
     txtAndMore = 196,       ///< " and %s more" (after the characters named)
     txtCopyNotMade = 197,   ///< "The file is written in place, which needs a copy ... The file is unchanged."
     txtBackupNotKept = 198, ///< "The website is saved, but its previous file ... as its backup: "
+    txtFileInUse = 199,     ///< "Another program is using the file, so it was left as it was. ..."
+    txtFilePutBack = 200,   ///< "The write stopped part way, and ... was put back: the file is unchanged."
+    txtFileTorn = 201,      ///< "The write stopped part way, ... so the file is incomplete."
 };
 
 /// The product name, the caption of notices and of the other questions.
