@@ -211,6 +211,7 @@ const char* const s_English[] = {
     /* 199 */ "Another program is using the file, so it was left as it was. Try again once that program is done with it.",
     /* 200 */ "The write stopped part way, and the file's previous content was put back: the file is unchanged.",
     /* 201 */ "The write stopped part way, and the file's previous content could not be put back, so the file is incomplete.",
+    /* 202 */ "Quillmark is waiting for a file that another program is using. Please wait, or press Escape to stop waiting.",
 };
 
 const char* const s_German[] = {
@@ -416,6 +417,7 @@ const char* const s_German[] = {
     /* 199 */ "Ein anderes Programm verwendet die Datei, daher blieb sie unver\xE4ndert. Versuchen Sie es erneut, sobald dieses Programm sie nicht mehr verwendet.",
     /* 200 */ "Das Schreiben brach mittendrin ab, und der bisherige Inhalt der Datei wurde zur\xFC" "ckgeschrieben: Die Datei ist unver\xE4ndert.",
     /* 201 */ "Das Schreiben brach mittendrin ab, und der bisherige Inhalt der Datei lie\xDF sich nicht zur\xFC" "ckschreiben, daher ist die Datei unvollst\xE4ndig.",
+    /* 202 */ "Quillmark wartet auf eine Datei, die ein anderes Programm verwendet. Bitte warten Sie, oder dr\xFC" "cken Sie Escape, um das Warten abzubrechen.",
 };
 // clang-format on
 

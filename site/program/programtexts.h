@@ -73,6 +73,7 @@ enum EProgramText : int {
     txtFileInUse = 199,     ///< "Another program is using the file, so it was left as it was. ..."
     txtFilePutBack = 200,   ///< "The write stopped part way, and ... was put back: the file is unchanged."
     txtFileTorn = 201,      ///< "The write stopped part way, ... so the file is incomplete."
+    txtFileWaiting = 202,   ///< "Quillmark is waiting for a file that another program is using. ..."
 };
 
 /// The product name, the caption of notices and of the other questions.
