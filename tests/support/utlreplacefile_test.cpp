@@ -596,7 +596,8 @@ TEST_F(ReplacementFileTest, SaveKeepsTheAclAndTheExtendedAttributes) {
 
 // The kernel takes set-id bits (from a writer without the right to keep them) and a file capability
 // (from any writer) away from a file as it is written: a save gives them after its last write,
-// whether it renames or writes in place.
+// whether it renames or writes in place, and so does a write in place that fails midway and puts
+// the old text back.
 TEST_F(ReplacementFileTest, SaveKeepsWhatWritesTakeAway) {
     if (const std::string why = WhyNoOtherOwner(); !why.empty()) GTEST_SKIP() << why;
     // A capability to use raw sockets, effective (revision 2 of its stored form).
@@ -608,7 +609,7 @@ TEST_F(ReplacementFileTest, SaveKeepsWhatWritesTakeAway) {
     } cases[] = {{04755, false, kOtherOwner}, {02775, false, kOtherOwner}, {0755, true, 0}};
     fs::permissions(m_Dir, fs::perms::all);
     for (const auto& c : cases) {
-        for (const bool linked : {false, true}) {
+        for (const auto& [linked, failing] : {std::pair{false, false}, {true, false}, {true, true}}) {
             const std::string page = Write("page.txt", "previous");
             if (linked) fs::create_hard_link(page, Path("link.txt"));
             ASSERT_EQ(::chown(page.c_str(), c.saver, kOtherGroup), 0);
@@ -622,14 +623,19 @@ TEST_F(ReplacementFileTest, SaveKeepsWhatWritesTakeAway) {
                 const gid_t groups[] = {kOtherGroup};
                 const bool other = c.saver == 0 || (::setgroups(1, groups) == 0 &&
                                                     ::setgid(kOtherGroup) == 0 && ::setuid(c.saver) == 0);
+                std::signal(SIGXFSZ, SIG_IGN);
+                const rlimit limit{100, 100};
+                if (failing) ::setrlimit(RLIMIT_FSIZE, &limit);
+                const std::string text = failing ? std::string(1000, 'n') : "new";
                 CReplacementFile file(page);
-                ::_exit(other && file.Write("new", 3) && file.Commit() ? 0 : 1);
+                const bool saved = file.Write(text.data(), text.size()) && file.Commit();
+                ::_exit(other && saved != failing && file.PutBack() == failing ? 0 : 1);
             }
             int status = -1;
             ASSERT_EQ(::waitpid(child, &status, 0), child);
-            EXPECT_EQ(status, 0) << c.mode << " " << linked;
-            EXPECT_EQ(AttributesOf(page), before) << c.mode << " " << linked;
-            EXPECT_EQ(Read("page.txt"), "new");
+            EXPECT_EQ(status, 0) << c.mode << " " << linked << failing;
+            EXPECT_EQ(AttributesOf(page), before) << c.mode << " " << linked << failing;
+            EXPECT_EQ(Read("page.txt"), failing ? "previous" : "new");
             EXPECT_EQ(Entries(), linked ? 2 : 1);
             fs::remove(Path("link.txt"));
             fs::remove(page);
