@@ -7,6 +7,7 @@
 #include "utlinplacewrite.h"
 #include "utlkeptcopies.h"
 #include "utlleftovers.h"
+#include "utllockwait.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -65,7 +66,7 @@ void CReplacementFile::Start() {
     // (other names) takes the lock itself.
     if (m_CheckLoaded && exists && S_ISREG(old.st_mode) && old.st_nlink == 1) {
         if (const int error = LockOld()) {
-            Fail(EFileStep::Open, error);
+            Fail(error == EWOULDBLOCK ? EFileStep::Locked : EFileStep::Open, error);
             return;
         }
         exists = ::stat(m_Name.c_str(), &old) == 0;
@@ -114,7 +115,7 @@ int CReplacementFile::LockOld() {
     m_Lock = ::open(m_Name.c_str(), O_RDWR | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
     if (m_Lock < 0) m_Lock = ::open(m_Name.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
     if (m_Lock < 0) return errno;
-    const int error = LockFile(m_Lock, LOCK_EX);
+    const int error = LockWithin(m_Lock, LOCK_EX);
     return KeepsNoLocks(error) ? 0 : error;
 }
 
@@ -291,13 +292,16 @@ bool CReplacementFile::WriteInPlace() {
     m_Pending.clear();
     // Done with, as after a rename: a further commit fails instead of writing the file again.
     m_InPlace = false;
+    // A failure that changed the file left it put back or torn: that is the file there now, the
+    // caller's own write, not a change on disk.
+    if (step == EFileStep::None || write.Touched()) m_Written = StampOf(write.Written());
     if (step != EFileStep::None) {
         // The caller names it with the failure (KeptCopy); it is not named again as left.
         m_CopyName = write.KeptCopy();
         if (!m_CopyName.empty()) NoteCopyNamed(m_CopyName);
+        m_PutBack = write.PutBack();
         return Fail(step, write.Error());
     }
-    m_Written = StampOf(write.Written());
     m_KeepPreviousError = write.KeepAsError();
     return true;
 }

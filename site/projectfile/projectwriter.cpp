@@ -58,6 +58,7 @@ bool WriteWebSite(CProjectState& xProject, CUserDialogsAbs& xDialogs, const std:
     WriteProject(xProject, text);
     const std::string bytes = text.str();
     const bool written = file.Write(bytes.data(), bytes.size()) && file.Commit();
+    TakeWritten(file, rKnown);
     if (!written && !RefusedAsChanged(file, rKnown)) RefuseWithError(xDialogs, FileErrorText(file, xPath));
     TellLeftCopies(xDialogs, LeftCopiesOf(xPath));
     if (!written) return false;
@@ -66,7 +67,6 @@ bool WriteWebSite(CProjectState& xProject, CUserDialogsAbs& xDialogs, const std:
         xDialogs.ShowMessage(ProgramText(txtBackupNotKept) + PlainPath(backup.Path()) + "\n" +
                                  std::generic_category().message(error),
                              ProgramText(txtError));
-    TakeWritten(file, rKnown);
     xProject.ResetModified();
     return true;
 }
