@@ -65,7 +65,12 @@ void CReplacementFile::Start() {
     // The file is checked under its lock, which this save holds until its rename; a write in place
     // (other names) takes the lock itself.
     if (m_CheckLoaded && exists && S_ISREG(old.st_mode) && old.st_nlink == 1) {
-        if (const int error = LockOld()) {
+        // A file gone between the look and the lock was replaced or removed meanwhile (a rename over
+        // it on a FUSE view may leave the name empty for a moment): a change.
+        if (const int error = LockOld(); error == ENOENT) {
+            Fail(EFileStep::Changed, 0);
+            return;
+        } else if (error != 0) {
             Fail(error == EWOULDBLOCK ? EFileStep::Locked : EFileStep::Open, error);
             return;
         }

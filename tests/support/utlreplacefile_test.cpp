@@ -569,6 +569,20 @@ TEST_F(ReplacementFileTest, FailedSaveToANewNameLeavesNoClaim) {
     EXPECT_EQ(Entries(), 0);
 }
 
+// A file that goes between the save's look at it and its lock (the name empty for a moment while
+// another save renames over it on a FUSE view) has changed: the save asks, it does not fail.
+TEST_F(ReplacementFileTest, FileGoneBeforeItsLockIsAChange) {
+    Write("page.txt", "loaded");
+    const auto loaded = FileStampOf(Path("page.txt"));
+    const std::optional<bool> changed = RunWithFailingCalls({{SYS_openat, ENOENT}}, [&] {
+        CReplacementFile file(Path("page.txt"), loaded);
+        return file.FailedStep() == EFileStep::Changed && file.FailureReason().empty();
+    });
+    if (!changed) GTEST_SKIP() << kNoFailingCalls;
+    EXPECT_TRUE(*changed);
+    EXPECT_EQ(Read("page.txt"), "loaded");
+}
+
 // A file that was not there when the caller loaded nothing, and one that went since, are changes
 // too.
 TEST_F(ReplacementFileTest, FileMadeOrRemovedSinceLoadingIsAChange) {
