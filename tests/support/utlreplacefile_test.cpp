@@ -497,6 +497,16 @@ TEST_F(ReplacementFileTest, FileChangedWhileASaveRunsIsNotReplaced) {
 
 namespace {
 
+// The entries of xFolder but FUSE's own: a FUSE view keeps a file removed while open under a name
+// ".fuse_hiddenN" until its last descriptor is released, which it learns only after the process
+// that held it ended (the loser of a race held the file the winner replaced).
+long OwnEntries(const std::string& xFolder) {
+    return std::count_if(fs::directory_iterator(xFolder), fs::directory_iterator(),
+                         [](const fs::directory_entry& xEntry) {
+                             return xEntry.path().filename().string().rfind(".fuse_hidden", 0) != 0;
+                         });
+}
+
 // Two saves of xFolder's page.txt at once, xRounds times, every other round over a file they
 // loaded and otherwise where they loaded none: always one saves and the other finds its file.
 void SaveTwiceAtOnce(const std::string& xFolder, int xRounds) {
@@ -533,8 +543,7 @@ void SaveTwiceAtOnce(const std::string& xFolder, int xRounds) {
         std::ifstream in(page, std::ios::binary);
         const std::string read((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         ASSERT_EQ(read, texts[ends[0] == 0 ? 0 : 1]) << "round " << round;
-        ASSERT_EQ(std::distance(fs::directory_iterator(xFolder), fs::directory_iterator()), 1)
-            << "round " << round;
+        ASSERT_EQ(OwnEntries(xFolder), 1) << "round " << round;
         fs::remove(page);
     }
 }
