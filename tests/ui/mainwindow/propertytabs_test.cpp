@@ -1,5 +1,7 @@
 #include "windowfixture.h"
 
+#include "support/restexts.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
@@ -39,9 +41,33 @@ TEST_F(MainWindowTest, ARefusedTitleShowsWhatIsKeptWhileItsRefusalIsSaid) {
     EXPECT_EQ(title->text(), "Home");
     EXPECT_EQ(Tree()->currentIndex().data().toString(), "Home");
     EXPECT_EQ(m_Window->Project().Selected()->Text(), "Home");
-    EXPECT_EQ(m_Dialogs.Messages(),
-              std::vector<std::string>{
-                  "The text holds characters that Quillmark cannot store: U+1F600, U+4E2D, U+0141"});
+    EXPECT_EQ(
+        m_Dialogs.Messages(),
+        std::vector<std::string>{
+            "The text holds characters that Quillmark cannot store: \U0001F600 (U+1F600), \u4E2D (U+4E2D), "
+            "\u0141 (U+0141)."});
+}
+
+// The refusal shows each character beside its code, in a sentence of its own language.
+TEST_F(MainWindowTest, TheRefusalShowsEachCharacterWithItsCode) {
+    const struct {
+        ELanguage Language;
+        const char* Message;
+    } cases[] = {
+        {eEnglish, "The text holds characters that Quillmark cannot store: \u65E5 (U+65E5), \u672C (U+672C), "
+                   "\u8A9E (U+8A9E), \u2713 (U+2713), \u03A9 (U+03A9) and 2 more."},
+        {eGerman, "Der Text enth\u00E4lt Zeichen, die Quillmark nicht speichern kann: \u65E5 (U+65E5), "
+                  "\u672C (U+672C), \u8A9E (U+8A9E), \u2713 (U+2713), \u03A9 (U+03A9) und 2 weitere."},
+    };
+    m_Window->OpenProject(Example());
+    QLineEdit* keywords = Find<QLineEdit>("edt_Keywords");
+    for (const auto& c : cases) {
+        g_eLanguage = c.Language;
+        keywords->setFocus();
+        keywords->insert(QString::fromUtf8("\u65E5\u672C\u8A9E\u2713\u03A9\u0100\u0101"));
+        EXPECT_EQ(m_Dialogs.Messages().back(), c.Message);
+    }
+    g_eLanguage = eEnglish;
 }
 
 TEST_F(MainWindowTest, AValueTheReaderWouldNotGiveBackIsPointedOutOnce) {
