@@ -208,6 +208,8 @@ const char* const s_English[] = {
     /* 196 */ " and %s more",
     /* 197 */ "The file is written in place, which needs a copy of its previous content beside it first, and that copy could not be made. The file is unchanged.",
     /* 198 */ "The website is saved, but its previous file could not be kept as its backup: ",
+    /* 199 */ "Please type a folder on the computer, or choose one with \"...\".",
+    /* 200 */ "There is no folder of this name on the computer: ",
 };
 
 const char* const s_German[] = {
@@ -410,6 +412,8 @@ const char* const s_German[] = {
     /* 196 */ " und %s weitere",
     /* 197 */ "Die Datei wird an Ort und Stelle geschrieben, wof\xFCr zuerst eine Kopie ihres bisherigen Inhalts daneben angelegt werden muss, und diese Kopie lie\xDF sich nicht anlegen. Die Datei ist unver\xE4ndert.",
     /* 198 */ "Die Website ist gespeichert, aber ihre vorige Datei lie\xDF sich nicht als Sicherung aufbewahren: ",
+    /* 199 */ "Bitte geben Sie ein Verzeichnis auf dem Computer ein, oder w\xE4hlen Sie eines mit \"...\" aus.",
+    /* 200 */ "Ein Verzeichnis dieses Namens gibt es auf dem Computer nicht: ",
 };
 // clang-format on
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
 
 namespace {
 
@@ -49,4 +50,9 @@ bool PathFromFileSystem(const std::string& xName, std::string& xPath) {
     }
     xPath = path;
     return true;
+}
+
+bool IsFolder(const std::string& xPath) {
+    std::error_code error;
+    return xPath.starts_with('/') && std::filesystem::is_directory(FileSystemName(xPath), error);
 }

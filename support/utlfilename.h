@@ -13,3 +13,7 @@ std::string FileSystemName(const std::string& xPath);
 /// The Windows-1252 path of the file system's name `xName`, the reverse of FileSystemName. False,
 /// with `xPath` unchanged, when `xName` is no UTF-8 or holds a character Windows-1252 cannot hold.
 bool PathFromFileSystem(const std::string& xName, std::string& xPath);
+
+/// True when the absolute Windows-1252 path `xPath` names a folder (a link to one included). A
+/// relative path names none: it is never taken from the process's current folder.
+bool IsFolder(const std::string& xPath);

@@ -70,6 +70,8 @@ enum EProgramText : int {
     txtAndMore = 196,       ///< " and %s more" (after the characters named)
     txtCopyNotMade = 197,   ///< "The file is written in place, which needs a copy ... The file is unchanged."
     txtBackupNotKept = 198, ///< "The website is saved, but its previous file ... as its backup: "
+    txtNoLocalFolder = 199, ///< "Please type a folder on the computer, or choose one with \"...\"."
+    txtNoSuchFolder = 200,  ///< "There is no folder of this name on the computer: "
 };
 
 /// The product name, the caption of notices and of the other questions.
