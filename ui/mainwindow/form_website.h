@@ -81,8 +81,8 @@ private:
     /// A check box of the page properties, connected to its rule.
     QCheckBox* AddBox(QWidget* xpPage, EPageBox xBox, const char* xName, ECaption xCaption);
 
-    /// Asks whether the open project may be given up (QuerySaveWebSite). Its questions may have
-    /// emptied an editor: when the project stays, the selected node shows its files again.
+    /// Asks whether the open project may be given up (QuerySaveWebSite). Its questions drop no
+    /// text: when the project stays, the editors hold what they held.
     bool MayGiveUpProject();
 
     // Commands of the menus and the tool bar.

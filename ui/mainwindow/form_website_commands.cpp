@@ -40,7 +40,6 @@ CFileChoice Choice(const std::string& xFolder, const char* xExtension, EProgramT
 bool Tfrm_WebSite::MayGiveUpProject() {
     bool allowed = false;
     Run([&] { allowed = QuerySaveWebSite(m_Open, m_Dialogs, Editors()); });
-    if (!allowed) ShowSelectedFiles();
     return allowed;
 }
 
@@ -54,8 +53,8 @@ void Tfrm_WebSite::ac_OpenWebSiteExecute() {
     if (!MayGiveUpProject()) return;
     const std::string path =
         m_Dialogs.ChooseFileToOpen(Choice(WebsitesFolder(m_Open), "wst", txtProjectFilter, false));
-    // Nothing chosen, the project stays: what the questions emptied shows again.
-    if (path.empty()) return ShowSelectedFiles();
+    // Nothing chosen, the project stays with every text the questions left in the editors.
+    if (path.empty()) return;
     OpenProjectFile(m_Open, m_Dialogs, Editors(), path);
     ShowProject();
 }

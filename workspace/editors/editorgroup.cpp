@@ -113,25 +113,40 @@ void CEditorGroup::SelectTextError(int xStart, int xLength) {
 }
 
 bool CEditorGroup::QuerySaveLayout() {
-    return QuerySave(m_Buffers.Layout, m_LayoutEditorFile, m_LayoutStamp, txtSaveLayout,
-                     &CEditorGroup::SaveLayoutAs);
+    return QuerySaveLayout(EOnNo::Empty);
 }
 
 bool CEditorGroup::QuerySaveText() {
-    return QuerySave(m_Buffers.Text, m_TextEditorFile, m_TextStamp, txtSaveText, &CEditorGroup::SaveTextAs);
+    return QuerySaveText(EOnNo::Empty);
+}
+
+bool CEditorGroup::QuerySaveEditors() {
+    return QuerySaveLayout(EOnNo::Keep) && QuerySaveText(EOnNo::Keep);
+}
+
+bool CEditorGroup::QuerySaveLayout(EOnNo xOnNo) {
+    return QuerySave(m_Buffers.Layout, m_LayoutEditorFile, m_LayoutStamp, txtSaveLayout,
+                     &CEditorGroup::SaveLayoutAs, xOnNo);
+}
+
+bool CEditorGroup::QuerySaveText(EOnNo xOnNo) {
+    return QuerySave(m_Buffers.Text, m_TextEditorFile, m_TextStamp, txtSaveText, &CEditorGroup::SaveTextAs,
+                     xOnNo);
 }
 
 bool CEditorGroup::QuerySave(CEditorBufferAbs& xBuffer, std::string& rFile, std::optional<RFileStamp>& rStamp,
-                             int xQuestion, bool (CEditorGroup::*xSaveAs)()) {
+                             int xQuestion, bool (CEditorGroup::*xSaveAs)(), EOnNo xOnNo) {
     if (!xBuffer.IsModified()) return true;
     switch (m_Dialogs.AskYesNoCancel(GetStringWithParams(ProgramText(xQuestion), {rFile}), kProductName)) {
     case EAnswer::Yes:
         SaveInto(xBuffer, rFile, rStamp, xSaveAs);
         return !xBuffer.IsModified();
     case EAnswer::No:
-        xBuffer.Clear();
-        rFile.clear();
-        rStamp.reset();
+        if (xOnNo == EOnNo::Empty) {
+            xBuffer.Clear();
+            rFile.clear();
+            rStamp.reset();
+        }
         return true;
     case EAnswer::Cancel:
         break;

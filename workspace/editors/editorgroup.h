@@ -91,6 +91,8 @@ public:
     /// stays unsaved; No empties the editor and forgets its file; Cancel refuses.
     bool QuerySaveLayout() override;
     bool QuerySaveText() override;
+    /// As the two, but No leaves the editor as it is, for ClearEditors to empty.
+    bool QuerySaveEditors() override;
     void ClearEditors() override;
     void SetPageHtml(const std::string& xHtml, bool xForViewer) override;
     void SetLayoutHtml(const std::string& xHtml, bool xForViewer) override;
@@ -103,9 +105,13 @@ private:
     EUpdate UpdatePage(CSiteGenerator& xGenerator, bool xForViewer);
     /// Makes xTarget for xPage with xPreview when it must be made again.
     template <class Preview> EUpdate Refresh(EPreview xTarget, const CPageNode* xPage, Preview xPreview);
-    /// Asks xQuestion about xBuffer holding rFile stamped rStamp, as the two save questions do.
+    /// What a No to a save question does with the editor.
+    enum class EOnNo { Empty, Keep };
+    /// Asks xQuestion about xBuffer holding rFile stamped rStamp, as the save questions do.
     bool QuerySave(CEditorBufferAbs& xBuffer, std::string& rFile, std::optional<RFileStamp>& rStamp,
-                   int xQuestion, bool (CEditorGroup::*xSaveAs)());
+                   int xQuestion, bool (CEditorGroup::*xSaveAs)(), EOnNo xOnNo);
+    bool QuerySaveLayout(EOnNo xOnNo);
+    bool QuerySaveText(EOnNo xOnNo);
     void ClearLayoutEditor();
     void ClearLayoutHtml();
     void ClearPageHtml();

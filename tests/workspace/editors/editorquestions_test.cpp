@@ -119,6 +119,40 @@ TEST_P(EditorQuestion, AnswerDecidesWhatHappensToTheText) {
 INSTANTIATE_TEST_SUITE_P(Answers, EditorQuestion, testing::ValuesIn(kQuestionCases),
                          [](const auto& xInfo) { return std::string(xInfo.param.name); });
 
+// Asked before a command that empties both editors, a No drops nothing: when a later question is
+// cancelled, every text is as it was and a Yes stays saved; the command empties them when it goes on.
+TEST_F(EditorGroupTest, TheQuestionsBeforeEmptyingBothEditorsDropNothing) {
+    const struct {
+        EAnswer Layout, Text;
+        bool Allowed;
+        const char* LayoutFile; ///< layout.tpl afterwards
+    } cases[] = {
+        {EAnswer::No, EAnswer::Cancel, false, "LAYOUT"},
+        {EAnswer::Yes, EAnswer::Cancel, false, "LAYOUT+typed"},
+        {EAnswer::No, EAnswer::No, true, "LAYOUT"},
+        {EAnswer::Cancel, EAnswer::Cancel, false, "LAYOUT"},
+    };
+    for (const auto& c : cases) {
+        m_Group.ClearEditors();
+        m_Folder.Write("layout.tpl", "LAYOUT");
+        m_Open.Select(&Node("A"));
+        ASSERT_TRUE(m_Group.LoadLayoutEditor());
+        ASSERT_TRUE(m_Group.LoadTextEditor());
+        m_Layout.Type("+typed");
+        m_Text.Type("+typed");
+        m_Dialogs.m_Answers = {c.Layout, c.Text};
+        EXPECT_EQ(m_Group.QuerySaveEditors(), c.Allowed);
+        EXPECT_EQ(m_Layout.m_Text, "LAYOUT+typed");
+        EXPECT_EQ(m_Layout.IsModified(), c.Layout != EAnswer::Yes);
+        EXPECT_EQ(m_Text.m_Text, "A text\r\n+typed");
+        EXPECT_TRUE(m_Text.IsModified());
+        EXPECT_EQ(m_Group.LayoutEditorFile(), "layout.tpl");
+        EXPECT_EQ(m_Group.TextEditorFile(), "A.txt");
+        EXPECT_EQ(m_Folder.Read("layout.tpl"), c.LayoutFile);
+        EXPECT_EQ(m_Folder.Read("A.txt"), "A text\r\n");
+    }
+}
+
 TEST_F(EditorGroupTest, AnUnchangedEditorIsNotAskedAbout) {
     m_Open.Select(&Node("A"));
     ASSERT_TRUE(m_Group.LoadTextEditor());
