@@ -210,6 +210,7 @@ const char* const s_English[] = {
     /* 198 */ "The website is saved, but its previous file could not be kept as its backup: ",
     /* 199 */ "Please type a folder on the computer, or choose one with \"...\".",
     /* 200 */ "There is no folder of this name on the computer: ",
+    /* 201 */ "The website was not created, as a text you chose to save before was not saved.",
 };
 
 const char* const s_German[] = {
@@ -414,6 +415,7 @@ const char* const s_German[] = {
     /* 198 */ "Die Website ist gespeichert, aber ihre vorige Datei lie\xDF sich nicht als Sicherung aufbewahren: ",
     /* 199 */ "Bitte geben Sie ein Verzeichnis auf dem Computer ein, oder w\xE4hlen Sie eines mit \"...\" aus.",
     /* 200 */ "Ein Verzeichnis dieses Namens gibt es auf dem Computer nicht: ",
+    /* 201 */ "Die Homepage wurde nicht erstellt, da ein Text, den Sie vorher speichern wollten, nicht gespeichert wurde.",
 };
 // clang-format on
 

@@ -72,6 +72,7 @@ enum EProgramText : int {
     txtBackupNotKept = 198, ///< "The website is saved, but its previous file ... as its backup: "
     txtNoLocalFolder = 199, ///< "Please type a folder on the computer, or choose one with \"...\"."
     txtNoSuchFolder = 200,  ///< "There is no folder of this name on the computer: "
+    txtRunNotDone = 201,    ///< "The website was not created, as a text you chose to save ... was not saved."
 };
 
 /// The product name, the caption of notices and of the other questions.

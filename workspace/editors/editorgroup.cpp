@@ -71,8 +71,11 @@ CEditorGroup::EUpdate CEditorGroup::UpdatePage(CSiteGenerator& xGenerator, bool 
 }
 
 bool CEditorGroup::CreateWebSite(CSiteGenerator& xGenerator) {
+    m_KeptUnsaved = false;
     const bool written = xGenerator.CreateWebSite();
     m_Open.m_Project.ApplyDialogFlags(m_Open.m_Project.m_Tables.m_Colors);
+    // The run stopped at its questions, where nothing else tells that it was not done.
+    if (m_KeptUnsaved) m_Dialogs.ShowMessage(ProgramText(txtRunNotDone), kProductName);
     return written;
 }
 
@@ -140,7 +143,8 @@ bool CEditorGroup::QuerySave(CEditorBufferAbs& xBuffer, std::string& rFile, std:
     switch (m_Dialogs.AskYesNoCancel(GetStringWithParams(ProgramText(xQuestion), {rFile}), kProductName)) {
     case EAnswer::Yes:
         SaveInto(xBuffer, rFile, rStamp, xSaveAs);
-        return !xBuffer.IsModified();
+        m_KeptUnsaved = xBuffer.IsModified();
+        return !m_KeptUnsaved;
     case EAnswer::No:
         if (xOnNo == EOnNo::Empty) {
             xBuffer.Clear();

@@ -47,7 +47,9 @@ public:
     /// nothing changed for is not made again. Null when there is none to show: an editor could
     /// not be loaded or the preview was refused on the way.
     const std::string* ViewerHtml(CSiteGenerator& xGenerator, bool xLayout);
-    /// The whole-site run. Colours the page writer added mark the project changed.
+    /// The whole-site run. Colours the page writer added mark the project changed. A run given
+    /// up because a text the user chose to save was not saved (a write over changes on disk
+    /// declined, a save that failed, a save-as chooser cancelled) says so (txtRunNotDone).
     bool CreateWebSite(CSiteGenerator& xGenerator);
 
     /// Typing in the layout editor: the site's previews and the project are out of date.
@@ -149,6 +151,7 @@ private:
     std::string m_LayoutHtml;       ///< the last layout preview for the viewer
     std::string m_PageHtml;         ///< the last page preview for the viewer
     bool m_Delivered = false;       ///< a preview arrived since the last one was asked for
+    bool m_KeptUnsaved = false;     ///< a Yes to a save question left its text unsaved
     /// The files the layout and the text editor hold, as each editor last read or wrote them.
     std::optional<RFileStamp> m_LayoutStamp, m_TextStamp;
 };

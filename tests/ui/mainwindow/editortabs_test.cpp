@@ -274,6 +274,32 @@ TEST_F(EditorTabsTest, SaveOverATextChangedOnDiskAsksFirst) {
     EXPECT_FALSE(Editor("ee_Text")->isModified());
 }
 
+// Another program changed the page's text: a run whose Yes to saving the text meets a No to
+// writing over those changes is not done, and says so; the text stays as typed, unsaved.
+TEST_F(EditorTabsTest, ARunGivenUpAtASaveThatDidNotHappenSaysWhy) {
+    COpenedDocuments opened;
+    Select("Home");
+    ShowPageTab("ts_PageText");
+    Editor("ee_Text")->insert("typed ");
+    QFile text(Folder() + "texts/index.txt");
+    ASSERT_TRUE(text.open(QIODevice::Append));
+    text.write("Added elsewhere.\r\n");
+    text.close();
+    const QByteArray changed = Bytes("texts/index.txt");
+
+    m_Dialogs.AnswerYesNoCancel(EAnswer::Yes); // save the text
+    m_Dialogs.AnswerYesNo(false);              // over the changes on disk
+    Find<QAction>("ac_CreateWebSite")->trigger();
+    EXPECT_EQ(m_Dialogs.Messages(),
+              std::vector<std::string>{
+                  "The website was not created, as a text you chose to save before was not saved."});
+    EXPECT_EQ(Bytes("texts/index.txt"), changed);
+    EXPECT_TRUE(Editor("ee_Text")->text().startsWith("typed "));
+    EXPECT_TRUE(Editor("ee_Text")->isModified());
+    EXPECT_FALSE(QFile::exists(Folder() + "site/index.html"));
+    EXPECT_TRUE(opened.m_Paths.isEmpty());
+}
+
 // A layout named like its own page in the target folder: the site's HTML tab saves into the
 // layout's own name. The save and the save-as of the HTML tabs refuse every file the site is made
 // from, as the whole-site run does.
