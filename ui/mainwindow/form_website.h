@@ -113,6 +113,8 @@ private:
     void sb_LWProjectClick();
     void FieldEdited(EPropertyField xField, const QString& xText);
     void FieldFinished(EPropertyField xField);
+    /// Ends the typing of every path field (FinishPathField) and shows what each then holds.
+    void FinishTypedPaths();
     void PageBoxClicked(EPageBox xBox, bool xTicked);
 
     // The tree and the tabs.
@@ -139,7 +141,9 @@ private:
     void ShowPageProperties();
     /// The page's check boxes as its record holds them.
     void ShowPageBoxes();
-    /// Runs xBody as a command: errors are shown, never thrown into the event loop.
+    /// Runs xBody as a command: first the typing of a path ends (FinishTypedPaths), as the
+    /// command may read it while its field keeps the focus (a shortcut, a tool button, a tab);
+    /// errors are shown, never thrown into the event loop.
     void Run(const std::function<void()>& xBody);
 
     std::unique_ptr<CWindowDialogsAbs> m_pOwnDialogs;

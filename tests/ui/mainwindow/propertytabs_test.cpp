@@ -107,9 +107,45 @@ TEST_F(MainWindowTest, SaveAsIntoAnotherFolderAsksAndRebasesThePaths) {
     EXPECT_FALSE(Modified());
 }
 
+// A relative path typed into a new site stays as typed while it is edited, so that Home and
+// Delete take its first character and Ctrl+Z gives it back. It is made absolute when its editing
+// ends, or first in a command that reads it while the field keeps the focus (Ctrl+S); Ctrl+Z then
+// gives back the text as typed.
+TEST_F(MainWindowTest, ATypedPathStaysAsTypedUntilItsEditingEnds) {
+    QDir().mkpath(m_Scratch.path() + "/data/Layouts");
+    const std::string absolute = ToCp1252(m_Scratch.path() + "/data/Layouts/rel/pasted.tpl").value();
+    Find<QAction>("ac_NewWebSite")->trigger();
+    QLineEdit* layout = Find<QLineEdit>("edt_Layout");
+    // What the field shows and what the site stores.
+    const auto shownAndStored = [&] {
+        return std::pair{ToCp1252(layout->text()).value(),
+                         m_Window->Project().m_Project.m_Pages.GetWebSite()->LayoutFile};
+    };
+    const auto both = [](const std::string& xText) { return std::pair{xText, xText}; };
+    layout->setFocus();
+    layout->insert("rel/pasted.tpl"); // pasted
+    EXPECT_EQ(shownAndStored(), both("rel/pasted.tpl"));
+    QTest::keyClick(layout, Qt::Key_Home);
+    QTest::keyClick(layout, Qt::Key_Delete);
+    EXPECT_EQ(shownAndStored(), both("el/pasted.tpl"));
+    QTest::keySequence(layout, QKeySequence::Undo);
+    EXPECT_EQ(shownAndStored(), both("rel/pasted.tpl"));
+
+    emit layout->editingFinished();
+    EXPECT_EQ(shownAndStored(), both(absolute));
+    QTest::keySequence(layout, QKeySequence::Undo);
+    EXPECT_EQ(shownAndStored(), both("rel/pasted.tpl"));
+
+    m_Dialogs.AnswerProjectFile(""); // a new site's Save asks for its file
+    m_Window->UpdateActions();
+    Find<QAction>("ac_SaveWebSite")->trigger();
+    EXPECT_EQ(shownAndStored(), both(absolute));
+    EXPECT_TRUE(m_Dialogs.Messages().empty());
+}
+
 // A name typed into a new site names a file in the folder the text file's chooser starts in,
-// never one in the folder the program was started in; Save as into another folder re-bases it
-// as it re-bases a chosen one.
+// never one in the folder the program was started in; Save as into another folder, run while the
+// field keeps the focus, re-bases it as it re-bases a chosen one.
 TEST_F(MainWindowTest, ATextFileTypedIntoANewSiteKeepsNamingItsFileAfterSaveAs) {
     const QString websites = m_Scratch.path() + "/data/Websites";
     QDir().mkpath(websites);
@@ -123,7 +159,7 @@ TEST_F(MainWindowTest, ATextFileTypedIntoANewSiteKeepsNamingItsFileAfterSaveAs) 
     QLineEdit* textFile = Find<QLineEdit>("edt_TextFile");
     QTest::keyClicks(textFile, "cwdtest.txt");
     const std::string named = ToCp1252(websites + "/cwdtest.txt").value();
-    EXPECT_EQ(textFile->text(), FromCp1252(named));
+    EXPECT_EQ(textFile->text().toStdString(), "cwdtest.txt");
 
     m_Dialogs.AnswerProjectFile(ToCp1252(m_Scratch.path() + "/other/site.wst").value());
     m_Dialogs.AnswerYesNoCancel(EAnswer::Yes);
@@ -134,6 +170,7 @@ TEST_F(MainWindowTest, ATextFileTypedIntoANewSiteKeepsNamingItsFileAfterSaveAs) 
     const std::string& stored = project.m_Pages.Root()->Child(0)->WebPage()->TextFile;
     EXPECT_EQ(stored, "../data/Websites/cwdtest.txt");
     EXPECT_EQ(project.ToAbsolutePath(stored), named);
+    EXPECT_EQ(textFile->text().toStdString(), stored);
 }
 
 } // namespace
