@@ -45,17 +45,19 @@ std::vector<char32_t> NotStorable(const QString& xText) {
 }
 
 /// The character as the refusal shows it: itself, then "U+" and its code point in at least four
-/// hexadecimal digits. A mark stands on a dotted circle, as it would join the character before it;
-/// one that shows nothing by itself, or moves or breaks the text around it (a space, a line
-/// separator, a control or format character), is shown by its code point alone.
+/// hexadecimal digits, in brackets after a blank that never breaks the line. A mark stands on a
+/// dotted circle, as it would join the character before it; one that shows nothing by itself, or
+/// moves or breaks the text around it (a space, a line separator, a control or format character),
+/// is shown by its code point alone.
 QString CharacterName(char32_t xCodePoint) {
     const QString code = "U+" + QString::number(xCodePoint, 16).toUpper().rightJustified(4, '0');
     const QString character = QString::fromUcs4(&xCodePoint, 1);
+    const QString withCode = QChar(0x00A0) + ("(" + code + ")");
     switch (QChar::category(xCodePoint)) {
     case QChar::Mark_NonSpacing:
     case QChar::Mark_SpacingCombining:
     case QChar::Mark_Enclosing:
-        return QChar(0x25CC) + character + " (" + code + ")";
+        return QChar(0x25CC) + character + withCode;
     case QChar::Separator_Space:
     case QChar::Separator_Line:
     case QChar::Separator_Paragraph:
@@ -65,7 +67,7 @@ QString CharacterName(char32_t xCodePoint) {
     case QChar::Other_NotAssigned:
         return code;
     default:
-        return character + " (" + code + ")";
+        return character + withCode;
     }
 }
 

@@ -20,8 +20,9 @@ std::string ToCp1252Replacing(const QString& xText);
 /// How many characters NotStorableMessage names before it only counts the others.
 inline constexpr std::size_t kNamedCharacters = 5;
 /// The message that refuses xText, as Unicode text, since it shows what Windows-1252 cannot hold:
-/// each character that cannot be stored beside its code point ("\u65E5 (U+65E5)"), once, in the
-/// order they come; after kNamedCharacters of them, how many more there are.
+/// each character that cannot be stored beside its code point ("\u65E5 (U+65E5)", joined by a
+/// blank that never breaks the line), once, in the order they come; after kNamedCharacters of
+/// them, how many more there are.
 QString NotStorableMessage(const QString& xText);
 /// Shows NotStorableMessage for xText as an error through xDialogs.
 void RefuseNotStorable(const QString& xText, CWindowDialogsAbs& xDialogs);

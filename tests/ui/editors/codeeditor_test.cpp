@@ -136,7 +136,7 @@ TEST(CodeEditorTest, ACharacterWindows1252CannotHoldIsRefusedAndNothingIsWritten
     EXPECT_TRUE(editor.isModified());
     ASSERT_EQ(dialogs.Calls().size(), 1u);
     EXPECT_EQ(dialogs.Calls()[0].m_Text,
-              "The text holds a character that Quillmark cannot store: \u0151 (U+0151).");
+              "The text holds a character that Quillmark cannot store: \u0151\u00A0(U+0151).");
     EXPECT_EQ(dialogs.Calls()[0].m_Caption, "Error");
 }
 

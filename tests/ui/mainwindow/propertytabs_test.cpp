@@ -41,11 +41,10 @@ TEST_F(MainWindowTest, ARefusedTitleShowsWhatIsKeptWhileItsRefusalIsSaid) {
     EXPECT_EQ(title->text(), "Home");
     EXPECT_EQ(Tree()->currentIndex().data().toString(), "Home");
     EXPECT_EQ(m_Window->Project().Selected()->Text(), "Home");
-    EXPECT_EQ(
-        m_Dialogs.Messages(),
-        std::vector<std::string>{
-            "The text holds characters that Quillmark cannot store: \U0001F600 (U+1F600), \u4E2D (U+4E2D), "
-            "\u0141 (U+0141)."});
+    EXPECT_EQ(m_Dialogs.Messages(),
+              std::vector<std::string>{"The text holds characters that Quillmark cannot store: "
+                                       "\U0001F600\u00A0(U+1F600), \u4E2D\u00A0(U+4E2D), "
+                                       "\u0141\u00A0(U+0141)."});
 }
 
 // The refusal shows each character beside its code, in a sentence of its own language.
@@ -54,10 +53,12 @@ TEST_F(MainWindowTest, TheRefusalShowsEachCharacterWithItsCode) {
         ELanguage Language;
         const char* Message;
     } cases[] = {
-        {eEnglish, "The text holds characters that Quillmark cannot store: \u65E5 (U+65E5), \u672C (U+672C), "
-                   "\u8A9E (U+8A9E), \u2713 (U+2713), \u03A9 (U+03A9) and 2 more."},
-        {eGerman, "Der Text enth\u00E4lt Zeichen, die Quillmark nicht speichern kann: \u65E5 (U+65E5), "
-                  "\u672C (U+672C), \u8A9E (U+8A9E), \u2713 (U+2713), \u03A9 (U+03A9) und 2 weitere."},
+        {eEnglish,
+         "The text holds characters that Quillmark cannot store: \u65E5\u00A0(U+65E5), \u672C\u00A0(U+672C), "
+         "\u8A9E\u00A0(U+8A9E), \u2713\u00A0(U+2713), \u03A9\u00A0(U+03A9) and 2 more."},
+        {eGerman, "Der Text enth\u00E4lt Zeichen, die Quillmark nicht speichern kann: \u65E5\u00A0(U+65E5), "
+                  "\u672C\u00A0(U+672C), \u8A9E\u00A0(U+8A9E), \u2713\u00A0(U+2713), \u03A9\u00A0(U+03A9) "
+                  "und 2 weitere."},
     };
     m_Window->OpenProject(Example());
     QLineEdit* keywords = Find<QLineEdit>("edt_Keywords");

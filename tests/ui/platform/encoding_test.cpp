@@ -33,24 +33,28 @@ TEST(EncodingTest, TheRefusalShowsEachCharacterThatCannotBeStored) {
         const char* Text;
         std::string Message;
     } cases[] = {
-        {eEnglish, "\U0001F600", one + std::string("\U0001F600 (U+1F600).")},
-        {eEnglish, "Erd\u0151s \u0151\u0151", one + std::string("\u0151 (U+0151).")},
+        {eEnglish, "\U0001F600", one + std::string("\U0001F600\u00A0(U+1F600).")},
+        {eEnglish, "Erd\u0151s \u0151\u0151", one + std::string("\u0151\u00A0(U+0151).")},
         {eEnglish, "Home \U0001F600\u4E2D\u0141",
-         several + std::string("\U0001F600 (U+1F600), \u4E2D (U+4E2D), \u0141 (U+0141).")},
+         several + std::string("\U0001F600\u00A0(U+1F600), \u4E2D\u00A0(U+4E2D), \u0141\u00A0(U+0141).")},
         {eEnglish, "\u0100\u0101\u0102\u0103\u0104",
-         several + std::string("\u0100 (U+0100), \u0101 (U+0101), \u0102 (U+0102), \u0103 (U+0103), "
-                               "\u0104 (U+0104).")},
+         several +
+             std::string(
+                 "\u0100\u00A0(U+0100), \u0101\u00A0(U+0101), \u0102\u00A0(U+0102), \u0103\u00A0(U+0103), "
+                 "\u0104\u00A0(U+0104).")},
         {eEnglish, "\u0100\u0101\u0102\u0103\u0104\u0105 \u0106\u0100",
-         several + std::string("\u0100 (U+0100), \u0101 (U+0101), \u0102 (U+0102), \u0103 (U+0103), "
-                               "\u0104 (U+0104) and 2 more.")},
+         several +
+             std::string(
+                 "\u0100\u00A0(U+0100), \u0101\u00A0(U+0101), \u0102\u00A0(U+0102), \u0103\u00A0(U+0103), "
+                 "\u0104\u00A0(U+0104) and 2 more.")},
         {eEnglish, "e\u0301 \u202E\u3000\u2028\u0085",
-         several + std::string("\u25CC\u0301 (U+0301), U+202E, U+3000, U+2028, U+0085.")},
+         several + std::string("\u25CC\u0301\u00A0(U+0301), U+202E, U+3000, U+2028, U+0085.")},
         {eGerman, "\u0100\u0101\u0102\u0103\u0104\u0105\u0106",
-         "Der Text enth\u00E4lt Zeichen, die Quillmark nicht speichern kann: \u0100 (U+0100), \u0101 "
-         "(U+0101), "
-         "\u0102 (U+0102), \u0103 (U+0103), \u0104 (U+0104) und 2 weitere."},
+         "Der Text enth\u00E4lt Zeichen, die Quillmark nicht speichern kann: \u0100\u00A0(U+0100), "
+         "\u0101\u00A0(U+0101), \u0102\u00A0(U+0102), \u0103\u00A0(U+0103), \u0104\u00A0(U+0104) und 2 "
+         "weitere."},
         {eGerman, "\u0151",
-         "Der Text enth\u00E4lt ein Zeichen, das Quillmark nicht speichern kann: \u0151 (U+0151)."},
+         "Der Text enth\u00E4lt ein Zeichen, das Quillmark nicht speichern kann: \u0151\u00A0(U+0151)."},
     };
     for (const auto& c : cases) {
         g_eLanguage = c.Language;
