@@ -413,7 +413,7 @@ const char* const s_German[] = {
     /* 196 */ " und %s weitere",
     /* 197 */ "Die Datei wird an Ort und Stelle geschrieben, wof\xFCr zuerst eine Kopie ihres bisherigen Inhalts daneben angelegt werden muss, und diese Kopie lie\xDF sich nicht anlegen. Die Datei ist unver\xE4ndert.",
     /* 198 */ "Die Website ist gespeichert, aber ihre vorige Datei lie\xDF sich nicht als Sicherung aufbewahren: ",
-    /* 199 */ "Bitte geben Sie ein Verzeichnis auf dem Computer ein, oder w\xE4hlen Sie eines mit \"...\" aus.",
+    /* 199 */ "Bitte geben Sie ein Verzeichnis auf dem Computer ein oder w\xE4hlen Sie eines mit \"...\" aus.",
     /* 200 */ "Ein Verzeichnis dieses Namens gibt es auf dem Computer nicht: ",
     /* 201 */ "Die Homepage wurde nicht erstellt, da ein Text, den Sie vorher speichern wollten, nicht gespeichert wurde.",
 };
