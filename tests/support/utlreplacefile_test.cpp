@@ -4,6 +4,7 @@
 #include "tests/common/endedprocess.h"
 #include "tests/common/failingcalls.h"
 #include "tests/common/filesizelimit.h"
+#include "tests/common/lockwaiters.h"
 #include "tests/common/otherowner.h"
 #include "tests/common/pidnamespace.h"
 #include "tests/common/temppath.h"
@@ -27,6 +28,7 @@
 #include <fcntl.h>
 #include <grp.h>
 #include <poll.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -707,38 +709,34 @@ TEST_F(ReplacementFileTest, SavesAgainOnVfatThroughFuse) {
     }
 }
 
-// Two writers of one hard-linked file at once, many times over: the file always holds one
-// writer's whole text, as the second writes only after the first is done.
+// A writer in place takes the file's lock before it touches the file: while another writer holds
+// it, the writer is seen waiting and the file is as the first left it; once it is free, the
+// writer writes its whole text. So two writers of one hard-linked file never interleave.
 TEST_F(ReplacementFileTest, TwoWritersInPlaceNeverInterleave) {
-    const std::string texts[] = {std::string(3 << 20, 'a'), std::string(1 << 20, 'b')};
+    const std::string text(3 << 20, 'a');
     Write("page.txt", "previous");
     fs::create_hard_link(Path("page.txt"), Path("link.txt"));
-    for (int round = 0; round < 20; ++round) {
-        int start[2];
-        ASSERT_EQ(::pipe(start), 0);
-        pid_t writers[2];
-        for (int i = 0; i < 2; ++i) {
-            writers[i] = ::fork();
-            if (writers[i] == 0) {
-                char go = 0;
-                ::close(start[1]);
-                const bool started = ::read(start[0], &go, 1) == 0; // both go when the pipe closes
-                CReplacementFile file(Path("page.txt"), EFileSync::Regenerable);
-                ::_exit(started && file.Write(texts[i].data(), texts[i].size()) && file.Commit() ? 0 : 1);
-            }
-        }
-        ::close(start[0]);
-        ::close(start[1]);
-        for (const pid_t writer : writers) {
-            int status = -1;
-            ASSERT_EQ(::waitpid(writer, &status, 0), writer);
-            EXPECT_EQ(status, 0) << "round " << round;
-        }
-        const std::string text = Read("link.txt");
-        ASSERT_TRUE(text == texts[0] || text == texts[1])
-            << "round " << round << ": " << text.size() << " bytes, a NUL at " << text.find('\0');
-        ASSERT_EQ(Entries(), 2) << "round " << round;
+    const int first = ::open(Path("page.txt").c_str(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(first, 0);
+    ASSERT_EQ(::flock(first, LOCK_EX), 0);
+    const pid_t second = ::fork();
+    if (second == 0) {
+        ::close(first); // the lock belongs to the open file, which the fork shares
+        CReplacementFile file(Path("page.txt"), EFileSync::Regenerable);
+        ::_exit(file.Write(text.data(), text.size()) && file.Commit() ? 0 : 1);
     }
+    struct stat page {};
+    ASSERT_EQ(::fstat(first, &page), 0);
+    const bool waits = WaitUntilBlockedOnLock(second, page);
+    EXPECT_TRUE(waits) << "the second writer never waited for the lock";
+    EXPECT_TRUE(Read("link.txt") == "previous") << Read("link.txt").size() << " bytes while locked";
+    EXPECT_EQ(Entries(), 2) << "no copy before the lock is taken";
+    ::close(first);
+    int status = -1;
+    ASSERT_EQ(::waitpid(second, &status, 0), second);
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(Read("link.txt") == text) << Read("link.txt").size() << " bytes";
+    EXPECT_EQ(Entries(), 2);
 }
 
 // A writer killed while it writes in place (here by the file-size limit) leaves its file torn;
