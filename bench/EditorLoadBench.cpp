@@ -4,11 +4,11 @@
 // page text, the HTML editors the converter's HTML of one; both come with LF line ends, as a Linux file or
 // the converter gives them, which the editors hold as CR LF.
 
-#include "HeadlessHost.h"
 #include "Text2HtmlSampleText.h"
 #include "text2html/CText2HtmlParser.h"
 #include "ui/editors/codeeditor.h"
 #include "ui/mainwindow/codeeditorbuffer.h"
+#include "ui/platform/qtdialogs.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
@@ -78,8 +78,8 @@ void BM_ReadBackUnstorable(benchmark::State& xState) {
     RShownEditor shown(xState);
     shown.Editor.SetBytes(shown.Given);
     shown.Editor.append(QString::fromUtf8("\u0151"));
-    quill::bench::HeadlessHost host;
-    const CCodeEditorBuffer buffer(shown.Editor, host);
+    CQtDialogs dialogs(nullptr); // reading back shows none
+    const CCodeEditorBuffer buffer(shown.Editor, dialogs);
     for (auto _ : xState)
         benchmark::DoNotOptimize(buffer.Text());
     xState.SetBytesProcessed(static_cast<int64_t>(xState.iterations()) * xState.range(1));

@@ -177,7 +177,7 @@ const char* const s_English[] = {
     /* 165 */ "Dont't use the menu settings (use external css)",
     /* 166 */ "Dont't use the font settings (use external css)",
     /* 167 */ "Optional text after the image",
-    /* 168 */ "The text holds a character that Quillmark cannot store: ",
+    /* 168 */ "The text holds a character that Quillmark cannot store: %s.",
     /* 169 */ "Could not write file: ",
     /* 170 */ "Could not replace file: ",
     /* 171 */ " could not be created, as another page was already written to it!",
@@ -203,7 +203,7 @@ const char* const s_English[] = {
     /* 191 */ "A write of the file %s was interrupted, which may have left it incomplete. The text it had before is kept whole in: %s",
     /* 192 */ "Its folder cannot be written, so no whole new file can be made beside it. The file is unchanged. The folder: ",
     /* 193 */ "The file \"%s\" has been changed or deleted on disk since it was loaded or last saved. If you save, those changes are lost. Save anyway?",
-    /* 194 */ "The text holds characters that Quillmark cannot store: ",
+    /* 194 */ "The text holds characters that Quillmark cannot store: %s.",
     /* 195 */ "No project file was named.",
     /* 196 */ " and %s more",
     /* 197 */ "The file is written in place, which needs a copy of its previous content beside it first, and that copy could not be made. The file is unchanged.",
@@ -213,6 +213,9 @@ const char* const s_English[] = {
     /* 201 */ "The write stopped part way, and the file's previous content was put back: the file is unchanged.",
     /* 202 */ "The write stopped part way, and the file's previous content could not be put back, so the file is incomplete.",
     /* 203 */ "Quillmark is waiting for a file that another program is using. Please wait, or press Escape to stop waiting.",
+    /* 204 */ "Please type a folder on the computer, or choose one with \"...\".",
+    /* 205 */ "There is no folder of this name on the computer: ",
+    /* 206 */ "The website was not created, as a text you chose to save before was not saved.",
 };
 
 const char* const s_German[] = {
@@ -384,7 +387,7 @@ const char* const s_German[] = {
     /* 165 */ "Men\xFC-Einstellungen nicht verwenden (externes CSS verwenden)",
     /* 166 */ "Schrift-Einstellungen nicht verwenden (externes CSS verwenden)",
     /* 167 */ "Optionaler Text nach dem Bild",
-    /* 168 */ "Der Text enth\xE4lt ein Zeichen, das Quillmark nicht speichern kann: ",
+    /* 168 */ "Der Text enth\xE4lt ein Zeichen, das Quillmark nicht speichern kann: %s.",
     /* 169 */ "Die Datei konnte nicht geschrieben werden: ",
     /* 170 */ "Die Datei konnte nicht ersetzt werden: ",
     /* 171 */ " konnte nicht erzeugt werden, da bereits eine andere Seite in sie geschrieben wurde!",
@@ -410,7 +413,7 @@ const char* const s_German[] = {
     /* 191 */ "Das Schreiben der Datei %s wurde unterbrochen und hat sie m\xF6glicherweise unvollst\xE4ndig hinterlassen. Ihr vorheriger Text ist vollst\xE4ndig erhalten in: %s",
     /* 192 */ "Ihr Verzeichnis ist nicht beschreibbar, daher kann keine vollst\xE4ndige neue Datei daneben angelegt werden. Die Datei ist unver\xE4ndert. Das Verzeichnis: ",
     /* 193 */ "Die Datei \"%s\" wurde seit dem Laden oder letzten Speichern auf dem Datentr\xE4ger ge\xE4ndert oder gel\xF6scht. Wenn Sie speichern, gehen diese \xC4nderungen verloren. Trotzdem speichern?",
-    /* 194 */ "Der Text enth\xE4lt Zeichen, die Quillmark nicht speichern kann: ",
+    /* 194 */ "Der Text enth\xE4lt Zeichen, die Quillmark nicht speichern kann: %s.",
     /* 195 */ "Es wurde keine Projektdatei angegeben.",
     /* 196 */ " und %s weitere",
     /* 197 */ "Die Datei wird an Ort und Stelle geschrieben, wof\xFCr zuerst eine Kopie ihres bisherigen Inhalts daneben angelegt werden muss, und diese Kopie lie\xDF sich nicht anlegen. Die Datei ist unver\xE4ndert.",
@@ -420,6 +423,9 @@ const char* const s_German[] = {
     /* 201 */ "Das Schreiben brach mittendrin ab, und der bisherige Inhalt der Datei wurde zur\xFC" "ckgeschrieben: Die Datei ist unver\xE4ndert.",
     /* 202 */ "Das Schreiben brach mittendrin ab, und der bisherige Inhalt der Datei lie\xDF sich nicht zur\xFC" "ckschreiben, daher ist die Datei unvollst\xE4ndig.",
     /* 203 */ "Quillmark wartet auf eine Datei, die ein anderes Programm verwendet. Bitte warten Sie, oder dr\xFC" "cken Sie Escape, um das Warten abzubrechen.",
+    /* 204 */ "Bitte geben Sie ein Verzeichnis auf dem Computer ein oder w\xE4hlen Sie eines mit \"...\" aus.",
+    /* 205 */ "Ein Verzeichnis dieses Namens gibt es auf dem Computer nicht: ",
+    /* 206 */ "Die Homepage wurde nicht erstellt, da ein Text, den Sie vorher speichern wollten, nicht gespeichert wurde.",
 };
 // clang-format on
 

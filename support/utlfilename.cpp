@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
 
 namespace {
 
@@ -55,4 +56,9 @@ std::string PathOfName(const std::string& xName) {
     std::string path = xName;
     PathFromFileSystem(xName, path);
     return path;
+}
+
+bool IsFolder(const std::string& xPath) {
+    std::error_code error;
+    return xPath.starts_with('/') && std::filesystem::is_directory(FileSystemName(xPath), error);
 }

@@ -17,3 +17,7 @@ bool PathFromFileSystem(const std::string& xName, std::string& xPath);
 /// The Windows-1252 path of the file system's name `xName` where it has one, for a message; else
 /// `xName` as it is.
 std::string PathOfName(const std::string& xName);
+
+/// True when the absolute Windows-1252 path `xPath` names a folder (a link to one included). A
+/// relative path names none: it is never taken from the process's current folder.
+bool IsFolder(const std::string& xPath);

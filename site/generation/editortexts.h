@@ -29,6 +29,11 @@ public:
     virtual bool QuerySaveLayout() = 0;
     /// The same for the text editor.
     virtual bool QuerySaveText() = 0;
+    /// Asks QuerySaveLayout, then QuerySaveText, for a command that empties both editors when it
+    /// goes on (ClearEditors): a No leaves the text as it is until then, so that nothing is
+    /// dropped before the last question is answered, and a command given up keeps every text.
+    /// False as they.
+    virtual bool QuerySaveEditors() { return QuerySaveLayout() && QuerySaveText(); }
     /// Empties the layout, layout HTML, text and page HTML editors, in this order, and
     /// forgets the files they hold.
     virtual void ClearEditors() = 0;

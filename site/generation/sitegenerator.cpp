@@ -105,8 +105,7 @@ std::optional<CSiteGenerator::ERunEnd> CSiteGenerator::RunWebSite() {
     m_Count = {0, 0, PageCount(m_Project.m_Pages)};
     m_FirstWritten = false;
     m_LeftCopies.clear();
-    if (!ValidateWebSite() || !CheckReachable(RunPaths()) || !m_Host.Editors.QuerySaveLayout() ||
-        !m_Host.Editors.QuerySaveText())
+    if (!ValidateWebSite() || !CheckReachable(RunPaths()) || !m_Host.Editors.QuerySaveEditors())
         return std::nullopt;
     m_Host.View.ShowProperties();
     m_Host.Editors.ClearEditors();

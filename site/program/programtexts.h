@@ -38,7 +38,7 @@ enum EProgramText : int {
     txtConverterFilter = 152,  ///< "Loomwright project (*.lwp)|*.lwp|all files (*.*)|*.*"
     txtSaveLayout = 156,       ///< "Save layout \"%s\"?"
     txtParentNotInMenu = 159,  ///< "This page cannot be shown in the menu, as its parent ..."
-    txtNotStorable = 168, ///< "The text holds a character that Quillmark cannot store: " (+ its code point)
+    txtNotStorable = 168, ///< "The text holds a character that Quillmark cannot store: %s." (the character)
     txtCouldNotWriteFile = 169,   ///< "Could not write file: "
     txtCouldNotReplaceFile = 170, ///< "Could not replace file: "
     txtSameOutputFile = 171,      ///< " could not be created, as another page was already written to it!"
@@ -65,7 +65,7 @@ enum EProgramText : int {
     txtFolderNotWritable = 192,   ///< "Its folder cannot be written, ... The file is unchanged. The folder: "
     txtChangedOnDisk = 193,       ///< "The file \"%s\" has been changed or deleted on disk since it was ..."
     txtNotStorableSeveral =
-        194,                ///< "The text holds characters that Quillmark cannot store: " (+ code points)
+        194,                ///< "The text holds characters that Quillmark cannot store: %s." (the characters)
     txtNoProjectFile = 195, ///< "No project file was named."
     txtAndMore = 196,       ///< " and %s more" (after the characters named)
     txtCopyNotMade = 197,   ///< "The file is written in place, which needs a copy ... The file is unchanged."
@@ -75,6 +75,9 @@ enum EProgramText : int {
     txtFilePutBack = 201,   ///< "The write stopped part way, and ... was put back: the file is unchanged."
     txtFileTorn = 202,      ///< "The write stopped part way, ... so the file is incomplete."
     txtFileWaiting = 203,   ///< "Quillmark is waiting for a file that another program is using. ..."
+    txtNoLocalFolder = 204, ///< "Please type a folder on the computer, or choose one with \"...\"."
+    txtNoSuchFolder = 205,  ///< "There is no folder of this name on the computer: "
+    txtRunNotDone = 206,    ///< "The website was not created, as a text you chose to save ... was not saved."
 };
 
 /// The product name, the caption of notices and of the other questions.

@@ -1,5 +1,7 @@
 #include "support/utlfilename.h"
 
+#include "tests/common/temppath.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -66,4 +68,27 @@ TEST(FileSystemNameTest, RefusesNamesWindows1252CannotHold) {
         EXPECT_FALSE(PathFromFileSystem(name, path)) << name;
         EXPECT_EQ(path, "unchanged");
     }
+}
+
+// Only an absolute path names a folder; a file, a missing name and a relative path name none,
+// even "." for the folder the test runs in.
+TEST(FileSystemNameTest, IsFolderTakesOnlyAbsoluteFolders) {
+    const std::filesystem::path scratch = TestTempPath("quill-isfolder-");
+    std::filesystem::create_directories(scratch / "\xC3\x9Cnder");
+    std::ofstream(scratch / "file.txt") << "x";
+    const std::string base = scratch.string();
+    const struct {
+        std::string Path;
+        bool Folder;
+    } cases[] = {
+        {base + "/\xDCnder", true},
+        {base + "/\xDCnder/", true},
+        {base + "/file.txt", false},
+        {base + "/missing", false},
+        {".", false},
+        {"", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(IsFolder(c.Path), c.Folder) << c.Path;
+    std::filesystem::remove_all(scratch);
 }

@@ -7,7 +7,7 @@
 #include "workspace/builders/namerule.h"
 #include "workspace/builders/textcontrast.h"
 
-CColorTableModel::CColorTableModel(CColorTable& xTable, CUserDialogsAbs& xDialogs, QObject* xParent)
+CColorTableModel::CColorTableModel(CColorTable& xTable, CWindowDialogsAbs& xDialogs, QObject* xParent)
     : CTableModel({ProgramText(capExplanation), ProgramText(capConstant), ProgramText(capColorValue), ""},
                   xDialogs, xParent),
       m_Table(xTable) {}

@@ -12,7 +12,7 @@ public:
     /// The columns, in order.
     enum EColumn { colExplanation, colConstant, colColor, colSample };
 
-    CColorTableModel(CColorTable& xTable, CUserDialogsAbs& xDialogs, QObject* xParent = nullptr);
+    CColorTableModel(CColorTable& xTable, CWindowDialogsAbs& xDialogs, QObject* xParent = nullptr);
 
     int rowCount(const QModelIndex& xParent = {}) const override;
     QVariant data(const QModelIndex& xIndex, int xRole) const override;

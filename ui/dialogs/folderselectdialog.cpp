@@ -4,6 +4,7 @@
 #include "support/utlfilesystem.h"
 #include "ui/platform/captions.h"
 #include "ui/platform/encoding.h"
+#include "workspace/builders/localfolder.h"
 #include "workspace/builders/namerule.h"
 
 #include <QDialogButtonBox>
@@ -46,7 +47,7 @@ bool CFolderSelectDialog::Ask(const std::string& xCaption, const std::string& xN
                               const std::string& xLocalLabel, const std::string& xWebLabel,
                               const std::string& xBaseDir) {
     Prepare(xCaption, xNameLabel, xLocalLabel, xWebLabel, xBaseDir);
-    return exec() == QDialog::Accepted && m_FolderChosen;
+    return exec() == QDialog::Accepted;
 }
 
 void CFolderSelectDialog::Prepare(const std::string& xCaption, const std::string& xNameLabel,
@@ -57,7 +58,7 @@ void CFolderSelectDialog::Prepare(const std::string& xCaption, const std::string
     m_LocalLabel->setText(FromCp1252(xLocalLabel));
     m_WebLabel->setText(FromCp1252(xWebLabel));
     m_BaseDir = xBaseDir;
-    m_FolderChosen = false;
+    m_ChosenFolder.clear();
     for (QLineEdit* edit : {m_Name, m_Local, m_Web})
         edit->clear();
 }
@@ -80,17 +81,18 @@ void CFolderSelectDialog::SelectFolder() {
     const QString local = FromCp1252(GetRelativePath(m_BaseDir, chosen));
     m_Local->setText(local);
     m_Web->setText(local);
-    m_FolderChosen = true;
+    m_ChosenFolder = local;
 }
 
 void CFolderSelectDialog::accept() {
-    if (m_FolderChosen) {
-        if (!CheckName(Name(), m_Dialogs)) return;
-        for (const QLineEdit* folder : {m_Local, m_Web}) {
-            const std::optional<std::string> text =
-                ToCp1252OrRefuse(WithoutLineBreaks(folder->text()), m_Dialogs);
-            if (!text || !CheckValue(*text, m_Dialogs)) return;
-        }
+    if (!CheckName(Name(), m_Dialogs)) return;
+    for (const QLineEdit* folder : {m_Local, m_Web}) {
+        const std::optional<std::string> text =
+            ToCp1252OrRefuse(WithoutLineBreaks(folder->text()), m_Dialogs);
+        if (!text || !CheckValue(*text, m_Dialogs)) return;
     }
+    // The chooser gave a folder there is; one typed, or typed over, must be there too.
+    const bool chosen = !m_ChosenFolder.isEmpty() && m_Local->text() == m_ChosenFolder;
+    if (!chosen && !CheckLocalFolder(m_BaseDir, LocalFolder(), m_Dialogs)) return;
     QDialog::accept();
 }

@@ -11,8 +11,8 @@
 class QLabel;
 class QLineEdit;
 
-/// Collects a new folder row. OK counts only after the local folder was chosen with the
-/// chooser button; a name the project file could not read back keeps the dialog open.
+/// Collects a new folder row. The local folder is chosen with the chooser button or typed; a
+/// typed one must exist. What cannot be taken keeps the dialog open, and the user is told why.
 class CFolderSelectDialog : public QDialog {
 public:
     /// A dialog that chooses folders and says what it refuses through xDialogs.
@@ -22,7 +22,7 @@ public:
     /// and empties the edits.
     void Prepare(const std::string& xCaption, const std::string& xNameLabel, const std::string& xLocalLabel,
                  const std::string& xWebLabel, const std::string& xBaseDir);
-    /// Prepares the dialog and shows it modally. True for OK after a folder was chosen.
+    /// Prepares the dialog and shows it modally. True for OK.
     bool Ask(const std::string& xCaption, const std::string& xNameLabel, const std::string& xLocalLabel,
              const std::string& xWebLabel, const std::string& xBaseDir);
 
@@ -34,13 +34,14 @@ public:
     /// Runs the chooser button: the chosen folder, relative to the base folder where it can
     /// be, into the local and the web folder.
     void SelectFolder();
-    /// OK: refused while the name breaks the name rule or a text cannot be stored.
+    /// OK: refused while the name breaks the name rule, a text cannot be stored, or the local
+    /// folder, unless the chooser put it there, names no folder there is (CheckLocalFolder).
     void accept() override;
 
 private:
     CWindowDialogsAbs& m_Dialogs;
     std::string m_BaseDir;
-    bool m_FolderChosen = false;
+    QString m_ChosenFolder; ///< what the chooser put into the local folder
     QLabel* m_NameLabel;
     QLabel* m_LocalLabel;
     QLabel* m_WebLabel;

@@ -13,7 +13,7 @@ std::string CFolderRow::*const kFields[] = {&CFolderRow::Name, &CFolderRow::Loca
 
 } // namespace
 
-CFolderTableModel::CFolderTableModel(CFolderTable& xTable, CUserDialogsAbs& xDialogs, QObject* xParent)
+CFolderTableModel::CFolderTableModel(CFolderTable& xTable, CWindowDialogsAbs& xDialogs, QObject* xParent)
     : CTableModel({ProgramText(capName), ProgramText(capLocalFolder), ProgramText(capWebFolder)}, xDialogs,
                   xParent),
       m_Table(xTable) {}

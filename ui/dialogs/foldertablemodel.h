@@ -8,7 +8,7 @@
 /// refused with one message.
 class CFolderTableModel : public CTableModel {
 public:
-    CFolderTableModel(CFolderTable& xTable, CUserDialogsAbs& xDialogs, QObject* xParent = nullptr);
+    CFolderTableModel(CFolderTable& xTable, CWindowDialogsAbs& xDialogs, QObject* xParent = nullptr);
 
     int rowCount(const QModelIndex& xParent = {}) const override;
     QVariant data(const QModelIndex& xIndex, int xRole) const override;

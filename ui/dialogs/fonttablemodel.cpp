@@ -23,7 +23,7 @@ bool CFontRow::*StyleOf(int xColumn) {
 
 } // namespace
 
-CFontTableModel::CFontTableModel(CFontTable& xTable, CUserDialogsAbs& xDialogs, QObject* xParent)
+CFontTableModel::CFontTableModel(CFontTable& xTable, CWindowDialogsAbs& xDialogs, QObject* xParent)
     : CTableModel({"Tag", "Text", "Name", ProgramText(capSize), ProgramText(capBold), ProgramText(capItalic),
                    ProgramText(capUnderscore), ProgramText(capColorValue), ProgramText(capExample)},
                   xDialogs, xParent),

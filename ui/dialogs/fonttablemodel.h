@@ -21,7 +21,7 @@ public:
         colExample
     };
 
-    CFontTableModel(CFontTable& xTable, CUserDialogsAbs& xDialogs, QObject* xParent = nullptr);
+    CFontTableModel(CFontTable& xTable, CWindowDialogsAbs& xDialogs, QObject* xParent = nullptr);
 
     int rowCount(const QModelIndex& xParent = {}) const override;
     QVariant data(const QModelIndex& xIndex, int xRole) const override;

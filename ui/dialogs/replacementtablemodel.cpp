@@ -5,7 +5,7 @@
 #include "ui/platform/encoding.h"
 #include "workspace/builders/namerule.h"
 
-CReplacementTableModel::CReplacementTableModel(CReplacementTable& xTable, CUserDialogsAbs& xDialogs,
+CReplacementTableModel::CReplacementTableModel(CReplacementTable& xTable, CWindowDialogsAbs& xDialogs,
                                                QObject* xParent)
     : CTableModel({ProgramText(capSearchFor), ProgramText(capReplaceBy)}, xDialogs, xParent),
       m_Table(xTable) {}

@@ -8,7 +8,8 @@
 /// refused with a message, and the cell keeps its text.
 class CReplacementTableModel : public CTableModel {
 public:
-    CReplacementTableModel(CReplacementTable& xTable, CUserDialogsAbs& xDialogs, QObject* xParent = nullptr);
+    CReplacementTableModel(CReplacementTable& xTable, CWindowDialogsAbs& xDialogs,
+                           QObject* xParent = nullptr);
 
     int rowCount(const QModelIndex& xParent = {}) const override;
     QVariant data(const QModelIndex& xIndex, int xRole) const override;

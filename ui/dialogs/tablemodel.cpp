@@ -2,7 +2,7 @@
 
 #include "ui/platform/encoding.h"
 
-CTableModel::CTableModel(std::vector<std::string> xHeaders, CUserDialogsAbs& xDialogs, QObject* xParent)
+CTableModel::CTableModel(std::vector<std::string> xHeaders, CWindowDialogsAbs& xDialogs, QObject* xParent)
     : QAbstractTableModel(xParent), m_Dialogs(xDialogs), m_Headers(std::move(xHeaders)) {}
 
 int CTableModel::columnCount(const QModelIndex& xParent) const {

@@ -2,7 +2,7 @@
 /// What the grids of the table dialogs share: a model over one of the site's tables, whose
 /// rows stay in the table; the model only shows them and passes edits on.
 
-#include "site/program/userdialogs.h"
+#include "ui/platform/windowdialogs.h"
 
 #include <QAbstractTableModel>
 
@@ -15,7 +15,7 @@ class CTableModel : public QAbstractTableModel {
 public:
     /// A model whose column headers are xHeaders (Windows-1252 texts) and whose refusals of
     /// edits are said through xDialogs.
-    CTableModel(std::vector<std::string> xHeaders, CUserDialogsAbs& xDialogs, QObject* xParent);
+    CTableModel(std::vector<std::string> xHeaders, CWindowDialogsAbs& xDialogs, QObject* xParent);
 
     int columnCount(const QModelIndex& xParent = {}) const override;
     QVariant headerData(int xSection, Qt::Orientation xOrientation, int xRole) const override;
@@ -27,7 +27,7 @@ protected:
     /// line); nothing, after saying so, when it holds a character Windows-1252 cannot hold.
     std::optional<std::string> EditedText(const QVariant& xValue) const;
 
-    CUserDialogsAbs& m_Dialogs;
+    CWindowDialogsAbs& m_Dialogs;
 
 private:
     std::vector<std::string> m_Headers;

@@ -102,7 +102,7 @@ bool CCodeEditor::LoadFile(const std::string& xPath, CUserDialogsAbs& xDialogs,
     return true;
 }
 
-bool CCodeEditor::SaveFile(const std::string& xPath, CUserDialogsAbs& xDialogs, RKnownFile* rKnown) {
+bool CCodeEditor::SaveFile(const std::string& xPath, CWindowDialogsAbs& xDialogs, RKnownFile* rKnown) {
     const std::optional<std::string> bytes = ToCp1252OrRefuse(text(), xDialogs);
     if (!bytes || !WriteEditorFile(xPath, *bytes, xDialogs, rKnown)) return false;
     // Text typed while the save waited for its file is not in the file.
@@ -128,7 +128,8 @@ void CCodeEditor::SelectBytes(int xStart, int xLength) {
     SendScintilla(SCI_SCROLLCARET);
 }
 
-bool CCodeEditor::TransformSelection(std::string (*xCommand)(const std::string&), CUserDialogsAbs& xDialogs) {
+bool CCodeEditor::TransformSelection(std::string (*xCommand)(const std::string&),
+                                     CWindowDialogsAbs& xDialogs) {
     const std::optional<std::string> selection = ToCp1252OrRefuse(selectedText(), xDialogs);
     if (!selection) return false;
     beginUndoAction();

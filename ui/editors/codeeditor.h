@@ -3,7 +3,7 @@
 /// HTML. Each holds Windows-1252 text with CR LF line ends, shown as the editor's own text.
 
 #include "site/program/changedfile.h"
-#include "site/program/userdialogs.h"
+#include "ui/platform/windowdialogs.h"
 
 #include <Qsci/qsciscintilla.h>
 #include <optional>
@@ -36,7 +36,7 @@ public:
     /// save waited for its file; false, with the editor still modified, after a message when the
     /// text cannot be stored or the file cannot be written, untold when another file is there
     /// (rKnown's Changed).
-    bool SaveFile(const std::string& xPath, CUserDialogsAbs& xDialogs, RKnownFile* rKnown = nullptr);
+    bool SaveFile(const std::string& xPath, CWindowDialogsAbs& xDialogs, RKnownFile* rKnown = nullptr);
     /// Empties the editor, leaving it unmodified.
     void ClearText() { SetBytes({}); }
     /// Selects xLength bytes from xStart of Bytes() (Windows-1252 offsets, as the core counts them)
@@ -44,7 +44,7 @@ public:
     void SelectBytes(int xStart, int xLength);
     /// Replaces the selection by xCommand applied to its Windows-1252 bytes, as one undo step; false,
     /// after a message, when the selection holds a character Windows-1252 cannot hold.
-    bool TransformSelection(std::string (*xCommand)(const std::string&), CUserDialogsAbs& xDialogs);
+    bool TransformSelection(std::string (*xCommand)(const std::string&), CWindowDialogsAbs& xDialogs);
     /// Marks xLength characters from xPosition (editor positions) as the search match, lime on black;
     /// the previous match loses its mark.
     void MarkMatch(int xPosition, int xLength);

@@ -7,7 +7,7 @@
 /// CEditorBufferAbs over a CCodeEditor; errors are told through xDialogs.
 class CCodeEditorBuffer : public CEditorBufferAbs {
 public:
-    CCodeEditorBuffer(CCodeEditor& xEditor, CUserDialogsAbs& xDialogs)
+    CCodeEditorBuffer(CCodeEditor& xEditor, CWindowDialogsAbs& xDialogs)
         : m_Editor(xEditor), m_Dialogs(xDialogs) {}
 
     bool IsModified() const override { return m_Editor.isModified(); }
@@ -25,5 +25,5 @@ public:
 
 private:
     CCodeEditor& m_Editor;
-    CUserDialogsAbs& m_Dialogs;
+    CWindowDialogsAbs& m_Dialogs;
 };

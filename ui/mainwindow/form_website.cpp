@@ -250,7 +250,10 @@ void Tfrm_WebSite::BindTexts() {
 }
 
 void Tfrm_WebSite::Run(const std::function<void()>& xBody) {
-    RunGuarded(m_Dialogs, xBody);
+    RunGuarded(m_Dialogs, [&] {
+        FinishTypedPaths();
+        xBody();
+    });
 }
 
 void Tfrm_WebSite::OpenProject(const std::string& xPath) {

@@ -82,8 +82,8 @@ private:
     /// A check box of the page properties, connected to its rule.
     QCheckBox* AddBox(QWidget* xpPage, EPageBox xBox, const char* xName, ECaption xCaption);
 
-    /// Asks whether the open project may be given up (QuerySaveWebSite). Its questions may have
-    /// emptied an editor: when the project stays, the selected node shows its files again.
+    /// Asks whether the open project may be given up (QuerySaveWebSite). Its questions drop no
+    /// text: when the project stays, the editors hold what they held.
     bool MayGiveUpProject();
 
     // Commands of the menus and the tool bar.
@@ -114,6 +114,8 @@ private:
     void sb_LWProjectClick();
     void FieldEdited(EPropertyField xField, const QString& xText);
     void FieldFinished(EPropertyField xField);
+    /// Ends the typing of every path field (FinishPathField) and shows what each then holds.
+    void FinishTypedPaths();
     void PageBoxClicked(EPageBox xBox, bool xTicked);
 
     // The tree and the tabs.
@@ -140,7 +142,9 @@ private:
     void ShowPageProperties();
     /// The page's check boxes as its record holds them.
     void ShowPageBoxes();
-    /// Runs xBody as a command: errors are shown, never thrown into the event loop.
+    /// Runs xBody as a command: first the typing of a path ends (FinishTypedPaths), as the
+    /// command may read it while its field keeps the focus (a shortcut, a tool button, a tab);
+    /// errors are shown, never thrown into the event loop.
     void Run(const std::function<void()>& xBody);
     /// A wait for a locked file began or ended: the busy cursor, and the refusals shown.
     void FileWaitChanged();

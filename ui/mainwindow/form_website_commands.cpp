@@ -9,6 +9,7 @@
 #include "ui/platform/encoding.h"
 #include "ui/platform/keptfieldtext.h"
 #include "ui/platform/shellopen.h"
+#include "ui/platform/slotguard.h"
 #include "ui/viewer/helppage.h"
 #include "workspace/builders/namerule.h"
 #include "workspace/builders/styleswitches.h"
@@ -40,7 +41,6 @@ CFileChoice Choice(const std::string& xFolder, const char* xExtension, EProgramT
 bool Tfrm_WebSite::MayGiveUpProject() {
     bool allowed = false;
     Run([&] { allowed = QuerySaveWebSite(m_Open, m_Dialogs, Editors()); });
-    if (!allowed) ShowSelectedFiles();
     return allowed;
 }
 
@@ -54,8 +54,8 @@ void Tfrm_WebSite::ac_OpenWebSiteExecute() {
     if (!MayGiveUpProject()) return;
     const std::string path =
         m_Dialogs.ChooseFileToOpen(Choice(WebsitesFolder(m_Open), "wst", txtProjectFilter, false));
-    // Nothing chosen, the project stays: what the questions emptied shows again.
-    if (path.empty()) return ShowSelectedFiles();
+    // Nothing chosen, the project stays with every text the questions left in the editors.
+    if (path.empty()) return;
     OpenProjectFile(m_Open, m_Dialogs, Editors(), path);
     ShowProject();
 }
@@ -175,11 +175,11 @@ void Tfrm_WebSite::sb_LWProjectClick() {
     if (!path.empty() && TakeConverterProject(m_Open, path, m_Dialogs)) ShowPageProperties();
 }
 
-// Each change of a field's text is stored at once; a character the project cannot hold is
-// refused. The field shows what the record keeps before the refusal is said, so that refused
-// text is never on show as if it were kept.
+// Each change of a field's text is stored at once, as typed; a character the project cannot
+// hold is refused. The field shows what the record keeps before the refusal is said, so that
+// refused text is never on show as if it were kept. Typing is no command: a path stays as typed.
 void Tfrm_WebSite::FieldEdited(EPropertyField xField, const QString& xText) {
-    Run([&] {
+    RunGuarded(m_Dialogs, [&] {
         const std::optional<std::string> text = ToCp1252(xText);
         if (text && SetField(m_Open, xField, *text, m_Dialogs) &&
             (xField == EPropertyField::SiteTitle || xField == EPropertyField::PageTitle))
@@ -189,11 +189,20 @@ void Tfrm_WebSite::FieldEdited(EPropertyField xField, const QString& xText) {
     });
 }
 
+// Run ends the typing of the field's path too.
 void Tfrm_WebSite::FieldFinished(EPropertyField xField) {
     QLineEdit* edit = m_Fields[static_cast<std::size_t>(xField)];
-    if (!edit->isModified()) return;
-    edit->setModified(false);
-    Run([&] { CheckValue(FieldText(m_Open, xField), m_Dialogs); });
+    Run([&] {
+        if (!edit->isModified()) return;
+        edit->setModified(false);
+        CheckValue(FieldText(m_Open, xField), m_Dialogs);
+    });
+}
+
+void Tfrm_WebSite::FinishTypedPaths() {
+    for (EPropertyField field : kPathFields)
+        if (FinishPathField(m_Open, field))
+            ShowKeptText(*m_Fields[static_cast<std::size_t>(field)], FromCp1252(FieldText(m_Open, field)));
 }
 
 void Tfrm_WebSite::PageBoxClicked(EPageBox xBox, bool xTicked) {

@@ -44,9 +44,31 @@ std::vector<char32_t> NotStorable(const QString& xText) {
     return refused;
 }
 
-/// "U+" and the code point in at least four hexadecimal digits.
-std::string CodePointName(char32_t xCodePoint) {
-    return "U+" + QString::number(xCodePoint, 16).toUpper().rightJustified(4, '0').toStdString();
+/// The character as the refusal shows it: itself, then "U+" and its code point in at least four
+/// hexadecimal digits, in brackets after a blank that never breaks the line. A mark stands on a
+/// dotted circle, as it would join the character before it; one that shows nothing by itself, or
+/// moves or breaks the text around it (a space, a line separator, a control or format character),
+/// is shown by its code point alone.
+QString CharacterName(char32_t xCodePoint) {
+    const QString code = "U+" + QString::number(xCodePoint, 16).toUpper().rightJustified(4, '0');
+    const QString character = QString::fromUcs4(&xCodePoint, 1);
+    const QString withCode = QChar(0x00A0) + ("(" + code + ")");
+    switch (QChar::category(xCodePoint)) {
+    case QChar::Mark_NonSpacing:
+    case QChar::Mark_SpacingCombining:
+    case QChar::Mark_Enclosing:
+        return QChar(0x25CC) + character + withCode;
+    case QChar::Separator_Space:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+    case QChar::Other_Control:
+    case QChar::Other_Format:
+    case QChar::Other_PrivateUse:
+    case QChar::Other_NotAssigned:
+        return code;
+    default:
+        return character + withCode;
+    }
 }
 
 } // namespace
@@ -75,22 +97,25 @@ std::string ToCp1252Replacing(const QString& xText) {
     return bytes;
 }
 
-std::string NotStorableMessage(const QString& xText) {
+QString NotStorableMessage(const QString& xText) {
     const std::vector<char32_t> refused = NotStorable(xText);
     const std::size_t named = std::min(refused.size(), kNamedCharacters);
-    std::string message = ProgramText(refused.size() == 1 ? txtNotStorable : txtNotStorableSeveral);
+    QStringList names;
     for (std::size_t i = 0; i < named; ++i)
-        message += (i == 0 ? "" : ", ") + CodePointName(refused[i]);
+        names << CharacterName(refused[i]);
+    QString characters = names.join(", ");
     if (refused.size() > named)
-        message += GetStringWithParams(ProgramText(txtAndMore), {std::to_string(refused.size() - named)});
-    return message;
+        characters += FromCp1252(
+            GetStringWithParams(ProgramText(txtAndMore), {std::to_string(refused.size() - named)}));
+    return FromCp1252(ProgramText(refused.size() == 1 ? txtNotStorable : txtNotStorableSeveral))
+        .replace("%s", characters);
 }
 
-void RefuseNotStorable(const QString& xText, CUserDialogsAbs& xDialogs) {
-    xDialogs.ShowMessage(NotStorableMessage(xText), ProgramText(txtError));
+void RefuseNotStorable(const QString& xText, CWindowDialogsAbs& xDialogs) {
+    xDialogs.ShowUnicodeMessage(NotStorableMessage(xText), ProgramText(txtError));
 }
 
-std::optional<std::string> ToCp1252OrRefuse(const QString& xText, CUserDialogsAbs& xDialogs) {
+std::optional<std::string> ToCp1252OrRefuse(const QString& xText, CWindowDialogsAbs& xDialogs) {
     std::optional<std::string> bytes = ToCp1252(xText);
     if (!bytes) RefuseNotStorable(xText, xDialogs);
     return bytes;

@@ -2,7 +2,7 @@
 /// The widget edge of the text: the core holds Windows-1252 bytes, widgets hold QString. Text that
 /// Windows-1252 cannot hold is refused here, never stored with a substitute byte.
 
-#include "site/program/userdialogs.h"
+#include "ui/platform/windowdialogs.h"
 
 #include <QString>
 #include <cstddef>
@@ -19,12 +19,14 @@ std::optional<std::string> ToCp1252(const QString& xText);
 std::string ToCp1252Replacing(const QString& xText);
 /// How many characters NotStorableMessage names before it only counts the others.
 inline constexpr std::size_t kNamedCharacters = 5;
-/// The message that refuses xText: the characters that cannot be stored, by their code points,
-/// each once in the order they come; after kNamedCharacters of them, how many more there are.
-std::string NotStorableMessage(const QString& xText);
+/// The message that refuses xText, as Unicode text, since it shows what Windows-1252 cannot hold:
+/// each character that cannot be stored beside its code point ("\u65E5 (U+65E5)", joined by a
+/// blank that never breaks the line), once, in the order they come; after kNamedCharacters of
+/// them, how many more there are.
+QString NotStorableMessage(const QString& xText);
 /// Shows NotStorableMessage for xText as an error through xDialogs.
-void RefuseNotStorable(const QString& xText, CUserDialogsAbs& xDialogs);
+void RefuseNotStorable(const QString& xText, CWindowDialogsAbs& xDialogs);
 /// ToCp1252, or nothing after RefuseNotStorable.
-std::optional<std::string> ToCp1252OrRefuse(const QString& xText, CUserDialogsAbs& xDialogs);
+std::optional<std::string> ToCp1252OrRefuse(const QString& xText, CWindowDialogsAbs& xDialogs);
 /// xText without carriage returns and line feeds, as a single-line field must hold it.
 QString WithoutLineBreaks(QString xText);

@@ -9,7 +9,9 @@ void ShowKeptText(QLineEdit& xEdit, const QString& xKept) {
     const qsizetype fromEnd = xEdit.text().size() - xEdit.cursorPosition();
     const bool edited = xEdit.isModified();
     const QSignalBlocker blocker(&xEdit);
-    xEdit.setText(xKept);
+    // setText would clear the undo history.
+    xEdit.selectAll();
+    xEdit.insert(xKept);
     xEdit.setCursorPosition(static_cast<int>(std::max<qsizetype>(0, xKept.size() - fromEnd)));
     xEdit.setModified(edited);
 }

@@ -8,5 +8,6 @@ class QString;
 
 /// Shows xKept in xEdit unless it shows it already, without signalling an edit and keeping
 /// whether it was edited; the cursor stays as far from the end as it was, so that typing goes
-/// on where it was.
+/// on where it was. The change is one step of the field's undo: Ctrl+Z gives back what was
+/// typed.
 void ShowKeptText(QLineEdit& xEdit, const QString& xKept);

@@ -40,7 +40,11 @@ CQtDialogs::CQtDialogs(QWidget* xpParent, std::function<std::string()> xProjectF
     : m_pParent(xpParent), m_ProjectFolder(std::move(xProjectFolder)) {}
 
 void CQtDialogs::ShowMessage(const std::string& xText, const std::string& xCaption) {
-    QMessageBox::information(m_pParent, FromCp1252(xCaption), FromCp1252(xText));
+    ShowUnicodeMessage(FromCp1252(xText), xCaption);
+}
+
+void CQtDialogs::ShowUnicodeMessage(const QString& xText, const std::string& xCaption) {
+    QMessageBox::information(m_pParent, FromCp1252(xCaption), xText);
 }
 
 bool CQtDialogs::AskYesNo(const std::string& xText, const std::string& xCaption) {

@@ -23,6 +23,7 @@ public:
     CQtDialogs(QWidget* xpParent, std::function<std::string()> xProjectFolder = {});
 
     void ShowMessage(const std::string& xText, const std::string& xCaption) override;
+    void ShowUnicodeMessage(const QString& xText, const std::string& xCaption) override;
     bool AskYesNo(const std::string& xText, const std::string& xCaption) override;
     EAnswer AskYesNoCancel(const std::string& xText, const std::string& xCaption) override;
     std::string ChooseProjectFileToSave() override;

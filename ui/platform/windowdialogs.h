@@ -1,12 +1,14 @@
 #pragma once
 /// Every question and chooser the window shows, behind one interface: the window and its dialogs
 /// ask through it, CQtDialogs shows the real dialogs, and tests script the answers with a fake.
-/// Texts and paths cross it as Windows-1252 bytes, as the core holds them.
+/// Texts and paths cross it as Windows-1252 bytes, as the core holds them; a message that shows
+/// characters Windows-1252 cannot hold crosses as Unicode text.
 
 #include "site/model/Htmlcolorconversions.h"
 #include "site/model/fontstyle.h"
 #include "site/program/userdialogs.h"
 
+#include <QString>
 #include <optional>
 #include <string>
 
@@ -23,6 +25,8 @@ struct CFileChoice {
 /// fonts and texts. Every chooser gives nothing (or false) when the user cancels.
 class CWindowDialogsAbs : public CUserDialogsAbs {
 public:
+    /// Shows the Unicode text xText as ShowMessage shows a message captioned xCaption.
+    virtual void ShowUnicodeMessage(const QString& xText, const std::string& xCaption) = 0;
     /// Absolute path of a file to open.
     virtual std::string ChooseFileToOpen(const CFileChoice& xChoice) = 0;
     /// Absolute path of a file to save into.

@@ -72,8 +72,11 @@ CEditorGroup::EUpdate CEditorGroup::UpdatePage(CSiteGenerator& xGenerator, bool 
 
 bool CEditorGroup::CreateWebSite(CSiteGenerator& xGenerator) {
     if (m_Open.RefuseWhileWaiting(m_Dialogs)) return false;
+    m_KeptUnsaved = false;
     const bool written = xGenerator.CreateWebSite();
     m_Open.m_Project.ApplyDialogFlags(m_Open.m_Project.m_Tables.m_Colors);
+    // The run stopped at its questions, where nothing else tells that it was not done.
+    if (m_KeptUnsaved) m_Dialogs.ShowMessage(ProgramText(txtRunNotDone), kProductName);
     return written;
 }
 
@@ -114,26 +117,42 @@ void CEditorGroup::SelectTextError(int xStart, int xLength) {
 }
 
 bool CEditorGroup::QuerySaveLayout() {
-    return QuerySave(m_Buffers.Layout, m_LayoutEditorFile, m_LayoutStamp, txtSaveLayout,
-                     &CEditorGroup::SaveLayoutAs);
+    return QuerySaveLayout(EOnNo::Empty);
 }
 
 bool CEditorGroup::QuerySaveText() {
-    return QuerySave(m_Buffers.Text, m_TextEditorFile, m_TextStamp, txtSaveText, &CEditorGroup::SaveTextAs);
+    return QuerySaveText(EOnNo::Empty);
+}
+
+bool CEditorGroup::QuerySaveEditors() {
+    return QuerySaveLayout(EOnNo::Keep) && QuerySaveText(EOnNo::Keep);
+}
+
+bool CEditorGroup::QuerySaveLayout(EOnNo xOnNo) {
+    return QuerySave(m_Buffers.Layout, m_LayoutEditorFile, m_LayoutStamp, txtSaveLayout,
+                     &CEditorGroup::SaveLayoutAs, xOnNo);
+}
+
+bool CEditorGroup::QuerySaveText(EOnNo xOnNo) {
+    return QuerySave(m_Buffers.Text, m_TextEditorFile, m_TextStamp, txtSaveText, &CEditorGroup::SaveTextAs,
+                     xOnNo);
 }
 
 bool CEditorGroup::QuerySave(CEditorBufferAbs& xBuffer, std::string& rFile, std::optional<RFileStamp>& rStamp,
-                             int xQuestion, bool (CEditorGroup::*xSaveAs)()) {
+                             int xQuestion, bool (CEditorGroup::*xSaveAs)(), EOnNo xOnNo) {
     if (m_Open.RefuseWhileWaiting(m_Dialogs)) return false;
     if (!xBuffer.IsModified()) return true;
     switch (m_Dialogs.AskYesNoCancel(GetStringWithParams(ProgramText(xQuestion), {rFile}), kProductName)) {
     case EAnswer::Yes:
         SaveInto(xBuffer, rFile, rStamp, xSaveAs);
-        return !xBuffer.IsModified();
+        m_KeptUnsaved = xBuffer.IsModified();
+        return !m_KeptUnsaved;
     case EAnswer::No:
-        xBuffer.Clear();
-        rFile.clear();
-        rStamp.reset();
+        if (xOnNo == EOnNo::Empty) {
+            xBuffer.Clear();
+            rFile.clear();
+            rStamp.reset();
+        }
         return true;
     case EAnswer::Cancel:
         break;

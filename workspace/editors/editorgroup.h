@@ -49,7 +49,9 @@ public:
     const std::string* ViewerHtml(CSiteGenerator& xGenerator, bool xLayout);
     /// The whole-site run. Colours the page writer added mark the project changed. Refused while a
     /// file is waited for (COpenProject::RefuseWhileWaiting), as are the loads, the save questions
-    /// and the saves below: none starts inside the events of a save that waits.
+    /// and the saves below: none starts inside the events of a save that waits. A run given up
+    /// because a text the user chose to save was not saved (a write over changes on disk declined,
+    /// a save that failed, a save-as chooser cancelled) says so (txtRunNotDone).
     bool CreateWebSite(CSiteGenerator& xGenerator);
 
     /// Typing in the layout editor: the site's previews and the project are out of date.
@@ -93,6 +95,8 @@ public:
     /// stays unsaved; No empties the editor and forgets its file; Cancel refuses.
     bool QuerySaveLayout() override;
     bool QuerySaveText() override;
+    /// As the two, but No leaves the editor as it is, for ClearEditors to empty.
+    bool QuerySaveEditors() override;
     void ClearEditors() override;
     void SetPageHtml(const std::string& xHtml, bool xForViewer) override;
     void SetLayoutHtml(const std::string& xHtml, bool xForViewer) override;
@@ -105,9 +109,13 @@ private:
     EUpdate UpdatePage(CSiteGenerator& xGenerator, bool xForViewer);
     /// Makes xTarget for xPage with xPreview when it must be made again.
     template <class Preview> EUpdate Refresh(EPreview xTarget, const CPageNode* xPage, Preview xPreview);
-    /// Asks xQuestion about xBuffer holding rFile stamped rStamp, as the two save questions do.
+    /// What a No to a save question does with the editor.
+    enum class EOnNo { Empty, Keep };
+    /// Asks xQuestion about xBuffer holding rFile stamped rStamp, as the save questions do.
     bool QuerySave(CEditorBufferAbs& xBuffer, std::string& rFile, std::optional<RFileStamp>& rStamp,
-                   int xQuestion, bool (CEditorGroup::*xSaveAs)());
+                   int xQuestion, bool (CEditorGroup::*xSaveAs)(), EOnNo xOnNo);
+    bool QuerySaveLayout(EOnNo xOnNo);
+    bool QuerySaveText(EOnNo xOnNo);
     void ClearLayoutEditor();
     void ClearLayoutHtml();
     void ClearPageHtml();
@@ -145,6 +153,7 @@ private:
     std::string m_LayoutHtml;       ///< the last layout preview for the viewer
     std::string m_PageHtml;         ///< the last page preview for the viewer
     bool m_Delivered = false;       ///< a preview arrived since the last one was asked for
+    bool m_KeptUnsaved = false;     ///< a Yes to a save question left its text unsaved
     /// The files the layout and the text editor hold, as each editor last read or wrote them.
     std::optional<RFileStamp> m_LayoutStamp, m_TextStamp;
 };

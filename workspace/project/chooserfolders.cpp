@@ -2,22 +2,6 @@
 
 #include "support/utlfilename.h"
 
-#include <filesystem>
-
-namespace {
-
-bool IsFolder(const std::string& xPath) {
-    std::error_code error;
-    return !xPath.empty() && std::filesystem::is_directory(FileSystemName(xPath), error);
-}
-
-// Only an absolute path names a folder: a relative one would be taken from the current folder.
-bool IsAbsoluteFolder(const std::string& xPath) {
-    return xPath.starts_with('/') && IsFolder(xPath);
-}
-
-} // namespace
-
 std::string DataSubFolder(const COpenProject& xOpen, const std::string& xSub) {
     const std::string folder = xOpen.m_DataDir + "/" + xSub;
     if (IsFolder(folder)) return folder;
@@ -46,7 +30,7 @@ std::string TextFileFolder(const COpenProject& xOpen) {
         // A site never saved has no folder to take a relative name from.
         const std::string path = project.ToAbsolutePath(file);
         const std::string folder = path.substr(0, path.find_last_of("/\\") + 1);
-        if (IsAbsoluteFolder(folder)) return folder;
+        if (IsFolder(folder)) return folder;
     }
     return WebsitesFolder(xOpen);
 }

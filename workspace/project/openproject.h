@@ -7,7 +7,10 @@
 #include "site/program/userdialogs.h"
 
 #include <functional>
+#include <map>
 #include <string>
+
+enum class EPropertyField; // propertyfields.h
 
 /// The project with what the window keeps around it. Every command of the workspace works
 /// on one of these.
@@ -42,6 +45,9 @@ public:
     CProjectState m_Project; ///< the project itself
     std::string m_DataDir;   ///< the absolute data folder
     std::string m_HomeDir;   ///< the user's home folder, where choosers start when nothing better is there
+    /// Where a relative path typed into each path field is taken from, fixed when its typing
+    /// began (FinishPathField).
+    std::map<EPropertyField, std::string> m_TypingFolders;
 
 private:
     CPageNode* m_Selected = nullptr;

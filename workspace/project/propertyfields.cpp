@@ -4,6 +4,9 @@
 #include "support/utlfilesystem.h"
 #include "workspace/project/chooserfolders.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 // The record field that xField edits, and whether editing it marks the record.
@@ -77,11 +80,14 @@ std::string ChooserFolder(const COpenProject& xOpen, EPropertyField xField) {
     }
 }
 
-// xText as xField stores it: a relative path the project has no folder for, made absolute.
-std::string EnteredText(const COpenProject& xOpen, EPropertyField xField, const std::string& xText) {
-    if (xText.empty() || IsUnreachablePath(xText) || IsReachable(xOpen.m_Project, xText)) return xText;
-    const std::string folder = ChooserFolder(xOpen, xField);
-    return folder.empty() ? xText : GetAbsolutePath(folder, xText);
+// True when xText, held by a path field, is a relative path the project has no folder for: one
+// typed into a site never saved, whose typing has not ended.
+bool IsTypedPath(const COpenProject& xOpen, const std::string& xText) {
+    return !xText.empty() && !IsUnreachablePath(xText) && !IsReachable(xOpen.m_Project, xText);
+}
+
+bool IsPathField(EPropertyField xField) {
+    return std::find(std::begin(kPathFields), std::end(kPathFields), xField) != std::end(kPathFields);
 }
 
 } // namespace
@@ -105,8 +111,22 @@ bool SetField(COpenProject& xOpen, EPropertyField xField, const std::string& xTe
               CUserDialogsAbs& xDialogs) {
     const RFieldTarget target = Target(xOpen, xField);
     if (!target.Text || xOpen.RefuseWhileRunning(xDialogs)) return false;
-    *target.Text = EnteredText(xOpen, xField, StorableFieldText(xText));
+    // The typing of a path begins: its chooser's folder is taken while the path it replaces is there.
+    if (IsPathField(xField) && !IsTypedPath(xOpen, *target.Text))
+        xOpen.m_TypingFolders[xField] = ChooserFolder(xOpen, xField);
+    *target.Text = StorableFieldText(xText);
     if (target.Modified) *target.Modified = true;
+    xOpen.m_Project.SetModified();
+    return true;
+}
+
+bool FinishPathField(COpenProject& xOpen, EPropertyField xField) {
+    const RFieldTarget target = Target(xOpen, xField);
+    if (!target.Text || !IsPathField(xField) || !IsTypedPath(xOpen, *target.Text)) return false;
+    const auto typing = xOpen.m_TypingFolders.find(xField);
+    const bool begun = typing != xOpen.m_TypingFolders.end();
+    *target.Text = GetAbsolutePath(begun ? typing->second : ChooserFolder(xOpen, xField), *target.Text);
+    if (begun) xOpen.m_TypingFolders.erase(typing);
     xOpen.m_Project.SetModified();
     return true;
 }

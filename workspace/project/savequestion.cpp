@@ -5,7 +5,7 @@
 
 bool QuerySaveWebSite(COpenProject& xOpen, CUserDialogsAbs& xDialogs, CEditorTextsAbs& xEditors) {
     if (xOpen.RefuseWhileRunning(xDialogs)) return false;
-    if (!xEditors.QuerySaveLayout() || !xEditors.QuerySaveText()) return false;
+    if (!xEditors.QuerySaveEditors()) return false;
     CProjectState& project = xOpen.m_Project;
     if (!project.m_Modified || !project.m_Pages.GetWebSite()) return true;
     switch (xDialogs.AskYesNoCancel(ProgramText(txtSaveWebSite), kProductName)) {

@@ -59,6 +59,10 @@ void CScriptedDialogs::ShowMessage(const std::string& xText, const std::string& 
     if (m_WhileMessage) m_WhileMessage();
 }
 
+void CScriptedDialogs::ShowUnicodeMessage(const QString& xText, const std::string& xCaption) {
+    ShowMessage(xText.toStdString(), xCaption);
+}
+
 bool CScriptedDialogs::AskYesNo(const std::string& xText, const std::string& xCaption) {
     return Take({EDialogKind::YesNo, xText, xCaption, {}}).m_Given;
 }

@@ -35,7 +35,8 @@ enum class EDialogKind {
 /// One dialog shown.
 struct CDialogCall {
     EDialogKind m_Kind;
-    std::string m_Text;    ///< message, question or prompt; a folder chooser's start folder
+    std::string m_Text;    ///< message, question or prompt; a folder chooser's start folder (a
+                           ///< message shown as Unicode text: its UTF-8)
     std::string m_Caption; ///< caption of a message, question or text box
     CFileChoice m_Choice;  ///< what a file chooser started from
 };
@@ -68,6 +69,7 @@ public:
     std::vector<std::string> Messages() const;
 
     void ShowMessage(const std::string& xText, const std::string& xCaption) override;
+    void ShowUnicodeMessage(const QString& xText, const std::string& xCaption) override;
     bool AskYesNo(const std::string& xText, const std::string& xCaption) override;
     EAnswer AskYesNoCancel(const std::string& xText, const std::string& xCaption) override;
     std::string ChooseProjectFileToSave() override;

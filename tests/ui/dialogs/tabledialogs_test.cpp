@@ -8,6 +8,7 @@
 #include "ui/dialogs/colortablemodel.h"
 #include "ui/dialogs/fonttablemodel.h"
 #include "ui/dialogs/sitetabledialogs.h"
+#include "ui/platform/encoding.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -16,6 +17,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QToolBar>
 #include <gtest/gtest.h>
@@ -29,11 +31,6 @@ const char* const kNameRule =
 /// Runs xStep once the next modal dialog runs its event loop.
 void WhenShown(std::function<void()> xStep) {
     QTimer::singleShot(0, std::move(xStep));
-}
-
-/// The modal dialog in front.
-QDialog* Modal() {
-    return qobject_cast<QDialog*>(QApplication::activeModalWidget());
 }
 
 class TableDialogsTest : public testing::Test {
@@ -75,18 +72,12 @@ protected:
 
 } // namespace
 
-TEST_F(TableDialogsTest, FolderDialogAddsARowOnlyAfterAFolderWasChosen) {
+// The chooser's folder is taken as it gives it, relative to the target folder.
+TEST_F(TableDialogsTest, FolderDialogAddsARowForAChosenFolder) {
     CFolderDialog& dialog = m_Tables->Folders();
     CFolderTable& folders = m_Project.m_Tables.m_Folders;
     folders.m_TargetDir = "/srv/site";
     const std::size_t rows = folders.Count();
-
-    WhenShown([] {
-        Modal()->findChild<QLineEdit*>()->setText("docs");
-        Modal()->accept();
-    });
-    dialog.AddFolder();
-    EXPECT_EQ(folders.Count(), rows);
 
     m_Dialogs.AnswerFolder("/srv/site/files/docs");
     WhenShown([&] {
@@ -97,6 +88,7 @@ TEST_F(TableDialogsTest, FolderDialogAddsARowOnlyAfterAFolderWasChosen) {
         EXPECT_TRUE(select->isVisible());
         select->findChildren<QLineEdit*>()[0]->setText("docs");
         select->accept();
+        if (select->isVisible()) select->reject();
     });
     dialog.AddFolder();
     ASSERT_EQ(folders.Count(), rows + 1);
@@ -105,6 +97,42 @@ TEST_F(TableDialogsTest, FolderDialogAddsARowOnlyAfterAFolderWasChosen) {
     EXPECT_EQ(folders.Row(rows).LocalFolder, "files/docs");
     EXPECT_EQ(folders.Row(rows).WebFolder, "files/docs");
     EXPECT_EQ(dialog.View()->currentIndex().row(), static_cast<int>(rows));
+}
+
+// A folder typed instead of chosen, or over the chosen one, is taken as typed when it exists;
+// one that cannot be taken keeps the dialog open, and the user is told why.
+TEST_F(TableDialogsTest, FolderDialogTakesATypedFolderThatExists) {
+    QTemporaryDir scratch;
+    ASSERT_TRUE(QDir(scratch.path()).mkpath("site/files/docs"));
+    const std::string target = ToCp1252(scratch.path() + "/site").value();
+    CFolderDialog& dialog = m_Tables->Folders();
+    CFolderTable& folders = m_Project.m_Tables.m_Folders;
+    folders.m_TargetDir = target;
+    const std::size_t rows = folders.Count();
+    std::vector<bool> open;
+    WhenShown([&] {
+        CFolderSelectDialog* select = dialog.FolderSelect();
+        const QList<QLineEdit*> edits = select->findChildren<QLineEdit*>(); // name, local, web
+        m_Dialogs.AnswerFolder(target + "/files");
+        select->SelectFolder();
+        edits[0]->setText("docs");
+        edits[2]->setText("web/docs");
+        for (const char* typed : {"", "files/missing", "files/docs"}) {
+            edits[1]->setText(typed);
+            select->accept();
+            open.push_back(select->isVisible());
+        }
+        if (select->isVisible()) select->reject();
+    });
+    dialog.AddFolder();
+    EXPECT_EQ(open, (std::vector<bool>{true, true, false}));
+    EXPECT_EQ(Shown(), (std::vector<std::string>{
+                           target, "Please type a folder on the computer, or choose one with \"...\".",
+                           "There is no folder of this name on the computer: " + target + "/files/missing"}));
+    ASSERT_EQ(folders.Count(), rows + 1);
+    EXPECT_EQ(folders.Row(rows).Name, "docs");
+    EXPECT_EQ(folders.Row(rows).LocalFolder, "files/docs");
+    EXPECT_EQ(folders.Row(rows).WebFolder, "web/docs");
 }
 
 TEST_F(TableDialogsTest, FolderDialogTakesItsTargetFolderFromTheSiteAndSelectsLocalFolders) {

@@ -135,7 +135,8 @@ TEST(CodeEditorTest, ACharacterWindows1252CannotHoldIsRefusedAndNothingIsWritten
     EXPECT_FALSE(QFile::exists(path));
     EXPECT_TRUE(editor.isModified());
     ASSERT_EQ(dialogs.Calls().size(), 1u);
-    EXPECT_EQ(dialogs.Calls()[0].m_Text, "The text holds a character that Quillmark cannot store: U+0151");
+    EXPECT_EQ(dialogs.Calls()[0].m_Text,
+              "The text holds a character that Quillmark cannot store: \u0151\u00A0(U+0151).");
     EXPECT_EQ(dialogs.Calls()[0].m_Caption, "Error");
 }
 

@@ -91,32 +91,89 @@ TEST_F(EditorTabsTest, SaveQuestionOnLeavingChangedText) {
     EXPECT_EQ(Editor("ee_Text")->Bytes().value(), stored.toStdString());
 }
 
-// The questions before the project is given up may empty the text editor; when the project
-// stays after all, the page's text shows again from its file, and Save writes into that file.
-TEST_F(EditorTabsTest, AProjectKeptAfterItsQuestionsShowsThePagesTextAgain) {
-    const std::pair<const char*, std::function<void()>> commands[] = {
-        {"New", [&] { Find<QAction>("ac_NewWebSite")->trigger(); }},
-        {"Open", [&] { Find<QAction>("ac_OpenWebSite")->trigger(); }},
-        {"Close", [&] { m_Window->close(); }},
+// The questions before the project is given up drop nothing until the last is answered: after
+// a Cancel, or an Open whose chooser was cancelled, the text answered No is there as it was,
+// still unsaved, and Save writes it into its file.
+TEST_F(EditorTabsTest, AProjectKeptAfterItsQuestionsKeepsTheTextAnsweredNo) {
+    const auto cancelled = [&] {
+        m_Dialogs.AnswerYesNoCancel(EAnswer::No);     // the text
+        m_Dialogs.AnswerYesNoCancel(EAnswer::Cancel); // the site
+    };
+    const struct {
+        const char* Name;
+        std::function<void()> Script, Command;
+    } commands[] = {
+        {"New", cancelled, [&] { Find<QAction>("ac_NewWebSite")->trigger(); }},
+        {"Open", cancelled, [&] { Find<QAction>("ac_OpenWebSite")->trigger(); }},
+        {"Close", cancelled, [&] { m_Window->close(); }},
+        {"Open, no file chosen",
+         [&] {
+             m_Dialogs.AnswerYesNoCancel(EAnswer::No); // the text
+             m_Dialogs.AnswerYesNoCancel(EAnswer::No); // the site
+             m_Dialogs.AnswerOpenFile("");
+         },
+         [&] { Find<QAction>("ac_OpenWebSite")->trigger(); }},
     };
     Select("Home");
     ShowPageTab("ts_PageText");
-    for (const auto& [name, command] : commands) {
+    for (const auto& c : commands) {
         QTest::keyClick(Editor("ee_Text"), Qt::Key_X);
-        m_Dialogs.AnswerYesNoCancel(EAnswer::No);     // the text
-        m_Dialogs.AnswerYesNoCancel(EAnswer::Cancel); // the site
+        const std::string typed = Editor("ee_Text")->Bytes().value();
+        c.Script();
         m_Window->UpdateActions();
-        command();
-        EXPECT_EQ(Editor("ee_Text")->Bytes().value(), Bytes("texts/index.txt").toStdString()) << name;
-        EXPECT_EQ(PageTab()->objectName(), "ts_PageText") << name;
-
-        const std::size_t asked = m_Dialogs.Calls().size();
-        QTest::keyClick(Editor("ee_Text"), Qt::Key_Y);
-        m_Window->UpdateActions();
-        ToolAction("tb_Text", 9)->trigger(); // save
-        EXPECT_EQ(m_Dialogs.Calls().size(), asked) << name;
-        EXPECT_TRUE(Bytes("texts/index.txt").startsWith("y")) << name;
+        c.Command();
+        EXPECT_EQ(Editor("ee_Text")->Bytes().value(), typed) << c.Name;
+        EXPECT_TRUE(Editor("ee_Text")->isModified()) << c.Name;
+        EXPECT_EQ(PageTab()->objectName(), "ts_PageText") << c.Name;
+        EXPECT_TRUE(Modified()) << c.Name;
     }
+    const std::size_t asked = m_Dialogs.Calls().size();
+    m_Window->UpdateActions();
+    ToolAction("tb_Text", 9)->trigger(); // save
+    EXPECT_EQ(m_Dialogs.Calls().size(), asked);
+    EXPECT_TRUE(Bytes("texts/index.txt").startsWith("xxxx"));
+}
+
+class EditedTexts : public EditorTabsTest {
+protected:
+    // Types into the layout and into Home's text.
+    EditedTexts() {
+        Find<QTabWidget>("pc_Website")->setCurrentWidget(Find<QWidget>("ts_Layout"));
+        QTest::keyClick(Editor("ee_Layout"), Qt::Key_L);
+        Select("Home");
+        ShowPageTab("ts_PageText");
+        QTest::keyClick(Editor("ee_Text"), Qt::Key_X);
+        m_Layout = Editor("ee_Layout")->Bytes().value();
+        m_Text = Editor("ee_Text")->Bytes().value();
+        m_Window->UpdateActions();
+    }
+
+    std::string m_Layout, m_Text; ///< what was typed
+};
+
+// A Yes given before the Cancel stays saved; the text answered No before it is kept.
+TEST_F(EditedTexts, AYesGivenBeforeACancelStaysSavedAndANoIsKept) {
+    m_Dialogs.AnswerYesNoCancel(EAnswer::No);     // the layout
+    m_Dialogs.AnswerYesNoCancel(EAnswer::Yes);    // the text
+    m_Dialogs.AnswerYesNoCancel(EAnswer::Cancel); // the site
+    Find<QAction>("ac_NewWebSite")->trigger();
+    EXPECT_EQ(Editor("ee_Layout")->Bytes().value(), m_Layout);
+    EXPECT_TRUE(Editor("ee_Layout")->isModified());
+    EXPECT_EQ(Bytes("texts/index.txt").toStdString(), m_Text);
+    EXPECT_FALSE(Editor("ee_Text")->isModified());
+}
+
+// A run cancelled at its questions keeps what was answered No before, as New does.
+TEST_F(EditedTexts, ARunCancelledAtItsQuestionsKeepsTheTextAnsweredNo) {
+    const QByteArray layout = Bytes("layout.tpl");
+    m_Dialogs.AnswerYesNoCancel(EAnswer::No);     // the layout
+    m_Dialogs.AnswerYesNoCancel(EAnswer::Cancel); // the text
+    Find<QAction>("ac_CreateWebSite")->trigger();
+    EXPECT_EQ(Editor("ee_Layout")->Bytes().value(), m_Layout);
+    EXPECT_TRUE(Editor("ee_Layout")->isModified());
+    EXPECT_EQ(Editor("ee_Text")->Bytes().value(), m_Text);
+    EXPECT_EQ(Bytes("layout.tpl"), layout);
+    EXPECT_TRUE(m_Dialogs.Messages().empty());
 }
 
 // A click on another page, refused at the save question, leaves the highlight where the window
@@ -259,6 +316,32 @@ TEST_F(EditorTabsTest, ASaveWaitingForATextAnotherProgramKeepsLockedKeepsTheWind
               (std::vector<std::string>{waiting, waiting,
                                         "Could not write file: " + ToCp1252(path).value() + "\n" +
                                             ProgramText(txtFileInUse)}));
+}
+
+// Another program changed the page's text: a run whose Yes to saving the text meets a No to
+// writing over those changes is not done, and says so; the text stays as typed, unsaved.
+TEST_F(EditorTabsTest, ARunGivenUpAtASaveThatDidNotHappenSaysWhy) {
+    COpenedDocuments opened;
+    Select("Home");
+    ShowPageTab("ts_PageText");
+    Editor("ee_Text")->insert("typed ");
+    QFile text(Folder() + "texts/index.txt");
+    ASSERT_TRUE(text.open(QIODevice::Append));
+    text.write("Added elsewhere.\r\n");
+    text.close();
+    const QByteArray changed = Bytes("texts/index.txt");
+
+    m_Dialogs.AnswerYesNoCancel(EAnswer::Yes); // save the text
+    m_Dialogs.AnswerYesNo(false);              // over the changes on disk
+    Find<QAction>("ac_CreateWebSite")->trigger();
+    EXPECT_EQ(m_Dialogs.Messages(),
+              std::vector<std::string>{
+                  "The website was not created, as a text you chose to save before was not saved."});
+    EXPECT_EQ(Bytes("texts/index.txt"), changed);
+    EXPECT_TRUE(Editor("ee_Text")->text().startsWith("typed "));
+    EXPECT_TRUE(Editor("ee_Text")->isModified());
+    EXPECT_FALSE(QFile::exists(Folder() + "site/index.html"));
+    EXPECT_TRUE(opened.m_Paths.isEmpty());
 }
 
 // A layout named like its own page in the target folder: the site's HTML tab saves into the

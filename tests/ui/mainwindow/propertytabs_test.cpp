@@ -1,5 +1,7 @@
 #include "windowfixture.h"
 
+#include "support/restexts.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
@@ -40,8 +42,33 @@ TEST_F(MainWindowTest, ARefusedTitleShowsWhatIsKeptWhileItsRefusalIsSaid) {
     EXPECT_EQ(Tree()->currentIndex().data().toString(), "Home");
     EXPECT_EQ(m_Window->Project().Selected()->Text(), "Home");
     EXPECT_EQ(m_Dialogs.Messages(),
-              std::vector<std::string>{
-                  "The text holds characters that Quillmark cannot store: U+1F600, U+4E2D, U+0141"});
+              std::vector<std::string>{"The text holds characters that Quillmark cannot store: "
+                                       "\U0001F600\u00A0(U+1F600), \u4E2D\u00A0(U+4E2D), "
+                                       "\u0141\u00A0(U+0141)."});
+}
+
+// The refusal shows each character beside its code, in a sentence of its own language.
+TEST_F(MainWindowTest, TheRefusalShowsEachCharacterWithItsCode) {
+    const struct {
+        ELanguage Language;
+        const char* Message;
+    } cases[] = {
+        {eEnglish,
+         "The text holds characters that Quillmark cannot store: \u65E5\u00A0(U+65E5), \u672C\u00A0(U+672C), "
+         "\u8A9E\u00A0(U+8A9E), \u2713\u00A0(U+2713), \u03A9\u00A0(U+03A9) and 2 more."},
+        {eGerman, "Der Text enth\u00E4lt Zeichen, die Quillmark nicht speichern kann: \u65E5\u00A0(U+65E5), "
+                  "\u672C\u00A0(U+672C), \u8A9E\u00A0(U+8A9E), \u2713\u00A0(U+2713), \u03A9\u00A0(U+03A9) "
+                  "und 2 weitere."},
+    };
+    m_Window->OpenProject(Example());
+    QLineEdit* keywords = Find<QLineEdit>("edt_Keywords");
+    for (const auto& c : cases) {
+        g_eLanguage = c.Language;
+        keywords->setFocus();
+        keywords->insert(QString::fromUtf8("\u65E5\u672C\u8A9E\u2713\u03A9\u0100\u0101"));
+        EXPECT_EQ(m_Dialogs.Messages().back(), c.Message);
+    }
+    g_eLanguage = eEnglish;
 }
 
 TEST_F(MainWindowTest, AValueTheReaderWouldNotGiveBackIsPointedOutOnce) {
@@ -81,9 +108,45 @@ TEST_F(MainWindowTest, SaveAsIntoAnotherFolderAsksAndRebasesThePaths) {
     EXPECT_FALSE(Modified());
 }
 
+// A relative path typed into a new site stays as typed while it is edited, so that Home and
+// Delete take its first character and Ctrl+Z gives it back. It is made absolute when its editing
+// ends, or first in a command that reads it while the field keeps the focus (Ctrl+S); Ctrl+Z then
+// gives back the text as typed.
+TEST_F(MainWindowTest, ATypedPathStaysAsTypedUntilItsEditingEnds) {
+    QDir().mkpath(m_Scratch.path() + "/data/Layouts");
+    const std::string absolute = ToCp1252(m_Scratch.path() + "/data/Layouts/rel/pasted.tpl").value();
+    Find<QAction>("ac_NewWebSite")->trigger();
+    QLineEdit* layout = Find<QLineEdit>("edt_Layout");
+    // What the field shows and what the site stores.
+    const auto shownAndStored = [&] {
+        return std::pair{ToCp1252(layout->text()).value(),
+                         m_Window->Project().m_Project.m_Pages.GetWebSite()->LayoutFile};
+    };
+    const auto both = [](const std::string& xText) { return std::pair{xText, xText}; };
+    layout->setFocus();
+    layout->insert("rel/pasted.tpl"); // pasted
+    EXPECT_EQ(shownAndStored(), both("rel/pasted.tpl"));
+    QTest::keyClick(layout, Qt::Key_Home);
+    QTest::keyClick(layout, Qt::Key_Delete);
+    EXPECT_EQ(shownAndStored(), both("el/pasted.tpl"));
+    QTest::keySequence(layout, QKeySequence::Undo);
+    EXPECT_EQ(shownAndStored(), both("rel/pasted.tpl"));
+
+    emit layout->editingFinished();
+    EXPECT_EQ(shownAndStored(), both(absolute));
+    QTest::keySequence(layout, QKeySequence::Undo);
+    EXPECT_EQ(shownAndStored(), both("rel/pasted.tpl"));
+
+    m_Dialogs.AnswerProjectFile(""); // a new site's Save asks for its file
+    m_Window->UpdateActions();
+    Find<QAction>("ac_SaveWebSite")->trigger();
+    EXPECT_EQ(shownAndStored(), both(absolute));
+    EXPECT_TRUE(m_Dialogs.Messages().empty());
+}
+
 // A name typed into a new site names a file in the folder the text file's chooser starts in,
-// never one in the folder the program was started in; Save as into another folder re-bases it
-// as it re-bases a chosen one.
+// never one in the folder the program was started in; Save as into another folder, run while the
+// field keeps the focus, re-bases it as it re-bases a chosen one.
 TEST_F(MainWindowTest, ATextFileTypedIntoANewSiteKeepsNamingItsFileAfterSaveAs) {
     const QString websites = m_Scratch.path() + "/data/Websites";
     QDir().mkpath(websites);
@@ -97,7 +160,7 @@ TEST_F(MainWindowTest, ATextFileTypedIntoANewSiteKeepsNamingItsFileAfterSaveAs) 
     QLineEdit* textFile = Find<QLineEdit>("edt_TextFile");
     QTest::keyClicks(textFile, "cwdtest.txt");
     const std::string named = ToCp1252(websites + "/cwdtest.txt").value();
-    EXPECT_EQ(textFile->text(), FromCp1252(named));
+    EXPECT_EQ(textFile->text().toStdString(), "cwdtest.txt");
 
     m_Dialogs.AnswerProjectFile(ToCp1252(m_Scratch.path() + "/other/site.wst").value());
     m_Dialogs.AnswerYesNoCancel(EAnswer::Yes);
@@ -108,6 +171,7 @@ TEST_F(MainWindowTest, ATextFileTypedIntoANewSiteKeepsNamingItsFileAfterSaveAs) 
     const std::string& stored = project.m_Pages.Root()->Child(0)->WebPage()->TextFile;
     EXPECT_EQ(stored, "../data/Websites/cwdtest.txt");
     EXPECT_EQ(project.ToAbsolutePath(stored), named);
+    EXPECT_EQ(textFile->text().toStdString(), stored);
 }
 
 } // namespace

@@ -21,9 +21,11 @@ TEST(EncodingTest, ACharacterWindows1252CannotHoldIsRefusedNotReplaced) {
     EXPECT_EQ(ToCp1252(QString::fromUtf8("smile \U0001F600")), std::nullopt);
 }
 
-// Every character refused is named, once, in the order it comes; a long list ends with how
-// many more there are.
-TEST(EncodingTest, TheRefusalNamesEachCharacterThatCannotBeStored) {
+// Every character refused is shown with its code point, once, in the order it comes; a long list
+// ends with how many more there are, and the sentence with a full stop. A mark stands on a dotted
+// circle; a character that shows nothing by itself, or would move or break the text around it, is
+// named by its code point alone.
+TEST(EncodingTest, TheRefusalShowsEachCharacterThatCannotBeStored) {
     const char* const one = "The text holds a character that Quillmark cannot store: ";
     const char* const several = "The text holds characters that Quillmark cannot store: ";
     const struct {
@@ -31,20 +33,32 @@ TEST(EncodingTest, TheRefusalNamesEachCharacterThatCannotBeStored) {
         const char* Text;
         std::string Message;
     } cases[] = {
-        {eEnglish, "\U0001F600", one + std::string("U+1F600")},
-        {eEnglish, "Erd\u0151s \u0151\u0151", one + std::string("U+0151")},
-        {eEnglish, "Home \U0001F600\u4E2D\u0141", several + std::string("U+1F600, U+4E2D, U+0141")},
+        {eEnglish, "\U0001F600", one + std::string("\U0001F600\u00A0(U+1F600).")},
+        {eEnglish, "Erd\u0151s \u0151\u0151", one + std::string("\u0151\u00A0(U+0151).")},
+        {eEnglish, "Home \U0001F600\u4E2D\u0141",
+         several + std::string("\U0001F600\u00A0(U+1F600), \u4E2D\u00A0(U+4E2D), \u0141\u00A0(U+0141).")},
         {eEnglish, "\u0100\u0101\u0102\u0103\u0104",
-         several + std::string("U+0100, U+0101, U+0102, U+0103, U+0104")},
+         several +
+             std::string(
+                 "\u0100\u00A0(U+0100), \u0101\u00A0(U+0101), \u0102\u00A0(U+0102), \u0103\u00A0(U+0103), "
+                 "\u0104\u00A0(U+0104).")},
         {eEnglish, "\u0100\u0101\u0102\u0103\u0104\u0105 \u0106\u0100",
-         several + std::string("U+0100, U+0101, U+0102, U+0103, U+0104 and 2 more")},
+         several +
+             std::string(
+                 "\u0100\u00A0(U+0100), \u0101\u00A0(U+0101), \u0102\u00A0(U+0102), \u0103\u00A0(U+0103), "
+                 "\u0104\u00A0(U+0104) and 2 more.")},
+        {eEnglish, "e\u0301 \u202E\u3000\u2028\u0085",
+         several + std::string("\u25CC\u0301\u00A0(U+0301), U+202E, U+3000, U+2028, U+0085.")},
         {eGerman, "\u0100\u0101\u0102\u0103\u0104\u0105\u0106",
-         "Der Text enth\xE4lt Zeichen, die Quillmark nicht speichern kann: U+0100, U+0101, U+0102, U+0103, "
-         "U+0104 und 2 weitere"},
+         "Der Text enth\u00E4lt Zeichen, die Quillmark nicht speichern kann: \u0100\u00A0(U+0100), "
+         "\u0101\u00A0(U+0101), \u0102\u00A0(U+0102), \u0103\u00A0(U+0103), \u0104\u00A0(U+0104) und 2 "
+         "weitere."},
+        {eGerman, "\u0151",
+         "Der Text enth\u00E4lt ein Zeichen, das Quillmark nicht speichern kann: \u0151\u00A0(U+0151)."},
     };
     for (const auto& c : cases) {
         g_eLanguage = c.Language;
-        EXPECT_EQ(NotStorableMessage(QString::fromUtf8(c.Text)), c.Message) << c.Text;
+        EXPECT_EQ(NotStorableMessage(QString::fromUtf8(c.Text)).toStdString(), c.Message) << c.Text;
     }
     g_eLanguage = eEnglish;
 }
@@ -67,7 +81,7 @@ TEST(EncodingTest, TheRefusalIsShownAsAnError) {
     EXPECT_EQ(ToCp1252OrRefuse("plain", dialogs), "plain");
     ASSERT_EQ(dialogs.Calls().size(), 1u);
     EXPECT_EQ(dialogs.Calls()[0].m_Caption, "Error");
-    EXPECT_EQ(dialogs.Calls()[0].m_Text, NotStorableMessage(QString::fromUtf8("Erd\u0151s")));
+    EXPECT_EQ(dialogs.Calls()[0].m_Text, NotStorableMessage(QString::fromUtf8("Erd\u0151s")).toStdString());
 }
 
 TEST(EncodingTest, SingleLineFieldsLoseTheirLineBreaks) {

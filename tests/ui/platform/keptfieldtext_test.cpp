@@ -34,4 +34,18 @@ TEST(KeptFieldText, ReplacesTheTypedTextKeepingTheCursorsPlaceFromTheEnd) {
     }
 }
 
+// The kept text is one step of the field's undo, after what was typed before it.
+TEST(KeptFieldText, UndoGivesBackWhatWasTyped) {
+    QLineEdit field;
+    field.insert("rel/a.tpl");
+    ShowKeptText(field, "/data/Layouts/rel/a.tpl");
+    field.undo();
+    EXPECT_EQ(field.text().toStdString(), "rel/a.tpl");
+    field.undo();
+    EXPECT_EQ(field.text().toStdString(), "");
+    field.redo();
+    field.redo();
+    EXPECT_EQ(field.text().toStdString(), "/data/Layouts/rel/a.tpl");
+}
+
 } // namespace

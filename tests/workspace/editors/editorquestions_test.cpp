@@ -2,6 +2,8 @@
 
 #include "editorgroupfixture.h"
 
+#include "site/program/programtexts.h"
+
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -118,6 +120,68 @@ TEST_P(EditorQuestion, AnswerDecidesWhatHappensToTheText) {
 
 INSTANTIATE_TEST_SUITE_P(Answers, EditorQuestion, testing::ValuesIn(kQuestionCases),
                          [](const auto& xInfo) { return std::string(xInfo.param.name); });
+
+// Asked before a command that empties both editors, a No drops nothing: when a later question is
+// cancelled, every text is as it was and a Yes stays saved; the command empties them when it goes on.
+TEST_F(EditorGroupTest, TheQuestionsBeforeEmptyingBothEditorsDropNothing) {
+    const struct {
+        EAnswer Layout, Text;
+        bool Allowed;
+        const char* LayoutFile; ///< layout.tpl afterwards
+    } cases[] = {
+        {EAnswer::No, EAnswer::Cancel, false, "LAYOUT"},
+        {EAnswer::Yes, EAnswer::Cancel, false, "LAYOUT+typed"},
+        {EAnswer::No, EAnswer::No, true, "LAYOUT"},
+        {EAnswer::Cancel, EAnswer::Cancel, false, "LAYOUT"},
+    };
+    for (const auto& c : cases) {
+        m_Group.ClearEditors();
+        m_Folder.Write("layout.tpl", "LAYOUT");
+        m_Open.Select(&Node("A"));
+        ASSERT_TRUE(m_Group.LoadLayoutEditor());
+        ASSERT_TRUE(m_Group.LoadTextEditor());
+        m_Layout.Type("+typed");
+        m_Text.Type("+typed");
+        m_Dialogs.m_Answers = {c.Layout, c.Text};
+        EXPECT_EQ(m_Group.QuerySaveEditors(), c.Allowed);
+        EXPECT_EQ(m_Layout.m_Text, "LAYOUT+typed");
+        EXPECT_EQ(m_Layout.IsModified(), c.Layout != EAnswer::Yes);
+        EXPECT_EQ(m_Text.m_Text, "A text\r\n+typed");
+        EXPECT_TRUE(m_Text.IsModified());
+        EXPECT_EQ(m_Group.LayoutEditorFile(), "layout.tpl");
+        EXPECT_EQ(m_Group.TextEditorFile(), "A.txt");
+        EXPECT_EQ(m_Folder.Read("layout.tpl"), c.LayoutFile);
+        EXPECT_EQ(m_Folder.Read("A.txt"), "A text\r\n");
+    }
+}
+
+// A run stopped at its questions by a text the user chose to save that was not saved says that
+// it was not done; one stopped by Cancel, as the user chose, says nothing more.
+TEST_F(EditorGroupTest, ARunStoppedByATextLeftUnsavedSaysSo) {
+    const struct {
+        std::deque<EAnswer> Answers;
+        bool Told;
+    } cases[] = {
+        {{EAnswer::Yes, EAnswer::No}, true}, // save the text, but not over the changes on disk
+        {{EAnswer::Cancel}, false},
+    };
+    for (const auto& c : cases) {
+        m_Group.ClearEditors();
+        m_Folder.Write("A.txt", "A text\r\n");
+        m_Open.Select(&Node("A"));
+        ASSERT_TRUE(m_Group.LoadTextEditor());
+        m_Text.Type("+typed");
+        m_Folder.Write("A.txt", "changed elsewhere\r\n");
+        m_Dialogs.m_Shown.clear();
+        m_Dialogs.m_Answers = c.Answers;
+        EXPECT_FALSE(m_Group.CreateWebSite(m_Generator));
+        ASSERT_FALSE(m_Dialogs.m_Shown.empty());
+        EXPECT_EQ(m_Dialogs.m_Shown.back().text == ProgramText(txtRunNotDone), c.Told);
+        EXPECT_EQ(m_Text.m_Text, "A text\r\n+typed");
+        EXPECT_TRUE(m_Text.IsModified());
+        EXPECT_FALSE(m_Folder.Exists("out/A.html"));
+    }
+}
 
 TEST_F(EditorGroupTest, AnUnchangedEditorIsNotAskedAbout) {
     m_Open.Select(&Node("A"));

@@ -62,9 +62,10 @@ protected:
     TempFolder m_Folder;
 };
 
-// A relative path in a site without a folder is taken from where the field's chooser starts,
-// never from the folder the program was started in.
-TEST_F(TypedPaths, AreTakenFromTheFolderTheirChooserStartsIn) {
+// A relative path in a site without a folder is stored as typed while it is edited; when its
+// typing ends, it is taken from where the field's chooser starts, never from the folder the
+// program was started in.
+TEST_F(TypedPaths, AreTakenFromTheFolderTheirChooserStartsInWhenTheirTypingEnds) {
     const struct {
         EPropertyField Field;
         const char* Typed;
@@ -77,38 +78,56 @@ TEST_F(TypedPaths, AreTakenFromTheFolderTheirChooserStartsIn) {
     };
     for (const auto& c : cases) {
         ASSERT_TRUE(SetField(m_Open, c.Field, c.Typed, m_Dialogs));
-        EXPECT_EQ(FieldText(m_Open, c.Field), m_Folder.Path(c.Stored)) << c.Typed;
+        EXPECT_EQ(FieldText(m_Open, c.Field), c.Typed);
+        m_Open.m_Project.ResetModified();
+        EXPECT_TRUE(FinishPathField(m_Open, c.Field)) << c.Typed;
+        EXPECT_EQ(FieldText(m_Open, c.Field), m_Folder.Path(c.Stored));
+        EXPECT_TRUE(Modified());
+        EXPECT_FALSE(FinishPathField(m_Open, c.Field)) << "ended already";
     }
     EXPECT_TRUE(m_Dialogs.m_Shown.empty());
 }
 
 // Only a relative path the project has no folder for changes: an absolute one, one of another
-// system, a path in a saved project and a text that is no path are stored as typed.
-TEST_F(TypedPaths, OtherTextsAreStoredAsTyped) {
+// system, a path in a saved project and a text that is no path stay as typed.
+TEST_F(TypedPaths, OtherTextsStayAsTyped) {
     const struct {
         EPropertyField Field;
         const char* Typed;
     } cases[] = {
-        {F::TextFile, "/srv/texts/a.txt"},
-        {F::LayoutFile, "C:\\site\\main.tpl"},
-        {F::PageTitle, "texts/a"},
-        {F::PageDescription, "a.txt"},
+        {F::TextFile, "/srv/texts/a.txt"}, {F::LayoutFile, "C:\\site\\main.tpl"}, {F::TextFile, ""},
+        {F::PageTitle, "texts/a"},         {F::PageDescription, "a.txt"},
     };
     for (const auto& c : cases) {
         ASSERT_TRUE(SetField(m_Open, c.Field, c.Typed, m_Dialogs));
+        EXPECT_FALSE(FinishPathField(m_Open, c.Field)) << c.Typed;
         EXPECT_EQ(FieldText(m_Open, c.Field), c.Typed);
     }
     m_Open.m_Project.m_AbsBaseDir = m_Open.m_Project.m_RelBaseDir = m_Folder.Path("project");
     SetField(m_Open, F::TextFile, "texts/a.txt", m_Dialogs);
+    EXPECT_FALSE(FinishPathField(m_Open, F::TextFile));
     EXPECT_EQ(FieldText(m_Open, F::TextFile), "texts/a.txt");
 }
 
-// The text file's chooser starts beside the page's own file: a name typed over it lies beside it.
+// The text file's chooser starts beside the page's own file: a name typed over it, keystroke by
+// keystroke, lies beside it, and so does one whose start was deleted and typed anew.
 TEST_F(TypedPaths, ATextFileNameTypedOverAnotherLiesBesideIt) {
     m_Folder.Write("texts/old.txt", "");
     Page("A1").TextFile = m_Folder.Path("texts/old.txt");
-    SetField(m_Open, F::TextFile, "new.txt", m_Dialogs);
+    for (const char* typed : {"n", "ne", "new", "new.txt", "ew.txt", "w.txt", "nw.txt", "new.txt"})
+        SetField(m_Open, F::TextFile, typed, m_Dialogs);
+    EXPECT_EQ(Page("A1").TextFile, "new.txt");
+    EXPECT_TRUE(FinishPathField(m_Open, F::TextFile));
     EXPECT_EQ(Page("A1").TextFile, m_Folder.Path("texts/new.txt"));
+}
+
+// Typed over a path made absolute when its typing ended, a path starts from the same folder again.
+TEST_F(TypedPaths, AFinishedPathTypedOverIsTakenFromTheSameFolder) {
+    SetField(m_Open, F::LayoutFile, "rel/pasted.tpl", m_Dialogs);
+    FinishPathField(m_Open, F::LayoutFile);
+    SetField(m_Open, F::LayoutFile, "rel/other.tpl", m_Dialogs);
+    EXPECT_TRUE(FinishPathField(m_Open, F::LayoutFile));
+    EXPECT_EQ(Site().LayoutFile, m_Folder.Path("data/Layouts/rel/other.tpl"));
 }
 
 TEST_F(OpenProjectTest, TitlesRenameTheirNodes) {
