@@ -31,3 +31,12 @@ EFolderCase ProbeFolderCase(const std::string& xFolder) {
     ::close(file);
     return found;
 }
+
+EFolderCase FolderCaseOf(const std::string& xFolder, CFileSystemTrust& xTrust) {
+    if (xTrust.CaseByFolder()) return ProbeFolderCase(xFolder);
+    EFolderCase found = xTrust.FolderCase();
+    if (found != EFolderCase::Unprobed) return found;
+    found = ProbeFolderCase(xFolder);
+    xTrust.NoteFolderCase(found);
+    return found;
+}

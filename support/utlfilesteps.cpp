@@ -115,6 +115,10 @@ int LockFile(int xFile, int xOperation) {
     return 0;
 }
 
-bool KeepsNoLocks(int xError) {
-    return xError == ENOLCK || xError == ENOTSUP || xError == ENOSYS;
+int LockWhereKept(int xFile, int xOperation, CFileSystemTrust& xTrust) {
+    if (!xTrust.KeepsLocks()) return 0;
+    const int error = LockFile(xFile, xOperation);
+    if (error != ENOLCK && error != ENOTSUP && error != ENOSYS) return error;
+    xTrust.NoteNoLocks();
+    return 0;
 }

@@ -3,6 +3,8 @@
 /// whole copies and locks. Each step answers 0 or the errno of its failure, so that the caller can
 /// name the system's reason.
 
+#include "utlfilesystemtrust.h"
+
 #include <cstddef>
 #include <string>
 
@@ -42,6 +44,7 @@ int CopyContent(int xFrom, int xTo);
 /// after interruptions.
 int LockFile(int xFile, int xOperation);
 
-/// True for the error of a lock on a file system that keeps no locks: there no lock can tell a
-/// living writer from a dead one, nor keep two writers apart.
-bool KeepsNoLocks(int xError);
+/// LockFile on xFile, a file of the file system xTrust: 0 once held, and 0 at once where that file
+/// system keeps no locks (learned from the first lock it refused so), since there no lock can tell
+/// a living writer from a dead one, nor keep two writers apart, and the file goes unlocked.
+int LockWhereKept(int xFile, int xOperation, CFileSystemTrust& xTrust);

@@ -40,8 +40,7 @@ int CInPlaceWrite::OpenLocked() {
     for (int attempt = 0; attempt < 100; ++attempt) {
         m_File = ::open(m_Name.c_str(), O_RDWR | O_CLOEXEC);
         if (m_File < 0) return errno;
-        const int error = LockFile(m_File, LOCK_EX);
-        if (error != 0 && !KeepsNoLocks(error)) return error;
+        if (const int error = LockWhereKept(m_File, LOCK_EX, m_Trust)) return error;
         struct stat named {};
         if (::fstat(m_File, &m_Status) != 0 || ::stat(m_Name.c_str(), &named) != 0) return errno;
         if (named.st_dev == m_Status.st_dev && named.st_ino == m_Status.st_ino) return 0;
@@ -58,7 +57,7 @@ EFileStep CInPlaceWrite::KeepCopy() {
     const bool read = ReadAttributes(m_File, m_Status, attributes);
     if (read && LostByWrites(attributes)) m_Lost = attributes;
     std::string temporary;
-    m_Copy = CreateLockedFile(FolderOf(m_Name), 0600, temporary);
+    m_Copy = CreateLockedFile(FolderOf(m_Name), 0600, temporary, nullptr, &m_Trust);
     if (m_Copy < 0) {
         m_Error = errno;
         return m_Error == EACCES ? EFileStep::Folder : EFileStep::Write;

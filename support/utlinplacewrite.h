@@ -11,6 +11,7 @@
 
 #include "utlfileattributes.h"
 #include "utlfilestamp.h"
+#include "utlfilesystemtrust.h"
 #include "utlreplacefile.h"
 
 #include <optional>
@@ -21,8 +22,10 @@
 /// One write in place.
 class CInPlaceWrite {
 public:
-    /// xName: the file system name of an existing file; xDurable: synced as EFileSync::Durable.
-    CInPlaceWrite(const std::string& xName, bool xDurable) : m_Name(xName), m_Durable(xDurable) {}
+    /// xName: the file system name of an existing file; xDurable: synced as EFileSync::Durable;
+    /// xTrust: the record of its folder's file system.
+    CInPlaceWrite(const std::string& xName, bool xDurable, CFileSystemTrust& xTrust)
+        : m_Name(xName), m_Durable(xDurable), m_Trust(xTrust) {}
     /// Lets go of the locks; the copy goes unless a failure kept it.
     ~CInPlaceWrite();
     CInPlaceWrite(const CInPlaceWrite&) = delete;
@@ -55,6 +58,7 @@ private:
 
     std::string m_Name;
     bool m_Durable;
+    CFileSystemTrust& m_Trust;
     int m_File = -1;        ///< the file, open and locked
     int m_Copy = -1;        ///< the copy, open and locked while it is written
     std::string m_CopyName; ///< the copy's name once complete

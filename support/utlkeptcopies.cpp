@@ -47,14 +47,14 @@ bool IsCopyName(const std::string& xName, const std::string& xStem) {
 // or asked shows no living writer.
 enum class ELock { Free, Held, NoFile };
 
-ELock LockOf(const std::string& xName) {
+ELock LockOf(const std::string& xName, CFileSystemTrust& xTrust) {
     struct stat status {};
     const int file = ::open(xName.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (file < 0)
         return ::lstat(xName.c_str(), &status) == 0 && S_ISREG(status.st_mode) ? ELock::Free : ELock::NoFile;
     ELock lock = ELock::NoFile;
     if (::fstat(file, &status) == 0 && S_ISREG(status.st_mode))
-        lock = LockFile(file, LOCK_SH | LOCK_NB) == EWOULDBLOCK ? ELock::Held : ELock::Free;
+        lock = LockWhereKept(file, LOCK_SH | LOCK_NB, xTrust) == EWOULDBLOCK ? ELock::Held : ELock::Free;
     ::close(file);
     return lock;
 }
@@ -63,7 +63,8 @@ ELock LockOf(const std::string& xName) {
 // lets go of it only after the copy is gone, so a copy found free while its file is free too
 // belongs to no living writer.
 bool IsLeft(const std::string& xFile, const std::string& xCopy) {
-    return LockOf(xCopy) == ELock::Free && LockOf(xFile) != ELock::Held;
+    CFileSystemTrust& trust = FolderTrust(FolderOf(xCopy));
+    return LockOf(xCopy, trust) == ELock::Free && LockOf(xFile, trust) != ELock::Held;
 }
 
 std::string PathOf(const std::string& xName) {

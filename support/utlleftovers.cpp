@@ -52,24 +52,32 @@ bool StillNames(int xFolder, const char* xName, int xFile) {
     return ::fstat(xFile, &open) == 0 && Names(xFolder, xName, open);
 }
 
-// Whether the locks of the folder xFolder tell a living file from a leftover: not where a file
-// is seen under another identity through another spelling (nor where that cannot be asked), as a
-// living writer that reached the folder through another spelling holds a lock unseen here. Probed
-// once, and only once a file could go, so that a folder without leftovers costs nothing.
+// Whether the locks of the folder xFolder tell a living file from a leftover: not where the file
+// system keeps none, nor where a file is seen under another identity through another spelling (nor
+// where that cannot be asked), as a living writer that reached the folder through another spelling
+// holds a lock unseen here. Asked only once a file could go, so that a folder without leftovers
+// costs nothing.
 class CLocksProve {
 public:
     explicit CLocksProve(const std::string& xFolder) : m_Folder(xFolder) {}
     bool operator()() {
+        if (!Trust().KeepsLocks()) return false;
         if (!m_Asked) {
-            const EFolderCase found = ProbeFolderCase(m_Folder);
+            const EFolderCase found = FolderCaseOf(m_Folder, Trust());
             m_Prove = found == EFolderCase::KeepsCase || found == EFolderCase::OneFile;
             m_Asked = true;
         }
         return m_Prove;
     }
+    /// The record of the folder's file system, looked up at the first file that could go.
+    CFileSystemTrust& Trust() {
+        if (!m_Trust) m_Trust = &FolderTrust(m_Folder);
+        return *m_Trust;
+    }
 
 private:
     const std::string& m_Folder;
+    CFileSystemTrust* m_Trust = nullptr;
     bool m_Asked = false;
     bool m_Prove = false;
 };
@@ -84,7 +92,8 @@ void RemoveWhenUnlocked(int xFolder, const char* xName, CLocksProve& xLocksProve
     if (::fstatat(xFolder, xName, &status, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(status.st_mode)) return;
     const int file = ::openat(xFolder, xName, O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (file < 0) return;
-    if (::flock(file, LOCK_EX | LOCK_NB) == 0 && StillNames(xFolder, xName, file) && xLocksProve())
+    if (LockWhereKept(file, LOCK_EX | LOCK_NB, xLocksProve.Trust()) == 0 &&
+        StillNames(xFolder, xName, file) && xLocksProve())
         ::unlinkat(xFolder, xName, 0);
     ::close(file);
 }
@@ -98,14 +107,15 @@ void RemoveWhenUnlocked(int xFolder, const char* xName, CLocksProve& xLocksProve
 // checks that its name still names its file; if not, the file is gone, and it takes a fresh name.
 // Where the file system keeps no locks, no clean-up can take one either, and the file goes
 // unlocked. A lock refused for any other reason fails at once, and the file goes.
-int CreateLockedFile(const std::string& xFolder, mode_t xMode, std::string& xName, struct stat* xStatus) {
+int CreateLockedFile(const std::string& xFolder, mode_t xMode, std::string& xName, struct stat* xStatus,
+                     CFileSystemTrust* xTrust) {
     const std::string stem =
         xFolder.empty() || xFolder.back() == '/' ? xFolder + kStem : xFolder + "/" + kStem;
+    CFileSystemTrust& trust = xTrust ? *xTrust : FolderTrust(xFolder);
     for (int attempt = 0; attempt < 100; ++attempt) {
         const int file = CreateFreshFile(stem, kEnd, xMode, xName);
         if (file < 0) return -1;
-        int error = LockFile(file, LOCK_EX);
-        if (KeepsNoLocks(error)) error = 0;
+        int error = LockWhereKept(file, LOCK_EX, trust);
         struct stat status {};
         if (error == 0 && ::fstat(file, &status) != 0) error = errno;
         if (error == 0 && Names(AT_FDCWD, xName.c_str(), status)) {

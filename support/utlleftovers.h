@@ -6,6 +6,8 @@
 /// holds across PID namespaces and containers, where a process number means another process or
 /// none, and it goes when its process ends, however that ends.
 
+#include "utlfilesystemtrust.h"
+
 #include <string>
 
 #include <sys/stat.h>
@@ -16,9 +18,10 @@
 /// and locked until the descriptor and every copy of it is closed. Its descriptor with its name in
 /// xName and, where xStatus is given, its status there, or -1 with errno set, xName empty and no
 /// file left. No clean-up can take the file from its first moment on. On a file system that keeps
-/// no locks the file goes unlocked; a lock refused for another reason fails at once.
+/// no locks the file goes unlocked; a lock refused for another reason fails at once. xTrust: the
+/// record of the folder's file system where the caller holds it (FolderTrust), else looked up.
 int CreateLockedFile(const std::string& xFolder, mode_t xMode, std::string& xName,
-                     struct stat* xStatus = nullptr);
+                     struct stat* xStatus = nullptr, CFileSystemTrust* xTrust = nullptr);
 
 /// Removes from the folder xFolder (a file system name) each regular file of the temporary naming
 /// whose lock this process can take at once. Locked files, files named otherwise (among them the

@@ -14,7 +14,6 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
-#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace {
@@ -28,21 +27,14 @@ int WriteRefusal(const struct stat& xStatus) {
     return (xStatus.st_mode & S_IWUSR) == 0 ? EACCES : 0;
 }
 
-// True where a failed write may show only when the file is closed. A file system on a block device
-// (ext4, XFS, vfat) reports each at the write; one on none (NFS, SMB, FUSE) may keep it for the
-// close. tmpfs and btrfs, on none too, cost only a second descriptor.
-bool ReportsWritesAtClose(dev_t xDevice) {
-    return major(xDevice) == 0;
-}
-
 } // namespace
 
 void RemoveLeftoverReplacements(const std::string& xFolder) {
     if (!IsUnreachablePath(xFolder)) RemoveLeftovers(FileSystemName(xFolder));
 }
 
-CReplacementFile::CReplacementFile(const std::string& xPath, EFileSync xSync)
-    : m_Name(FileSystemName(xPath)), m_Sync(xSync) {
+CReplacementFile::CReplacementFile(const std::string& xPath, EFileSync xSync, CFileSystemTrust* xFolder)
+    : m_Name(FileSystemName(xPath)), m_Trust(xFolder), m_Sync(xSync) {
     Start();
 }
 
@@ -60,6 +52,7 @@ void CReplacementFile::Start() {
         Fail(EFileStep::Open, errno);
         return;
     }
+    if (!m_Trust) m_Trust = &FolderTrust(FolderOf(m_Name));
     // The file is checked under its lock, which this save holds until its rename; a write in place
     // (other names) takes the lock itself.
     if (m_CheckLoaded && exists && S_ISREG(old.st_mode) && old.st_nlink == 1) {
@@ -92,14 +85,14 @@ void CReplacementFile::Start() {
     }
     struct stat created {};
     // Beside a file, the new one has its permission bits at most (TakeAttributes).
-    m_File = CreateLockedFile(FolderOf(m_Name), exists ? old.st_mode & 0777 : 0666, m_NewName, &created);
+    m_File =
+        CreateLockedFile(FolderOf(m_Name), exists ? old.st_mode & 0777 : 0666, m_NewName, &created, m_Trust);
     if (m_File < 0) {
         Fail(exists && errno == EACCES ? EFileStep::Folder : EFileStep::Open, errno);
         return;
     }
     // Where the new file cannot have all the old one has, the old file is written in place,
     // which keeps it all.
-    m_Device = created.st_dev;
     if (exists && !TakeAttributes(created, old)) {
         Discard();
         m_InPlace = true;
@@ -112,8 +105,7 @@ int CReplacementFile::LockOld() {
     m_Lock = ::open(m_Name.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
     if (m_Lock < 0) m_Lock = ::open(m_Name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (m_Lock < 0) return errno;
-    const int error = LockFile(m_Lock, LOCK_EX);
-    return KeepsNoLocks(error) ? 0 : error;
+    return LockWhereKept(m_Lock, LOCK_EX, *m_Trust);
 }
 
 bool CReplacementFile::IsLoadedFile(bool xExists, const struct stat& xStatus) const {
@@ -137,7 +129,7 @@ bool CReplacementFile::RemakePrivate(RFileAttributes& xCreated) {
     std::remove(m_NewName.c_str());
     ::close(m_File);
     struct stat created {};
-    m_File = CreateLockedFile(FolderOf(m_Name), 0600, m_NewName, &created);
+    m_File = CreateLockedFile(FolderOf(m_Name), 0600, m_NewName, &created, m_Trust);
     if (m_File >= 0) return ReadAttributes(m_File, created, xCreated);
     m_NewName.clear();
     return false;
@@ -224,7 +216,7 @@ bool CReplacementFile::Rename() {
     // A failed write that shows only at the close must show before the rename: such a file is
     // closed first, and a second descriptor keeps its lock until the rename, so that no clean-up
     // takes it. A synced file has shown every failure already.
-    if (!durable && ReportsWritesAtClose(m_Device)) {
+    if (!durable && m_Trust->ErrorsAtClose()) {
         const int lock = ::fcntl(m_File, F_DUPFD_CLOEXEC, 0);
         if (lock < 0) return Fail(EFileStep::Write, errno);
         const int closed = ::close(m_File);
@@ -252,9 +244,11 @@ int CReplacementFile::RenameIntoPlace() {
     // Where no file was loaded, one that appeared since is never replaced, even by a save that
     // passed the check above at the same moment.
     if (m_CheckLoaded && !m_Loaded) {
+        if (!m_Trust->RefusesToReplace()) return RenameOverClaim();
         if (::renameat2(AT_FDCWD, m_NewName.c_str(), AT_FDCWD, m_Name.c_str(), RENAME_NOREPLACE) == 0)
             return 0;
         if (errno != EINVAL && errno != ENOSYS) return errno;
+        m_Trust->NoteCannotRefuse();
         return RenameOverClaim();
     }
     return ::rename(m_NewName.c_str(), m_Name.c_str()) == 0 ? 0 : errno;
@@ -279,7 +273,7 @@ int CReplacementFile::RenameOverClaim() {
 }
 
 bool CReplacementFile::WriteInPlace() {
-    CInPlaceWrite write(m_Name, m_Sync == EFileSync::Durable);
+    CInPlaceWrite write(m_Name, m_Sync == EFileSync::Durable, *m_Trust);
     if (!m_KeepPreviousAs.empty()) write.KeepCopyAs(m_KeepPreviousAs);
     const EFileStep step = write.Write(m_Pending, m_CheckLoaded ? &m_Loaded : nullptr);
     m_Pending.clear();

@@ -24,6 +24,7 @@
 
 #include "utlfileattributes.h"
 #include "utlfilestamp.h"
+#include "utlfilesystemtrust.h"
 
 #include <cstddef>
 #include <optional>
@@ -54,8 +55,11 @@ public:
     /// Starts the new content of the Windows-1252 path `xPath`. An existing file that its owner may
     /// not write (no owner's write bit) is refused as a failed write (EACCES); one this process may
     /// not write fails to open when it is written in place. A durable replacement first removes
-    /// the leftovers of ended processes from its folder (RemoveLeftoverReplacements).
-    explicit CReplacementFile(const std::string& xPath, EFileSync xSync = EFileSync::Durable);
+    /// the leftovers of ended processes from its folder (RemoveLeftoverReplacements). xFolder: the
+    /// record of the file system of the folder the file lies in (a link followed), for a caller
+    /// that writes many files there and holds it; else it is looked up (FolderTrust).
+    explicit CReplacementFile(const std::string& xPath, EFileSync xSync = EFileSync::Durable,
+                              CFileSystemTrust* xFolder = nullptr);
     /// As above, for a caller that loaded the file as `xLoaded` (none: there was no file): where
     /// the path's place holds anything else now, nothing is written and the step Changed fails.
     /// Such a replacement holds the lock (flock, waiting for it) of the file it replaces from this
@@ -137,12 +141,12 @@ private:
     std::string m_CopyName;       ///< the copy of the old file a failed write in place left beside it
     std::string m_KeepPreviousAs; ///< the name a write in place gives the copy once done (file system)
     int m_KeepPreviousError = 0;
-    int m_File = -1;                    ///< the new file while it is open
-    int m_Lock = -1;                    ///< the old file, locked while a save told what it loaded replaces it
-    dev_t m_Device = 0;                 ///< the device of the new file
-    std::string m_Pending;              ///< bytes not yet handed to the system; all of them when in place
-    std::optional<RFileStamp> m_Loaded; ///< the file as the caller loaded it
-    bool m_CheckLoaded = false;         ///< the caller said what it loaded
+    int m_File = -1; ///< the new file while it is open
+    int m_Lock = -1; ///< the old file, locked while a save told what it loaded replaces it
+    CFileSystemTrust* m_Trust = nullptr; ///< what the file system of the file's folder can be trusted with
+    std::string m_Pending;               ///< bytes not yet handed to the system; all of them when in place
+    std::optional<RFileStamp> m_Loaded;  ///< the file as the caller loaded it
+    bool m_CheckLoaded = false;          ///< the caller said what it loaded
     bool m_InPlace = false;
     std::optional<RFileAttributes> m_Old; ///< the old file's attributes, where writes take some away
     EFileStep m_FailedStep = EFileStep::None;
