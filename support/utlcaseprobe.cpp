@@ -1,6 +1,6 @@
 #include "utlcaseprobe.h"
 
-#include "utlleftovers.h"
+#include "utllockedfiles.h"
 
 #include <sys/stat.h>
 #include <unistd.h>

@@ -10,7 +10,7 @@
 
 /// Asks the folder xFolder (a file system name; empty for the current folder): a probe file is
 /// made there under a name in lower case, looked at under that name in upper case, and removed.
-/// The probe is one of the program's locked temporary files (utlleftovers.h), so that one a kill
+/// The probe is one of the program's locked temporary files (utllockedfiles.h), so that one a kill
 /// left behind goes with a later clean-up. Each call probes again.
 EFolderCase ProbeFolderCase(const std::string& xFolder);
 

@@ -54,6 +54,12 @@ bool FollowLink(std::string& xName, struct stat& xStatus) {
     return ::stat(xName.c_str(), &xStatus) == 0;
 }
 
+bool NamesFile(int xFolder, const char* xName, const struct stat& xOpen) {
+    struct stat named {};
+    return S_ISREG(xOpen.st_mode) && ::fstatat(xFolder, xName, &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+           named.st_dev == xOpen.st_dev && named.st_ino == xOpen.st_ino;
+}
+
 void SyncFolder(const std::string& xFolder) {
     const int folder = ::open(xFolder.empty() ? "." : xFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder < 0) return;

@@ -20,6 +20,10 @@ std::string FolderOf(const std::string& xName);
 /// links that lead round in a loop) where the name cannot be saved through.
 bool FollowLink(std::string& xName, struct stat& xStatus);
 
+/// True when the name xName in the folder xFolder (a descriptor, or AT_FDCWD) names the regular
+/// file whose status is xOpen, a link not followed.
+bool NamesFile(int xFolder, const char* xName, const struct stat& xOpen);
+
 /// Makes the renames in the folder xFolder (a file system name; empty for the current folder)
 /// durable; a folder that cannot be synced changes nothing.
 void SyncFolder(const std::string& xFolder);

@@ -3,7 +3,7 @@
 #include "utlfileattributes.h"
 #include "utlfilesteps.h"
 #include "utlkeptcopies.h"
-#include "utlleftovers.h"
+#include "utllockedfiles.h"
 
 #include <cerrno>
 

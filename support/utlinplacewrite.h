@@ -11,8 +11,8 @@
 
 #include "utlfileattributes.h"
 #include "utlfilestamp.h"
+#include "utlfilestep.h"
 #include "utlfilesystemtrust.h"
-#include "utlreplacefile.h"
 
 #include <optional>
 #include <string>

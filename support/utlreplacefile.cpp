@@ -7,6 +7,7 @@
 #include "utlinplacewrite.h"
 #include "utlkeptcopies.h"
 #include "utlleftovers.h"
+#include "utllockedfiles.h"
 
 #include <cerrno>
 #include <cstdio>

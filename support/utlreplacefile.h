@@ -19,11 +19,12 @@
 /// A failure midway, or a kill, leaves the copy, which nothing removes, since it may hold the only
 /// whole text; KeptCopy names it, and utlkeptcopies.h finds those that a kill left.
 ///
-/// The new file beside the old one is one of the program's locked temporary files (utlleftovers.h):
+/// The new file beside the old one is one of the program's locked temporary files (utllockedfiles.h):
 /// one that a killed process left is removed later, one of a living process never.
 
 #include "utlfileattributes.h"
 #include "utlfilestamp.h"
+#include "utlfilestep.h"
 #include "utlfilesystemtrust.h"
 
 #include <cstddef>
@@ -37,12 +38,6 @@ enum class EFileSync {
     Durable,    ///< synced before and after the rename: a file only the user can make again
     Regenerable ///< replaced as a whole, not synced: a file the program makes again (a page)
 };
-
-/// The step of a replacement that failed. Changed: the file is not the one the caller loaded;
-/// Folder: the folder of an existing file cannot be written; Copy: the copy of the old text that a
-/// write in place keeps first could not take its name beside the file (a name of the longest length
-/// leaves no room for it). After Folder and Copy the file is left as it was.
-enum class EFileStep { None, Open, Write, Replace, Changed, Folder, Copy };
 
 /// Removes from the folder `xFolder` (Windows-1252) the new files of replacements whose process has
 /// ended, as a kill during a write leaves them (RemoveLeftovers); nothing for a path this system

@@ -5,6 +5,7 @@
 #include "support/utlfilename.h"
 #include "support/utlfilesteps.h"
 #include "support/utlleftovers.h"
+#include "support/utllockedfiles.h"
 #include "support/utlreplacefile.h"
 
 #include <cerrno>

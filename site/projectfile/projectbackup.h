@@ -14,7 +14,7 @@ class CProjectBackup {
 public:
     /// Keeps a copy of the file `xPath` (Windows-1252; the file a link names), when it exists,
     /// beside it as one of the
-    /// program's locked temporary files (utlleftovers.h), with its permissions and, where the
+    /// program's locked temporary files (utllockedfiles.h), with its permissions and, where the
     /// system permits, its owner and group. Such files left by saves whose process was killed are
     /// removed first; files a person named stay, whatever their name. Where `xFile`, the started
     /// replacement of that file, writes it in place, its copy is to become the backup instead.
