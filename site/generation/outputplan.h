@@ -5,7 +5,7 @@
 /// which another program, or another run of this one, may replace meanwhile; the sources, which no
 /// run replaces, are found by their identity too (CStableFiles).
 
-#include "site/generation/foldercase.h"
+#include "site/files/foldercase.h"
 #include "site/model/projectstate.h"
 
 #include <string>

@@ -1,8 +1,8 @@
 #include "site/generation/sitegenerator.h"
 
 #include "runtime/CLW_Message.h"
+#include "site/files/samefile.h"
 #include "site/generation/crlffile.h"
-#include "site/generation/samefile.h"
 #include "site/model/reachablepaths.h"
 #include "site/pages/pagehead.h"
 #include "site/pages/pagewriter.h"

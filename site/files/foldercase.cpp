@@ -1,4 +1,4 @@
-#include "site/generation/foldercase.h"
+#include "site/files/foldercase.h"
 
 #include "runtime/Cp1252Regex.h"
 #include "support/utlcaseprobe.h"
