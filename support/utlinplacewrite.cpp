@@ -1,6 +1,7 @@
 #include "utlinplacewrite.h"
 
 #include "utlfileattributes.h"
+#include "utlfilecopy.h"
 #include "utlfilesteps.h"
 #include "utlkeptcopies.h"
 #include "utllockedfiles.h"
@@ -27,10 +28,8 @@ EFileStep CInPlaceWrite::Write(const std::string& xText, const std::optional<RFi
     m_Done = true;
     GiveBackLost();
     // Still under the lock, so that no reader finds the copy free before it is renamed.
-    if (!m_KeepAs.empty() && ::rename(m_CopyName.c_str(), m_KeepAs.c_str()) == 0)
+    if (!m_KeepAs.empty() && (m_KeepAsError = NameBackup(m_CopyName, m_KeepAs, m_Durable)) == 0)
         m_CopyName.clear();
-    else if (!m_KeepAs.empty())
-        m_KeepAsError = errno;
     return EFileStep::None;
 }
 
@@ -57,21 +56,17 @@ EFileStep CInPlaceWrite::KeepCopy() {
     const bool read = ReadAttributes(m_File, m_Status, attributes);
     if (read && LostByWrites(attributes)) m_Lost = attributes;
     std::string temporary;
-    m_Copy = CreateLockedFile(FolderOf(m_Name), 0600, temporary, nullptr, &m_Trust);
+    m_Copy =
+        CopyBeside(m_File, read ? &attributes : nullptr, FolderOf(m_Name), m_Durable, m_Trust, temporary);
     if (m_Copy < 0) {
         m_Error = errno;
         return m_Error == EACCES ? EFileStep::Folder : EFileStep::Write;
     }
-    if (read) GiveAttributesOrKeepPrivate(m_Copy, attributes); // else it stays its maker's alone
-    EFileStep step = EFileStep::Write;
-    m_Error = CopyContent(m_File, m_Copy);
-    if (m_Error == 0 && m_Durable && ::fsync(m_Copy) != 0) m_Error = errno;
-    if (m_Error == 0 && (m_Error = NameCopy(temporary)) != 0) step = EFileStep::Copy;
-    if (m_Error != 0) {
+    if ((m_Error = NameCopy(temporary)) != 0) {
         ::unlink(temporary.c_str());
         ::close(m_Copy);
         m_Copy = -1;
-        return step;
+        return EFileStep::Copy;
     }
     if (m_Durable) SyncFolder(FolderOf(m_Name));
     return EFileStep::None;

@@ -1,6 +1,7 @@
 #include "utlreplacefile.h"
 
 #include "utlfileattributes.h"
+#include "utlfilecopy.h"
 #include "utlfilename.h"
 #include "utlfilesteps.h"
 #include "utlfilesystem.h"
@@ -34,18 +35,19 @@ void RemoveLeftoverReplacements(const std::string& xFolder) {
     if (!IsUnreachablePath(xFolder)) RemoveLeftovers(FileSystemName(xFolder));
 }
 
-CReplacementFile::CReplacementFile(const std::string& xPath, EFileSync xSync, CFileSystemTrust* xFolder)
+CReplacementFile::CReplacementFile(const std::string& xPath, EFileSync xSync, CFileSystemTrust* xFolder,
+                                   TBackupName xBackupName)
     : m_Name(FileSystemName(xPath)), m_Trust(xFolder), m_Sync(xSync) {
-    Start();
+    Start(xBackupName);
 }
 
 CReplacementFile::CReplacementFile(const std::string& xPath, const std::optional<RFileStamp>& xLoaded,
-                                   EFileSync xSync)
+                                   EFileSync xSync, TBackupName xBackupName)
     : m_Name(FileSystemName(xPath)), m_Loaded(xLoaded), m_CheckLoaded(true), m_Sync(xSync) {
-    Start();
+    Start(xBackupName);
 }
 
-void CReplacementFile::Start() {
+void CReplacementFile::Start(TBackupName xBackupName) {
     struct stat old {};
     bool exists = FollowLink(m_Name, old);
     // A name that cannot be saved through (links in a loop) is refused as the system says.
@@ -78,6 +80,7 @@ void CReplacementFile::Start() {
         return;
     }
     if (m_Sync == EFileSync::Durable) RemoveLeftovers(FolderOf(m_Name));
+    if (exists && xBackupName) m_Backup = xBackupName(m_Name);
     m_InPlace = exists && old.st_nlink > 1;
     // A write in place takes the file's lock itself.
     if (m_InPlace) {
@@ -158,8 +161,12 @@ bool CReplacementFile::Write(std::string&& xText) {
 
 bool CReplacementFile::Commit() {
     if (m_FailedStep != EFileStep::None) return false;
+    // A folder in the backup's place could not be replaced by it.
+    struct stat backup {};
+    if (!m_Backup.empty() && ::stat(m_Backup.c_str(), &backup) == 0 && S_ISDIR(backup.st_mode))
+        return Fail(EFileStep::Backup, EISDIR);
     if (m_InPlace) return WriteInPlace();
-    return m_Old ? WriteOutKeepingAttributes() : WriteOut() && Rename();
+    return m_Old ? WriteOutKeepingAttributes() : WriteOut() && KeepBackup() && Rename();
 }
 
 std::string CReplacementFile::FailureReason() const {
@@ -169,6 +176,12 @@ std::string CReplacementFile::FailureReason() const {
 std::string CReplacementFile::KeptCopy() const {
     std::string path = m_CopyName;
     PathFromFileSystem(m_CopyName, path);
+    return path;
+}
+
+std::string CReplacementFile::BackupPath() const {
+    std::string path = m_Backup;
+    PathFromFileSystem(m_Backup, path);
     return path;
 }
 
@@ -205,10 +218,26 @@ bool CReplacementFile::WriteOutKeepingAttributes() {
     if (::fstat(m_File, &written) == 0 && ReadAttributes(m_File, written, now) &&
         GiveAttributes(m_File, now, *m_Old)) {
         m_Pending.clear();
-        return Rename();
+        return KeepBackup() && Rename();
     }
     Discard();
     return WriteInPlace();
+}
+
+// The lock a save that loaded the file holds keeps other saves from changing it while it is copied.
+bool CReplacementFile::KeepBackup() {
+    if (m_Backup.empty()) return true;
+    const int old =
+        m_Lock >= 0 ? ::fcntl(m_Lock, F_DUPFD_CLOEXEC, 0) : ::open(m_Name.c_str(), O_RDONLY | O_CLOEXEC);
+    if (old < 0 || ::lseek(old, 0, SEEK_SET) != 0) return Fail(EFileStep::Backup, errno);
+    struct stat status {};
+    RFileAttributes attributes;
+    const bool read = ::fstat(old, &status) == 0 && ReadAttributes(old, status, attributes);
+    m_BackupFile = CopyBeside(old, read ? &attributes : nullptr, FolderOf(m_Backup),
+                              m_Sync == EFileSync::Durable, *m_Trust, m_BackupCopy);
+    const int error = errno;
+    ::close(old);
+    return m_BackupFile >= 0 || Fail(EFileStep::Backup, error);
 }
 
 bool CReplacementFile::Rename() {
@@ -236,6 +265,9 @@ bool CReplacementFile::Rename() {
         return Fail(EFileStep::Replace, error);
     m_Written = StampOf(written);
     m_NewName.clear();
+    // Still under the lock; one sync of the folder below makes both names durable.
+    if (!m_BackupCopy.empty() && (m_BackupError = NameBackup(m_BackupCopy, m_Backup, false)) == 0)
+        m_BackupCopy.clear();
     Discard();
     if (durable) SyncFolder(FolderOf(m_Name));
     return true;
@@ -275,7 +307,7 @@ int CReplacementFile::RenameOverClaim() {
 
 bool CReplacementFile::WriteInPlace() {
     CInPlaceWrite write(m_Name, m_Sync == EFileSync::Durable, *m_Trust);
-    if (!m_KeepPreviousAs.empty()) write.KeepCopyAs(m_KeepPreviousAs);
+    if (!m_Backup.empty()) write.KeepCopyAs(m_Backup);
     const EFileStep step = write.Write(m_Pending, m_CheckLoaded ? &m_Loaded : nullptr);
     m_Pending.clear();
     // Done with, as after a rename: a further commit fails instead of writing the file again.
@@ -287,13 +319,18 @@ bool CReplacementFile::WriteInPlace() {
         return Fail(step, write.Error());
     }
     m_Written = StampOf(write.Written());
-    m_KeepPreviousError = write.KeepAsError();
+    m_BackupError = write.KeepAsError();
     return true;
 }
 
 void CReplacementFile::Discard() {
     if (!m_NewName.empty()) std::remove(m_NewName.c_str());
     m_NewName.clear();
+    // The copy for the backup goes while still locked, so that no clean-up finds it free in between.
+    if (!m_BackupCopy.empty()) std::remove(m_BackupCopy.c_str());
+    m_BackupCopy.clear();
+    if (m_BackupFile >= 0) ::close(m_BackupFile);
+    m_BackupFile = -1;
     if (m_File >= 0) ::close(m_File);
     m_File = -1;
     if (m_Lock >= 0) ::close(m_Lock);

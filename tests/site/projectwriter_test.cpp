@@ -1,6 +1,5 @@
 #include "fakedialogs.h"
 #include "projectfixtures.h"
-#include "site/projectfile/projectbackup.h"
 #include "site/projectfile/projectfilenames.h"
 #include "site/projectfile/projectwriter.h"
 #include "support/utlreplacefile.h"
@@ -11,6 +10,10 @@
 #include "tests/common/temppath.h"
 
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -184,6 +187,38 @@ TEST_F(ProjectWriter, AnotherFileIsRefusedBeforeItsBackupIsAskedAbout) {
     EXPECT_TRUE(m_Project.m_Modified);
 }
 
+// While the backup question is open the save holds nothing of the file: another save of it (a second
+// window) takes its lock at once and saves. A Yes then saves again over the file loaded only, and
+// finds the other save's file there instead.
+TEST_F(ProjectWriter, TheBackupQuestionKeepsNoOtherSaveWaiting) {
+    const std::string path = Path("site.wst");
+    WriteFile(path, "previous");
+    fs::create_directories(m_Dir / "site.bak" / "blocker");
+    RKnownFile known{FileStampOf(path)};
+    bool lockFree = false;
+    bool otherSaved = false;
+    m_Dialogs.m_WhileAsked = [&] {
+        const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        lockFree = ::flock(file, LOCK_EX | LOCK_NB) == 0;
+        ::close(file);
+        if (!lockFree) return; // a second save would wait for this one for ever
+        CProjectState other;
+        FillProject(other);
+        other.m_Pages.GetWebSite()->Title = "Other window";
+        CFakeDialogs dialogs;
+        dialogs.m_Answers = {EAnswer::Yes};
+        RKnownFile otherKnown{FileStampOf(path)};
+        otherSaved = WriteWebSite(other, dialogs, path, &otherKnown);
+    };
+    m_Dialogs.m_Answers = {EAnswer::Yes};
+    EXPECT_FALSE(WriteWebSite(m_Project, m_Dialogs, path, &known));
+    EXPECT_TRUE(lockFree) << "the save held the file's lock while it asked";
+    EXPECT_TRUE(otherSaved);
+    EXPECT_TRUE(known.Changed) << "the Yes found the other save's file";
+    EXPECT_NE(ReadBytes(path).find("WEBSITE_TITLE = Other window"), std::string::npos);
+    EXPECT_TRUE(m_Project.m_Modified);
+}
+
 TEST_F(ProjectWriter, FailedBackupAnsweredYesWritesOverTheOldFile) {
     const std::string path = Path("site.wst");
     WriteFile(path, "previous");
@@ -340,9 +375,8 @@ TEST_F(ProjectWriter, SaveRemovesWhatKilledSavesLeft) {
 TEST_F(ProjectWriter, ASaveInAnotherPidNamespaceLeavesASaveInProgressWhole) {
     const std::string path = Path("site.wst");
     WriteFile(path, "previous");
-    CReplacementFile file(path);
-    CProjectBackup backup(path, file);
-    ASSERT_TRUE(backup.IsReady() && file.Write("new", 3));
+    CReplacementFile file(path, EFileSync::Durable, nullptr, BackupFileName);
+    ASSERT_TRUE(file.Write("new", 3));
     const std::optional<bool> other = RunInOwnPidNamespace([&] {
         CFakeDialogs dialogs;
         return WriteWebSite(m_Project, dialogs, Path("other.wst"));
@@ -350,7 +384,6 @@ TEST_F(ProjectWriter, ASaveInAnotherPidNamespaceLeavesASaveInProgressWhole) {
     if (!other) GTEST_SKIP() << kNoPidNamespace;
     EXPECT_TRUE(*other);
     EXPECT_TRUE(file.Commit()) << file.FailureReason();
-    backup.Complete();
     EXPECT_EQ(ReadBytes(path), "new");
     EXPECT_EQ(ReadBytes(Path("site.bak")), "previous");
 }
