@@ -17,12 +17,15 @@ CInPlaceWrite::~CInPlaceWrite() {
     if (m_Copy >= 0 && !m_CopyName.empty() && (m_Done || !m_Changed)) ::unlink(m_CopyName.c_str());
     if (m_Copy >= 0) ::close(m_Copy);
     if (m_File >= 0) ::close(m_File);
+    if (m_Lock >= 0) ::close(m_Lock);
 }
 
 EFileStep CInPlaceWrite::Write(const std::string& xText, const std::optional<RFileStamp>* xLoaded) {
     if ((m_Error = OpenLocked()) != 0) return EFileStep::Open;
     // A writer that waited for the lock finds the file as the one before it left it.
-    if (xLoaded && *xLoaded != StampOf(m_Status)) return EFileStep::Changed;
+    if (xLoaded && !(*xLoaded && IsUnchanged(**xLoaded, StampOf(m_Status), m_Trust)))
+        return EFileStep::Changed;
+    if ((m_Error = OpenForWriting()) != 0) return EFileStep::Open;
     if (const EFileStep step = KeepCopy(); step != EFileStep::None) return step;
     if ((m_Error = Overwrite(xText)) != 0) return EFileStep::Write;
     m_Done = true;
@@ -34,19 +37,34 @@ EFileStep CInPlaceWrite::Write(const std::string& xText, const std::optional<RFi
 }
 
 // Opens the file and waits for its lock; the status under the lock in m_Status. A file that took
-// the name while this writer waited is the one written.
+// the name while this writer waited is the one written. It is opened for reading, as a file opened
+// for writing is copied up from an overlay's lower layer, with a new change time, before it is
+// known to be the one loaded; for writing only where the file system grants an exclusive lock on
+// such a file alone (NFS).
 int CInPlaceWrite::OpenLocked() {
     for (int attempt = 0; attempt < 100; ++attempt) {
-        m_File = ::open(m_Name.c_str(), O_RDWR | O_CLOEXEC);
-        if (m_File < 0) return errno;
-        if (const int error = LockWhereKept(m_File, LOCK_EX, m_Trust)) return error;
+        m_Lock = ::open(m_Name.c_str(), O_RDONLY | O_CLOEXEC);
+        if (m_Lock < 0) return errno;
+        int error = LockWhereKept(m_Lock, LOCK_EX, m_Trust);
+        if (error == EBADF) {
+            ::close(m_Lock);
+            m_Lock = ::open(m_Name.c_str(), O_RDWR | O_CLOEXEC);
+            error = m_Lock < 0 ? errno : LockWhereKept(m_Lock, LOCK_EX, m_Trust);
+        }
+        if (error != 0) return error;
         struct stat named {};
-        if (::fstat(m_File, &m_Status) != 0 || ::stat(m_Name.c_str(), &named) != 0) return errno;
+        if (::fstat(m_Lock, &m_Status) != 0 || ::stat(m_Name.c_str(), &named) != 0) return errno;
         if (named.st_dev == m_Status.st_dev && named.st_ino == m_Status.st_ino) return 0;
-        ::close(m_File);
-        m_File = -1;
+        ::close(m_Lock);
+        m_Lock = -1;
     }
     return EAGAIN;
+}
+
+// The file under its lock, opened again for writing.
+int CInPlaceWrite::OpenForWriting() {
+    m_File = ::open(m_Name.c_str(), O_RDWR | O_CLOEXEC);
+    return m_File < 0 || ::fstat(m_File, &m_Status) != 0 ? errno : 0;
 }
 
 // Copies the old text beside the file as one of the program's temporary files, so that a kill

@@ -49,6 +49,7 @@ public:
 
 private:
     int OpenLocked();
+    int OpenForWriting();
     /// The step that failed, None when the copy stands under its name; the errno in m_Error.
     EFileStep KeepCopy();
     int NameCopy(const std::string& xTemporary);
@@ -59,7 +60,8 @@ private:
     std::string m_Name;
     bool m_Durable;
     CFileSystemTrust& m_Trust;
-    int m_File = -1;        ///< the file, open and locked
+    int m_Lock = -1;        ///< the file, open and locked
+    int m_File = -1;        ///< the file, open for writing once known to be the one loaded
     int m_Copy = -1;        ///< the copy, open and locked while it is written
     std::string m_CopyName; ///< the copy's name once complete
     std::string m_KeepAs;   ///< the name the copy takes once the file is whole; empty: it goes

@@ -104,16 +104,20 @@ void CReplacementFile::Start(TBackupName xBackupName) {
 }
 
 int CReplacementFile::LockOld() {
-    // Opened for writing where it can be, as NFS grants an exclusive lock only on such a file; a
-    // program that runs (ETXTBSY) can be replaced, not written.
-    m_Lock = ::open(m_Name.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
-    if (m_Lock < 0) m_Lock = ::open(m_Name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    // Opened for reading, as a file opened for writing is copied up from an overlay's lower layer,
+    // with a new change time; for writing only where the file system grants an exclusive lock on
+    // such a file alone (NFS).
+    m_Lock = ::open(m_Name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (m_Lock < 0) return errno;
-    return LockWhereKept(m_Lock, LOCK_EX, *m_Trust);
+    const int error = LockWhereKept(m_Lock, LOCK_EX, *m_Trust);
+    if (error != EBADF) return error;
+    ::close(m_Lock);
+    m_Lock = ::open(m_Name.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+    return m_Lock < 0 ? errno : LockWhereKept(m_Lock, LOCK_EX, *m_Trust);
 }
 
 bool CReplacementFile::IsLoadedFile(bool xExists, const struct stat& xStatus) const {
-    return xExists ? m_Loaded == StampOf(xStatus) : !m_Loaded;
+    return xExists ? m_Loaded && IsUnchanged(*m_Loaded, StampOf(xStatus), *m_Trust) : !m_Loaded;
 }
 
 bool CReplacementFile::TakeAttributes(const struct stat& xCreated, const struct stat& xOld) {
@@ -253,8 +257,6 @@ bool CReplacementFile::Rename() {
         m_File = lock;
         if (closed != 0) return Fail(EFileStep::Write, errno);
     }
-    struct stat written {};
-    if (::fstat(m_File, &written) != 0) return Fail(EFileStep::Write, errno);
     // Under the old file's lock no other save replaces it; a writer that takes no lock may have.
     struct stat now {};
     if (m_CheckLoaded && !IsLoadedFile(::stat(m_Name.c_str(), &now) == 0, now))
@@ -263,7 +265,10 @@ bool CReplacementFile::Rename() {
         return Fail(EFileStep::Changed, 0);
     else if (error != 0)
         return Fail(EFileStep::Replace, error);
-    m_Written = StampOf(written);
+    // Stamped once in place, as a rename changes the file's change time, and on a FUSE view of a
+    // stick its modification time too.
+    struct stat written {};
+    if (::fstat(m_File, &written) == 0) m_Written = StampOf(written);
     m_NewName.clear();
     // Still under the lock; one sync of the folder below makes both names durable.
     if (!m_BackupCopy.empty() && (m_BackupError = NameBackup(m_BackupCopy, m_Backup, false)) == 0)

@@ -1,3 +1,4 @@
+#include "ExfatFolder.h"
 #include "fakedialogs.h"
 #include "projectfixtures.h"
 #include "site/projectfile/projectfilenames.h"
@@ -5,6 +6,7 @@
 #include "support/utlreplacefile.h"
 #include "tests/common/endedprocess.h"
 #include "tests/common/filesizelimit.h"
+#include "tests/common/forgetinodes.h"
 #include "tests/common/otherowner.h"
 #include "tests/common/pidnamespace.h"
 #include "tests/common/temppath.h"
@@ -217,6 +219,29 @@ TEST_F(ProjectWriter, TheBackupQuestionKeepsNoOtherSaveWaiting) {
     EXPECT_TRUE(known.Changed) << "the Yes found the other save's file";
     EXPECT_NE(ReadBytes(path).find("WEBSITE_TITLE = Other window"), std::string::npos);
     EXPECT_TRUE(m_Project.m_Modified);
+}
+
+// On a USB stick through FUSE the project file is numbered anew once the kernel forgot it: no change
+// on disk, and the save of the project loaded from there writes it, its backup made.
+TEST_F(ProjectWriter, OnAStickAFileTheKernelForgotIsNoChangeOnDisk) {
+    const ExfatFolder stick;
+    if (!stick.Reason().empty()) GTEST_SKIP() << "no exFAT folder: " << stick.Reason();
+    const std::string path = stick.Path("site.wst");
+    stick.Write("site.wst", "previous");
+    RKnownFile known{FileStampOf(path)};
+    for (const char* title : {"First", "Second"}) {
+        const auto loaded = known.Stamp;
+        if (const std::string why =
+                ForgetInodesUntil([&] { return FileStampOf(path)->Number != loaded->Number; });
+            !why.empty())
+            GTEST_SKIP() << why;
+        m_Project.m_Pages.GetWebSite()->Title = title;
+        EXPECT_TRUE(WriteWebSite(m_Project, m_Dialogs, path, &known)) << title;
+        EXPECT_FALSE(known.Changed) << title;
+    }
+    EXPECT_NE(stick.Read("site.wst").find("WEBSITE_TITLE = Second"), std::string::npos);
+    EXPECT_NE(stick.Read("site.bak").find("WEBSITE_TITLE = First"), std::string::npos);
+    EXPECT_TRUE(m_Dialogs.m_Shown.empty());
 }
 
 TEST_F(ProjectWriter, FailedBackupAnsweredYesWritesOverTheOldFile) {

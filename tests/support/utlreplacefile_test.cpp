@@ -4,7 +4,9 @@
 #include "tests/common/endedprocess.h"
 #include "tests/common/failingcalls.h"
 #include "tests/common/filesizelimit.h"
+#include "tests/common/forgetinodes.h"
 #include "tests/common/otherowner.h"
+#include "tests/common/overlayfolder.h"
 #include "tests/common/pidnamespace.h"
 #include "tests/common/temppath.h"
 #include "tests/common/vfatfolder.h"
@@ -393,6 +395,50 @@ TEST_F(ReplacementFileTest, SaveOverAFileChangedSinceItWasLoadedIsRefused) {
         EXPECT_EQ(Read("page.txt"), "mine");
         EXPECT_EQ(file.WrittenStamp(), FileStampOf(Path("page.txt"))) << linked;
         EXPECT_EQ(Entries(), linked ? 2 : 1);
+    }
+}
+
+// A USB stick through FUSE numbers a file anew once the kernel forgot its inode, as memory pressure
+// makes it: a save over the file loaded before is no change on disk, whether it renames or writes
+// in place. A change by another program still is one.
+TEST_F(ReplacementFileTest, AFileTheKernelForgotIsNoChangeOnAStick) {
+    const VfatFolder stick(m_Dir);
+    if (!stick.Reason().empty()) GTEST_SKIP() << "no vfat folder: " << stick.Reason();
+    const std::string page = stick.Path("page.txt");
+    std::ofstream(page) << "loaded";
+    for (const std::string text : {"saved once", "saved again"}) {
+        const auto loaded = FileStampOf(page);
+        if (const std::string why =
+                ForgetInodesUntil([&] { return FileStampOf(page)->Number != loaded->Number; });
+            !why.empty())
+            GTEST_SKIP() << why;
+        CReplacementFile file(page, loaded);
+        EXPECT_TRUE(file.Write(text.data(), text.size()) && file.Commit())
+            << text << ": step " << int(file.FailedStep());
+    }
+    const auto loaded = FileStampOf(page);
+    std::ofstream(page) << "changed elsewhere, and longer";
+    ASSERT_TRUE(ForgetInodes().empty());
+    CReplacementFile refused(page, loaded);
+    EXPECT_FALSE(refused.Write("mine", 4) && refused.Commit());
+    EXPECT_EQ(refused.FailedStep(), EFileStep::Changed);
+}
+
+// An overlay copies a file of its lower layer up at its first write; one with other names there
+// gets a new number doing so. The first save of such a file is no change on disk, and it writes
+// the file in place, as it has other names; nor is the save of a file with one name, replaced.
+TEST_F(ReplacementFileTest, AFileOfAnOverlaysLowerLayerIsNoChange) {
+    OverlayFolder overlay(m_Dir);
+    std::ofstream(overlay.Lower("page.txt")) << "lower";
+    fs::create_hard_link(overlay.Lower("page.txt"), overlay.Lower("link.txt"));
+    std::ofstream(overlay.Lower("solo.txt")) << "lower";
+    if (!overlay.Mount()) GTEST_SKIP() << "no overlay: " << overlay.Reason();
+    for (const char* name : {"page.txt", "solo.txt"}) {
+        const std::string path = overlay.Path(name);
+        CReplacementFile file(path, FileStampOf(path));
+        EXPECT_TRUE(file.Write("saved", 5) && file.Commit()) << name << ": step " << int(file.FailedStep());
+        std::ifstream in(path);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "saved") << name;
     }
 }
 
