@@ -208,6 +208,7 @@ const char* const s_English[] = {
     /* 196 */ " and %s more",
     /* 197 */ "The file is written in place, which needs a copy of its previous content beside it first, and that copy could not be made. The file is unchanged.",
     /* 198 */ "The website is saved, but its previous file could not be kept as its backup: ",
+    /* 199 */ "The file is mounted over its name from elsewhere, as a container's volume is, so this copy lies beside the mount point, in a folder that may not outlive the container. The mount point: ",
 };
 
 const char* const s_German[] = {
@@ -410,6 +411,7 @@ const char* const s_German[] = {
     /* 196 */ " und %s weitere",
     /* 197 */ "Die Datei wird an Ort und Stelle geschrieben, wof\xFCr zuerst eine Kopie ihres bisherigen Inhalts daneben angelegt werden muss, und diese Kopie lie\xDF sich nicht anlegen. Die Datei ist unver\xE4ndert.",
     /* 198 */ "Die Website ist gespeichert, aber ihre vorige Datei lie\xDF sich nicht als Sicherung aufbewahren: ",
+    /* 199 */ "Die Datei ist von anderswo \xFC" "ber ihren Namen eingeh\xE4ngt, wie das Volume eines Containers, daher liegt diese Kopie neben dem Einh\xE4ngepunkt, in einem Ordner, der den Container vielleicht nicht \xFC" "berdauert. Der Einh\xE4ngepunkt: ",
 };
 // clang-format on
 

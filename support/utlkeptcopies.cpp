@@ -94,7 +94,7 @@ void Collect(const std::string& xFolder, const std::string& xName, const std::ve
          at != xCopies.end() && at->compare(0, stem.size(), stem) == 0; ++at) {
         const std::string copy = xFolder + *at;
         if (IsCopyName(*at, stem) && IsLeft(file, copy) && FirstNaming(copy))
-            xFound.push_back({PathOf(file), PathOf(copy)});
+            xFound.push_back({PathOf(file), PathOf(copy), IsMountedOver(file)});
     }
 }
 
@@ -103,6 +103,12 @@ std::string NameInFolder(const std::string& xName) {
 }
 
 } // namespace
+
+bool IsMountedOver(const std::string& xName) {
+    struct statx status {};
+    return ::statx(AT_FDCWD, xName.c_str(), 0, 0, &status) == 0 &&
+           (status.stx_attributes & status.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT) != 0;
+}
 
 std::string KeptCopyStem(const std::string& xName) {
     return xName + kCopyMark;

@@ -22,6 +22,19 @@ namespace {
 
 constexpr std::size_t kChunk = 1 << 16;
 
+// Reads the whole file open as xFile into xText; 0 or the errno.
+int ReadAll(int xFile, std::string& xText) {
+    char buffer[kChunk];
+    for (off_t at = 0;;) {
+        const ssize_t read = ::pread(xFile, buffer, sizeof buffer, at);
+        if (read < 0 && errno == EINTR) continue;
+        if (read < 0) return errno;
+        if (read == 0) return 0;
+        xText.append(buffer, static_cast<std::size_t>(read));
+        at += read;
+    }
+}
+
 // A file its owner may not write is not replaced behind the owner's back. Whether this process
 // may write it needs no asking: a new file takes the old one's owner only for its owner or root,
 // and any other writer is left to write in place, which the system refuses where it must.
@@ -263,6 +276,8 @@ bool CReplacementFile::Rename() {
         return Fail(EFileStep::Changed, 0);
     if (const int error = RenameIntoPlace(); error == EEXIST)
         return Fail(EFileStep::Changed, 0);
+    else if (error == EBUSY)
+        return WriteOverMount();
     else if (error != 0)
         return Fail(EFileStep::Replace, error);
     // Stamped once in place, as a rename changes the file's change time, and on a FUSE view of a
@@ -310,6 +325,18 @@ int CReplacementFile::RenameOverClaim() {
     return error;
 }
 
+// A file mounted over its name (a container's volume of one file) cannot be renamed over: it is
+// written in place, as a file with other names is, with the text the new file holds. The new file
+// goes first, and with it the lock this save holds, as the write in place locks the file itself
+// and would wait for that lock for ever.
+bool CReplacementFile::WriteOverMount() {
+    std::string text;
+    if (const int error = ReadAll(m_File, text)) return Fail(EFileStep::Write, error);
+    Discard();
+    m_Pending = std::move(text);
+    return WriteInPlace();
+}
+
 bool CReplacementFile::WriteInPlace() {
     CInPlaceWrite write(m_Name, m_Sync == EFileSync::Durable, *m_Trust);
     if (!m_Backup.empty()) write.KeepCopyAs(m_Backup);
@@ -321,6 +348,7 @@ bool CReplacementFile::WriteInPlace() {
         // The caller names it with the failure (KeptCopy); it is not named again as left.
         m_CopyName = write.KeptCopy();
         if (!m_CopyName.empty()) NoteCopyNamed(m_CopyName);
+        m_CopyBesideMount = !m_CopyName.empty() && IsMountedOver(m_Name);
         return Fail(step, write.Error());
     }
     m_Written = StampOf(write.Written());

@@ -12,7 +12,8 @@
 /// be written: no whole new file can be made beside it.
 ///
 /// A rename would cut the file from its other hard links, and would drop what the new file could
-/// not be given. Such a file is written in place (utlinplacewrite.h), under a lock on the file
+/// not be given, and it cannot replace a file mounted over its name (a bind mount, a container's
+/// volume of one file: EBUSY). Such a file is written in place (utlinplacewrite.h), under a lock on the file
 /// itself, so that two writers never interleave: a complete copy of the old text is kept beside it
 /// ("NAME.quill-old-PID-N") while the file is overwritten, and goes once the new content is whole.
 /// A failure midway, or a kill, leaves the copy, which nothing removes, since it may hold the only
@@ -68,6 +69,9 @@ public:
                               CFileSystemTrust* xFolder = nullptr, TBackupName xBackupName = nullptr);
     /// As above, for a caller that loaded the file as `xLoaded` (none: there was no file): where
     /// the path's place holds anything else now, nothing is written and the step Changed fails.
+    /// "Anything else" as far as the file system can tell (IsUnchanged): where it numbers files
+    /// anew (FUSE, vfat, exFAT, overlay), a change that keeps the size and falls within one tick of
+    /// its clock (2 s on FAT) goes unseen.
     /// Such a replacement holds the lock (flock, waiting for it) of the file it replaces from this
     /// check to its rename, and checks again right before the rename; a write in place checks once
     /// it holds the lock. So of two such saves of one file at once, the second finds the first
@@ -109,6 +113,9 @@ public:
     /// The path (Windows-1252 where it can be) of the complete copy of the old file that a failed
     /// write in place left beside it; empty when there is none.
     std::string KeptCopy() const;
+    /// True when KeptCopy lies beside a file mounted over its name (IsMountedOver): in a folder that
+    /// may not outlive the container the file is mounted into.
+    bool KeptCopyBesideMount() const { return m_CopyBesideMount; }
     /// The path (Windows-1252 where it can be) of the folder the file is written in, the folder of
     /// the file a link names; what the step Folder could not write.
     std::string Folder() const;
@@ -141,15 +148,17 @@ private:
     int RenameIntoPlace();
     /// RenameIntoPlace where no file was loaded, on a file system that cannot refuse to replace.
     int RenameOverClaim();
+    bool WriteOverMount();
     bool WriteInPlace();
     void Discard();
 
-    std::string m_Name;       ///< the file system name of the file, a link followed
-    std::string m_NewName;    ///< the new file beside it, while there is one
-    std::string m_CopyName;   ///< the copy of the old file a failed write in place left beside it
-    std::string m_Backup;     ///< the name the old file is kept as; empty: none (file system)
-    std::string m_BackupCopy; ///< the copy for the backup while it has a temporary name
-    int m_BackupFile = -1;    ///< the copy for the backup, open and locked
+    std::string m_Name;             ///< the file system name of the file, a link followed
+    std::string m_NewName;          ///< the new file beside it, while there is one
+    std::string m_CopyName;         ///< the copy of the old file a failed write in place left beside it
+    bool m_CopyBesideMount = false; ///< the copy lies beside a file mounted over its name
+    std::string m_Backup;           ///< the name the old file is kept as; empty: none (file system)
+    std::string m_BackupCopy;       ///< the copy for the backup while it has a temporary name
+    int m_BackupFile = -1;          ///< the copy for the backup, open and locked
     int m_BackupError = 0;
     int m_File = -1; ///< the new file while it is open
     int m_Lock = -1; ///< the old file, locked while a save told what it loaded replaces it

@@ -37,15 +37,17 @@ std::string FileErrorText(const CReplacementFile& xFile, const std::string& xPat
            (step == EFileStep::Folder ? "\n" + ProgramText(txtFolderNotWritable) + PlainPath(xFile.Folder())
                                       : "") +
            (step == EFileStep::Copy ? "\n" + ProgramText(txtCopyNotMade) : "") +
-           (kept.empty() ? "" : "\n" + ProgramText(txtPreviousContentKept) + kept);
+           (kept.empty() ? "" : "\n" + ProgramText(txtPreviousContentKept) + kept) +
+           (xFile.KeptCopyBesideMount() ? "\n" + ProgramText(txtCopyBesideMount) + PlainPath(xPath) : "");
 }
 
 std::string LeftCopiesText(const std::vector<RKeptCopy>& xCopies) {
     std::string text;
     for (const RKeptCopy& copy : xCopies)
-        text +=
-            (text.empty() ? "" : "\n\n") + GetStringWithParams(ProgramText(txtWriteInterrupted),
-                                                               {PlainPath(copy.File), PlainPath(copy.Copy)});
+        text += (text.empty() ? "" : "\n\n") +
+                GetStringWithParams(ProgramText(txtWriteInterrupted),
+                                    {PlainPath(copy.File), PlainPath(copy.Copy)}) +
+                (copy.BesideMount ? "\n" + ProgramText(txtCopyBesideMount) + PlainPath(copy.File) : "");
     return text;
 }
 

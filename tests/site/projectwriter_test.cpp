@@ -4,6 +4,7 @@
 #include "site/projectfile/projectfilenames.h"
 #include "site/projectfile/projectwriter.h"
 #include "support/utlreplacefile.h"
+#include "tests/common/bindmount.h"
 #include "tests/common/endedprocess.h"
 #include "tests/common/filesizelimit.h"
 #include "tests/common/forgetinodes.h"
@@ -242,6 +243,24 @@ TEST_F(ProjectWriter, OnAStickAFileTheKernelForgotIsNoChangeOnDisk) {
     EXPECT_NE(stick.Read("site.wst").find("WEBSITE_TITLE = Second"), std::string::npos);
     EXPECT_NE(stick.Read("site.bak").find("WEBSITE_TITLE = First"), std::string::npos);
     EXPECT_TRUE(m_Dialogs.m_Shown.empty());
+}
+
+// A project file mounted over its name from elsewhere (docker run -v ./site.wst:/site.wst) is saved
+// into the file mounted there, and its previous text is the backup beside the mount point.
+TEST_F(ProjectWriter, AProjectFileMountedOverItsNameIsSaved) {
+    fs::create_directories(m_Dir / "host");
+    WriteFile(Path("host/site.wst"), "previous");
+    const std::string path = Path("site.wst");
+    const BindMount mount(Path("host/site.wst"), path);
+    if (!mount.Reason().empty()) GTEST_SKIP() << mount.Reason();
+    RKnownFile known{FileStampOf(path)};
+    for (const char* title : {"First", "Second"}) {
+        m_Project.m_Pages.GetWebSite()->Title = title;
+        EXPECT_TRUE(WriteWebSite(m_Project, m_Dialogs, path, &known)) << title;
+    }
+    EXPECT_TRUE(m_Dialogs.m_Shown.empty());
+    EXPECT_NE(ReadBytes(Path("host/site.wst")).find("WEBSITE_TITLE = Second"), std::string::npos);
+    EXPECT_NE(ReadBytes(Path("site.bak")).find("WEBSITE_TITLE = First"), std::string::npos);
 }
 
 TEST_F(ProjectWriter, FailedBackupAnsweredYesWritesOverTheOldFile) {

@@ -1,6 +1,7 @@
 #include "support/utlkeptcopies.h"
 #include "support/utlreplacefile.h"
 
+#include "tests/common/bindmount.h"
 #include "tests/common/endedprocess.h"
 #include "tests/common/failingcalls.h"
 #include "tests/common/filesizelimit.h"
@@ -853,4 +854,64 @@ TEST_F(ReplacementFileTest, FileInAFolderThatCannotBeWrittenIsLeftAsItWas) {
     EXPECT_EQ(status, 0);
     EXPECT_EQ(Read("page.txt"), "previous");
     EXPECT_EQ(Entries(), 1);
+}
+
+// A file mounted over its name, as a container's volume of one file is, cannot be renamed over: a
+// save writes it in place, a page too, and the mount stays.
+TEST_F(ReplacementFileTest, AFileMountedOverItsNameIsWrittenInPlace) {
+    fs::create_directories(m_Dir / "host");
+    fs::create_directories(m_Dir / "box");
+    const std::string host = Write("host/page.txt", "host text");
+    const std::string page = Path("box/page.txt");
+    const BindMount mount(host, page);
+    if (!mount.Reason().empty()) GTEST_SKIP() << mount.Reason();
+    const struct {
+        bool loaded;
+        EFileSync sync;
+        std::string text;
+    } cases[] = {
+        {true, EFileSync::Durable, "saved by the editors"},
+        {false, EFileSync::Regenerable, "written by the run"},
+    };
+    for (const auto& c : cases) {
+        CReplacementFile file =
+            c.loaded ? CReplacementFile(page, FileStampOf(page), c.sync) : CReplacementFile(page, c.sync);
+        EXPECT_TRUE(file.Write(c.text.data(), c.text.size()) && file.Commit())
+            << c.text << ": " << file.FailureReason();
+        EXPECT_EQ(Read("host/page.txt"), c.text);
+        EXPECT_EQ(file.WrittenStamp(), FileStampOf(page)) << c.text;
+        EXPECT_TRUE(IsMountedOver(page));
+        EXPECT_EQ(std::distance(fs::directory_iterator(m_Dir / "box"), fs::directory_iterator()), 1);
+    }
+}
+
+// A writer killed while it wrote such a file in place left its copy beside the mount point, in the
+// container's folder: the copy found says so. The writer is killed once its copy is there.
+TEST_F(ReplacementFileTest, ACopyBesideAMountPointIsFoundAsSuch) {
+    fs::create_directories(m_Dir / "host");
+    fs::create_directories(m_Dir / "box");
+    const std::string host = Write("host/page.txt", "");
+    const std::string page = Path("box/page.txt");
+    const BindMount mount(host, page);
+    if (!mount.Reason().empty()) GTEST_SKIP() << mount.Reason();
+    std::vector<RKeptCopy> left;
+    for (int round = 0; round < 20 && left.empty(); ++round) {
+        Write("host/page.txt", std::string(8 << 20, 'o'));
+        const pid_t writer = ::fork();
+        if (writer == 0) {
+            const std::string text(8 << 20, 'n');
+            CReplacementFile file(page, EFileSync::Regenerable);
+            ::_exit(file.Write(text.data(), text.size()) && file.Commit() ? 0 : 1);
+        }
+        for (bool copied = false; !copied && ::waitpid(writer, nullptr, WNOHANG) == 0;)
+            for (const fs::directory_entry& entry : fs::directory_iterator(m_Dir / "box"))
+                copied = copied || entry.path().filename().string().find(".quill-old-") != std::string::npos;
+        ::kill(writer, SIGKILL);
+        ::waitpid(writer, nullptr, 0);
+        left = LeftCopiesOf(page);
+    }
+    ASSERT_EQ(left.size(), 1u) << "no writer was killed while its copy was there";
+    EXPECT_TRUE(left[0].BesideMount);
+    EXPECT_EQ(left[0].Copy.rfind(page + ".quill-old-", 0), 0u) << left[0].Copy;
+    fs::remove(left[0].Copy);
 }

@@ -3,6 +3,7 @@
 // the same file), and the answer decides which change stays.
 
 #include "editorgroupfixture.h"
+#include "tests/common/bindmount.h"
 #include "tests/common/forgetinodes.h"
 #include "tests/site/ExfatFolder.h"
 
@@ -243,4 +244,20 @@ TEST_F(EditorGroupTest, OnAStickAFileTheKernelForgotIsNoChangeOnDisk) {
     }
     EXPECT_EQ(Shown(), "");
     EXPECT_EQ(stick.Read("A.txt"), "A text\r\n+first+second");
+}
+
+// A text mounted over its name from elsewhere, as a container's volume of one file is, is saved into
+// the file mounted there, again and again, and nothing is asked.
+TEST_F(EditorGroupTest, ATextMountedOverItsNameIsSaved) {
+    m_Folder.Write("host/A.txt", "A text\r\n");
+    const BindMount mount(m_Folder.Path("host/A.txt"), m_Folder.Path("A.txt"));
+    if (!mount.Reason().empty()) GTEST_SKIP() << mount.Reason();
+    m_Open.Select(&Node("A"));
+    ASSERT_TRUE(m_Group.LoadTextEditor());
+    for (const char* typed : {"+first", "+second"}) {
+        m_Text.Type(typed);
+        EXPECT_TRUE(m_Group.SaveText()) << typed;
+    }
+    EXPECT_EQ(Shown(), "");
+    EXPECT_EQ(m_Folder.Read("host/A.txt"), "A text\r\n+first+second");
 }
