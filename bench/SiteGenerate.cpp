@@ -34,7 +34,7 @@ int Generate(const std::string& xProjectFile) {
 } // namespace
 
 int main(int argc, char** argv) {
-    IgnoreFileSizeSignal();
+    CatchFileSizeSignal();
     if (argc != 2) {
         std::cerr << "usage: site_generate PROJECT.wst\n";
         return 2;

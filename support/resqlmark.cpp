@@ -208,7 +208,8 @@ const char* const s_English[] = {
     /* 196 */ " and %s more",
     /* 197 */ "The file is written in place, which needs a copy of its previous content beside it first, and that copy could not be made. The file is unchanged.",
     /* 198 */ "The website is saved, but its previous file could not be kept as its backup: ",
-    /* 199 */ "The file is mounted over its name from elsewhere, as a container's volume is, so this copy lies beside the mount point, in a folder that may not outlive the container. The mount point: ",
+    /* 199 */ "The link %s was not followed, so nothing was written through it: another user made it in a shared folder that everyone may write to, where such a link could lead a save to any file you may write.",
+    /* 200 */ "The file is mounted over its name from elsewhere, as a container's volume is, so this copy lies beside the mount point, in a folder that may not outlive the container. The mount point: ",
 };
 
 const char* const s_German[] = {
@@ -411,7 +412,8 @@ const char* const s_German[] = {
     /* 196 */ " und %s weitere",
     /* 197 */ "Die Datei wird an Ort und Stelle geschrieben, wof\xFCr zuerst eine Kopie ihres bisherigen Inhalts daneben angelegt werden muss, und diese Kopie lie\xDF sich nicht anlegen. Die Datei ist unver\xE4ndert.",
     /* 198 */ "Die Website ist gespeichert, aber ihre vorige Datei lie\xDF sich nicht als Sicherung aufbewahren: ",
-    /* 199 */ "Die Datei ist von anderswo \xFC" "ber ihren Namen eingeh\xE4ngt, wie das Volume eines Containers, daher liegt diese Kopie neben dem Einh\xE4ngepunkt, in einem Ordner, der den Container vielleicht nicht \xFC" "berdauert. Der Einh\xE4ngepunkt: ",
+    /* 199 */ "Der Link %s wurde nicht verfolgt, daher wurde nichts durch ihn geschrieben: Ein anderer Benutzer hat ihn in einem gemeinsamen Verzeichnis angelegt, in das jeder schreiben darf, und dort k\xF6nnte ein solcher Link eine Speicherung auf jede Datei lenken, die Sie schreiben d\xFCrfen.",
+    /* 200 */ "Die Datei ist von anderswo \xFC" "ber ihren Namen eingeh\xE4ngt, wie das Volume eines Containers, daher liegt diese Kopie neben dem Einh\xE4ngepunkt, in einem Ordner, der den Container vielleicht nicht \xFC" "berdauert. Der Einh\xE4ngepunkt: ",
 };
 // clang-format on
 

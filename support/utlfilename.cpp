@@ -50,3 +50,9 @@ bool PathFromFileSystem(const std::string& xName, std::string& xPath) {
     xPath = path;
     return true;
 }
+
+std::string PathOfName(const std::string& xName) {
+    std::string path = xName;
+    PathFromFileSystem(xName, path);
+    return path;
+}

@@ -13,3 +13,7 @@ std::string FileSystemName(const std::string& xPath);
 /// The Windows-1252 path of the file system's name `xName`, the reverse of FileSystemName. False,
 /// with `xPath` unchanged, when `xName` is no UTF-8 or holds a character Windows-1252 cannot hold.
 bool PathFromFileSystem(const std::string& xName, std::string& xPath);
+
+/// The Windows-1252 path of the file system's name `xName` where it has one, for a message; else
+/// `xName` as it is.
+std::string PathOfName(const std::string& xName);

@@ -1,9 +1,9 @@
 #include "utlfilesteps.h"
 
+#include "utlpathwalk.h"
+
 #include <atomic>
 #include <cerrno>
-#include <climits>
-#include <cstdlib>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -14,44 +14,14 @@ std::string FolderOf(const std::string& xName) {
     return slash == std::string::npos ? std::string() : xName.substr(0, slash + 1);
 }
 
-namespace {
-
-// As many links in a row as the kernel follows before it gives up with ELOOP.
-constexpr int kMostLinks = 40;
-
-// Makes xName, a link that leads to no file, name the place its chain of links ends in: each link's
-// text read from the link's own folder, as the kernel reads it. False with errno ENOENT there; true
-// with its status where a file took that place meanwhile.
-bool FollowDangling(std::string& xName, struct stat& xStatus) {
-    for (int link = 0; link < kMostLinks; ++link) {
-        char text[PATH_MAX];
-        const ssize_t size = ::readlink(xName.c_str(), text, sizeof text);
-        if (size < 0) return false;
-        if (static_cast<std::size_t>(size) == sizeof text) {
-            errno = ENAMETOOLONG;
-            return false;
-        }
-        const std::string target(text, static_cast<std::size_t>(size));
-        xName = !target.empty() && target.front() == '/' ? target : FolderOf(xName) + target;
-        if (::lstat(xName.c_str(), &xStatus) != 0) return false;
-        if (!S_ISLNK(xStatus.st_mode)) return true;
-    }
-    errno = ELOOP;
-    return false;
-}
-
-} // namespace
-
-// Only a link costs more than one look at the file.
-bool FollowLink(std::string& xName, struct stat& xStatus) {
-    if (::lstat(xName.c_str(), &xStatus) != 0) return false;
-    if (!S_ISLNK(xStatus.st_mode)) return true;
-    char* target = ::realpath(xName.c_str(), nullptr);
-    // A link that leads to no file yet is saved through, not replaced; a loop fails with ELOOP.
-    if (!target) return errno == ENOENT && FollowDangling(xName, xStatus);
-    xName = target;
-    std::free(target);
-    return ::stat(xName.c_str(), &xStatus) == 0;
+// The links met are judged and followed once, here; the caller writes through what they lead to.
+bool FollowLink(std::string& xName, struct stat& xStatus, std::string& xRefusedLink) {
+    const RWalkedPath walked = WalkPath(xName);
+    xRefusedLink = walked.RefusedLink;
+    if (walked.Linked && xRefusedLink.empty()) xName = walked.Name;
+    xStatus = walked.Status;
+    errno = walked.Error;
+    return walked.Error == 0;
 }
 
 bool NamesFile(int xFolder, const char* xName, const struct stat& xOpen) {

@@ -43,12 +43,12 @@ EFileStep CInPlaceWrite::Write(const std::string& xText, const std::optional<RFi
 // such a file alone (NFS).
 int CInPlaceWrite::OpenLocked() {
     for (int attempt = 0; attempt < 100; ++attempt) {
-        m_Lock = ::open(m_Name.c_str(), O_RDONLY | O_CLOEXEC);
+        m_Lock = ::open(m_Name.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
         if (m_Lock < 0) return errno;
         int error = LockWhereKept(m_Lock, LOCK_EX, m_Trust);
         if (error == EBADF) {
             ::close(m_Lock);
-            m_Lock = ::open(m_Name.c_str(), O_RDWR | O_CLOEXEC);
+            m_Lock = ::open(m_Name.c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
             error = m_Lock < 0 ? errno : LockWhereKept(m_Lock, LOCK_EX, m_Trust);
         }
         if (error != 0) return error;
@@ -63,7 +63,7 @@ int CInPlaceWrite::OpenLocked() {
 
 // The file under its lock, opened again for writing.
 int CInPlaceWrite::OpenForWriting() {
-    m_File = ::open(m_Name.c_str(), O_RDWR | O_CLOEXEC);
+    m_File = ::open(m_Name.c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
     return m_File < 0 || ::fstat(m_File, &m_Status) != 0 ? errno : 0;
 }
 

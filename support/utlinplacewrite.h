@@ -22,8 +22,9 @@
 /// One write in place.
 class CInPlaceWrite {
 public:
-    /// xName: the file system name of an existing file; xDurable: synced as EFileSync::Durable;
-    /// xTrust: the record of its folder's file system.
+    /// xName: the file system name of an existing file, its links followed (a link in its place is
+    /// not written through); xDurable: synced as EFileSync::Durable; xTrust: the record of its
+    /// folder's file system.
     CInPlaceWrite(const std::string& xName, bool xDurable, CFileSystemTrust& xTrust)
         : m_Name(xName), m_Durable(xDurable), m_Trust(xTrust) {}
     /// Lets go of the locks; the copy goes unless a failure kept it.

@@ -121,8 +121,10 @@ void NoteCopyNamed(const std::string& xCopy) {
 std::vector<RKeptCopy> LeftCopiesOf(const std::string& xPath) {
     std::string name = FileSystemName(xPath);
     struct stat status {};
-    FollowLink(name, status);
+    std::string refused;
     std::vector<RKeptCopy> found;
+    // Nothing is looked up through a link that a save would not follow.
+    if (!FollowLink(name, status, refused) && !refused.empty()) return found;
     const std::string folder = FolderOf(name);
     const std::string inFolder = NameInFolder(name);
     Collect(folder, inFolder, CopyNames(folder), found);

@@ -35,7 +35,8 @@ std::string KeptCopyStem(const std::string& xName);
 /// write that left it: it is not named again.
 void NoteCopyNamed(const std::string& xCopy);
 
-/// The copies beside the file xPath (Windows-1252; a link is followed) that a write left whose
+/// The copies beside the file xPath (Windows-1252; a link is followed where a save follows it,
+/// none are looked for through one it refuses) that a write left whose
 /// writer is gone, and that this process has not named before: from now on they count as named,
 /// so that each is named once per run of the program.
 std::vector<RKeptCopy> LeftCopiesOf(const std::string& xPath);

@@ -62,8 +62,9 @@ CReplacementFile::CReplacementFile(const std::string& xPath, const std::optional
 
 void CReplacementFile::Start(TBackupName xBackupName) {
     struct stat old {};
-    bool exists = FollowLink(m_Name, old);
-    // A name that cannot be saved through (links in a loop) is refused as the system says.
+    bool exists = FollowLink(m_Name, old, m_RefusedLink);
+    // A name that cannot be saved through (links in a loop, a link refused) is refused as the system
+    // says, before anything is written.
     if (!exists && errno != ENOENT) {
         Fail(EFileStep::Open, errno);
         return;
@@ -119,13 +120,14 @@ void CReplacementFile::Start(TBackupName xBackupName) {
 int CReplacementFile::LockOld() {
     // Opened for reading, as a file opened for writing is copied up from an overlay's lower layer,
     // with a new change time; for writing only where the file system grants an exclusive lock on
-    // such a file alone (NFS).
-    m_Lock = ::open(m_Name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    // such a file alone (NFS). The links are followed already: a link found in the file's place now
+    // was put there since, and is not followed.
+    m_Lock = ::open(m_Name.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
     if (m_Lock < 0) return errno;
     const int error = LockWhereKept(m_Lock, LOCK_EX, *m_Trust);
     if (error != EBADF) return error;
     ::close(m_Lock);
-    m_Lock = ::open(m_Name.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+    m_Lock = ::open(m_Name.c_str(), O_RDWR | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
     return m_Lock < 0 ? errno : LockWhereKept(m_Lock, LOCK_EX, *m_Trust);
 }
 
@@ -197,9 +199,11 @@ std::string CReplacementFile::KeptCopy() const {
 }
 
 std::string CReplacementFile::BackupPath() const {
-    std::string path = m_Backup;
-    PathFromFileSystem(m_Backup, path);
-    return path;
+    return PathOfName(m_Backup);
+}
+
+std::string CReplacementFile::RefusedLink() const {
+    return PathOfName(m_RefusedLink);
 }
 
 std::string CReplacementFile::Folder() const {

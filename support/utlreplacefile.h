@@ -28,6 +28,11 @@
 ///
 /// The new file beside the old one is one of the program's locked temporary files (utllockedfiles.h):
 /// one that a killed process left is removed later, one of a living process never.
+///
+/// A link in the file's place or in its folders is followed only where the kernel's rule for
+/// shared folders lets the user follow it (utlpathwalk.h), and the file written is the one the
+/// links judged lead to. Through a link refused nothing is written: the step Open fails (EACCES),
+/// and RefusedLink names the link.
 
 #include "utlfileattributes.h"
 #include "utlfilestamp.h"
@@ -116,6 +121,9 @@ public:
     /// True when KeptCopy lies beside a file mounted over its name (IsMountedOver): in a folder that
     /// may not outlive the container the file is mounted into.
     bool KeptCopyBesideMount() const { return m_CopyBesideMount; }
+    /// The path (Windows-1252 where it can be) of the link that the save did not follow, another
+    /// user's in a shared folder; empty when there is none.
+    std::string RefusedLink() const;
     /// The path (Windows-1252 where it can be) of the folder the file is written in, the folder of
     /// the file a link names; what the step Folder could not write.
     std::string Folder() const;
@@ -153,6 +161,7 @@ private:
     void Discard();
 
     std::string m_Name;             ///< the file system name of the file, a link followed
+    std::string m_RefusedLink;      ///< the link not followed, where the save refused one
     std::string m_NewName;          ///< the new file beside it, while there is one
     std::string m_CopyName;         ///< the copy of the old file a failed write in place left beside it
     bool m_CopyBesideMount = false; ///< the copy lies beside a file mounted over its name

@@ -12,7 +12,7 @@
 #include "ui/viewer/previewscheme.h"
 
 int main(int argc, char** argv) {
-    IgnoreFileSizeSignal();
+    CatchFileSizeSignal();
     // Qt WebEngine shares its OpenGL contexts; this must be said before the application exists.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     RegisterPreviewScheme();

@@ -4,10 +4,11 @@
 
 #include <boost/filesystem/operations.hpp>
 
+#include <cerrno>
+
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <string_view>
 
 namespace {
 
@@ -16,29 +17,6 @@ namespace fs = boost::filesystem;
 /// Where the component of xPath that starts at xStart ends.
 std::size_t ComponentEnd(const std::string& xPath, std::size_t xStart) {
     return std::min(xPath.find('/', xStart), xPath.size());
-}
-
-/// The absolute path xPath ("/"-separated) written one way: without empty and "." components, each
-/// ".." taking back the name before it.
-std::string Plain(const std::string& xPath) {
-    std::string plain;
-    for (std::size_t start = 0; start < xPath.size();) {
-        const std::size_t end = ComponentEnd(xPath, start);
-        const std::string_view part(xPath.data() + start, end - start);
-        if (part == "..")
-            plain.erase(std::min(plain.rfind('/'), plain.size()));
-        else if (!part.empty() && part != ".")
-            plain.append("/").append(part);
-        start = end + 1;
-    }
-    return plain.empty() ? "/" : plain;
-}
-
-/// The absolute path xPath with links followed as far as it exists, written plainly.
-std::string Resolved(const fs::path& xPath) {
-    boost::system::error_code error;
-    const fs::path resolved = fs::weakly_canonical(xPath, error);
-    return Plain(error ? xPath.string() : resolved.string());
 }
 
 /// The file system's name of the path xPath (Windows-1252), a relative one taken from the current
@@ -53,24 +31,33 @@ std::string Child(const std::string& xFolder, const std::string& xName) {
     return (xFolder == "/" ? xFolder : xFolder + "/") + xName;
 }
 
+/// The file xName of the folder xFolder, walked: a link in its place judged in that folder.
+RWalkedPath InFolder(const RWalkedPath& xFolder, const std::string& xName) {
+    RWalkedPath file = xFolder;
+    file.Name = Child(xFolder.Name, xName);
+    if (file.Error != 0) return file;
+    if (::lstat(file.Name.c_str(), &file.Status) != 0) {
+        file.Error = errno;
+        return file;
+    }
+    if (!S_ISLNK(file.Status.st_mode)) return file;
+    RWalkedPath linked = WalkPath(file.Name);
+    linked.Linked = linked.Linked || xFolder.Linked;
+    return linked;
+}
+
 } // namespace
 
 RNormalPath CNormalPaths::operator()(const std::string& xPath) {
     const fs::path path = AbsoluteName(xPath);
     const std::string name = path.filename().string();
-    // A path that ends in a folder's own name ("/", "." or "..") is resolved whole; any other takes
-    // its folder's resolution, which the files of that folder share.
+    // A path that ends in a folder's own name ("/", "." or "..") is walked whole; any other takes
+    // its folder's walk, which the files of that folder share.
     const bool named = !name.empty() && name != "/" && name != "." && name != "..";
-    std::string resolved = named ? Child(Folder(path.parent_path().string()), name) : Resolved(path);
-    struct stat status {};
-    bool exists = ::lstat(resolved.c_str(), &status) == 0;
-    const bool linked = exists && S_ISLNK(status.st_mode);
-    if (linked) {
-        resolved = Resolved(resolved);
-        exists = ::stat(resolved.c_str(), &status) == 0;
-    }
-    RNormalPath normal{resolved, FoldedPath(resolved), std::nullopt, linked};
-    if (exists) normal.Identity = std::pair(status.st_dev, status.st_ino);
+    const RWalkedPath walked =
+        named ? InFolder(Folder(path.parent_path().string()), name) : WalkPath(path.string());
+    RNormalPath normal{walked.Name, FoldedPath(walked.Name), std::nullopt, walked.Linked, walked.RefusedLink};
+    if (walked.Error == 0) normal.Identity = std::pair(walked.Status.st_dev, walked.Status.st_ino);
     return normal;
 }
 
@@ -89,9 +76,9 @@ bool CNormalPaths::SamePlace(const std::string& xOne, const std::string& xOther)
     return one >= xOne.size() && other >= xOther.size();
 }
 
-const std::string& CNormalPaths::Folder(const std::string& xFolder) {
+const RWalkedPath& CNormalPaths::Folder(const std::string& xFolder) {
     auto found = m_Folders.find(xFolder);
-    if (found == m_Folders.end()) found = m_Folders.emplace(xFolder, Resolved(xFolder)).first;
+    if (found == m_Folders.end()) found = m_Folders.emplace(xFolder, WalkPath(xFolder)).first;
     return found->second;
 }
 
@@ -137,5 +124,5 @@ bool CStableFiles::Contains(const RNormalPath& xPath) const {
 
 std::string RealPath(const std::string& xPath) {
     std::string real;
-    return PathFromFileSystem(Resolved(AbsoluteName(xPath)), real) ? real : xPath;
+    return PathFromFileSystem(WalkPath(AbsoluteName(xPath).string()).Name, real) ? real : xPath;
 }

@@ -4,6 +4,7 @@
 /// files told apart so.
 
 #include "site/files/foldercase.h"
+#include "support/utlpathwalk.h"
 
 #include <sys/types.h>
 
@@ -16,19 +17,26 @@
 
 /// Where an absolute path leads, and the file there.
 struct RNormalPath {
-    std::string Path;   ///< the file system's path: links followed as far as it exists, "." and ".." out
-    std::string Folded; ///< Path with each component folded (FoldedPath)
+    /// The file system's path: links followed as far as it exists and as a save follows them (a link
+    /// refused taken as written, and all after it), "." and ".." out.
+    std::string Path;
+    std::string Folded;                              ///< Path with each component folded (FoldedPath)
     std::optional<std::pair<dev_t, ino_t>> Identity; ///< the file's device and number, where it exists
-    bool Linked = false;                             ///< the path itself names a link, which Path follows
+    /// A link on the way, in the path's place or in its folders, is followed: Path, not the path as
+    /// given, names the file a save writes.
+    bool Linked = false;
+    /// A link on the way that a save refuses (utlpathwalk.h), the file system's name; empty for none.
+    std::string RefusedLink;
 };
 
-/// Absolute paths as the kernel resolves them: links followed as far as the path exists (a link in
-/// the file's place too, as the replacement of a file follows it), "." and ".." taken out. Two paths
+/// Absolute paths as a save follows them (WalkPath): links followed as far as the path exists (a link
+/// in the file's place too, as the replacement of a file follows it), but never one that the
+/// kernel's rule for shared folders refuses, "." and ".." taken out. Two paths
 /// lead to one place when they agree component by component, a component in another case counting
 /// as the same where its folder ignores case. The path is the key, never the identity of a folder:
-/// a FUSE view (exFAT) gives each spelling of one folder a number of its own. Each folder is resolved
+/// a FUSE view (exFAT) gives each spelling of one folder a number of its own. Each folder is walked
 /// once per object, and its case rule asked at most once, only when two spellings meet in it; each
-/// file is looked at once per call.
+/// file that is no link is looked at once per call.
 class CNormalPaths {
 public:
     /// xFolderCase tells which folders ignore case.
@@ -41,12 +49,12 @@ public:
     bool SamePlace(const std::string& xOne, const std::string& xOther);
 
 private:
-    /// The folder `xFolder` (the file system's path) resolved.
-    const std::string& Folder(const std::string& xFolder);
+    /// The folder `xFolder` (the file system's path) walked.
+    const RWalkedPath& Folder(const std::string& xFolder);
     bool IgnoresCase(const std::string& xFolder);
 
     CFolderCaseAbs& m_FolderCase;
-    std::unordered_map<std::string, std::string> m_Folders; ///< each folder met, resolved
+    std::unordered_map<std::string, RWalkedPath> m_Folders; ///< each folder met, walked
     std::unordered_map<std::string, bool> m_IgnoresCase;    ///< each folder asked, by its resolved path
 };
 
@@ -86,6 +94,6 @@ private:
     std::set<std::pair<dev_t, ino_t>> m_Identities;
 };
 
-/// The absolute path `xPath` (Windows-1252) as the kernel resolves it: links followed as far as it
-/// exists, "." and ".." taken out. `xPath` itself where the result has no Windows-1252 name.
+/// The absolute path `xPath` (Windows-1252) as a save follows it (WalkPath): links followed as far
+/// as it exists, "." and ".." taken out. `xPath` itself where the result has no Windows-1252 name.
 std::string RealPath(const std::string& xPath);

@@ -14,12 +14,16 @@ COutputPlan::COutputPlan(const CProjectState& xProject, CFolderCaseAbs& xFolderC
         if (!node->WebPage() || SkippedWithItsMainPage(*node)) continue;
         const std::string path = PageOutputPath(xProject, *node);
         const RNormalPath output = normal(path);
-        if (sources.Contains(output))
+        // Nothing is decided through a link that is not followed: the page is not written at all.
+        if (!output.RefusedLink.empty())
+            m_Outputs.emplace(node, ROutput{EOutputVerdict::LinkRefused, output.RefusedLink});
+        else if (sources.Contains(output))
             m_Outputs.emplace(node, ROutput{EOutputVerdict::IsSource, {}});
         else if (!claimed.Insert(output))
             m_Outputs.emplace(node, ROutput{EOutputVerdict::Taken, {}});
         else
-            // An output that is no link is named as the write names it, and so is what a write left.
+            // An output reached through no link is named as the write names it, and so is what a
+            // write left.
             AddWritten(*node, output.Linked ? output.Path : FileSystemName(path), folders);
     }
 }

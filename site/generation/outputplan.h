@@ -3,7 +3,8 @@
 /// apart by their paths alone (as CFileNames does: absolute, links followed, compared component by
 /// component under the case rule of each folder), never by the identity of the files on the disk,
 /// which another program, or another run of this one, may replace meanwhile; the sources, which no
-/// run replaces, are found by their identity too (CStableFiles).
+/// run replaces, are found by their identity too (CStableFiles). A link on an output's way that a
+/// save would not follow (another user's, in a shared folder) keeps its page from being written.
 
 #include "site/files/foldercase.h"
 #include "site/model/projectstate.h"
@@ -15,9 +16,10 @@
 
 /// What becomes of a page's output.
 enum class EOutputVerdict {
-    Write,    ///< the page writes it
-    IsSource, ///< it is the project file, the layout or a page's text file (txtIsSourceFile)
-    Taken     ///< an earlier page in tree order writes it (txtSameOutputFile)
+    Write,      ///< the page writes it
+    IsSource,   ///< it is the project file, the layout or a page's text file (txtIsSourceFile)
+    Taken,      ///< an earlier page in tree order writes it (txtSameOutputFile)
+    LinkRefused ///< a link on its way is not followed (txtLinkRefused)
 };
 
 /// The outputs of the pages of one run.
@@ -30,16 +32,20 @@ public:
     /// The verdict on xNode's page.
     EOutputVerdict Verdict(const CPageNode& xNode) const { return m_Outputs.at(&xNode).Verdict; }
     /// The file that xNode's page, whose verdict is Write, writes: the file system's name of its
-    /// output or, where a link stands in the output's place, of the file the link leads to, as the
-    /// write follows it. What an interrupted write of the page left lies beside that file.
+    /// output or, where a link stands in the output's place or in one of its folders, of the file the
+    /// links lead to, as the write follows them. What an interrupted write of the page left lies
+    /// beside that file.
     const std::string& WrittenFile(const CPageNode& xNode) const { return m_Outputs.at(&xNode).File; }
+    /// The link that keeps xNode's page, whose verdict is LinkRefused, from being written: the file
+    /// system's name.
+    const std::string& RefusedLink(const CPageNode& xNode) const { return m_Outputs.at(&xNode).File; }
     /// The folders of the files written (WrittenFile, with a closing slash), each once, in tree order.
     const std::vector<std::string>& WrittenFolders() const { return m_Folders; }
 
 private:
     struct ROutput {
         EOutputVerdict Verdict;
-        std::string File; ///< for the verdict Write: the file written
+        std::string File; ///< for the verdict Write: the file written; for LinkRefused: the link
     };
     /// True for a sub-page whose main page is not written, as its output is a source file.
     bool SkippedWithItsMainPage(const CPageNode& xNode) const;

@@ -10,6 +10,7 @@
 #include "site/program/programtexts.h"
 #include "support/resstringfactory.h"
 #include "support/utlfile.h"
+#include "support/utlfilename.h"
 #include "support/utlpath.h"
 
 #include <exception>
@@ -182,6 +183,9 @@ CSiteGenerator::EPageResult CSiteGenerator::WritePage(const CPageNode& xNode, RR
         return EPageResult::Skipped;
     case EOutputVerdict::Taken:
         m_Host.Dialogs.ShowMessage(PlainPath(output) + ProgramText(txtSameOutputFile), kProductName);
+        return EPageResult::NotWritten;
+    case EOutputVerdict::LinkRefused:
+        ShowError(LinkRefusedText(output, PathOfName(xRun.Outputs.RefusedLink(xNode))));
         return EPageResult::NotWritten;
     case EOutputVerdict::Write:
         break;

@@ -47,9 +47,10 @@ public:
 
     /// The whole-site run. True after every page was written. A run that was refused, or that a
     /// path this system cannot reach (txtUnreachablePath) refuses, writes nothing. A page that is not
-    /// written (its body failed, it would overwrite a source file or another page's output) is
-    /// reported, its output written plainly (PlainPath), and the run goes on; a file that cannot
-    /// be written, an error or Escape ends it.
+    /// written (its body failed, it would overwrite a source file or another page's output, a link
+    /// on its output's way is not followed: LinkRefusedText) is reported, its output written
+    /// plainly (PlainPath), and the run goes on; a file that cannot be written, an error or Escape
+    /// ends it.
     /// A run that left pages unwritten says how many were written, failed and not attempted
     /// (txtRunSummary), one stopped by Escape how many were written (txtRunStopped). Before that, one
     /// message names the copies that interrupted writes left of the pages it wrote (TellLeftCopies).

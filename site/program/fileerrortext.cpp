@@ -27,6 +27,7 @@ std::string ReadFailureText(const std::string& xPath, const RFileRead& xRead) {
 } // namespace
 
 std::string FileErrorText(const CReplacementFile& xFile, const std::string& xPath) {
+    if (const std::string link = xFile.RefusedLink(); !link.empty()) return LinkRefusedText(xPath, link);
     const EFileStep step = xFile.FailedStep();
     const bool written = step == EFileStep::Write || step == EFileStep::Folder || step == EFileStep::Copy;
     const int text = step == EFileStep::Open ? txtCouldNotOpenFile
@@ -39,6 +40,11 @@ std::string FileErrorText(const CReplacementFile& xFile, const std::string& xPat
            (step == EFileStep::Copy ? "\n" + ProgramText(txtCopyNotMade) : "") +
            (kept.empty() ? "" : "\n" + ProgramText(txtPreviousContentKept) + kept) +
            (xFile.KeptCopyBesideMount() ? "\n" + ProgramText(txtCopyBesideMount) + PlainPath(xPath) : "");
+}
+
+std::string LinkRefusedText(const std::string& xPath, const std::string& xLink) {
+    return ProgramText(txtCouldNotOpenFile) + PlainPath(xPath) + "\n" +
+           GetStringWithParams(ProgramText(txtLinkRefused), {PlainPath(xLink)});
 }
 
 std::string LeftCopiesText(const std::vector<RKeptCopy>& xCopies) {

@@ -14,8 +14,14 @@
 /// `xPath` and, on a line of its own, the system's reason; for a folder that cannot be written,
 /// then txtFolderNotWritable with the folder; for a copy that a write in place could not make beside
 /// the file, then txtCopyNotMade; after a failed write in place, on a last line, where the file's
-/// previous content is kept (txtPreviousContentKept).
+/// previous content is kept (txtPreviousContentKept). A save that refused a link says so instead
+/// (LinkRefusedText).
 std::string FileErrorText(const CReplacementFile& xFile, const std::string& xPath);
+
+/// The program's text for the file `xPath` that is not written as the link `xLink` (Windows-1252)
+/// on its way is not followed: txtCouldNotOpenFile with the path, then on a line of its own
+/// txtLinkRefused with the link.
+std::string LinkRefusedText(const std::string& xPath, const std::string& xLink);
 
 /// The program's text for copies that interrupted writes left: txtWriteInterrupted with the file
 /// and its copy, one paragraph each; empty for none.

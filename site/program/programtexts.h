@@ -70,7 +70,8 @@ enum EProgramText : int {
     txtAndMore = 196,       ///< " and %s more" (after the characters named)
     txtCopyNotMade = 197,   ///< "The file is written in place, which needs a copy ... The file is unchanged."
     txtBackupNotKept = 198, ///< "The website is saved, but its previous file ... as its backup: "
-    txtCopyBesideMount = 199, ///< "The file is mounted over its name from elsewhere, ... The mount point: "
+    txtLinkRefused = 199,   ///< "The link %s was not followed, so nothing was written through it: ..."
+    txtCopyBesideMount = 200, ///< "The file is mounted over its name from elsewhere, ... The mount point: "
 };
 
 /// The product name, the caption of notices and of the other questions.

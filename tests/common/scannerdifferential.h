@@ -52,9 +52,10 @@ template <class Scanner, class Check>
 void ForEachPosition(Scanner& xScanner, const std::string& xSubject, const std::string& xName, Check xCheck) {
     const char* const end = xSubject.data() + xSubject.size();
     const loom::CLW_InputId input = loom::CLW_InputId::New();
+    // The subject is named once, not at every position: that would cost its length squared.
+    SCOPED_TRACE(xName + " over \"" + xSubject + "\"");
     for (const char* at = xSubject.data(); at <= end; ++at) {
-        const std::string where =
-            xName + " at " + std::to_string(at - xSubject.data()) + " of \"" + xSubject + "\"";
+        const std::string where = "at " + std::to_string(at - xSubject.data());
         const RExpected expected = LibrarySearch(xScanner, at, end);
         loom::CLW_Match<char> match;
         match.Reset(at);

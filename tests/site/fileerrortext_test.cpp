@@ -77,4 +77,24 @@ TEST(FileErrorTexts, ACopyBesideAMountPointIsNamedSo) {
               "folder that may not outlive the container. The mount point: /box/a.txt");
 }
 
+// A file not written as a link on its way is not followed: the file and the link are named
+// plainly, in the language chosen.
+TEST(FileErrorTexts, ALinkNotFollowedIsNamedWithTheFile) {
+    EXPECT_EQ(
+        LinkRefusedText("/tmp/./site/p0.html", "/tmp/site/x/../p0.html"),
+        "Could not open file: /tmp/site/p0.html\nThe link /tmp/site/p0.html was not followed, so nothing "
+        "was written through it: another user made it in a shared folder that everyone may write to, "
+        "where such a link could lead a save to any file you may write.");
+    const ELanguage kept = std::exchange(g_eLanguage, eGerman);
+    const std::string german = LinkRefusedText("/tmp/site/p0.html", "/tmp/site");
+    g_eLanguage = kept;
+    EXPECT_EQ(german,
+              "Datei konnte nicht ge\xF6"
+              "ffnet werden: /tmp/site/p0.html\nDer Link /tmp/site wurde nicht verfolgt, daher wurde "
+              "nichts durch ihn geschrieben: Ein anderer Benutzer hat ihn in einem gemeinsamen "
+              "Verzeichnis angelegt, in das jeder schreiben darf, und dort k\xF6nnte ein solcher Link "
+              "eine Speicherung auf jede Datei lenken, die Sie schreiben d\xFC"
+              "rfen.");
+}
+
 } // namespace

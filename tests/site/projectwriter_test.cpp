@@ -10,6 +10,7 @@
 #include "tests/common/forgetinodes.h"
 #include "tests/common/otherowner.h"
 #include "tests/common/pidnamespace.h"
+#include "tests/common/sharedfolder.h"
 #include "tests/common/temppath.h"
 
 #include <gtest/gtest.h>
@@ -363,6 +364,47 @@ TEST_F(ProjectWriter, SaveKeepsThePermissionsAndTheLinkOfTheProjectFile) {
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     EXPECT_EQ(ReadBytes(Path("private/real.bak")), "previous");
     EXPECT_EQ(Entries(), 2) << "nothing beside the link";
+}
+
+// A project saved under a name that kPlanter made a link to a file of the user's, in a shared
+// folder (sticky, writable by everyone): the link is not followed, the save fails naming it, and
+// neither the file nor its folder gets anything, no backup either. In a folder that is not sticky
+// the link is followed, and so is the user's own.
+TEST_F(ProjectWriter, ALinkAnotherUserPlantedInASharedFolderIsNotSavedThrough) {
+    if (const std::string why = WhyNoOtherOwner(); !why.empty()) GTEST_SKIP() << why;
+    const struct {
+        mode_t mode;
+        uid_t owner;
+        bool saved;
+    } cases[] = {{01777, kPlanter, false}, {0777, kPlanter, true}, {01777, 0, true}};
+    const std::string link = Path("shared/site.wst");
+    for (const auto& c : cases) {
+        fs::remove_all(m_Dir / "shared");
+        fs::remove_all(m_Dir / "private");
+        fs::create_directory(m_Dir / "shared");
+        fs::create_directory(m_Dir / "private");
+        WriteFile(Path("private/real.wst"), "previous");
+        ShareFolder(Path("shared"), 0, c.mode);
+        PlantLink("../private/real.wst", link, c.owner);
+        m_Dialogs.m_Shown.clear();
+        EXPECT_EQ(WriteWebSite(m_Project, m_Dialogs, link), c.saved) << c.mode << " " << c.owner;
+        EXPECT_EQ(ReadBytes(Path("private/real.wst")).rfind("Quillmark VERSION", 0) == 0, c.saved);
+        EXPECT_EQ(fs::exists(Path("private/real.bak")), c.saved);
+        EXPECT_EQ(std::distance(fs::directory_iterator(m_Dir / "private"), fs::directory_iterator()),
+                  c.saved ? 2 : 1);
+        EXPECT_EQ(std::distance(fs::directory_iterator(m_Dir / "shared"), fs::directory_iterator()), 1)
+            << "nothing beside the link";
+        if (c.saved) continue;
+        ASSERT_EQ(m_Dialogs.m_Shown.size(), 1u);
+        EXPECT_EQ(
+            m_Dialogs.m_Shown[0].text,
+            "Could not open file: " + link + "\nThe link " + link +
+                " was not followed, so nothing was written through it: another user made it in a shared "
+                "folder that everyone may write to, where such a link could lead a save to any file you "
+                "may write.");
+        EXPECT_EQ(m_Dialogs.m_Shown[0].caption, "Error");
+        EXPECT_EQ(ReadBytes(Path("private/real.wst")), "previous");
+    }
 }
 
 TEST_F(ProjectWriter, ProjectNamedLikeABackupIsNotDeletedAsItsOwnBackup) {

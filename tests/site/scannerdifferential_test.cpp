@@ -3,6 +3,7 @@
 
 #include "site/pages/htmllayoutparser.h"
 #include "site/projectfile/websiteparser.h"
+#include "tests/common/sanitizedsize.h"
 #include "tests/common/scannerdifferential.h"
 
 namespace loom {
@@ -24,7 +25,7 @@ TEST(ScannerDifferential, ProjectFiles) {
     const std::vector<std::string> alphabet = {
         "Quillmark", "VERSION", " = ",     "//",     "/",   "\n",         "\r\n", "\r",   "\t",  " ", "#",
         "a1",        "_",       "#FFAA00", "#ffaa0", "123", "[WEB_SITE]", "NAME", "\xE4", "x y", "-", "\\"};
-    for (const std::string& text : RandomSubjects(alphabet, 300, 40, 1214u))
+    for (const std::string& text : RandomSubjects(alphabet, SanitizedSize(300, 100), 40, 1214u))
         CheckAllScanners(parser, text);
 }
 
@@ -52,7 +53,7 @@ TEST(ScannerDifferential, Layouts) {
                                                "\n",
                                                "\xE4",
                                                "_x1"};
-    for (const std::string& text : RandomSubjects(alphabet, 300, 30, 1215u))
+    for (const std::string& text : RandomSubjects(alphabet, SanitizedSize(300, 100), 30, 1215u))
         CheckAllScanners(parser, text);
 }
 

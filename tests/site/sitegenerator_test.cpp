@@ -10,6 +10,7 @@
 #include "tests/common/endedprocess.h"
 #include "tests/common/filesizelimit.h"
 #include "tests/common/pidnamespace.h"
+#include "tests/common/sharedfolder.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -80,6 +81,14 @@ protected:
     static std::string Count(const RRunCount& xCount) {
         return std::to_string(xCount.Written) + " " + std::to_string(xCount.Failed) + " " +
                std::to_string(xCount.NotAttempted);
+    }
+    /// The report of the page whose output, xName in the project folder, is not written as the link
+    /// xLink on its way is not followed.
+    std::string LinkRefused(const std::string& xName, const std::string& xLink) const {
+        return Error("Could not open file: " + m_Folder.Path(xName) + "\nThe link " + m_Folder.Path(xLink) +
+                     " was not followed, so nothing was written through it: another user made it in a shared "
+                     "folder that everyone may write to, where such a link could lead a save to any file you "
+                     "may write.");
     }
     static std::string Summary(int xWritten, int xFailed, int xNotAttempted) {
         return "Quillmark: Not every page was written. Pages written: " + std::to_string(xWritten) +
@@ -274,6 +283,82 @@ TEST_F(SiteGenerator, FirstPageIsOpenedWhereTheKernelWroteIt) {
     EXPECT_TRUE(m_Generator.CreateWebSite());
     EXPECT_TRUE(m_Folder.Exists("elsewhere/out/index.html"));
     EXPECT_EQ(m_Host.m_View.m_Opened, std::vector<std::string>{m_Folder.Path("elsewhere/out/index.html")});
+}
+
+// Links that kPlanter put in the target folder in the place of Home's and Contact's pages, one to
+// a file of the user's, one to none yet. Where the folder is shared (sticky, writable by everyone)
+// they are not followed: the two pages are reported, naming the link, and count as failed, the
+// others are written. In a folder that is not sticky they are followed, and so is the user's own.
+TEST_F(SiteGenerator, ALinkAnotherUserPlantedInASharedTargetFolderIsNotFollowed) {
+    if (const std::string why = WhyNoOtherOwner(); !why.empty()) GTEST_SKIP() << why;
+    const struct {
+        mode_t mode;
+        uid_t owner;
+        bool followed;
+    } cases[] = {{01777, kPlanter, false}, {0777, kPlanter, true}, {01777, 0, true}};
+    for (const auto& c : cases) {
+        boost::filesystem::remove_all(m_Folder.Path("out"));
+        boost::filesystem::remove_all(m_Folder.Path("home"));
+        boost::filesystem::create_directory(m_Folder.Path("out"));
+        m_Folder.Write("home/notes.txt", "notes");
+        ShareFolder(m_Folder.Path("out"), 0, c.mode);
+        PlantLink("../home/notes.txt", m_Folder.Path("out/index.html"), c.owner);
+        PlantLink("../home/made.txt", m_Folder.Path("out/contact.html"), c.owner);
+        m_Host.m_Dialogs.m_Shown.clear();
+        m_Host.m_View.m_Opened.clear();
+        EXPECT_EQ(m_Generator.CreateWebSite(), c.followed) << c.mode << " " << c.owner;
+        if (c.followed) {
+            EXPECT_TRUE(m_Host.m_Dialogs.m_Shown.empty());
+            EXPECT_NE(m_Folder.Read("home/notes.txt").find("<title>Home</title>"), std::string::npos);
+            EXPECT_NE(m_Folder.Read("home/made.txt").find("<title>Contact</title>"), std::string::npos);
+            continue;
+        }
+        EXPECT_EQ(m_Host.m_Dialogs.m_Shown,
+                  (std::vector<std::string>{LinkRefused("out/index.html", "out/index.html"),
+                                            LinkRefused("out/contact.html", "out/contact.html"),
+                                            Summary(3, 2, 0)}));
+        EXPECT_EQ(Count(m_Generator.LastRun()), "3 2 0");
+        EXPECT_EQ(m_Folder.Read("home/notes.txt"), "notes");
+        EXPECT_FALSE(m_Folder.Exists("home/made.txt"));
+        EXPECT_NE(Page("about").find("<title>About</title>"), std::string::npos);
+        EXPECT_TRUE(m_Host.m_View.m_Opened.empty()) << "the first page is not opened";
+    }
+}
+
+// A target folder reached through another user's link in a shared folder: no page is written
+// there, and nothing is cleared from it.
+TEST_F(SiteGenerator, ALinkAnotherUserPlantedOnTheTargetFoldersWayIsNotFollowed) {
+    if (const std::string why = WhyNoOtherOwner(); !why.empty()) GTEST_SKIP() << why;
+    boost::filesystem::create_directories(m_Folder.Path("shared"));
+    boost::filesystem::create_directories(m_Folder.Path("home/site"));
+    ShareFolder(m_Folder.Path("shared"), 0);
+    PlantLink("../home/site", m_Folder.Path("shared/out"), kPlanter);
+    m_Folder.Write("home/site/.quill-1-1.locked.tmp", "what a killed save would leave");
+    m_Project.m_Pages.GetWebSite()->TargetDirectory = "shared/out";
+    EXPECT_FALSE(m_Generator.CreateWebSite());
+    std::vector<std::string> shown;
+    for (const char* name : {"index", "about", "team", "history", "contact"})
+        shown.push_back(LinkRefused(std::string("shared/out/") + name + ".html", "shared/out"));
+    shown.push_back(Summary(0, 5, 0));
+    EXPECT_EQ(m_Host.m_Dialogs.m_Shown, shown);
+    EXPECT_EQ(std::distance(boost::filesystem::directory_iterator(m_Folder.Path("home/site")),
+                            boost::filesystem::directory_iterator()),
+              1);
+}
+
+// A link planted after the run decided where its pages go is judged by the write itself.
+TEST_F(SiteGenerator, ALinkPlantedWhileTheRunGoesOnIsNotFollowed) {
+    if (const std::string why = WhyNoOtherOwner(); !why.empty()) GTEST_SKIP() << why;
+    m_Folder.Write("home/notes.txt", "notes");
+    ShareFolder(m_Folder.Path("out"), 0);
+    m_Host.m_Pump.m_OnPump = [&] {
+        if (!boost::filesystem::is_symlink(m_Folder.Path("out/index.html")))
+            PlantLink("../home/notes.txt", m_Folder.Path("out/index.html"), kPlanter);
+    };
+    EXPECT_FALSE(m_Generator.CreateWebSite());
+    EXPECT_EQ(m_Host.m_Dialogs.m_Shown,
+              (std::vector<std::string>{LinkRefused("out/index.html", "out/index.html"), Summary(0, 1, 4)}));
+    EXPECT_EQ(m_Folder.Read("home/notes.txt"), "notes");
 }
 
 TEST_F(SiteGenerator, MissingTargetFolderIsReported) {

@@ -1,5 +1,6 @@
-// A write beyond the file-size limit fails as any failed write, in a process that ignores the
-// signal the limit raises: the process lives on to report it.
+// A write beyond the file-size limit fails as any failed write, in a process that catches the
+// signal the limit raises: the process lives on to report it, and the programs it starts get the
+// signal as the system gives it.
 
 #include "support/utlfilesizesignal.h"
 #include "support/utlreplacefile.h"
@@ -8,7 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <cstdint>
 #include <filesystem>
+#include <sstream>
+#include <string>
 
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -36,7 +41,7 @@ TEST_F(FileSizeSignal, AWriteBeyondTheLimitFailsAndTheProcessLivesOn) {
         if (linked) fs::create_hard_link(page, Path("link.txt"));
         const pid_t writer = ::fork();
         if (writer == 0) {
-            IgnoreFileSizeSignal();
+            CatchFileSizeSignal();
             const rlimit limit{50000, 50000};
             ::setrlimit(RLIMIT_FSIZE, &limit);
             const std::string text(100000, 'n');
@@ -55,4 +60,41 @@ TEST_F(FileSizeSignal, AWriteBeyondTheLimitFailsAndTheProcessLivesOn) {
             EXPECT_EQ(Read("page.txt"), old);
         }
     }
+}
+
+namespace {
+
+// The signals ignored by a program that a process which caught SIGXFSZ started, as its
+// /proc/PID/status gives them (SigIgn, one bit per signal, SIGHUP the lowest); false where no
+// such program could run.
+bool SignalsIgnoredByAStartedProgram(std::uint64_t& xIgnored) {
+    int ends[2];
+    if (::pipe(ends) != 0) return false;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        CatchFileSizeSignal();
+        ::dup2(ends[1], STDOUT_FILENO);
+        ::execl("/bin/cat", "cat", "/proc/self/status", static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    ::close(ends[1]);
+    std::string status;
+    char buffer[4096];
+    for (ssize_t got; (got = ::read(ends[0], buffer, sizeof buffer)) > 0;)
+        status.append(buffer, static_cast<std::size_t>(got));
+    ::close(ends[0]);
+    int ended = -1;
+    if (::waitpid(child, &ended, 0) != child || ended != 0) return false;
+    const std::size_t line = status.find("\nSigIgn:");
+    if (line == std::string::npos) return false;
+    std::istringstream(status.substr(line + 8)) >> std::hex >> xIgnored;
+    return true;
+}
+
+} // namespace
+
+TEST(FileSizeSignalOfStartedPrograms, IsNotIgnoredInAProgramTheProcessStarts) {
+    std::uint64_t ignored = 0;
+    ASSERT_TRUE(SignalsIgnoredByAStartedProgram(ignored)) << "no program could be started";
+    EXPECT_EQ(ignored & (std::uint64_t{1} << (SIGXFSZ - 1)), 0u) << std::hex << ignored;
 }

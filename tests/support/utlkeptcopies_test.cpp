@@ -4,9 +4,12 @@
 #include "support/utlkeptcopies.h"
 
 #include "tests/common/endedprocess.h"
+#include "tests/common/sharedfolder.h"
 #include "tests/common/temppath.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -68,4 +71,20 @@ TEST_F(KeptCopies, AFolderListedOnceGivesTheCopiesOfEachFile) {
     folder.CollectLeft(first, found);
     EXPECT_EQ(found, (std::vector<RKeptCopy>{{second, Path("b.html.quill-old-" + ended + "-2")},
                                              {first, Path("a.html.quill-old-" + ended + "-1")}}));
+}
+
+// The copies beside the file a link leads to are found where a save follows the link, and not
+// looked for through another user's link in a shared folder, which a save refuses.
+TEST_F(KeptCopies, NoCopyIsLookedForThroughALinkASaveRefuses) {
+    if (const std::string why = WhyNoOtherOwner(); !why.empty()) GTEST_SKIP() << why;
+    std::filesystem::create_directories(m_Dir / "home");
+    std::filesystem::create_directories(m_Dir / "shared");
+    ShareFolder(Path("shared"), 0);
+    const std::string page = Write("home/page.txt", "torn");
+    const std::string copy =
+        Write("home/page.txt.quill-old-" + std::to_string(EndedProcessId()) + "-1", "old");
+    PlantLink("../home/page.txt", Path("shared/planted.txt"), kPlanter);
+    PlantLink("../home/page.txt", Path("shared/own.txt"), 0);
+    EXPECT_TRUE(LeftCopiesOf(Path("shared/planted.txt")).empty());
+    EXPECT_EQ(LeftCopiesOf(Path("shared/own.txt")), (std::vector<RKeptCopy>{{page, copy}}));
 }

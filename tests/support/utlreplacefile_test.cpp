@@ -6,9 +6,11 @@
 #include "tests/common/failingcalls.h"
 #include "tests/common/filesizelimit.h"
 #include "tests/common/forgetinodes.h"
+#include "tests/common/lockwaiters.h"
 #include "tests/common/otherowner.h"
 #include "tests/common/overlayfolder.h"
 #include "tests/common/pidnamespace.h"
+#include "tests/common/sharedfolder.h"
 #include "tests/common/temppath.h"
 #include "tests/common/vfatfolder.h"
 
@@ -30,6 +32,7 @@
 #include <fcntl.h>
 #include <grp.h>
 #include <poll.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -133,6 +136,53 @@ TEST_F(ReplacementFileTest, LinkToNoFileYetIsSavedThroughAndALoopIsRefused) {
     }
     EXPECT_EQ(Entries(), 7) << "two folders and five links, nothing beside them";
     EXPECT_EQ(std::distance(fs::directory_iterator(m_Dir / "real"), fs::directory_iterator()), 3);
+}
+
+// Links planted by kPlanter in a shared folder (root's, 1777) are not saved through, neither in
+// the file's place nor in one of its folders: nothing is written, made or left there, and the link
+// is named. The same link in a folder that is not sticky, one the folder's owner made, and the
+// user's own link are saved through as before.
+TEST_F(ReplacementFileTest, ALinkAnotherUserPlantedInASharedFolderIsNeverSavedThrough) {
+    if (const std::string why = WhyNoOtherOwner(); !why.empty()) GTEST_SKIP() << why;
+    for (const char* folder : {"home/sub", "shared", "plain", "owned"})
+        fs::create_directories(m_Dir / folder);
+    ShareFolder(Path("shared"), 0);
+    ShareFolder(Path("plain"), 0, 0777);
+    ShareFolder(Path("owned"), kPlanter);
+    const struct {
+        std::string link, target;
+        uid_t owner;
+        bool saved;
+        std::string refused; ///< the link named, where it is refused
+    } cases[] = {
+        {"shared/planted.html", "home/planted.txt", kPlanter, false, "shared/planted.html"},
+        {"shared/dangling.html", "home/made.txt", kPlanter, false, "shared/dangling.html"},
+        {"shared/dir", "home/sub", kPlanter, false, "shared/dir"},
+        {"plain/planted.html", "home/plain.txt", kPlanter, true, ""},
+        {"owned/planted.html", "home/owned.txt", kPlanter, true, ""},
+        {"shared/own.html", "home/own.txt", 0, true, ""},
+    };
+    for (const auto& c : cases)
+        if (c.target != "home/made.txt" && c.target != "home/sub") Write(c.target, "old");
+    for (const auto& c : cases)
+        PlantLink("../" + c.target, Path(c.link), c.owner);
+    for (const auto& c : cases) {
+        const std::string saved = c.target == "home/sub" ? Path(c.link + "/page.html") : Path(c.link);
+        CReplacementFile file(saved);
+        EXPECT_EQ(file.Write("new", 3) && file.Commit(), c.saved) << c.link;
+        EXPECT_EQ(file.RefusedLink(), c.refused.empty() ? "" : Path(c.refused)) << c.link;
+        EXPECT_EQ(file.FailedStep(), c.saved ? EFileStep::None : EFileStep::Open) << c.link;
+        EXPECT_EQ(file.FailureReason(), c.saved ? "" : "Permission denied") << c.link;
+        EXPECT_TRUE(fs::is_symlink(Path(c.link))) << c.link;
+    }
+    EXPECT_EQ(Read("home/planted.txt"), "old");
+    EXPECT_FALSE(fs::exists(Path("home/made.txt")));
+    EXPECT_TRUE(fs::is_empty(Path("home/sub")));
+    for (const char* name : {"home/plain.txt", "home/owned.txt", "home/own.txt"})
+        EXPECT_EQ(Read(name), "new") << name;
+    for (const char* folder : {"shared", "plain", "owned"})
+        for (const auto& entry : fs::directory_iterator(m_Dir / folder))
+            EXPECT_TRUE(entry.is_symlink()) << entry.path() << " beside the links";
 }
 
 TEST_F(ReplacementFileTest, FailuresNameTheirStepAndReasonAndChangeNothing) {
@@ -754,38 +804,34 @@ TEST_F(ReplacementFileTest, SavesAgainOnVfatThroughFuse) {
     }
 }
 
-// Two writers of one hard-linked file at once, many times over: the file always holds one
-// writer's whole text, as the second writes only after the first is done.
+// A writer in place takes the file's lock before it touches the file: while another writer holds
+// it, the writer is seen waiting and the file is as the first left it; once it is free, the
+// writer writes its whole text. So two writers of one hard-linked file never interleave.
 TEST_F(ReplacementFileTest, TwoWritersInPlaceNeverInterleave) {
-    const std::string texts[] = {std::string(3 << 20, 'a'), std::string(1 << 20, 'b')};
+    const std::string text(3 << 20, 'a');
     Write("page.txt", "previous");
     fs::create_hard_link(Path("page.txt"), Path("link.txt"));
-    for (int round = 0; round < 20; ++round) {
-        int start[2];
-        ASSERT_EQ(::pipe(start), 0);
-        pid_t writers[2];
-        for (int i = 0; i < 2; ++i) {
-            writers[i] = ::fork();
-            if (writers[i] == 0) {
-                char go = 0;
-                ::close(start[1]);
-                const bool started = ::read(start[0], &go, 1) == 0; // both go when the pipe closes
-                CReplacementFile file(Path("page.txt"), EFileSync::Regenerable);
-                ::_exit(started && file.Write(texts[i].data(), texts[i].size()) && file.Commit() ? 0 : 1);
-            }
-        }
-        ::close(start[0]);
-        ::close(start[1]);
-        for (const pid_t writer : writers) {
-            int status = -1;
-            ASSERT_EQ(::waitpid(writer, &status, 0), writer);
-            EXPECT_EQ(status, 0) << "round " << round;
-        }
-        const std::string text = Read("link.txt");
-        ASSERT_TRUE(text == texts[0] || text == texts[1])
-            << "round " << round << ": " << text.size() << " bytes, a NUL at " << text.find('\0');
-        ASSERT_EQ(Entries(), 2) << "round " << round;
+    const int first = ::open(Path("page.txt").c_str(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(first, 0);
+    ASSERT_EQ(::flock(first, LOCK_EX), 0);
+    const pid_t second = ::fork();
+    if (second == 0) {
+        ::close(first); // the lock belongs to the open file, which the fork shares
+        CReplacementFile file(Path("page.txt"), EFileSync::Regenerable);
+        ::_exit(file.Write(text.data(), text.size()) && file.Commit() ? 0 : 1);
     }
+    struct stat page {};
+    ASSERT_EQ(::fstat(first, &page), 0);
+    const bool waits = WaitUntilBlockedOnLock(second, page);
+    EXPECT_TRUE(waits) << "the second writer never waited for the lock";
+    EXPECT_TRUE(Read("link.txt") == "previous") << Read("link.txt").size() << " bytes while locked";
+    EXPECT_EQ(Entries(), 2) << "no copy before the lock is taken";
+    ::close(first);
+    int status = -1;
+    ASSERT_EQ(::waitpid(second, &status, 0), second);
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(Read("link.txt") == text) << Read("link.txt").size() << " bytes";
+    EXPECT_EQ(Entries(), 2);
 }
 
 // A writer killed while it writes in place (here by the file-size limit) leaves its file torn;

@@ -5,6 +5,7 @@
 // test's time limit in CTest.
 
 #include "tests/common/pathologicalinputs.h"
+#include "tests/common/sanitizedsize.h"
 #include "tests/text2html/ConvertedText.h"
 #include "text2html/CText2HtmlParser.h"
 
@@ -147,7 +148,7 @@ std::map<std::string, std::string> LongRunOutputs(std::size_t xCount) {
 }
 
 TEST(Text2HtmlLongRuns, ConvertEveryRepetition) {
-    const std::size_t count = 50000;
+    const std::size_t count = SanitizedSize(50000, 20000);
     const std::map<std::string, std::string> outputs = LongRunOutputs(count);
     const std::vector<quill::pathological::RInput> inputs = quill::pathological::TextInputs(count);
     ASSERT_EQ(outputs.size(), inputs.size());

@@ -1,6 +1,7 @@
 // Every expression scanner of the converter answers as Boost.Regex does, on the golden
 // corpus and on random texts made of the pieces its expressions look for.
 
+#include "tests/common/sanitizedsize.h"
 #include "tests/common/scannerdifferential.h"
 #include "text2html/CText2HtmlParser.h"
 
@@ -29,7 +30,7 @@ TEST(Text2HtmlScannerDifferential, RandomTexts) {
         "\x9C",     "\n\n",   "\n \n",     "\n  \n", "\n\n   \n", "a b c ", "www.a.com/x?y",
         "x@y.com ", "A-Z ",   "\xE4 \xF6 "};
     CText2HtmlParser parser;
-    for (const std::string& text : RandomSubjects(alphabet, 400, 60, 20261214u))
+    for (const std::string& text : RandomSubjects(alphabet, SanitizedSize(400, 100), 60, 20261214u))
         CheckAllScanners(parser, text);
 }
 

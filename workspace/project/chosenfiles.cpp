@@ -1,13 +1,19 @@
 #include "workspace/project/chosenfiles.h"
 
+#include "site/program/fileerrortext.h"
 #include "site/program/programtexts.h"
 #include "support/utlfilename.h"
+#include "support/utlfilesteps.h"
 #include "support/whaterror.h"
 #include "workspace/project/pageboxes.h"
 #include "workspace/project/relativepath.h"
 
+#include <cerrno>
 #include <filesystem>
-#include <fstream>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -15,9 +21,25 @@ bool Exists(const std::string& xPath) {
     return std::filesystem::exists(FileSystemName(xPath));
 }
 
-// True when xPath exists or could be created empty; otherwise reports txtCouldNotCreate.
+// Creates the file xName (a file system name) empty, where its links lead as far as a save follows
+// them; no link put in its place since is followed. False where it could not be created, with the
+// link not followed in xRefusedLink.
+bool CreatedEmpty(std::string xName, std::string& xRefusedLink) {
+    struct stat status {};
+    if (FollowLink(xName, status, xRefusedLink)) return true;
+    if (errno != ENOENT) return false;
+    const int file = ::open(xName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (file < 0) return errno == EEXIST;
+    ::close(file);
+    return true;
+}
+
+// True when xPath exists or could be created empty; otherwise reports txtCouldNotCreate, or the link
+// that is not followed to create it (LinkRefusedText).
 bool ExistsOrCreated(const std::string& xPath, CUserDialogsAbs& xDialogs) {
-    if (Exists(xPath) || std::ofstream(FileSystemName(xPath), std::ios::binary)) return true;
+    std::string refused;
+    if (Exists(xPath) || CreatedEmpty(FileSystemName(xPath), refused)) return true;
+    if (!refused.empty()) return RefuseWithError(xDialogs, LinkRefusedText(xPath, PathOfName(refused)));
     xDialogs.ShowMessage(ProgramText(txtCouldNotCreate), kProductName);
     return false;
 }

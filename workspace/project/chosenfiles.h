@@ -10,12 +10,14 @@
 #include <string>
 
 /// Takes xPath as the site's layout file, creating it empty when it does not exist. False,
-/// after txtCouldNotCreate, when it cannot be created, and without a site.
+/// after txtCouldNotCreate, when it cannot be created (after LinkRefusedText where a link on its way
+/// that a save refuses would be followed), and without a site.
 bool TakeLayoutFile(COpenProject& xOpen, const std::string& xPath, CUserDialogsAbs& xDialogs);
 
 /// Takes xPath as the selected page's text file, creating it empty when it does not exist;
 /// a file ending exactly in ".htm" or ".html" ticks "is HTML already" (its rule applies).
-/// False, after txtCouldNotCreate, when it cannot be created, and without a selected page.
+/// False, after txtCouldNotCreate or LinkRefusedText as for the layout file, when it cannot be
+/// created, and without a selected page.
 bool TakeTextFile(COpenProject& xOpen, const std::string& xPath, CUserDialogsAbs& xDialogs);
 
 /// Takes xPath as the selected page's converter project. False, after txtNeedsLoomwright, when the

@@ -3,6 +3,7 @@
 
 #include "editorgroupfixture.h"
 #include "tests/common/otherowner.h"
+#include "tests/common/sharedfolder.h"
 #include "tests/site/ExfatFolder.h"
 
 #include <gtest/gtest.h>
@@ -289,3 +290,41 @@ TEST_F(EditorGroupTest, PageCommandsDoNothingWithoutAPage) {
 }
 
 } // namespace
+
+// Page A's text reached through a link in a shared folder (sticky, writable by everyone) that
+// kPlanter made: the editor shows the text, but its Save does not write through the link, says why
+// naming it, and leaves the text as it was. In a folder that is not sticky the link is followed, and
+// so is the user's own.
+TEST_F(EditorSaves, ATextReachedThroughALinkAnotherUserPlantedInASharedFolderIsNotSavedThrough) {
+    if (const std::string why = WhyNoOtherOwner(); !why.empty()) GTEST_SKIP() << why;
+    const struct {
+        mode_t mode;
+        uid_t owner;
+        bool saved;
+    } cases[] = {{01777, kPlanter, false}, {0777, kPlanter, true}, {01777, 0, true}};
+    for (const auto& c : cases) {
+        // A fresh name each time, which the editor loads afresh.
+        const std::string name = "shared" + std::to_string(&c - cases) + "/A.txt";
+        const std::string link = m_Folder.Path(name);
+        boost::filesystem::create_directory(boost::filesystem::path(link).parent_path());
+        m_Folder.Write("A.txt", "A text\r\n");
+        ShareFolder(boost::filesystem::path(link).parent_path().string(), 0, c.mode);
+        PlantLink("../A.txt", link, c.owner);
+        Page("A").TextFile = name;
+        m_Open.Select(&Node("A"));
+        m_Text.Clear(); // what a refused save left unsaved is not asked about
+        ASSERT_TRUE(m_Group.LoadTextEditor()) << Shown();
+        m_Dialogs.m_Shown.clear();
+        m_Text.Type("+saved");
+        EXPECT_EQ(Run(ESave::Text), c.saved) << c.mode << " " << c.owner;
+        EXPECT_EQ(m_Folder.Read("A.txt"), c.saved ? "A text\r\n+saved" : "A text\r\n");
+        EXPECT_EQ(Shown(), c.saved
+                               ? ""
+                               : "message: Could not open file: " + link + "\nThe link " + link +
+                                     " was not followed, so nothing was written through it: another user "
+                                     "made it in a shared folder that everyone may write to, where such a "
+                                     "link could lead a save to any file you may write.");
+        EXPECT_EQ(m_Text.IsModified(), !c.saved);
+        EXPECT_TRUE(boost::filesystem::is_symlink(link));
+    }
+}

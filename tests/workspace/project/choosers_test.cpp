@@ -3,6 +3,7 @@
 
 #include "openprojectfixture.h"
 #include "tests/common/quotedtext.h"
+#include "tests/common/sharedfolder.h"
 #include "tests/site/ProjectFolder.h"
 
 #include <gtest/gtest.h>
@@ -155,6 +156,27 @@ TEST_F(Choosers, FileThatCannotBeCreatedIsReported) {
     EXPECT_EQ(m_Dialogs.m_Shown[0].caption, "Quillmark");
     EXPECT_EQ(Site().LayoutFile, "layout.tpl");
     EXPECT_FALSE(Modified());
+}
+
+// A layout chosen under a name where kPlanter put a link to no file yet, in a shared folder: the
+// file is not made through the link, and the link is named. The user's own link there is followed.
+TEST_F(Choosers, NoFileIsCreatedThroughALinkAnotherUserPlantedInASharedFolder) {
+    if (const std::string why = WhyNoOtherOwner(); !why.empty()) GTEST_SKIP() << why;
+    m_Folder.Write("shared/layout.txt", "");
+    m_Folder.Write("home/layout.txt", "");
+    ShareFolder(Path("shared"), 0);
+    PlantLink("../home/planted.tpl", Path("shared/planted.tpl"), kPlanter);
+    PlantLink("../home/own.tpl", Path("shared/own.tpl"), 0);
+    EXPECT_FALSE(TakeLayoutFile(m_Open, Path("shared/planted.tpl"), m_Dialogs));
+    EXPECT_EQ(Shown(), "message: Could not open file: " + Path("shared/planted.tpl") + "\nThe link " +
+                           Path("shared/planted.tpl") +
+                           " was not followed, so nothing was written through it: another user made it in a "
+                           "shared folder that everyone may write to, where such a link could lead a save to "
+                           "any file you may write.");
+    EXPECT_FALSE(m_Folder.Exists("home/planted.tpl"));
+    EXPECT_EQ(Site().LayoutFile, "layout.tpl");
+    EXPECT_TRUE(TakeLayoutFile(m_Open, Path("shared/own.tpl"), m_Dialogs));
+    EXPECT_TRUE(m_Folder.Exists("home/own.tpl"));
 }
 
 struct TextFileCase {

@@ -1,0 +1,38 @@
+#pragma once
+/// Paths followed link by link as the kernel follows them where fs.protected_symlinks is 1, whatever
+/// this machine's setting says (containers often leave it at 0). A link may be followed unless its
+/// folder is sticky and writable by everyone (/tmp) and the link belongs neither to the user nor to
+/// that folder's owner: another user's link there would let that user choose which of the user's
+/// files a save overwrites, or where it makes one. Root is no exception. Each link met is judged
+/// against the folder that holds it, a link in a folder of the path as much as one in the file's
+/// place. A caller writes through the name this walk gives, so that the links judged are the links
+/// written through, never resolved a second time by the kernel.
+
+#include <string>
+
+#include <sys/stat.h>
+#include <sys/types.h>
+
+/// True when the user xUser may follow the link whose own status (lstat) is xLink in the folder
+/// whose status is xFolder.
+bool MayFollowLink(const struct stat& xLink, const struct stat& xFolder, uid_t xUser);
+
+/// The user whom the kernel asks about files on this thread's behalf (its file-system user id).
+uid_t FileSystemUser();
+
+/// Where a path leads.
+struct RWalkedPath {
+    /// The absolute path with each link met followed, "." and ".." taken out; from the first
+    /// component that stops the walk on (one that does not exist, a link refused), the rest taken
+    /// as written.
+    std::string Name;
+    int Error = 0;           ///< 0 where Name exists, else the errno of what stopped the walk
+    std::string RefusedLink; ///< the link not followed (Error is EACCES), as the walk met it
+    bool Linked = false;     ///< a link was followed on the way
+    struct stat Status {};   ///< the status of the file Name names, where it exists
+};
+
+/// Follows the file system name xName (a relative one from the current folder) component by
+/// component, each link only where MayFollowLink lets FileSystemUser follow it, and at most 40
+/// links in all, as the kernel does (ELOOP after that).
+RWalkedPath WalkPath(const std::string& xName);
