@@ -209,7 +209,11 @@ const char* const s_English[] = {
     /* 197 */ "The file is written in place, which needs a copy of its previous content beside it first, and that copy could not be made. The file is unchanged.",
     /* 198 */ "The website is saved, but its previous file could not be kept as its backup: ",
     /* 199 */ "The link %s was not followed, so nothing was written through it: another user made it in a shared folder that everyone may write to, where such a link could lead a save to any file you may write.",
-    /* 200 */ "The file is mounted over its name from elsewhere, as a container's volume is, so this copy lies beside the mount point, in a folder that may not outlive the container. The mount point: ",
+    /* 200 */ "Another program is using the file, so it was left as it was. Try again once that program is done with it.",
+    /* 201 */ "The write stopped part way, and the file's previous content was put back: the file is unchanged.",
+    /* 202 */ "The write stopped part way, and the file's previous content could not be put back, so the file is incomplete.",
+    /* 203 */ "Quillmark is waiting for a file that another program is using. Please wait, or press Escape to stop waiting.",
+    /* 204 */ "The file is mounted over its name from elsewhere, as a container's volume is, so this copy lies beside the mount point, in a folder that may not outlive the container. The mount point: ",
 };
 
 const char* const s_German[] = {
@@ -413,7 +417,11 @@ const char* const s_German[] = {
     /* 197 */ "Die Datei wird an Ort und Stelle geschrieben, wof\xFCr zuerst eine Kopie ihres bisherigen Inhalts daneben angelegt werden muss, und diese Kopie lie\xDF sich nicht anlegen. Die Datei ist unver\xE4ndert.",
     /* 198 */ "Die Website ist gespeichert, aber ihre vorige Datei lie\xDF sich nicht als Sicherung aufbewahren: ",
     /* 199 */ "Der Link %s wurde nicht verfolgt, daher wurde nichts durch ihn geschrieben: Ein anderer Benutzer hat ihn in einem gemeinsamen Verzeichnis angelegt, in das jeder schreiben darf, und dort k\xF6nnte ein solcher Link eine Speicherung auf jede Datei lenken, die Sie schreiben d\xFCrfen.",
-    /* 200 */ "Die Datei ist von anderswo \xFC" "ber ihren Namen eingeh\xE4ngt, wie das Volume eines Containers, daher liegt diese Kopie neben dem Einh\xE4ngepunkt, in einem Ordner, der den Container vielleicht nicht \xFC" "berdauert. Der Einh\xE4ngepunkt: ",
+    /* 200 */ "Ein anderes Programm verwendet die Datei, daher blieb sie unver\xE4ndert. Versuchen Sie es erneut, sobald dieses Programm sie nicht mehr verwendet.",
+    /* 201 */ "Das Schreiben brach mittendrin ab, und der bisherige Inhalt der Datei wurde zur\xFC" "ckgeschrieben: Die Datei ist unver\xE4ndert.",
+    /* 202 */ "Das Schreiben brach mittendrin ab, und der bisherige Inhalt der Datei lie\xDF sich nicht zur\xFC" "ckschreiben, daher ist die Datei unvollst\xE4ndig.",
+    /* 203 */ "Quillmark wartet auf eine Datei, die ein anderes Programm verwendet. Bitte warten Sie, oder dr\xFC" "cken Sie Escape, um das Warten abzubrechen.",
+    /* 204 */ "Die Datei ist von anderswo \xFC" "ber ihren Namen eingeh\xE4ngt, wie das Volume eines Containers, daher liegt diese Kopie neben dem Einh\xE4ngepunkt, in einem Ordner, der den Container vielleicht nicht \xFC" "berdauert. Der Einh\xE4ngepunkt: ",
 };
 // clang-format on
 

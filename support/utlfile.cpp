@@ -1,12 +1,15 @@
 #include "utlfile.h"
 
 #include "utlfilename.h"
+#include "utlfilesteps.h"
+#include "utllockwait.h"
 #include "utltext.h"
 
 #include <algorithm>
 #include <cerrno>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -56,6 +59,20 @@ RFileRead ReadAll(int xFile, std::size_t xSizeHint, bool xSized, std::string& xC
     }
 }
 
+// Takes the shared lock on xFile, the regular file xName whose status is rStatus; its status under
+// the lock in rStatus. False, with rRead the failure, where it cannot be had, or, with rRead
+// fine, where another file took the name while the reader waited: that one is the one to read.
+bool LockForReading(int xFile, const std::string& xName, std::chrono::steady_clock::time_point xDeadline,
+                    struct stat& rStatus, RFileRead& rRead) {
+    const int error = LockWithin(xFile, LOCK_SH, xDeadline);
+    if (error == EWOULDBLOCK) rRead = {EReadFailure::Locked};
+    if (error != 0 && error != EWOULDBLOCK && !KeepsNoLocks(error)) rRead = SystemFailure(error);
+    if (!rRead) return false;
+    struct stat named {};
+    if (::fstat(xFile, &rStatus) != 0 || ::stat(xName.c_str(), &named) != 0) rRead = SystemFailure(errno);
+    return rRead && named.st_dev == rStatus.st_dev && named.st_ino == rStatus.st_ino;
+}
+
 } // namespace
 
 bool NamesNonRegularFile(const std::string& xPath) {
@@ -63,26 +80,37 @@ bool NamesNonRegularFile(const std::string& xPath) {
     return ::stat(FileSystemName(xPath).c_str(), &status) == 0 && !S_ISREG(status.st_mode);
 }
 
-RFileRead FileToBytes(std::string& xBytes, const std::string& xPath) {
+RFileRead FileToBytes(std::string& xBytes, const std::string& xPath, EReadLock xLock, struct stat* xStatus) {
     // Looked at before it is opened, as opening a FIFO for reading waits for a writer; opened
     // without waiting all the same, and looked at again, in case a FIFO took the name meanwhile.
     if (NamesNonRegularFile(xPath)) return {EReadFailure::NotRegular};
-    const CFileDescriptor file(::open(FileSystemName(xPath).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-    if (file.Get() < 0) return SystemFailure(errno);
-    struct stat status {};
-    if (::fstat(file.Get(), &status) != 0) return SystemFailure(errno);
-    if (!S_ISREG(status.st_mode)) return {EReadFailure::NotRegular};
-    const auto size = static_cast<std::uintmax_t>(std::max<off_t>(status.st_size, 0));
-    if (size > kMaxReadSize) return {EReadFailure::TooLarge, 0, size};
-    std::string content;
-    const RFileRead read = ReadAll(file.Get(), static_cast<std::size_t>(size), size > 0, content);
-    if (read) xBytes = std::move(content);
-    return read;
+    const std::string name = FileSystemName(xPath);
+    const auto deadline = LockDeadline();
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const CFileDescriptor file(::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+        if (file.Get() < 0) return SystemFailure(errno);
+        struct stat status {};
+        if (::fstat(file.Get(), &status) != 0) return SystemFailure(errno);
+        if (!S_ISREG(status.st_mode)) return {EReadFailure::NotRegular};
+        RFileRead read;
+        if (xLock == EReadLock::Shared && !LockForReading(file.Get(), name, deadline, status, read)) {
+            if (!read) return read;
+            continue;
+        }
+        const auto size = static_cast<std::uintmax_t>(std::max<off_t>(status.st_size, 0));
+        if (size > kMaxReadSize) return {EReadFailure::TooLarge, 0, size};
+        std::string content;
+        read = ReadAll(file.Get(), static_cast<std::size_t>(size), size > 0, content);
+        if (read) xBytes = std::move(content);
+        if (read && xStatus) *xStatus = status;
+        return read;
+    }
+    return {EReadFailure::Locked};
 }
 
-RFileRead FileToString(std::string& xText, const std::string& xPath) {
+RFileRead FileToString(std::string& xText, const std::string& xPath, EReadLock xLock) {
     std::string bytes;
-    const RFileRead read = FileToBytes(bytes, xPath);
+    const RFileRead read = FileToBytes(bytes, xPath, xLock);
     if (read) xText = CrLfToLf(std::move(bytes));
     return read;
 }

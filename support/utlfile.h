@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include <sys/stat.h>
+
 /// The largest file the readers here take in: 256 MiB. A page text, a layout or a project file
 /// is a few megabytes at most, and the run holds several copies of a page while it converts it;
 /// a larger file is taken for a mistake (a disk image, a sparse file) and refused unread, rather
@@ -15,7 +17,13 @@ enum class EReadFailure {
     System,     ///< the system refused to open or read it; RFileRead::Error says why
     NotRegular, ///< a folder, a device, a FIFO or a socket: never read
     TooLarge,   ///< larger than kMaxReadSize: refused by its size, before it is read
+    Locked,     ///< another program kept its lock as long as a reader waits (utllockwait.h)
 };
+
+/// How a reader takes a file: as it stands, or under a shared lock (flock), waited for as long as
+/// utllockwait.h lets it, so that it never reads a file that a writer which locks (this program,
+/// writing a file in place, among them) is half-way through.
+enum class EReadLock { None, Shared };
 
 /// What came of reading a file; true when it was read whole.
 struct RFileRead {
@@ -30,11 +38,14 @@ struct RFileRead {
 /// never end, so no reader here opens it.
 bool NamesNonRegularFile(const std::string& xPath);
 
-/// Reads the whole regular file `xPath` into `xBytes`, as it stands. When the file cannot be opened
-/// or read, names anything but a regular file (see NamesNonRegularFile) or is larger than
-/// kMaxReadSize, says why and leaves `xBytes` unchanged; such a path is never waited on nor read from.
-RFileRead FileToBytes(std::string& xBytes, const std::string& xPath);
+/// Reads the whole regular file `xPath` into `xBytes`, as it stands, taken as `xLock` says. When the
+/// file cannot be opened or read, names anything but a regular file (see NamesNonRegularFile), is
+/// larger than kMaxReadSize or stays locked, says why and leaves `xBytes` unchanged; such a path is
+/// never waited on (but for its lock) nor read from. `xStatus`, where given, gets the status of the
+/// file read, as it was while it was read.
+RFileRead FileToBytes(std::string& xBytes, const std::string& xPath, EReadLock xLock = EReadLock::None,
+                      struct stat* xStatus = nullptr);
 
 /// Reads the whole file `xPath` into `xText` as FileToBytes does, each CR LF pair as one LF (any
 /// other CR, and a Ctrl-Z, stay as data). Fails, with `xText` unchanged, where FileToBytes does.
-RFileRead FileToString(std::string& xText, const std::string& xPath);
+RFileRead FileToString(std::string& xText, const std::string& xPath, EReadLock xLock = EReadLock::None);

@@ -1,8 +1,11 @@
 #include "utlfileattributes.h"
 
+#include "utlfileacl.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <optional>
 
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -116,9 +119,44 @@ bool LostByWrites(const RFileAttributes& xAttributes) {
     return (xAttributes.Mode & (S_ISUID | S_ISGID)) != 0 || HasName(xAttributes, "security.capability");
 }
 
-void GiveAttributesOrKeepPrivate(int xFile, const RFileAttributes& xWanted) {
+namespace {
+
+// GiveAttributes to the file as it is now; the owner it has after in rOwner.
+bool GiveNow(int xFile, const RFileAttributes& xWanted, uid_t& rOwner) {
     struct stat status {};
     RFileAttributes now;
-    const bool read = ::fstat(xFile, &status) == 0 && ReadAttributes(xFile, status, now);
-    if (!read || !GiveAttributes(xFile, now, xWanted)) ::fchmod(xFile, S_IRUSR | S_IWUSR);
+    if (::fstat(xFile, &status) != 0 || !ReadAttributes(xFile, status, now)) return false;
+    rOwner = now.Owner;
+    return GiveAttributes(xFile, now, xWanted);
+}
+
+// What a copy owned by xOwner takes of xOriginal to let in whom xOriginal lets in: its group, mode
+// and ACL, with read for xOriginal's owner where that is another (xWithAcl), or its group and mode
+// alone. None where that would let in more: the ACL cannot be read, or it is left out.
+std::optional<RFileAttributes> ReadableCopy(const RFileAttributes& xOriginal, uid_t xOwner, bool xWithAcl) {
+    RFileAttributes copy{xOwner, xOriginal.Group, xOriginal.Mode & 0777, {}};
+    const auto acl = std::find_if(xOriginal.Extended.begin(), xOriginal.Extended.end(),
+                                  [](const auto& xAttribute) { return xAttribute.first == kAccessAcl; });
+    const bool hasAcl = acl != xOriginal.Extended.end();
+    if (!xWithAcl) return hasAcl ? std::nullopt : std::optional(copy);
+    std::string value = hasAcl ? acl->second : "";
+    if (xOwner != xOriginal.Owner) value = AclWithReader(value, xOriginal.Mode, xOriginal.Owner, copy.Mode);
+    if (hasAcl && value.empty()) return std::nullopt;
+    if (!value.empty()) copy.Extended.emplace_back(kAccessAcl, value);
+    return copy;
+}
+
+} // namespace
+
+// A copy that cannot be its original's owner's (only root gives a file away) stays its maker's.
+// Where ACLs are kept, a read entry lets the original's owner in; where they are not, the group and
+// the mode alone do, unless the original has an ACL, which they would widen.
+void GiveAttributesOrKeepPrivate(int xFile, const RFileAttributes& xWanted) {
+    uid_t owner = xWanted.Owner;
+    if (GiveNow(xFile, xWanted, owner)) return;
+    for (const bool withAcl : {true, false})
+        if (const auto readable = ReadableCopy(xWanted, owner, withAcl);
+            readable && GiveNow(xFile, *readable, owner))
+            return;
+    ::fchmod(xFile, S_IRUSR | S_IWUSR);
 }

@@ -42,7 +42,9 @@ bool GiveAttributes(int xFile, const RFileAttributes& xNow, const RFileAttribute
 /// they are given once the content is written.
 bool LostByWrites(const RFileAttributes& xAttributes);
 
-/// Gives a copy of a file, open as xFile, the attributes xWanted of its original; where the copy
-/// cannot have them all, it is left to its owner alone, so that a copy never lets more people
-/// read it than the original did.
+/// Gives a copy of a file, open as xFile, the attributes xWanted of its original, so that everyone
+/// who can read the original can read the copy, and no one else but the copy's maker. Where the
+/// copy cannot have them all (only root gives a file to another owner), it takes the original's
+/// group, mode and ACL, and, where ACLs are kept, an entry that lets the original's owner read it
+/// (utlfileacl.h); where that fails too, it is left to its maker alone.
 void GiveAttributesOrKeepPrivate(int xFile, const RFileAttributes& xWanted);

@@ -91,10 +91,16 @@ int LockFile(int xFile, int xOperation) {
     return 0;
 }
 
-int LockWhereKept(int xFile, int xOperation, CFileSystemTrust& xTrust) {
-    if (!xTrust.KeepsLocks()) return 0;
-    const int error = LockFile(xFile, xOperation);
-    if (error != ENOLCK && error != ENOTSUP && error != ENOSYS) return error;
+bool KeepsNoLocks(int xError) {
+    return xError == ENOLCK || xError == ENOTSUP || xError == ENOSYS;
+}
+
+int NotedWhereNoLocks(int xError, CFileSystemTrust& xTrust) {
+    if (!KeepsNoLocks(xError)) return xError;
     xTrust.NoteNoLocks();
     return 0;
+}
+
+int LockWhereKept(int xFile, int xOperation, CFileSystemTrust& xTrust) {
+    return xTrust.KeepsLocks() ? NotedWhereNoLocks(LockFile(xFile, xOperation), xTrust) : 0;
 }

@@ -51,6 +51,14 @@ int CopyContent(int xFrom, int xTo);
 /// after interruptions.
 int LockFile(int xFile, int xOperation);
 
+/// True for the error of a lock on a file system that keeps no locks: there no lock can tell a
+/// living writer from a dead one, nor keep two writers apart.
+bool KeepsNoLocks(int xError);
+
+/// 0 where xError, the error of a lock on a file of the file system xTrust, says that it keeps no
+/// locks, which xTrust then records (CFileSystemTrust::NoteNoLocks); else xError.
+int NotedWhereNoLocks(int xError, CFileSystemTrust& xTrust);
+
 /// LockFile on xFile, a file of the file system xTrust: 0 once held, and 0 at once where that file
 /// system keeps no locks (learned from the first lock it refused so), since there no lock can tell
 /// a living writer from a dead one, nor keep two writers apart, and the file goes unlocked.

@@ -5,7 +5,9 @@
 #include "utlfilesteps.h"
 #include "utlkeptcopies.h"
 #include "utllockedfiles.h"
+#include "utllockwait.h"
 
+#include <algorithm>
 #include <cerrno>
 
 #include <fcntl.h>
@@ -14,20 +16,25 @@
 
 CInPlaceWrite::~CInPlaceWrite() {
     // The copy goes while still locked, so that no reader finds it free in between.
-    if (m_Copy >= 0 && !m_CopyName.empty() && (m_Done || !m_Changed)) ::unlink(m_CopyName.c_str());
+    if (m_Copy >= 0 && !m_CopyName.empty() && (m_Done || m_PutBack || !m_Changed))
+        ::unlink(m_CopyName.c_str());
     if (m_Copy >= 0) ::close(m_Copy);
     if (m_File >= 0) ::close(m_File);
     if (m_Lock >= 0) ::close(m_Lock);
 }
 
 EFileStep CInPlaceWrite::Write(const std::string& xText, const std::optional<RFileStamp>* xLoaded) {
-    if ((m_Error = OpenLocked()) != 0) return EFileStep::Open;
+    if ((m_Error = OpenLocked()) != 0) return m_Error == EWOULDBLOCK ? EFileStep::Locked : EFileStep::Open;
     // A writer that waited for the lock finds the file as the one before it left it.
     if (xLoaded && !(*xLoaded && IsUnchanged(**xLoaded, StampOf(m_Status), m_Trust)))
         return EFileStep::Changed;
     if ((m_Error = OpenForWriting()) != 0) return EFileStep::Open;
     if (const EFileStep step = KeepCopy(); step != EFileStep::None) return step;
-    if ((m_Error = Overwrite(xText)) != 0) return EFileStep::Write;
+    const off_t old = m_Status.st_size;
+    if ((m_Error = Overwrite(xText)) != 0) {
+        if (m_Changed) PutBack(old);
+        return EFileStep::Write;
+    }
     m_Done = true;
     GiveBackLost();
     // Still under the lock, so that no reader finds the copy free before it is renamed.
@@ -36,20 +43,21 @@ EFileStep CInPlaceWrite::Write(const std::string& xText, const std::optional<RFi
     return EFileStep::None;
 }
 
-// Opens the file and waits for its lock; the status under the lock in m_Status. A file that took
-// the name while this writer waited is the one written. It is opened for reading, as a file opened
-// for writing is copied up from an overlay's lower layer, with a new change time, before it is
-// known to be the one loaded; for writing only where the file system grants an exclusive lock on
-// such a file alone (NFS).
+// Opens the file and waits for its lock, as long as utllockwait.h lets it in all; the status under
+// the lock in m_Status. A file that took the name while this writer waited is the one written. It
+// is opened for reading, as a file opened for writing is copied up from an overlay's lower layer,
+// with a new change time, before it is known to be the one loaded; for writing only where the file
+// system grants an exclusive lock on such a file alone (NFS).
 int CInPlaceWrite::OpenLocked() {
+    const auto deadline = LockDeadline();
     for (int attempt = 0; attempt < 100; ++attempt) {
         m_Lock = ::open(m_Name.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
         if (m_Lock < 0) return errno;
-        int error = LockWhereKept(m_Lock, LOCK_EX, m_Trust);
+        int error = LockWithinWhereKept(m_Lock, LOCK_EX, m_Trust, deadline);
         if (error == EBADF) {
             ::close(m_Lock);
             m_Lock = ::open(m_Name.c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
-            error = m_Lock < 0 ? errno : LockWhereKept(m_Lock, LOCK_EX, m_Trust);
+            error = m_Lock < 0 ? errno : LockWithinWhereKept(m_Lock, LOCK_EX, m_Trust, deadline);
         }
         if (error != 0) return error;
         struct stat named {};
@@ -105,6 +113,50 @@ int CInPlaceWrite::NameCopy(const std::string& xTemporary) {
     return EEXIST;
 }
 
+namespace {
+
+// Writes the bytes from xFrom to xTo of xSource at the same place in xTarget.
+int CopyRange(int xSource, int xTarget, off_t xFrom, off_t xTo) {
+    char buffer[1 << 16];
+    while (xFrom < xTo) {
+        const auto want = static_cast<std::size_t>(std::min<off_t>(xTo - xFrom, sizeof buffer));
+        const ssize_t read = ::pread(xSource, buffer, want, xFrom);
+        if (read < 0 && errno == EINTR) continue;
+        if (read <= 0) return read < 0 ? errno : EIO; // the copy is shorter than the file was
+        for (ssize_t done = 0; done < read;) {
+            const ssize_t written =
+                ::pwrite(xTarget, buffer + done, static_cast<std::size_t>(read - done), xFrom + done);
+            if (written < 0 && errno == EINTR) continue;
+            if (written <= 0) return written < 0 ? errno : ENOSPC;
+            done += written;
+        }
+        xFrom += read;
+    }
+    return 0;
+}
+
+} // namespace
+
+// Only what the failed write reached is written back: the bytes it wrote over from the start, and
+// those a cut took away; the rest is the old text still. A write that fails here too (the blocks a
+// cut freed are gone on a full disk, a file system that copies on write, an error shown only at
+// the close) leaves the file torn, and the copy stays for it.
+void CInPlaceWrite::PutBack(off_t xOldSize) {
+    const off_t reached = std::min(std::max<off_t>(::lseek(m_File, 0, SEEK_CUR), 0), xOldSize);
+    bool back = CopyRange(m_Copy, m_File, 0, reached) == 0 &&
+                (m_Cut >= xOldSize || CopyRange(m_Copy, m_File, m_Cut, xOldSize) == 0) &&
+                ::ftruncate(m_File, xOldSize) == 0 && ::fsync(m_File) == 0;
+    // The lock stays on a second descriptor while the first is closed, for the close's verdict.
+    const int lock = back ? ::fcntl(m_File, F_DUPFD_CLOEXEC, 0) : -1;
+    if (lock >= 0) {
+        back = ::close(m_File) == 0;
+        m_File = lock;
+    }
+    m_PutBack = back && lock >= 0;
+    if (m_PutBack && ::fstat(m_File, &m_Status) == 0) GiveBackLost();
+    ::fstat(m_File, &m_Status);
+}
+
 // As far as this writer may: only the owner sets set-id bits, only root a capability.
 void CInPlaceWrite::GiveBackLost() {
     RFileAttributes now;
@@ -117,6 +169,7 @@ int CInPlaceWrite::Overwrite(const std::string& xText) {
     const off_t size = static_cast<off_t>(xText.size());
     if (size < m_Status.st_size) {
         if (::ftruncate(m_File, size) != 0) return errno;
+        m_Cut = size;
         m_Changed = true;
     }
     if (::lseek(m_File, 0, SEEK_SET) != 0) return errno;

@@ -1,19 +1,23 @@
 #pragma once
 /// The write in place of a replacement (utlreplacefile.h) whose file cannot be renamed over: it
 /// has other names (hard links), or a new file cannot have all it has. The writer locks the file
-/// itself (flock, waiting for it), so that two writers never interleave: the second writes whole
-/// after the first. Under the lock it keeps a complete copy of the old text beside the file
-/// (utlkeptcopies.h; made under a temporary name, which a clean-up takes after a kill, and named a
-/// copy only once complete), then overwrites the file, and removes the copy once the file is whole.
-/// A failure that changed nothing removes the copy too; any other leaves it, for it holds the only
-/// whole text. Set-id bits and a file capability that the write takes away are given back as far
-/// as the writer may (only an owner sets set-id bits, only root a capability).
+/// itself (flock, waiting for it as long as utllockwait.h lets it), so that two writers never
+/// interleave: the second writes whole after the first. Under the lock it keeps a complete copy of
+/// the old text beside the file (utlkeptcopies.h; made under a temporary name, which a clean-up
+/// takes after a kill, and named a copy only once complete), with the file's group, mode and ACL,
+/// so that the file's readers can read it (utlfileattributes.h), then overwrites the file, and
+/// removes the copy once the file is whole. A write that fails midway puts the old text back from
+/// the copy, syncs the file and removes the copy then; a failure that changed nothing removes it
+/// too. Where the putting back fails as well, or is cut short by a kill, the copy stays, for it
+/// holds the only whole text. Set-id bits and a file capability that the writes take away are given
+/// back as far as the writer may (only an owner sets set-id bits, only root a capability).
 
 #include "utlfileattributes.h"
 #include "utlfilestamp.h"
 #include "utlfilestep.h"
 #include "utlfilesystemtrust.h"
 
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -44,8 +48,13 @@ public:
     /// The errno of the failure.
     int Error() const { return m_Error; }
     /// The copy that a failure left (a file system name); empty when there is none.
-    std::string KeptCopy() const { return m_Changed && !m_Done ? m_CopyName : std::string(); }
-    /// The file after a successful write.
+    std::string KeptCopy() const { return m_Changed && !m_Done && !m_PutBack ? m_CopyName : std::string(); }
+    /// True when the write changed the file, whole or not: after a failure, it was put back (PutBack)
+    /// or is torn (KeptCopy).
+    bool Touched() const { return m_Changed; }
+    /// After a failure that changed the file: true when its old text was put back.
+    bool PutBack() const { return m_PutBack; }
+    /// The file after a write that changed it: as written, or as a failure left it, put back or torn.
     const struct stat& Written() const { return m_Status; }
 
 private:
@@ -55,6 +64,9 @@ private:
     EFileStep KeepCopy();
     int NameCopy(const std::string& xTemporary);
     int Overwrite(const std::string& xText);
+    /// After a failed Overwrite of the file of xOldSize bytes, writes the old text back from the
+    /// copy; m_PutBack when the file is as it was, m_Status the file as left.
+    void PutBack(off_t xOldSize);
     /// Gives the file again what the write took from it (LostByWrites).
     void GiveBackLost();
 
@@ -69,6 +81,8 @@ private:
     int m_KeepAsError = 0;
     bool m_Changed = false; ///< the file was touched
     bool m_Done = false;    ///< the file holds the new text
+    bool m_PutBack = false; ///< a failed write was undone: the file holds the old text
+    off_t m_Cut = std::numeric_limits<off_t>::max(); ///< the length a cut left it; max: not cut
     int m_Error = 0;
     struct stat m_Status {};               ///< the file: as found under the lock, then as written
     std::optional<RFileAttributes> m_Lost; ///< the file's attributes, where the write takes some away

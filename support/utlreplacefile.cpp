@@ -9,6 +9,7 @@
 #include "utlkeptcopies.h"
 #include "utlleftovers.h"
 #include "utllockedfiles.h"
+#include "utllockwait.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -74,7 +75,7 @@ void CReplacementFile::Start(TBackupName xBackupName) {
     // (other names) takes the lock itself.
     if (m_CheckLoaded && exists && S_ISREG(old.st_mode) && old.st_nlink == 1) {
         if (const int error = LockOld()) {
-            Fail(EFileStep::Open, error);
+            Fail(error == EWOULDBLOCK ? EFileStep::Locked : EFileStep::Open, error);
             return;
         }
         exists = ::stat(m_Name.c_str(), &old) == 0;
@@ -124,11 +125,11 @@ int CReplacementFile::LockOld() {
     // was put there since, and is not followed.
     m_Lock = ::open(m_Name.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
     if (m_Lock < 0) return errno;
-    const int error = LockWhereKept(m_Lock, LOCK_EX, *m_Trust);
+    const int error = LockWithinWhereKept(m_Lock, LOCK_EX, *m_Trust);
     if (error != EBADF) return error;
     ::close(m_Lock);
     m_Lock = ::open(m_Name.c_str(), O_RDWR | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
-    return m_Lock < 0 ? errno : LockWhereKept(m_Lock, LOCK_EX, *m_Trust);
+    return m_Lock < 0 ? errno : LockWithinWhereKept(m_Lock, LOCK_EX, *m_Trust);
 }
 
 bool CReplacementFile::IsLoadedFile(bool xExists, const struct stat& xStatus) const {
@@ -348,14 +349,17 @@ bool CReplacementFile::WriteInPlace() {
     m_Pending.clear();
     // Done with, as after a rename: a further commit fails instead of writing the file again.
     m_InPlace = false;
+    // A failure that changed the file left it put back or torn: that is the file there now, the
+    // caller's own write, not a change on disk.
+    if (step == EFileStep::None || write.Touched()) m_Written = StampOf(write.Written());
     if (step != EFileStep::None) {
         // The caller names it with the failure (KeptCopy); it is not named again as left.
         m_CopyName = write.KeptCopy();
         if (!m_CopyName.empty()) NoteCopyNamed(m_CopyName);
         m_CopyBesideMount = !m_CopyName.empty() && IsMountedOver(m_Name);
+        m_PutBack = write.PutBack();
         return Fail(step, write.Error());
     }
-    m_Written = StampOf(write.Written());
     m_BackupError = write.KeepAsError();
     return true;
 }

@@ -1,23 +1,32 @@
 #pragma once
-/// A file written whole or not at all, keeping what its user set on it. The new content goes to a
-/// new file beside the old one, which is given the old file's owner, group, permissions and
-/// extended attributes (its ACL among them), and only then is renamed over it, so that the path
-/// always names either the complete old file or the complete new one. Whether the new file has
-/// them all is judged by what it has afterwards, read back (utlfileattributes.h): on a file system
-/// that keeps no modes or no attributes (vfat, exFAT) the two files agree anyway. Set-id bits and a
-/// file capability, which the kernel takes from a file as it is written, are given again after
-/// the last write, and judged then. A file that cannot
-/// be made again is synced to the disk first, so that even a crash of the system leaves one of the
-/// two. A file its owner may not write is never replaced, and neither is a file whose folder cannot
-/// be written: no whole new file can be made beside it.
+/// A file written safely, keeping what its user set on it. It is written one of two ways, and each
+/// makes one promise:
+/// - a rename is whole or nothing: the path names the complete old file or the complete new one;
+/// - a write in place is whole, or put back, or leaves a named whole copy of the old text that the
+///   file's readers can read.
+/// Neither waits for the file's lock without limit (utllockwait.h), and neither holds it once
+/// Commit returns, so that the caller may tell the user what came of it.
+///
+/// The new content goes to a new file beside the old one, which is given the old file's owner,
+/// group, permissions and extended attributes (its ACL among them), and only then is renamed over
+/// it, so that the path always names either the complete old file or the complete new one. Whether
+/// the new file has them all is judged by what it has afterwards, read back (utlfileattributes.h):
+/// on a file system that keeps no modes or no attributes (vfat, exFAT) the two files agree anyway.
+/// Set-id bits and a file capability, which the kernel takes from a file as it is written, are
+/// given again after the last write, and judged then. A file that cannot be made again is synced
+/// to the disk first, so that even a crash of the system leaves one of the two. A file its owner
+/// may not write is never replaced, and neither is a file whose folder cannot be written: no whole
+/// new file can be made beside it.
 ///
 /// A rename would cut the file from its other hard links, and would drop what the new file could
 /// not be given, and it cannot replace a file mounted over its name (a bind mount, a container's
 /// volume of one file: EBUSY). Such a file is written in place (utlinplacewrite.h), under a lock on the file
 /// itself, so that two writers never interleave: a complete copy of the old text is kept beside it
-/// ("NAME.quill-old-PID-N") while the file is overwritten, and goes once the new content is whole.
-/// A failure midway, or a kill, leaves the copy, which nothing removes, since it may hold the only
-/// whole text; KeptCopy names it, and utlkeptcopies.h finds those that a kill left.
+/// ("NAME.quill-old-PID-N"), with the file's group, mode and ACL, while the file is overwritten,
+/// and goes once the new content is whole. A failure midway puts the old text back from the copy
+/// (PutBack), and the copy goes. Where that fails too, or a kill cuts the write short, the copy
+/// stays, which nothing removes, since it holds the only whole text; KeptCopy names it, and
+/// utlkeptcopies.h finds those that a kill left.
 ///
 /// A caller may ask for a backup, as GLib's file replacement makes one: the old file is kept under
 /// a name of the caller's (the project's ".bak"), replacing the older backup, once the new file is
@@ -77,7 +86,8 @@ public:
     /// "Anything else" as far as the file system can tell (IsUnchanged): where it numbers files
     /// anew (FUSE, vfat, exFAT, overlay), a change that keeps the size and falls within one tick of
     /// its clock (2 s on FAT) goes unseen.
-    /// Such a replacement holds the lock (flock, waiting for it) of the file it replaces from this
+    /// Such a replacement holds the lock (flock, waiting for it as long as utllockwait.h lets it,
+    /// else the step Locked fails) of the file it replaces from this
     /// check to its rename, and checks again right before the rename; a write in place checks once
     /// it holds the lock. So of two such saves of one file at once, the second finds the first
     /// one's file, and fails as Changed; so too where no file was loaded, as the new file then
@@ -96,7 +106,8 @@ public:
     bool Write(std::string&& xText);
     /// Writes out the rest, syncs it when durable and puts it in the path's place, by a rename or
     /// in place. False when any step failed; the path then names what it named before, or, after
-    /// a failed write in place, KeptCopy holds what it named.
+    /// a failed write in place, the old text put back (PutBack) or, where it could not be, the
+    /// file torn and KeptCopy holding what it named.
     bool Commit();
     /// True when the file is to be written in place, as far as known before the text (a commit may
     /// still turn to it, see above).
@@ -112,11 +123,16 @@ public:
     EFileStep FailedStep() const { return m_FailedStep; }
     /// The system's description of the failure; empty while all went well.
     std::string FailureReason() const;
-    /// After a successful Commit, the stamp of the file the path names now, for a caller that
-    /// saves it again later; none before.
+    /// After a Commit that wrote into the file, the stamp of the file the path names now, for a
+    /// caller that saves it again later: the file written or, after a failed write in place, the
+    /// file as that left it, put back or torn; none before, and none where the file was not touched.
     std::optional<RFileStamp> WrittenStamp() const { return m_Written; }
+    /// After a failed write in place that changed the file: true when its old text was put back,
+    /// so that the file is as it was.
+    bool PutBack() const { return m_PutBack; }
     /// The path (Windows-1252 where it can be) of the complete copy of the old file that a failed
-    /// write in place left beside it; empty when there is none.
+    /// write in place left beside it, as it could not put the old text back; empty when there is
+    /// none.
     std::string KeptCopy() const;
     /// True when KeptCopy lies beside a file mounted over its name (IsMountedOver): in a folder that
     /// may not outlive the container the file is mounted into.
@@ -131,8 +147,9 @@ public:
 private:
     /// Starts the replacement; told what the caller loaded, refuses a file that is not the one loaded.
     void Start(TBackupName xBackupName);
-    /// Opens and locks the old file (m_Lock), waiting for the lock; 0 or the errno. Where the file
-    /// system keeps no locks, nothing can keep another writer out, and the file goes unlocked.
+    /// Opens and locks the old file (m_Lock), waiting for the lock as long as utllockwait.h lets it;
+    /// 0, EWOULDBLOCK when another kept it, or the errno. Where the file system keeps no locks,
+    /// nothing can keep another writer out, and the file goes unlocked.
     int LockOld();
     /// True when the file that is xStatus, or no file (xExists false), is the one the caller loaded.
     bool IsLoadedFile(bool xExists, const struct stat& xStatus) const;
@@ -176,6 +193,7 @@ private:
     std::optional<RFileStamp> m_Loaded;  ///< the file as the caller loaded it
     bool m_CheckLoaded = false;          ///< the caller said what it loaded
     bool m_InPlace = false;
+    bool m_PutBack = false;               ///< a failed write in place put the old text back
     std::optional<RFileAttributes> m_Old; ///< the old file's attributes, where writes take some away
     EFileStep m_FailedStep = EFileStep::None;
     int m_Error = 0; ///< errno of the failure

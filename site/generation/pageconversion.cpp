@@ -100,7 +100,7 @@ bool CPageConverter::ReadSource(const CWebPage& xPage, const std::string& xPath,
         xText = m_Editors.TextEditorText();
         return true;
     }
-    const RFileRead read = FileToString(xText, xPath);
+    const RFileRead read = FileToString(xText, xPath, EReadLock::Shared);
     if (!read) ShowError(ReadErrorText(xPath, read));
     return static_cast<bool>(read);
 }

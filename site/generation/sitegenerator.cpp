@@ -79,7 +79,7 @@ bool CSiteGenerator::GetLayoutText(std::string& xText) {
         return true;
     }
     const std::string path = m_Project.ToAbsolutePath(layoutFile);
-    const RFileRead read = FileToString(xText, path);
+    const RFileRead read = FileToString(xText, path, EReadLock::Shared);
     if (!read) ShowError(ReadErrorText(path, read));
     return static_cast<bool>(read);
 }

@@ -11,7 +11,9 @@ CReplacementFile ReplacementOver(const std::string& xPath, const RKnownFile* xKn
 }
 
 void TakeWritten(const CReplacementFile& xFile, RKnownFile* rKnown) {
-    if (rKnown) rKnown->Stamp = xFile.WrittenStamp();
+    if (!rKnown || !xFile.WrittenStamp()) return;
+    rKnown->Stamp = xFile.WrittenStamp();
+    rKnown->Touched = xFile.FailedStep() != EFileStep::None;
 }
 
 bool RefusedAsChanged(const CReplacementFile& xFile, RKnownFile* rKnown) {
@@ -24,6 +26,7 @@ bool SaveOverChanges(CUserDialogsAbs& xDialogs, const std::string& xPath, std::o
                      const std::function<bool(RKnownFile&)>& xSave) {
     RKnownFile known{rStamp};
     while (!xSave(known)) {
+        if (known.Touched) rStamp = known.Stamp;
         if (!known.Changed) return false;
         // Stamped before the question: a change while it is open is asked about again.
         known = {FileStampOf(xPath)};

@@ -18,6 +18,9 @@ struct RKnownFile {
     std::optional<RFileStamp> Stamp;
     /// The save found another file there and wrote nothing.
     bool Changed = false;
+    /// The save failed, but changed the file all the same, writing it in place: Stamp is the file
+    /// as it left it, put back or torn.
+    bool Touched = false;
 };
 
 /// The replacement of xPath over the file xKnown names; over whatever is there without xKnown. The
@@ -25,7 +28,8 @@ struct RKnownFile {
 CReplacementFile ReplacementOver(const std::string& xPath, const RKnownFile* xKnown,
                                  TBackupName xBackupName = nullptr);
 
-/// After a Commit of xFile: rKnown, when given, names the file written.
+/// After a Commit of xFile: rKnown, when given, names the file written, or the file a failed write
+/// changed all the same (Touched).
 void TakeWritten(const CReplacementFile& xFile, RKnownFile* rKnown);
 
 /// True when xFile refused another file than the one rKnown names (EFileStep::Changed); rKnown's
@@ -37,6 +41,7 @@ bool RefusedAsChanged(const CReplacementFile& xFile, RKnownFile* rKnown);
 /// false after telling the user for any other failure, true with known.Stamp the file written.
 /// Each file found changed asks txtChangedOnDisk with the path: Yes saves again over the file there
 /// now, No gives up. True when saved, rStamp then the file written; else rStamp stays as it was,
-/// so that the next save asks again.
+/// so that the next save asks again, unless the save changed the file itself before it failed
+/// (known.Touched): then rStamp is the file as it left it, which is no change on disk to ask about.
 bool SaveOverChanges(CUserDialogsAbs& xDialogs, const std::string& xPath, std::optional<RFileStamp>& rStamp,
                      const std::function<bool(RKnownFile&)>& xSave);

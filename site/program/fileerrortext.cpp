@@ -18,6 +18,8 @@ std::string ReadFailureText(const std::string& xPath, const RFileRead& xRead) {
                xPath;
     case EReadFailure::System:
         return ProgramText(txtCouldNotOpenFile) + xPath + "\n" + std::generic_category().message(xRead.Error);
+    case EReadFailure::Locked:
+        return ProgramText(txtCouldNotOpenFile) + xPath + "\n" + ProgramText(txtFileInUse);
     case EReadFailure::None:
         break;
     }
@@ -29,16 +31,21 @@ std::string ReadFailureText(const std::string& xPath, const RFileRead& xRead) {
 std::string FileErrorText(const CReplacementFile& xFile, const std::string& xPath) {
     if (const std::string link = xFile.RefusedLink(); !link.empty()) return LinkRefusedText(xPath, link);
     const EFileStep step = xFile.FailedStep();
-    const bool written = step == EFileStep::Write || step == EFileStep::Folder || step == EFileStep::Copy;
+    const bool written = step == EFileStep::Write || step == EFileStep::Folder || step == EFileStep::Copy ||
+                         step == EFileStep::Locked;
     const int text = step == EFileStep::Open ? txtCouldNotOpenFile
                      : written               ? txtCouldNotWriteFile
                                              : txtCouldNotReplaceFile;
     const std::string kept = xFile.KeptCopy();
-    return ProgramText(text) + PlainPath(xPath) + "\n" + xFile.FailureReason() +
+    return ProgramText(text) + PlainPath(xPath) + "\n" +
+           (step == EFileStep::Locked ? ProgramText(txtFileInUse) : xFile.FailureReason()) +
            (step == EFileStep::Folder ? "\n" + ProgramText(txtFolderNotWritable) + PlainPath(xFile.Folder())
                                       : "") +
            (step == EFileStep::Copy ? "\n" + ProgramText(txtCopyNotMade) : "") +
-           (kept.empty() ? "" : "\n" + ProgramText(txtPreviousContentKept) + kept) +
+           (xFile.PutBack() ? "\n" + ProgramText(txtFilePutBack) : "") +
+           (kept.empty()
+                ? ""
+                : "\n" + ProgramText(txtFileTorn) + "\n" + ProgramText(txtPreviousContentKept) + kept) +
            (xFile.KeptCopyBesideMount() ? "\n" + ProgramText(txtCopyBesideMount) + PlainPath(xPath) : "");
 }
 

@@ -11,10 +11,12 @@
 #include <vector>
 
 /// The program's text for the failed step of `xFile` (open, write or replace), the path
-/// `xPath` and, on a line of its own, the system's reason; for a folder that cannot be written,
-/// then txtFolderNotWritable with the folder; for a copy that a write in place could not make beside
-/// the file, then txtCopyNotMade; after a failed write in place, on a last line, where the file's
-/// previous content is kept (txtPreviousContentKept). A save that refused a link says so instead
+/// `xPath` and, on a line of its own, the system's reason, or for a file another program kept
+/// locked txtFileInUse; for a folder that cannot be written, then txtFolderNotWritable with the
+/// folder; for a copy that a write in place could not make beside the file, then txtCopyNotMade;
+/// after a failed write in place that changed the file, either that its old text was put back
+/// (txtFilePutBack) or that it is torn (txtFileTorn) and, on a last line, where the file's previous
+/// content is kept (txtPreviousContentKept). A save that refused a link says so instead
 /// (LinkRefusedText).
 std::string FileErrorText(const CReplacementFile& xFile, const std::string& xPath);
 
@@ -33,7 +35,8 @@ void TellLeftCopies(CUserDialogsAbs& xDialogs, const std::vector<RKeptCopy>& xCo
 /// The program's text for the file `xPath` that `xRead` could not read: txtNotRegularFile with the
 /// path for anything but a regular file; txtFileTooLarge with its size, the largest size read and
 /// the path for a file too large; txtCouldNotOpenFile with the path otherwise, and for a failure of
-/// the system its reason on a line of its own, as the write errors give it.
+/// the system its reason on a line of its own, as the write errors give it, for a file another
+/// program kept locked txtFileInUse.
 std::string ReadErrorText(const std::string& xPath, const RFileRead& xRead);
 
 /// Shows `xText` captioned txtError and answers false, for the callers that refuse with it.

@@ -71,7 +71,11 @@ enum EProgramText : int {
     txtCopyNotMade = 197,   ///< "The file is written in place, which needs a copy ... The file is unchanged."
     txtBackupNotKept = 198, ///< "The website is saved, but its previous file ... as its backup: "
     txtLinkRefused = 199,   ///< "The link %s was not followed, so nothing was written through it: ..."
-    txtCopyBesideMount = 200, ///< "The file is mounted over its name from elsewhere, ... The mount point: "
+    txtFileInUse = 200,     ///< "Another program is using the file, so it was left as it was. ..."
+    txtFilePutBack = 201,   ///< "The write stopped part way, and ... was put back: the file is unchanged."
+    txtFileTorn = 202,      ///< "The write stopped part way, ... so the file is incomplete."
+    txtFileWaiting = 203,   ///< "Quillmark is waiting for a file that another program is using. ..."
+    txtCopyBesideMount = 204, ///< "The file is mounted over its name from elsewhere, ... The mount point: "
 };
 
 /// The product name, the caption of notices and of the other questions.

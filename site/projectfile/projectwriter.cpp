@@ -55,6 +55,7 @@ bool WriteWebSite(CProjectState& xProject, CUserDialogsAbs& xDialogs, const std:
         // Another file in the path's place is refused before its backup is made or asked about.
         CReplacementFile file = ReplacementOver(xPath, rKnown, backup);
         const bool written = file.Write(bytes.data(), bytes.size()) && file.Commit();
+        TakeWritten(file, rKnown);
         if (RefusedAsChanged(file, rKnown)) return false;
         // The replacement has let go of the file: a save from elsewhere goes on while this one asks,
         // and a Yes starts the save again, over the file loaded only.
@@ -70,7 +71,6 @@ bool WriteWebSite(CProjectState& xProject, CUserDialogsAbs& xDialogs, const std:
             xDialogs.ShowMessage(ProgramText(txtBackupNotKept) + PlainPath(file.BackupPath()) + "\n" +
                                      std::generic_category().message(error),
                                  ProgramText(txtError));
-        TakeWritten(file, rKnown);
         xProject.ResetModified();
         return true;
     }

@@ -25,7 +25,8 @@ void WriteProject(const CProjectState& xProject, std::ostream& xOut);
 /// save, or a file that could not be written (reported with the failed step, the path and the
 /// system's reason). Given rKnown, only over the file it names: another there is left as it is,
 /// with its backup, untold and before the backup is asked about, with rKnown's Changed set; after
-/// the write rKnown names the file written. Copies that interrupted saves left beside the file are
-/// named once (TellLeftCopies) whenever a write was tried.
+/// the write, or a failed one that changed the file all the same, rKnown names the file there
+/// (TakeWritten). Copies that interrupted saves left beside the file are named once
+/// (TellLeftCopies) whenever a write was tried.
 bool WriteWebSite(CProjectState& xProject, CUserDialogsAbs& xDialogs, const std::string& xPath,
                   RKnownFile* rKnown = nullptr);

@@ -27,6 +27,10 @@ const RReadErrorCase kReadErrorCases[] = {
      "This file is too large to be read (68719476736 bytes, at most 268435456): /s/t.txt"},
     {{EReadFailure::TooLarge, 0, 68719476736}, eGerman,
      "Diese Datei ist zu gro\xDF, um gelesen zu werden (68719476736 Bytes, h\xF6" "chstens 268435456): /s/t.txt"},
+    {{EReadFailure::Locked, 0, 0}, eEnglish,
+     "Could not open file: /s/t.txt\nAnother program is using the file, so it was left as it was. Try again once that program is done with it."},
+    {{EReadFailure::Locked, 0, 0}, eGerman,
+     "Datei konnte nicht ge\xF6" "ffnet werden: /s/t.txt\nEin anderes Programm verwendet die Datei, daher blieb sie unver\xE4ndert. Versuchen Sie es erneut, sobald dieses Programm sie nicht mehr verwendet."},
 };
 // clang-format on
 

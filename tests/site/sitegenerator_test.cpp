@@ -7,8 +7,10 @@
 #include "support/utlfile.h"
 #include "support/utlreplacefile.h"
 #include "tests/common/bindmount.h"
+#include "tests/common/countingwait.h"
 #include "tests/common/endedprocess.h"
 #include "tests/common/filesizelimit.h"
+#include "tests/common/heldlock.h"
 #include "tests/common/pidnamespace.h"
 #include "tests/common/sharedfolder.h"
 
@@ -27,6 +29,8 @@ namespace {
 
 const std::string kUnreachable = "This path cannot be reached on this system, as it names a drive or a "
                                  "server, or is relative in a website not yet saved: ";
+const std::string kInUse = "Another program is using the file, so it was left as it was. Try again once that "
+                           "program is done with it.";
 
 const char* const kLayout =
     "<html><title><!-- ### PAGE TITLE ### --></title>\n<!-- ### CONTENT ### -->\n</html>\n";
@@ -408,6 +412,41 @@ TEST_F(SiteGenerator, FullDiskEndsTheRunAndTheSummaryCountsThePagesNotAttempted)
                   Summary(1, 1, 3)}));
     EXPECT_NE(Page("index").find("<title>Home</title>"), std::string::npos);
     EXPECT_EQ(Page("contact"), "previous page");
+}
+
+// Another program keeps a page locked that has a second name, so that it is written in place: the
+// run waits for it only as long as the wait lets it, then counts the page as failed, says why, and
+// leaves it as it was.
+TEST_F(SiteGenerator, APageAnotherProgramKeepsLockedFailsWithTheReason) {
+    m_Folder.Write("out/about.html", "deployed");
+    boost::filesystem::create_hard_link(m_Folder.Path("out/about.html"), m_Folder.Path("deployed.html"));
+    const HeldLock holder(m_Folder.Path("out/about.html"));
+    CountingWait wait;
+    wait.m_GiveUpAt = 2;
+    const CLockWaitScope scope(wait);
+    EXPECT_FALSE(m_Generator.CreateWebSite());
+    EXPECT_EQ(Count(m_Generator.LastRun()), "1 1 3");
+    EXPECT_EQ(m_Host.m_Dialogs.m_Shown,
+              (std::vector<std::string>{
+                  Error("Could not write file: " + m_Folder.Path("out/about.html") + "\n" + kInUse),
+                  Summary(1, 1, 3)}));
+    EXPECT_EQ(m_Folder.Read("deployed.html"), "deployed");
+}
+
+// A page's text another program keeps locked, half-way through writing it, is not read: that page
+// is not written, and the run goes on.
+TEST_F(SiteGenerator, ATextAnotherProgramKeepsLockedIsNotRead) {
+    m_Folder.Write("out/about.html", "previous page");
+    const HeldLock holder(m_Folder.Path("texts/about.htm"));
+    CountingWait wait;
+    wait.m_GiveUpAt = 2;
+    const CLockWaitScope scope(wait);
+    EXPECT_FALSE(m_Generator.CreateWebSite());
+    EXPECT_EQ(Count(m_Generator.LastRun()), "4 1 0");
+    ASSERT_FALSE(m_Host.m_Dialogs.m_Shown.empty());
+    EXPECT_EQ(m_Host.m_Dialogs.m_Shown[0],
+              Error("Could not open file: " + m_Folder.Path("texts/about.htm") + "\n" + kInUse));
+    EXPECT_EQ(Page("about"), "previous page");
 }
 
 TEST_F(SiteGenerator, ProjectFileIsNeverOverwritten) {

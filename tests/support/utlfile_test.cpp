@@ -1,5 +1,7 @@
 #include "support/utlfile.h"
 
+#include "tests/common/countingwait.h"
+#include "tests/common/heldlock.h"
 #include "tests/common/temppath.h"
 
 #include <gtest/gtest.h>
@@ -114,4 +116,49 @@ TEST_F(FileToStringTest, FailedReadSaysWhy) {
         EXPECT_EQ(read.Size, c.size) << c.path;
         EXPECT_EQ(text, "old") << c.path;
     }
+}
+
+// A reader that locks waits for a writer that holds the file, and gives up when the wait does: it
+// never reads a text half-way through a write in place. A reader that shares the file, and a read
+// that takes no lock, go on at once.
+TEST_F(FileToStringTest, AReaderThatLocksWaitsForTheWriter) {
+    const struct {
+        int held;
+        EReadLock lock;
+        bool read;
+    } cases[] = {{LOCK_EX, EReadLock::Shared, false},
+                 {LOCK_SH, EReadLock::Shared, true},
+                 {LOCK_EX, EReadLock::None, true}};
+    const std::string page = Write("page.txt", "text\r\n");
+    for (const auto& c : cases) {
+        const HeldLock holder(page, c.held);
+        CountingWait wait;
+        wait.m_GiveUpAt = 2;
+        const CLockWaitScope scope(wait);
+        std::string text = "kept";
+        const RFileRead read = FileToString(text, page, c.lock);
+        EXPECT_EQ(static_cast<bool>(read), c.read) << c.held;
+        EXPECT_EQ(read.Failure, c.read ? EReadFailure::None : EReadFailure::Locked);
+        EXPECT_EQ(text, c.read ? "text\n" : "kept");
+    }
+}
+
+// A file that took the name while the reader waited (a save that renames) is the one read, with
+// its status.
+TEST_F(FileToStringTest, AReaderThatWaitedReadsTheFileThatHasTheNameNow) {
+    const std::string page = Write("page.txt", "old");
+    HeldLock holder(page);
+    CountingWait wait;
+    wait.m_AtPause = [&](int) {
+        std::filesystem::rename(Write("new.txt", "new"), page);
+        holder.Release();
+    };
+    const CLockWaitScope scope(wait);
+    std::string bytes;
+    struct stat status {};
+    ASSERT_TRUE(FileToBytes(bytes, page, EReadLock::Shared, &status));
+    EXPECT_EQ(bytes, "new");
+    struct stat named {};
+    ASSERT_EQ(::stat(page.c_str(), &named), 0);
+    EXPECT_EQ(status.st_ino, named.st_ino);
 }

@@ -30,8 +30,8 @@ protected:
 
 } // namespace
 
-// By rename the file stays whole and the new file goes; in place the copy of the previous text is
-// named with the failure, not left to be found later.
+// By rename the file stays whole and the new file goes; in place the previous text is put back,
+// and the copy of it goes.
 TEST_F(FileSizeSignal, AWriteBeyondTheLimitFailsAndTheProcessLivesOn) {
     const std::string old(1000, 'o');
     for (const bool linked : {false, true}) {
@@ -49,16 +49,14 @@ TEST_F(FileSizeSignal, AWriteBeyondTheLimitFailsAndTheProcessLivesOn) {
             const bool failed = !(file.Write(text.data(), text.size()) && file.Commit());
             const bool told =
                 file.FailedStep() == EFileStep::Write && file.FailureReason() == "File too large";
-            ::_exit(failed && told && file.KeptCopy().empty() != linked ? 0 : 1);
+            ::_exit(failed && told && file.KeptCopy().empty() && file.PutBack() == linked ? 0 : 1);
         }
         int status = 0;
         ASSERT_EQ(::waitpid(writer, &status, 0), writer);
         EXPECT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
         EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 0) << linked;
-        EXPECT_EQ(Entries(), linked ? 3 : 1) << "the new file goes; a copy stays, named";
-        if (!linked) {
-            EXPECT_EQ(Read("page.txt"), old);
-        }
+        EXPECT_EQ(Entries(), linked ? 2 : 1) << "the new file and the copy go";
+        EXPECT_EQ(Read("page.txt"), old);
     }
 }
 

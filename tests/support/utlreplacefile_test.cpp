@@ -2,11 +2,12 @@
 #include "support/utlreplacefile.h"
 
 #include "tests/common/bindmount.h"
+#include "tests/common/countingwait.h"
 #include "tests/common/endedprocess.h"
 #include "tests/common/failingcalls.h"
 #include "tests/common/filesizelimit.h"
 #include "tests/common/forgetinodes.h"
-#include "tests/common/lockwaiters.h"
+#include "tests/common/heldlock.h"
 #include "tests/common/otherowner.h"
 #include "tests/common/overlayfolder.h"
 #include "tests/common/pidnamespace.h"
@@ -387,39 +388,69 @@ TEST_F(ReplacementFileTest, FileOfAnOwnerThatCannotBeKeptIsWrittenInPlace) {
     EXPECT_EQ(Entries(), 1);
 }
 
-// A write in place that fails midway leaves a whole copy of the old file beside it, which no
-// clean-up takes; when the copy itself cannot be made whole, the file is not touched.
-TEST_F(ReplacementFileTest, FailedWriteInPlaceLosesNothing) {
+namespace {
+
+// What a failed write in place leaves: the file as it was, put back, or torn with a named copy.
+enum class ELeft { Untouched, PutBack, Torn };
+
+// Saves xText over xPage, which has another name, in a copy of this process whose writes stop at
+// xLimit bytes and where xFails fail: true when the save fails at its write and leaves xLeft as it
+// says, with the stamp of the file there where it touched it.
+bool FailedWriteLeaves(const std::string& xPage, const std::string& xText, rlim_t xLimit,
+                       const std::vector<TFailingCall>& xFails, ELeft xLeft) {
+    const std::optional<bool> left = RunWithFailingCalls(xFails, [&] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{xLimit, xLimit};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        CReplacementFile file(xPage);
+        const bool failed = !(file.Write(xText.data(), xText.size()) && file.Commit());
+        const bool stamped =
+            xLeft == ELeft::Untouched ? !file.WrittenStamp() : file.WrittenStamp() == FileStampOf(xPage);
+        return failed && file.FailedStep() == EFileStep::Write && stamped &&
+               file.PutBack() == (xLeft == ELeft::PutBack) &&
+               file.KeptCopy().empty() == (xLeft != ELeft::Torn);
+    });
+    return left.value_or(false);
+}
+
+} // namespace
+
+// A write in place that fails midway puts the old text back from its copy, keeping the file's mode,
+// and the copy goes: so when the disk is full part way, when the write fails after the file was cut
+// to a shorter text, and when the copy itself cannot be made whole (the file is not touched then).
+// Where the putting back fails too, the file is torn, and the copy, which holds its whole old text,
+// stays and is named. Whatever it left, the save tells the stamp of the file it left there.
+TEST_F(ReplacementFileTest, AFailedWriteInPlacePutsTheFileBack) {
+    if (!RunWithFailingCalls({}, [] { return true; })) GTEST_SKIP() << kNoFailingCalls;
+    const std::string longer(100000, 'n'), shorter = "short";
     const struct {
         std::string old, text;
-        bool copied;
+        std::vector<TFailingCall> fails;
+        ELeft left;
     } cases[] = {
-        {"previous", std::string(100000, 'n'), true},
-        {std::string(100000, 'o'), "new", false},
+        {"previous", longer, {}, ELeft::PutBack},
+        {std::string(40000, 'o'), shorter, {{SYS_lseek, EIO}}, ELeft::PutBack},
+        {std::string(100000, 'o'), shorter, {}, ELeft::Untouched},
+        {"previous", longer, {{SYS_ftruncate, EIO}}, ELeft::Torn},
     };
     for (const auto& c : cases) {
         fs::remove_all(m_Dir);
         fs::create_directories(m_Dir);
-        Write("page.txt", c.old);
-        fs::create_hard_link(Path("page.txt"), Path("link.txt"));
-        std::string kept;
-        {
-            const FileSizeLimit limit(50000);
-            CReplacementFile file(Path("page.txt"));
-            EXPECT_FALSE(file.Write(c.text.data(), c.text.size()) && file.Commit());
-            EXPECT_EQ(file.FailedStep(), EFileStep::Write);
-            EXPECT_EQ(file.FailureReason(), "File too large");
-            kept = file.KeptCopy();
-        }
+        const std::string page = Write("page.txt", c.old);
+        fs::create_hard_link(page, Path("link.txt"));
+        ASSERT_EQ(::chmod(page.c_str(), 0604), 0);
+        EXPECT_TRUE(FailedWriteLeaves(page, c.text, 50000, c.fails, c.left)) << c.old.size();
         RemoveLeftoverReplacements(m_Dir.string());
-        if (!c.copied) {
-            EXPECT_EQ(kept, "");
-            EXPECT_EQ(Read("link.txt"), c.old);
-            EXPECT_EQ(Entries(), 2);
+        const std::vector<RKeptCopy> copies = LeftCopiesOf(page);
+        EXPECT_EQ(OwnershipOf(page).mode, 0604u);
+        if (c.left != ELeft::Torn) {
+            EXPECT_EQ(Read("link.txt"), c.old) << c.old.size();
+            EXPECT_EQ(Entries(), 2) << "no copy stays";
             continue;
         }
-        EXPECT_EQ(kept.rfind(Path("page.txt") + ".quill-old-", 0), 0u) << kept;
-        EXPECT_EQ(Read(fs::path(kept).filename()), c.old);
+        EXPECT_NE(Read("link.txt"), c.old);
+        ASSERT_EQ(copies.size(), 1u);
+        EXPECT_EQ(Read(fs::path(copies[0].Copy).filename()), c.old);
         EXPECT_EQ(Entries(), 3);
     }
 }
@@ -661,7 +692,8 @@ TEST_F(ReplacementFileTest, SaveKeepsTheAclAndTheExtendedAttributes) {
 
 // The kernel takes set-id bits (from a writer without the right to keep them) and a file capability
 // (from any writer) away from a file as it is written: a save gives them after its last write,
-// whether it renames or writes in place.
+// whether it renames or writes in place, and so does a write in place that fails midway and puts
+// the old text back.
 TEST_F(ReplacementFileTest, SaveKeepsWhatWritesTakeAway) {
     if (const std::string why = WhyNoOtherOwner(); !why.empty()) GTEST_SKIP() << why;
     // A capability to use raw sockets, effective (revision 2 of its stored form).
@@ -673,7 +705,7 @@ TEST_F(ReplacementFileTest, SaveKeepsWhatWritesTakeAway) {
     } cases[] = {{04755, false, kOtherOwner}, {02775, false, kOtherOwner}, {0755, true, 0}};
     fs::permissions(m_Dir, fs::perms::all);
     for (const auto& c : cases) {
-        for (const bool linked : {false, true}) {
+        for (const auto& [linked, failing] : {std::pair{false, false}, {true, false}, {true, true}}) {
             const std::string page = Write("page.txt", "previous");
             if (linked) fs::create_hard_link(page, Path("link.txt"));
             ASSERT_EQ(::chown(page.c_str(), c.saver, kOtherGroup), 0);
@@ -687,14 +719,19 @@ TEST_F(ReplacementFileTest, SaveKeepsWhatWritesTakeAway) {
                 const gid_t groups[] = {kOtherGroup};
                 const bool other = c.saver == 0 || (::setgroups(1, groups) == 0 &&
                                                     ::setgid(kOtherGroup) == 0 && ::setuid(c.saver) == 0);
+                std::signal(SIGXFSZ, SIG_IGN);
+                const rlimit limit{100, 100};
+                if (failing) ::setrlimit(RLIMIT_FSIZE, &limit);
+                const std::string text = failing ? std::string(1000, 'n') : "new";
                 CReplacementFile file(page);
-                ::_exit(other && file.Write("new", 3) && file.Commit() ? 0 : 1);
+                const bool saved = file.Write(text.data(), text.size()) && file.Commit();
+                ::_exit(other && saved != failing && file.PutBack() == failing ? 0 : 1);
             }
             int status = -1;
             ASSERT_EQ(::waitpid(child, &status, 0), child);
-            EXPECT_EQ(status, 0) << c.mode << " " << linked;
-            EXPECT_EQ(AttributesOf(page), before) << c.mode << " " << linked;
-            EXPECT_EQ(Read("page.txt"), "new");
+            EXPECT_EQ(status, 0) << c.mode << " " << linked << failing;
+            EXPECT_EQ(AttributesOf(page), before) << c.mode << " " << linked << failing;
+            EXPECT_EQ(Read("page.txt"), failing ? "previous" : "new");
             EXPECT_EQ(Entries(), linked ? 2 : 1);
             fs::remove(Path("link.txt"));
             fs::remove(page);
@@ -811,27 +848,68 @@ TEST_F(ReplacementFileTest, TwoWritersInPlaceNeverInterleave) {
     const std::string text(3 << 20, 'a');
     Write("page.txt", "previous");
     fs::create_hard_link(Path("page.txt"), Path("link.txt"));
-    const int first = ::open(Path("page.txt").c_str(), O_RDWR | O_CLOEXEC);
-    ASSERT_GE(first, 0);
-    ASSERT_EQ(::flock(first, LOCK_EX), 0);
+    // The writer is started before the lock is held, so that it shares none of the holder's pipes.
+    int go[2], waiting[2];
+    ASSERT_EQ(::pipe(go), 0);
+    ASSERT_EQ(::pipe(waiting), 0);
     const pid_t second = ::fork();
     if (second == 0) {
-        ::close(first); // the lock belongs to the open file, which the fork shares
+        char start = 0;
+        if (::read(go[0], &start, 1) != 1) ::_exit(2);
+        CountingWait wait;
+        wait.m_Sleeps = true;
+        wait.m_AtPause = [&](int xPause) {
+            if (xPause == 1 && ::write(waiting[1], "w", 1) != 1) ::_exit(2);
+        };
+        const CLockWaitScope scope(wait);
         CReplacementFile file(Path("page.txt"), EFileSync::Regenerable);
         ::_exit(file.Write(text.data(), text.size()) && file.Commit() ? 0 : 1);
     }
-    struct stat page {};
-    ASSERT_EQ(::fstat(first, &page), 0);
-    const bool waits = WaitUntilBlockedOnLock(second, page);
-    EXPECT_TRUE(waits) << "the second writer never waited for the lock";
+    ::close(go[0]);
+    ::close(waiting[1]);
+    HeldLock first(Path("page.txt"));
+    ASSERT_EQ(::write(go[1], "g", 1), 1);
+    ::close(go[1]);
+    char seen = 0;
+    EXPECT_EQ(::read(waiting[0], &seen, 1), 1) << "the second writer never waited for the lock";
+    ::close(waiting[0]);
     EXPECT_TRUE(Read("link.txt") == "previous") << Read("link.txt").size() << " bytes while locked";
     EXPECT_EQ(Entries(), 2) << "no copy before the lock is taken";
-    ::close(first);
+    first.Release();
     int status = -1;
     ASSERT_EQ(::waitpid(second, &status, 0), second);
     EXPECT_EQ(status, 0);
     EXPECT_TRUE(Read("link.txt") == text) << Read("link.txt").size() << " bytes";
     EXPECT_EQ(Entries(), 2);
+}
+
+// Another program that keeps the file locked (flock -x page.txt sleep 600): a save that checks the
+// file it loaded, and a write in place, wait for the lock only as long as the thread's wait lets
+// them, then fail as Locked and leave everything as it was.
+TEST_F(ReplacementFileTest, ASaveOfAFileAnotherProgramKeepsLockedGivesUpAndLeavesIt) {
+    const struct { bool loaded, linked; } cases[] = {{true, false}, {true, true}, {false, true}};
+    for (const auto& c : cases) {
+        fs::remove_all(m_Dir);
+        fs::create_directories(m_Dir);
+        const std::string page = Write("page.txt", "previous");
+        if (c.linked) fs::create_hard_link(page, Path("link.txt"));
+        const HeldLock holder(page);
+        CountingWait wait;
+        wait.m_GiveUpAt = 2;
+        const CLockWaitScope scope(wait);
+        std::optional<CReplacementFile> file;
+        if (c.loaded)
+            file.emplace(page, FileStampOf(page));
+        else
+            file.emplace(page, EFileSync::Regenerable);
+        EXPECT_FALSE(file->Write("new", 3) && file->Commit()) << c.loaded << c.linked;
+        EXPECT_EQ(file->FailedStep(), EFileStep::Locked) << c.loaded << c.linked;
+        EXPECT_FALSE(file->WrittenStamp());
+        EXPECT_EQ(wait.m_Begun, 1);
+        EXPECT_EQ(wait.m_Ended, 1);
+        EXPECT_EQ(Read("page.txt"), "previous");
+        EXPECT_EQ(Entries(), c.linked ? 2 : 1);
+    }
 }
 
 // A writer killed while it writes in place (here by the file-size limit) leaves its file torn;
@@ -960,4 +1038,58 @@ TEST_F(ReplacementFileTest, ACopyBesideAMountPointIsFoundAsSuch) {
     EXPECT_TRUE(left[0].BesideMount);
     EXPECT_EQ(left[0].Copy.rfind(page + ".quill-old-", 0), 0u) << left[0].Copy;
     fs::remove(left[0].Copy);
+}
+
+// The setgid folder of a team: a member saves a page its owner keeps (mode 0660, group team), hard
+// linked, and the write fails midway and cannot be put back. The copy left of its old text is the
+// member's, but its owner and the team can read it, and no one else.
+TEST_F(ReplacementFileTest, ACopyOfAnotherOwnersFileCanBeReadByTheFilesReaders) {
+    if (const std::string why = WhyNoOtherOwner(); !why.empty()) GTEST_SKIP() << why;
+    if (!RunWithFailingCalls({}, [] { return true; })) GTEST_SKIP() << kNoFailingCalls;
+    constexpr uid_t kOwner = 61001, kMember = 61002, kTeamMate = 61003, kOutsider = 61004;
+    constexpr gid_t kTeam = 61000, kOwnGroup = 61005;
+    const std::string probe = Write("probe.txt", "");
+    const std::string acl =
+        Acl({{0x01, 6, kNoId}, {0x02, 6, kGames}, {0x04, 4, kNoId}, {0x10, 6, kNoId}, {0x20, 0, kNoId}});
+    if (::setxattr(probe.c_str(), "system.posix_acl_access", acl.data(), acl.size(), 0) != 0)
+        GTEST_SKIP() << "the temporary folder keeps no ACL: " << std::strerror(errno);
+    fs::remove(probe);
+    ASSERT_EQ(::chown(m_Dir.c_str(), 0, kTeam), 0);
+    ASSERT_EQ(::chmod(m_Dir.c_str(), 02775), 0);
+    const std::string page = Write("page.txt", "previous");
+    fs::create_hard_link(page, Path("link.txt"));
+    ASSERT_EQ(::chown(page.c_str(), kOwner, kTeam), 0);
+    ASSERT_EQ(::chmod(page.c_str(), 0660), 0);
+    const std::string text(100000, 'n');
+    const std::optional<bool> saved = RunWithFailingCalls({{SYS_ftruncate, EIO}}, [&] {
+        const gid_t groups[] = {kTeam};
+        if (::setgroups(1, groups) != 0 || ::setgid(kTeam) != 0 || ::setuid(kMember) != 0) return false;
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{50000, 50000};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        CReplacementFile file(page);
+        return !(file.Write(text.data(), text.size()) && file.Commit()) && !file.KeptCopy().empty();
+    });
+    ASSERT_TRUE(saved.value_or(false)) << "the save fails and leaves a copy";
+    const std::vector<RKeptCopy> copies = LeftCopiesOf(page);
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(OwnershipOf(copies[0].Copy).owner, kMember);
+    const struct {
+        uid_t user;
+        gid_t group;
+        bool reads;
+    } readers[] = {{kOwner, kOwnGroup, true}, {kTeamMate, kTeam, true}, {kOutsider, kOwnGroup, false}};
+    for (const auto& reader : readers) {
+        const pid_t child = ::fork();
+        if (child == 0) {
+            const gid_t groups[] = {reader.group};
+            const bool as =
+                ::setgroups(1, groups) == 0 && ::setgid(reader.group) == 0 && ::setuid(reader.user) == 0;
+            const int copy = ::open(copies[0].Copy.c_str(), O_RDONLY);
+            ::_exit(as && (copy >= 0) == reader.reads ? 0 : 1);
+        }
+        int status = -1;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_EQ(status, 0) << "user " << reader.user << (reader.reads ? " reads" : " does not read");
+    }
 }

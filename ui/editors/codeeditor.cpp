@@ -105,7 +105,8 @@ bool CCodeEditor::LoadFile(const std::string& xPath, CUserDialogsAbs& xDialogs,
 bool CCodeEditor::SaveFile(const std::string& xPath, CUserDialogsAbs& xDialogs, RKnownFile* rKnown) {
     const std::optional<std::string> bytes = ToCp1252OrRefuse(text(), xDialogs);
     if (!bytes || !WriteEditorFile(xPath, *bytes, xDialogs, rKnown)) return false;
-    setModified(false);
+    // Text typed while the save waited for its file is not in the file.
+    if (Bytes() == bytes) setModified(false);
     return true;
 }
 

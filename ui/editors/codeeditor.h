@@ -32,9 +32,10 @@ public:
     bool LoadFile(const std::string& xPath, CUserDialogsAbs& xDialogs,
                   std::optional<RFileStamp>* rStamp = nullptr);
     /// Saves the text into xPath as WriteEditorFile writes it (whole or not at all, given rKnown
-    /// only over the file it names) and makes the editor unmodified; false, with the editor still
-    /// modified, after a message when the text cannot be stored or the file cannot be written,
-    /// untold when another file is there (rKnown's Changed).
+    /// only over the file it names) and makes the editor unmodified, unless text was typed while the
+    /// save waited for its file; false, with the editor still modified, after a message when the
+    /// text cannot be stored or the file cannot be written, untold when another file is there
+    /// (rKnown's Changed).
     bool SaveFile(const std::string& xPath, CUserDialogsAbs& xDialogs, RKnownFile* rKnown = nullptr);
     /// Empties the editor, leaving it unmodified.
     void ClearText() { SetBytes({}); }

@@ -18,6 +18,7 @@
 #include "workspace/project/openproject.h"
 #include "workspace/project/pageboxes.h"
 #include "workspace/project/propertyfields.h"
+#include "workspace/project/pumpedwait.h"
 
 #include <QMainWindow>
 #include <array>
@@ -141,6 +142,8 @@ private:
     void ShowPageBoxes();
     /// Runs xBody as a command: errors are shown, never thrown into the event loop.
     void Run(const std::function<void()>& xBody);
+    /// A wait for a locked file began or ended: the busy cursor, and the refusals shown.
+    void FileWaitChanged();
 
     std::unique_ptr<CWindowDialogsAbs> m_pOwnDialogs;
     CWindowDialogsAbs& m_Dialogs;
@@ -153,6 +156,10 @@ private:
     CEditorTabs* m_pEditorTabs = nullptr;
     CTextBindings m_ResComponents;
     CQtEventPump m_Pump;
+    /// The wait for a file another program keeps locked, on this window's thread: events flow and
+    /// Escape gives up, while the window refuses to save, close or run.
+    CPumpedLockWait m_FileWait{m_Pump, [this] { FileWaitChanged(); }};
+    CLockWaitScope m_FileWaitScope{m_FileWait};
     CQtNotifier m_Notifier{this};
     TStringWeaver m_Weaver{m_Pump, m_Notifier};
     // Made with the editors, which live on the tab pages.

@@ -60,12 +60,15 @@ void Tfrm_WebSite::ac_OpenWebSiteExecute() {
     ShowProject();
 }
 
+// A save started inside another's wait for its file would wait behind it, and write before it.
 void Tfrm_WebSite::ac_SaveWebSiteExecute() {
+    if (m_Open.RefuseWhileRunning(m_Dialogs)) return;
     SaveWebSite(m_Open.m_Project, m_Dialogs);
     ShowProject();
 }
 
 void Tfrm_WebSite::ac_SaveWebSiteAsExecute() {
+    if (m_Open.RefuseWhileRunning(m_Dialogs)) return;
     SaveWebSiteAs(m_Open.m_Project, m_Dialogs);
     ShowProject();
 }

@@ -20,6 +20,7 @@ void Tfrm_WebSite::CreateEditors() {
     m_pGenerator = std::make_unique<CSiteGenerator>(
         m_Open.m_Project, CGenerationHost{m_Dialogs, Editors(), *this, m_Pump}, m_Weaver);
     m_Open.SetRunningQuery([this] { return m_pGenerator->IsRunning(); });
+    m_Open.SetWaitingQuery([this] { return m_FileWait.IsWaiting(); });
     ac_SearchContinue->setEnabled(true);
     connect(ac_SearchContinue, &QAction::triggered, this, [this] { m_pEditorTabs->FindNext(); });
 }
@@ -29,5 +30,13 @@ void Tfrm_WebSite::ac_CreateWebSiteExecute() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     Editors().CreateWebSite(*m_pGenerator);
     QApplication::restoreOverrideCursor();
+    UpdateActions();
+}
+
+void Tfrm_WebSite::FileWaitChanged() {
+    if (m_FileWait.IsWaiting())
+        QApplication::setOverrideCursor(Qt::BusyCursor);
+    else
+        QApplication::restoreOverrideCursor();
     UpdateActions();
 }

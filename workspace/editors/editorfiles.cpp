@@ -10,9 +10,9 @@
 bool ReadEditorFile(const std::string& xPath, std::string& xBytes, CUserDialogsAbs& xDialogs,
                     std::optional<RFileStamp>* rStamp) {
     if (IsUnreachablePath(xPath)) return RefuseWithError(xDialogs, ProgramText(txtUnreachablePath) + xPath);
-    const std::optional<RFileStamp> stamp = FileStampOf(xPath);
-    const RFileRead read = FileToBytes(xBytes, xPath);
-    if (read && rStamp) *rStamp = stamp;
+    struct stat status {};
+    const RFileRead read = FileToBytes(xBytes, xPath, EReadLock::Shared, &status);
+    if (read && rStamp) *rStamp = StampOf(status);
     if (!read) RefuseWithError(xDialogs, ReadErrorText(xPath, read));
     TellLeftCopies(xDialogs, LeftCopiesOf(xPath));
     return static_cast<bool>(read);
@@ -23,10 +23,8 @@ bool WriteEditorFile(const std::string& xPath, const std::string& xBytes, CUserD
     if (IsUnreachablePath(xPath)) return RefuseWithError(xDialogs, ProgramText(txtUnreachablePath) + xPath);
     CReplacementFile file = ReplacementOver(xPath, rKnown);
     const bool written = file.Write(xBytes.data(), xBytes.size()) && file.Commit();
-    if (written)
-        TakeWritten(file, rKnown);
-    else if (!RefusedAsChanged(file, rKnown))
-        RefuseWithError(xDialogs, FileErrorText(file, xPath));
+    TakeWritten(file, rKnown);
+    if (!written && !RefusedAsChanged(file, rKnown)) RefuseWithError(xDialogs, FileErrorText(file, xPath));
     TellLeftCopies(xDialogs, LeftCopiesOf(xPath));
     return written;
 }

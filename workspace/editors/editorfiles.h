@@ -8,21 +8,24 @@
 #include <optional>
 #include <string>
 
-/// Reads the file xPath (Windows-1252) into xBytes as it stands. False after telling the user,
-/// with xBytes unchanged: txtUnreachablePath with the path for a drive or a server (nothing is read),
-/// otherwise ReadErrorText (anything but a regular file, or a file too large, is never read).
-/// rStamp, when given, gets the file read, stamped before it is read, so that a change while it
-/// is read counts as a change on disk later, never the other way round. Copies that interrupted
-/// writes left beside the file are named once (TellLeftCopies), read or not.
+/// Reads the file xPath (Windows-1252) into xBytes as it stands, under a shared lock (EReadLock), so
+/// that a text this program or another is half-way through writing in place is never loaded. False
+/// after telling the user, with xBytes unchanged: txtUnreachablePath with the path for a drive or a
+/// server (nothing is read), otherwise ReadErrorText (anything but a regular file, or a file too
+/// large, is never read; one another program keeps locked is left unread). rStamp, when given, gets
+/// the file read, stamped under the lock before it is read, so that a change while it is read by a
+/// writer that takes no lock counts as a change on disk later, never the other way round. Copies
+/// that interrupted writes left beside the file are named once (TellLeftCopies), read or not.
 bool ReadEditorFile(const std::string& xPath, std::string& xBytes, CUserDialogsAbs& xDialogs,
                     std::optional<RFileStamp>* rStamp = nullptr);
 
-/// Writes xBytes into xPath (Windows-1252) as the project file is written: a new file beside the
-/// old one, synced and renamed over it. False after telling the user, with the old file whole:
-/// txtUnreachablePath with the path for a drive or a server (nothing is written); otherwise the failed
-/// step, the path and the system's reason (a file its owner may not write is refused). Given
-/// rKnown, only over the file it names: another there is left as it is, untold, with rKnown's
-/// Changed set; after the write rKnown names the file written. Copies that interrupted writes left
-/// beside the file are named once (TellLeftCopies), written or not.
+/// Writes xBytes into xPath (Windows-1252) as the project file is written (utlreplacefile.h).
+/// False after telling the user, with the old file whole, put back, or torn with its old text kept
+/// in a copy the message names: txtUnreachablePath with the path for a drive or a server (nothing
+/// is written); otherwise FileErrorText (a file its owner may not write is refused). Given rKnown,
+/// only over the file it names: another there is left as it is, untold, with rKnown's Changed set;
+/// after the write, or a failed one that changed the file all the same, rKnown names the file there
+/// (TakeWritten). Copies that interrupted writes left beside the file are named once
+/// (TellLeftCopies), written or not.
 bool WriteEditorFile(const std::string& xPath, const std::string& xBytes, CUserDialogsAbs& xDialogs,
                      RKnownFile* rKnown = nullptr);

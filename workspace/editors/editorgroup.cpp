@@ -71,6 +71,7 @@ CEditorGroup::EUpdate CEditorGroup::UpdatePage(CSiteGenerator& xGenerator, bool 
 }
 
 bool CEditorGroup::CreateWebSite(CSiteGenerator& xGenerator) {
+    if (m_Open.RefuseWhileWaiting(m_Dialogs)) return false;
     const bool written = xGenerator.CreateWebSite();
     m_Open.m_Project.ApplyDialogFlags(m_Open.m_Project.m_Tables.m_Colors);
     return written;
@@ -123,6 +124,7 @@ bool CEditorGroup::QuerySaveText() {
 
 bool CEditorGroup::QuerySave(CEditorBufferAbs& xBuffer, std::string& rFile, std::optional<RFileStamp>& rStamp,
                              int xQuestion, bool (CEditorGroup::*xSaveAs)()) {
+    if (m_Open.RefuseWhileWaiting(m_Dialogs)) return false;
     if (!xBuffer.IsModified()) return true;
     switch (m_Dialogs.AskYesNoCancel(GetStringWithParams(ProgramText(xQuestion), {rFile}), kProductName)) {
     case EAnswer::Yes:

@@ -47,7 +47,9 @@ public:
     /// nothing changed for is not made again. Null when there is none to show: an editor could
     /// not be loaded or the preview was refused on the way.
     const std::string* ViewerHtml(CSiteGenerator& xGenerator, bool xLayout);
-    /// The whole-site run. Colours the page writer added mark the project changed.
+    /// The whole-site run. Colours the page writer added mark the project changed. Refused while a
+    /// file is waited for (COpenProject::RefuseWhileWaiting), as are the loads, the save questions
+    /// and the saves below: none starts inside the events of a save that waits.
     bool CreateWebSite(CSiteGenerator& xGenerator);
 
     /// Typing in the layout editor: the site's previews and the project are out of date.

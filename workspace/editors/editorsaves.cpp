@@ -97,6 +97,7 @@ bool CEditorGroup::SaveInto(CEditorBufferAbs& xBuffer, const std::string& xFile,
 std::string CEditorGroup::SaveAs(CEditorBufferAbs& xBuffer, const RSaveChoice& xChoice,
                                  const std::vector<std::string>& xOwnFiles,
                                  std::optional<RFileStamp>& rStamp) {
+    if (m_Open.RefuseWhileWaiting(m_Dialogs)) return "";
     const std::string chosen = m_Window.ChooseFileToSave(xChoice);
     if (chosen.empty()) return "";
     // The chooser asked before it let a file there be replaced: the one there now may go.
@@ -109,6 +110,7 @@ std::string CEditorGroup::SaveAs(CEditorBufferAbs& xBuffer, const RSaveChoice& x
 bool CEditorGroup::SaveOutsideSources(CEditorBufferAbs& xBuffer, const std::string& xPath,
                                       const std::vector<std::string>& xOwnFiles,
                                       std::optional<RFileStamp>* rStamp) {
+    if (m_Open.RefuseWhileWaiting(m_Dialogs)) return false;
     const CProjectState& project = m_Open.m_Project;
     CNormalPaths normal(m_FolderCase);
     CStableFiles own(normal);

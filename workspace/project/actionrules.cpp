@@ -13,7 +13,7 @@ RActionState ProjectActionState(const COpenProject& xOpen) {
     state.HasPages = pages.HasPages();
     state.SelectedLevel = selected ? selected->Level() : -1;
     state.PageHasTextFile = page && !page->TextFile.empty();
-    state.Running = xOpen.IsRunning();
+    state.Running = xOpen.IsRunning() || xOpen.IsWaiting();
     return state;
 }
 

@@ -72,15 +72,16 @@ struct RActionState {
     bool HasPages = false;        ///< the site has at least one page
     int SelectedLevel = -1;       ///< level of the selected node; -1: nothing selected
     bool PageHasTextFile = false; ///< the selected page names a text file
-    bool Running = false;         ///< a generation run is under way
+    bool Running = false;         ///< a generation run is under way, or a file is waited for
     REditorState Layout, LayoutHtml, Text, Html;
 };
 
 /// The project's part of the state: everything but the editors.
 RActionState ProjectActionState(const COpenProject& xOpen);
 
-/// The enabled actions in xState. While a run is under way only Help and About are: the run
-/// walks the project between pages, and the window may not close under it.
+/// The enabled actions in xState. While a run is under way, or a save waits for its file, only Help
+/// and About are: the run walks the project between pages, the save writes what is there once it
+/// has its file, and the window may not close under either.
 CActionSet EnabledActions(const RActionState& xState);
 
 /// True when xAction is in xSet.

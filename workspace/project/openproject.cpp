@@ -8,7 +8,13 @@ void COpenProject::Select(CPageNode* xNode) {
 }
 
 bool COpenProject::RefuseWhileRunning(CUserDialogsAbs& xDialogs) const {
-    if (!IsRunning()) return false;
+    if (!IsRunning()) return RefuseWhileWaiting(xDialogs);
     xDialogs.ShowMessage(ProgramText(txtGenerationRunning), kProductName);
+    return true;
+}
+
+bool COpenProject::RefuseWhileWaiting(CUserDialogsAbs& xDialogs) const {
+    if (!IsWaiting()) return false;
+    xDialogs.ShowMessage(ProgramText(txtFileWaiting), kProductName);
     return true;
 }

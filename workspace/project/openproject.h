@@ -1,6 +1,7 @@
 #pragma once
 /// The open project as the program holds it: the project state, the node selected in the
-/// page tree, the data folder the choosers start in, and whether a generation run is under way.
+/// page tree, the data folder the choosers start in, and whether a generation run is under way or
+/// a save waits for a file another program keeps locked.
 
 #include "site/model/projectstate.h"
 #include "site/program/userdialogs.h"
@@ -25,9 +26,18 @@ public:
     void SetRunningQuery(std::function<bool()> xIsRunning) { m_IsRunning = std::move(xIsRunning); }
     /// True while a generation run lets events run.
     bool IsRunning() const { return m_IsRunning && m_IsRunning(); }
-    /// True, after telling the user why (txtGenerationRunning), while a run is under way: a run walks the
-    /// page tree between pages, so nothing may change the project meanwhile.
+    /// Ties the waiting state to a query, the window's CPumpedLockWait::IsWaiting.
+    void SetWaitingQuery(std::function<bool()> xIsWaiting) { m_IsWaiting = std::move(xIsWaiting); }
+    /// True while a save or a read waits for a file another program keeps locked, letting events run.
+    bool IsWaiting() const { return m_IsWaiting && m_IsWaiting(); }
+    /// True, after telling the user why, while a run is under way (txtGenerationRunning) or a file is
+    /// waited for (txtFileWaiting): a run walks the page tree between pages, and a save that waits
+    /// writes what the project and the editors hold once it has the file, so nothing may change the
+    /// project meanwhile, nor close the window under it.
     bool RefuseWhileRunning(CUserDialogsAbs& xDialogs) const;
+    /// True, after telling the user why (txtFileWaiting), while a file is waited for: no save, read
+    /// or run starts inside the wait's events.
+    bool RefuseWhileWaiting(CUserDialogsAbs& xDialogs) const;
 
     CProjectState m_Project; ///< the project itself
     std::string m_DataDir;   ///< the absolute data folder
@@ -36,4 +46,5 @@ public:
 private:
     CPageNode* m_Selected = nullptr;
     std::function<bool()> m_IsRunning;
+    std::function<bool()> m_IsWaiting;
 };

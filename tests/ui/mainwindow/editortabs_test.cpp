@@ -5,6 +5,7 @@
 
 #include "site/program/programtexts.h"
 #include "site/projectfile/projectloader.h"
+#include "tests/common/heldlock.h"
 #include "tests/site/GenerationHost.h"
 #include "tests/ui/common/openeddocuments.h"
 #include "tests/ui/common/screenshot.h"
@@ -215,6 +216,49 @@ TEST_F(EditorTabsTest, SaveOverATextChangedOnDiskAsksFirst) {
     ToolAction("tb_Text", 9)->trigger();
     EXPECT_EQ(Bytes("texts/index.txt").toStdString(), Editor("ee_Text")->Bytes().value());
     EXPECT_FALSE(Editor("ee_Text")->isModified());
+}
+
+// Another program keeps the page's text locked (flock -x index.txt sleep 600). The save waits for
+// it with the window alive: it paints and takes typing, but refuses to save again (its button is
+// disabled) or to close (which says why).
+// Text typed meanwhile is not in the file and keeps the editor modified; Escape gives the wait up,
+// and the message says another program is using the file, which stays as it was.
+TEST_F(EditorTabsTest, ASaveWaitingForATextAnotherProgramKeepsLockedKeepsTheWindowAlive) {
+    Select("Home");
+    ShowPageTab("ts_PageText");
+    const QString path = Folder() + "texts/index.txt";
+    const QByteArray stored = Bytes("texts/index.txt");
+    Editor("ee_Text")->insert("typed ");
+    m_Window->UpdateActions();
+    QAction* save = ToolAction("tb_Text", 9);
+    for (const bool escape : {false, true}) {
+        HeldLock holder(ToCp1252(path).value());
+        bool seen = false, saveEnabled = true, closed = true;
+        QTimer::singleShot(100, [&] {
+            seen = true;
+            saveEnabled = save->isEnabled();
+            save->trigger();
+            closed = m_Window->close();
+            Editor("ee_Text")->insert("meanwhile ");
+            if (escape)
+                QApplication::postEvent(Editor("ee_Text"),
+                                        new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+            else
+                holder.Release();
+        });
+        save->trigger();
+        ASSERT_TRUE(seen) << "the window lets events through while the save waits";
+        EXPECT_FALSE(saveEnabled);
+        EXPECT_FALSE(closed);
+        EXPECT_TRUE(Editor("ee_Text")->isModified());
+        EXPECT_TRUE(save->isEnabled());
+    }
+    EXPECT_EQ(Bytes("texts/index.txt"), "typed " + stored) << "what was typed meanwhile is not saved";
+    const std::string waiting = ProgramText(txtFileWaiting);
+    EXPECT_EQ(m_Dialogs.Messages(),
+              (std::vector<std::string>{waiting, waiting,
+                                        "Could not write file: " + ToCp1252(path).value() + "\n" +
+                                            ProgramText(txtFileInUse)}));
 }
 
 // A layout named like its own page in the target folder: the site's HTML tab saves into the

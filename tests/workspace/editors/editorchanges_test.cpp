@@ -4,12 +4,18 @@
 
 #include "editorgroupfixture.h"
 #include "tests/common/bindmount.h"
+#include "tests/common/failingcalls.h"
 #include "tests/common/forgetinodes.h"
 #include "tests/site/ExfatFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <boost/filesystem.hpp>
+
+#include <csignal>
+
+#include <sys/resource.h>
+#include <sys/syscall.h>
 
 namespace {
 
@@ -120,6 +126,31 @@ TEST_P(EditorChangeOf, ItsOwnSavesAreNoChangesOnDisk) {
     }
     EXPECT_EQ(Shown(), "");
     EXPECT_EQ(m_Folder.Read("second name"), Buffer(layout).m_Text);
+}
+
+// A save in place that failed midway (the disk was full) changed the file all the same, put back
+// or, where that failed too, torn: that is the editor's own doing, which its next save, once there
+// is room, writes over without asking.
+TEST_P(EditorChangeOf, AFailedSaveInPlaceIsNoChangeOnDiskAtTheNextSave) {
+    if (!RunWithFailingCalls({}, [] { return true; })) GTEST_SKIP() << kNoFailingCalls;
+    const bool layout = GetParam();
+    boost::filesystem::create_hard_link(m_Folder.Path(File(layout)), m_Folder.Path("second name"));
+    for (const std::vector<TFailingCall>& fails : {std::vector<TFailingCall>{}, {{SYS_ftruncate, EIO}}}) {
+        m_Group.ClearEditors();
+        ASSERT_TRUE(m_Group.LoadLayoutEditor() && m_Group.LoadTextEditor());
+        Buffer(layout).Type(std::string(20000, 'n'));
+        const std::optional<bool> saved = RunWithFailingCalls(fails, [&] {
+            std::signal(SIGXFSZ, SIG_IGN);
+            rlimit limit{};
+            ::getrlimit(RLIMIT_FSIZE, &limit);
+            const rlimit full{4096, limit.rlim_max};
+            const bool failed = ::setrlimit(RLIMIT_FSIZE, &full) == 0 && !Save(layout);
+            const bool savedOnceFreed = ::setrlimit(RLIMIT_FSIZE, &limit) == 0 && Save(layout);
+            return failed && savedOnceFreed && m_Dialogs.m_Shown.size() == 1 &&
+                   m_Dialogs.m_Shown[0].kind == "message";
+        });
+        EXPECT_TRUE(saved.value_or(false)) << fails.size();
+    }
 }
 
 // A No leaves the text unsaved, as a failed save does: the page switch or the run that asked

@@ -3,8 +3,11 @@
 
 #include "workspace/editors/editorfiles.h"
 
+#include "tests/common/countingwait.h"
 #include "tests/common/endedprocess.h"
+#include "tests/common/failingcalls.h"
 #include "tests/common/filesizelimit.h"
+#include "tests/common/heldlock.h"
 #include "tests/common/otherowner.h"
 #include "tests/site/ProjectFolder.h"
 #include "tests/site/fakedialogs.h"
@@ -13,7 +16,13 @@
 
 #include <boost/filesystem.hpp>
 
+#include <csignal>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -107,24 +116,43 @@ TEST_F(EditorFiles, FailedWriteLeavesTheOldFileWholeAndGivesTheReason) {
     EXPECT_EQ(Entries(), 2u) << "no new file stays behind";
 }
 
-// A file with a second name (a hard link) is written in place; when that fails midway, the
-// message says where the file's previous content is kept whole.
-TEST_F(EditorFiles, FailedWriteInPlaceSaysWhereThePreviousContentIsKept) {
-    m_Folder.Write("page.txt", "old");
-    boost::filesystem::create_hard_link(m_Folder.Path("page.txt"), m_Folder.Path("link.txt"));
-    {
-        const FileSizeLimit limit(4096);
-        EXPECT_FALSE(WriteEditorFile(m_Folder.Path("page.txt"), std::string(20000, 'n'), m_Dialogs));
+// A file with a second name (a hard link) is written in place; when that fails midway, its previous
+// content is put back, and the message says so; where that fails too, the message says that the
+// file is incomplete and where its previous content is kept whole.
+TEST_F(EditorFiles, FailedWriteInPlaceSaysWhetherTheFileWasPutBack) {
+    if (!RunWithFailingCalls({}, [] { return true; })) GTEST_SKIP() << kNoFailingCalls;
+    const std::string head = "Could not write file: " + m_Folder.Path("page.txt") + "\nFile too large\n";
+    const struct {
+        std::vector<TFailingCall> fails;
+        std::string message;
+    } cases[] = {
+        {{},
+         head + "The write stopped part way, and the file's previous content was put back: the file is "
+                "unchanged. (Error)"},
+        {{{SYS_ftruncate, EIO}},
+         head + "The write stopped part way, and the file's previous content could not be put back, so the "
+                "file is incomplete.\nThe file's previous content is kept whole in: "},
+    };
+    for (const auto& c : cases) {
+        boost::filesystem::remove_all(m_Folder.Path());
+        boost::filesystem::create_directories(m_Folder.Path());
+        m_Folder.Write("page.txt", "old");
+        boost::filesystem::create_hard_link(m_Folder.Path("page.txt"), m_Folder.Path("link.txt"));
+        const std::optional<bool> told = RunWithFailingCalls(c.fails, [&] {
+            std::signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit{4096, 4096};
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+            return !WriteEditorFile(m_Folder.Path("page.txt"), std::string(20000, 'n'), m_Dialogs) &&
+                   Shown().rfind(c.message, 0) == 0;
+        });
+        EXPECT_TRUE(told.value_or(false)) << c.message;
+        std::string kept;
+        for (const auto& entry : boost::filesystem::directory_iterator(m_Folder.Path()))
+            if (entry.path().filename().string().rfind("page.txt.quill-old-", 0) == 0)
+                kept = entry.path().filename().string();
+        EXPECT_EQ(kept.empty(), c.fails.empty());
+        EXPECT_EQ(m_Folder.Read(c.fails.empty() ? "link.txt" : kept), "old");
     }
-    std::string kept;
-    for (const auto& entry : boost::filesystem::directory_iterator(m_Folder.Path()))
-        if (entry.path().filename().string().rfind("page.txt.quill-old-", 0) == 0)
-            kept = entry.path().string();
-    ASSERT_FALSE(kept.empty());
-    EXPECT_EQ(m_Folder.Read(boost::filesystem::path(kept).filename().string()), "old");
-    EXPECT_EQ(Shown(), "Could not write file: " + m_Folder.Path("page.txt") +
-                           "\nFile too large\nThe file's previous content is kept whole in: " + kept +
-                           " (Error)");
 }
 
 // A file with a second name and a name of the longest length the file system takes leaves no room
@@ -196,4 +224,63 @@ TEST_F(EditorFiles, WriteThroughAPathOfAnotherSystemWritesNothing) {
     }
     for (const char* name : {"C:\\page.txt", "C:", "\\\\server\\page.txt", "//server"})
         EXPECT_FALSE(boost::filesystem::exists(name)) << name;
+}
+
+// Another program keeps the text locked: the editor neither loads it nor saves over it, once the wait
+// for it is given up, and says why.
+TEST_F(EditorFiles, ATextAnotherProgramKeepsLockedIsLeftAsItWas) {
+    m_Folder.Write("page.txt", "old");
+    const std::string page = m_Folder.Path("page.txt");
+    const HeldLock holder(page);
+    CountingWait wait;
+    wait.m_GiveUpAt = 1;
+    const CLockWaitScope scope(wait);
+    std::string bytes = "kept";
+    EXPECT_FALSE(ReadEditorFile(page, bytes, m_Dialogs));
+    RKnownFile known{FileStampOf(page)};
+    EXPECT_FALSE(WriteEditorFile(page, "new", m_Dialogs, &known));
+    const std::string inUse =
+        "\nAnother program is using the file, so it was left as it was. Try again once that program is "
+        "done with it. (Error)";
+    EXPECT_EQ(Shown(), "Could not open file: " + page + inUse + " | Could not write file: " + page + inUse);
+    EXPECT_EQ(bytes, "kept");
+    EXPECT_EQ(m_Folder.Read("page.txt"), "old");
+    EXPECT_EQ(known.Stamp, FileStampOf(page));
+}
+
+namespace {
+
+// Dialogs that find out, whenever a message is shown, whether the file is locked meanwhile.
+class CLockWatchingDialogs : public CFakeDialogs {
+public:
+    explicit CLockWatchingDialogs(std::string xFile) : m_File(std::move(xFile)) {}
+    void ShowMessage(const std::string& xText, const std::string& xCaption) override {
+        const int file = ::open(m_File.c_str(), O_RDONLY | O_CLOEXEC);
+        m_LockedWhileShown = m_LockedWhileShown || ::flock(file, LOCK_EX | LOCK_NB) != 0;
+        ::close(file);
+        CFakeDialogs::ShowMessage(xText, xCaption);
+    }
+    std::string m_File;
+    bool m_LockedWhileShown = false;
+};
+
+} // namespace
+
+// A save that fails tells the user only once it has let go of the file's lock, whether it
+// replaced the file or wrote it in place: the user may take minutes to read the message.
+TEST_F(EditorFiles, NoLockIsHeldWhileAFailedSaveIsTold) {
+    for (const bool linked : {false, true}) {
+        m_Folder.Write("page.txt", "old");
+        if (linked) boost::filesystem::create_hard_link(m_Folder.Path("page.txt"), m_Folder.Path("link.txt"));
+        CLockWatchingDialogs dialogs(m_Folder.Path("page.txt"));
+        RKnownFile known{FileStampOf(m_Folder.Path("page.txt"))};
+        {
+            const FileSizeLimit limit(4096);
+            EXPECT_FALSE(
+                WriteEditorFile(m_Folder.Path("page.txt"), std::string(20000, 'n'), dialogs, &known));
+        }
+        EXPECT_EQ(dialogs.m_Shown.size(), 1u);
+        EXPECT_FALSE(dialogs.m_LockedWhileShown) << linked;
+        EXPECT_EQ(m_Folder.Read("page.txt"), "old");
+    }
 }

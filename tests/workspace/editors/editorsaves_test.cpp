@@ -2,9 +2,11 @@
 // starts, and what each changes in the project afterwards.
 
 #include "editorgroupfixture.h"
+#include "tests/common/heldlock.h"
 #include "tests/common/otherowner.h"
 #include "tests/common/sharedfolder.h"
 #include "tests/site/ExfatFolder.h"
+#include "workspace/project/pumpedwait.h"
 
 #include <gtest/gtest.h>
 
@@ -287,6 +289,39 @@ TEST_F(EditorGroupTest, PageCommandsDoNothingWithoutAPage) {
     EXPECT_FALSE(m_Group.SaveHtml());
     EXPECT_FALSE(m_Group.SaveHtmlAs());
     EXPECT_TRUE(m_Window.m_Choices.empty());
+}
+
+// A save waits for its text, which another program keeps locked, and lets events run meanwhile: a
+// second save, any other save command, a save-as chooser, the question before another page's text is
+// loaded, and the run are all refused then; the first save writes once it has the file.
+TEST_F(EditorSaves, WhileASaveWaitsForItsFileNoSaveLoadOrRunStarts) {
+    CPumpedLockWait wait(m_Host.m_Pump);
+    const CLockWaitScope scope(wait);
+    m_Open.SetWaitingQuery([&] { return wait.IsWaiting(); });
+    m_Open.Select(&Node("A"));
+    ASSERT_TRUE(m_Group.LoadLayoutEditor() && m_Group.LoadTextEditor());
+    m_Text.Type("+saved");
+    m_Layout.Type("+layout");
+    HeldLock holder(m_Folder.Path("A.txt"));
+    std::vector<bool> done;
+    m_Host.m_Pump.m_OnPump = [&] {
+        if (!done.empty()) return;
+        for (const ESave command : {ESave::Text, ESave::Layout, ESave::TextAs, ESave::Html})
+            done.push_back(Run(command));
+        m_Open.Select(&Node("B"));
+        done.push_back(m_Group.LoadTextEditor());
+        m_Open.Select(&Node("A"));
+        done.push_back(m_Group.CreateWebSite(m_Generator));
+        holder.Release();
+    };
+    EXPECT_TRUE(m_Group.SaveText());
+    EXPECT_EQ(done, std::vector<bool>(6, false));
+    EXPECT_EQ(m_Folder.Read("A.txt"), "A text\r\n+saved");
+    EXPECT_EQ(m_Folder.Read("layout.tpl"), kLayout);
+    EXPECT_TRUE(m_Window.m_Choices.empty());
+    EXPECT_EQ(m_Group.TextEditorFile(), "A.txt");
+    EXPECT_FALSE(m_Folder.Exists("out/A.html"));
+    EXPECT_EQ(m_Dialogs.m_Shown.size(), 6u);
 }
 
 } // namespace

@@ -1,13 +1,18 @@
-// While a generation run lets events run, the window's commands must leave the project alone:
-// the run walks its page tree between pages.
+// While a generation run, or a save that waits for its file, lets events run, the window's commands
+// must leave the project alone: the run walks its page tree between pages, and the save writes what
+// is there once it has its file.
 
 #include "openprojectfixture.h"
 #include "site/generation/sitegenerator.h"
+#include "support/utlreplacefile.h"
+#include "tests/common/heldlock.h"
 #include "tests/site/ProjectFolder.h"
+#include "workspace/project/actionrules.h"
 #include "workspace/project/dropmove.h"
 #include "workspace/project/pageboxes.h"
 #include "workspace/project/pagecommands.h"
 #include "workspace/project/propertyfields.h"
+#include "workspace/project/pumpedwait.h"
 #include "workspace/project/savequestion.h"
 
 #include <gtest/gtest.h>
@@ -63,6 +68,40 @@ TEST_F(BusyProject, CommandsDuringARunAreRefusedAndTheRunCompletes) {
 
     m_Dialogs.m_Answers = {EAnswer::Yes};
     EXPECT_NE(RemovePage(m_Open, m_Dialogs, m_Editors), nullptr);
+}
+
+// A save that waits for a file another program keeps locked lets events run: the commands they
+// bring are refused, closing the window among them, until the save has its file and is done.
+TEST_F(BusyProject, CommandsWhileASaveWaitsForItsFileAreRefused) {
+    CPumpedLockWait wait(m_Host.m_Pump);
+    const CLockWaitScope scope(wait);
+    m_Open.SetWaitingQuery([&] { return wait.IsWaiting(); });
+    m_Folder.Write("A.htm", "before");
+    HeldLock holder(m_Folder.Path("A.htm"));
+    std::vector<bool> done;
+    bool running = false;
+    m_Host.m_Pump.m_OnPump = [&] {
+        if (!done.empty()) return;
+        running = ProjectActionState(m_Open).Running;
+        m_Dialogs.m_Answers = {EAnswer::Yes, EAnswer::Yes};
+        m_Open.Select(&Node("A1"));
+        done.push_back(RemovePage(m_Open, m_Dialogs, m_Editors) != nullptr);
+        done.push_back(SetField(m_Open, EPropertyField::PageTitle, "x", m_Dialogs));
+        done.push_back(QuerySaveWebSite(m_Open, m_Dialogs, m_Editors));
+        holder.Release();
+    };
+    CReplacementFile file(m_Folder.Path("A.htm"), FileStampOf(m_Folder.Path("A.htm")));
+    EXPECT_TRUE(file.Write("after", 5) && file.Commit()) << file.FailureReason();
+    EXPECT_TRUE(running);
+    EXPECT_EQ(done, std::vector<bool>(3, false));
+    EXPECT_EQ(m_Dialogs.m_Shown.size(), 3u);
+    for (const CFakeDialogs::RShown& box : m_Dialogs.m_Shown)
+        EXPECT_EQ(box.text, "Quillmark is waiting for a file that another program is using. Please wait, or "
+                            "press Escape to stop waiting.");
+    EXPECT_EQ(Shape(), "0Site 1A 2A1 2A2 1B ");
+    EXPECT_EQ(m_Folder.Read("A.htm"), "after");
+    EXPECT_FALSE(wait.IsWaiting());
+    EXPECT_FALSE(ProjectActionState(m_Open).Running);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "openprojectfixture.h"
 #include "site/projectfile/projectloader.h"
+#include "tests/common/failingcalls.h"
 #include "tests/common/temppath.h"
 #include "tests/site/ProjectFolder.h"
 #include "tests/site/fakedialogs.h"
@@ -10,6 +11,11 @@
 
 #include <filesystem>
 #include <memory>
+
+#include <csignal>
+
+#include <sys/resource.h>
+#include <sys/syscall.h>
 
 namespace fs = std::filesystem;
 
@@ -285,6 +291,35 @@ TEST_F(SaveOverChange, TheProjectsOwnSavesAreNoChangesOnDisk) {
     ASSERT_EQ(m_Dialogs.m_Shown.size(), 1u);
     EXPECT_NE(m_Dialogs.m_Shown[0].text.find(m_Folder.Path("copy.wst")), std::string::npos);
     EXPECT_EQ(Content("copy.wst"), "rewritten on disk");
+}
+
+// A save in place (the project file has a second name) that failed midway on a full disk changed
+// the file all the same, put back or, where that failed too, torn: the next save, once there is
+// room, writes over it without asking.
+TEST_F(SaveOverChange, AFailedSaveInPlaceIsNoChangeOnDiskAtTheNextSave) {
+    if (!RunWithFailingCalls({}, [] { return true; })) GTEST_SKIP() << kNoFailingCalls;
+    fs::create_hard_link(m_Folder.Path("site.wst"), m_Folder.Path("second name"));
+    for (const std::vector<TFailingCall>& fails : {std::vector<TFailingCall>{}, {{SYS_ftruncate, EIO}}}) {
+        m_Folder.Write("site.wst", ReadProjectFixture("golden.wst"));
+        ASSERT_TRUE(LoadWebSite(m_Project, m_Dialogs, m_Folder.Path("site.wst")));
+        m_Project.m_Pages.GetWebSite()->Description = std::string(20000, 'd');
+        m_Project.SetModified();
+        const std::optional<bool> saved = RunWithFailingCalls(fails, [&] {
+            std::signal(SIGXFSZ, SIG_IGN);
+            rlimit limit{};
+            ::getrlimit(RLIMIT_FSIZE, &limit);
+            const rlimit full{8192, limit.rlim_max};
+            const bool limited = ::setrlimit(RLIMIT_FSIZE, &full) == 0;
+            SaveWebSite(m_Project, m_Dialogs);
+            const bool failed = limited && m_Project.m_Modified;
+            const bool freed = ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
+            SaveWebSite(m_Project, m_Dialogs);
+            const bool savedOnceFreed = freed && !m_Project.m_Modified;
+            return failed && savedOnceFreed && m_Dialogs.m_Shown.size() == 1 &&
+                   m_Dialogs.m_Shown[0].kind == "message";
+        });
+        EXPECT_TRUE(saved.value_or(false)) << fails.size();
+    }
 }
 
 } // namespace

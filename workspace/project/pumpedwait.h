@@ -1,0 +1,34 @@
+#pragma once
+/// The window's wait for a file that another program keeps locked (utllockwait.h). A save or a read
+/// on the window's thread would otherwise freeze the window for as long as it waits: this wait lets
+/// the application's events run meanwhile, so that the window paints and takes typing, and Escape
+/// gives the wait up. While it waits, the window refuses what would save, read, close or run
+/// (COpenProject::IsWaiting), as a save that waits must not be entered again.
+
+#include "engine/EventPump.h"
+#include "support/utllockwait.h"
+
+#include <chrono>
+#include <functional>
+#include <utility>
+
+/// A wait that lets pending events run between attempts at the lock.
+class CPumpedLockWait : public CLockWaitAbs {
+public:
+    /// xChanged runs when a wait begins and when it ends, to show the window's refusals.
+    explicit CPumpedLockWait(CEventPumpAbs& xPump, std::function<void()> xChanged = {})
+        : m_Pump(xPump), m_Changed(std::move(xChanged)) {}
+
+    /// An Escape pressed before the wait (closing a dialog) does not give it up.
+    void Begin() override;
+    /// Lets events run for about xPause; false when Escape was pressed meanwhile.
+    bool Pause(std::chrono::milliseconds xPause) override;
+    void End() override;
+    /// True while a wait is under way.
+    bool IsWaiting() const { return m_Waits > 0; }
+
+private:
+    CEventPumpAbs& m_Pump;
+    std::function<void()> m_Changed;
+    int m_Waits = 0; ///< the waits under way, one inside another's events
+};
