@@ -216,6 +216,7 @@ const char* const s_English[] = {
     /* 204 */ "Please type a folder on the computer, or choose one with \"...\".",
     /* 205 */ "There is no folder of this name on the computer: ",
     /* 206 */ "The website was not created, as a text you chose to save before was not saved.",
+    /* 207 */ "The file is mounted over its name from elsewhere, as a container's volume is, so this copy lies beside the mount point, in a folder that may not outlive the container. The mount point: ",
 };
 
 const char* const s_German[] = {
@@ -426,6 +427,7 @@ const char* const s_German[] = {
     /* 204 */ "Bitte geben Sie ein Verzeichnis auf dem Computer ein oder w\xE4hlen Sie eines mit \"...\" aus.",
     /* 205 */ "Ein Verzeichnis dieses Namens gibt es auf dem Computer nicht: ",
     /* 206 */ "Die Homepage wurde nicht erstellt, da ein Text, den Sie vorher speichern wollten, nicht gespeichert wurde.",
+    /* 207 */ "Die Datei ist von anderswo \xFC" "ber ihren Namen eingeh\xE4ngt, wie das Volume eines Containers, daher liegt diese Kopie neben dem Einh\xE4ngepunkt, in einem Ordner, der den Container vielleicht nicht \xFC" "berdauert. Der Einh\xE4ngepunkt: ",
 };
 // clang-format on
 

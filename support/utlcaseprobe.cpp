@@ -1,6 +1,6 @@
 #include "utlcaseprobe.h"
 
-#include "utlleftovers.h"
+#include "utllockedfiles.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -29,5 +29,14 @@ EFolderCase ProbeFolderCase(const std::string& xFolder) {
                                                                          : EFolderCase::Apart;
     ::unlink(probe.c_str());
     ::close(file);
+    return found;
+}
+
+EFolderCase FolderCaseOf(const std::string& xFolder, CFileSystemTrust& xTrust) {
+    if (xTrust.CaseByFolder()) return ProbeFolderCase(xFolder);
+    EFolderCase found = xTrust.FolderCase();
+    if (found != EFolderCase::Unprobed) return found;
+    found = ProbeFolderCase(xFolder);
+    xTrust.NoteFolderCase(found);
     return found;
 }

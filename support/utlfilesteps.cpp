@@ -24,6 +24,12 @@ bool FollowLink(std::string& xName, struct stat& xStatus, std::string& xRefusedL
     return walked.Error == 0;
 }
 
+bool NamesFile(int xFolder, const char* xName, const struct stat& xOpen) {
+    struct stat named {};
+    return S_ISREG(xOpen.st_mode) && ::fstatat(xFolder, xName, &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+           named.st_dev == xOpen.st_dev && named.st_ino == xOpen.st_ino;
+}
+
 void SyncFolder(const std::string& xFolder) {
     const int folder = ::open(xFolder.empty() ? "." : xFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder < 0) return;
@@ -87,4 +93,14 @@ int LockFile(int xFile, int xOperation) {
 
 bool KeepsNoLocks(int xError) {
     return xError == ENOLCK || xError == ENOTSUP || xError == ENOSYS;
+}
+
+int NotedWhereNoLocks(int xError, CFileSystemTrust& xTrust) {
+    if (!KeepsNoLocks(xError)) return xError;
+    xTrust.NoteNoLocks();
+    return 0;
+}
+
+int LockWhereKept(int xFile, int xOperation, CFileSystemTrust& xTrust) {
+    return xTrust.KeepsLocks() ? NotedWhereNoLocks(LockFile(xFile, xOperation), xTrust) : 0;
 }

@@ -3,6 +3,8 @@
 /// whole copies and locks. Each step answers 0 or the errno of its failure, so that the caller can
 /// name the system's reason.
 
+#include "utlfilesystemtrust.h"
+
 #include <cstddef>
 #include <string>
 
@@ -20,6 +22,10 @@ std::string FolderOf(const std::string& xName);
 /// EACCES. False, with errno set, too when there is no such file: ENOENT where the file can be made,
 /// any other (ELOOP for links that lead round in a loop) where the name cannot be saved through.
 bool FollowLink(std::string& xName, struct stat& xStatus, std::string& xRefusedLink);
+
+/// True when the name xName in the folder xFolder (a descriptor, or AT_FDCWD) names the regular
+/// file whose status is xOpen, a link not followed.
+bool NamesFile(int xFolder, const char* xName, const struct stat& xOpen);
 
 /// Makes the renames in the folder xFolder (a file system name; empty for the current folder)
 /// durable; a folder that cannot be synced changes nothing.
@@ -48,3 +54,12 @@ int LockFile(int xFile, int xOperation);
 /// True for the error of a lock on a file system that keeps no locks: there no lock can tell a
 /// living writer from a dead one, nor keep two writers apart.
 bool KeepsNoLocks(int xError);
+
+/// 0 where xError, the error of a lock on a file of the file system xTrust, says that it keeps no
+/// locks, which xTrust then records (CFileSystemTrust::NoteNoLocks); else xError.
+int NotedWhereNoLocks(int xError, CFileSystemTrust& xTrust);
+
+/// LockFile on xFile, a file of the file system xTrust: 0 once held, and 0 at once where that file
+/// system keeps no locks (learned from the first lock it refused so), since there no lock can tell
+/// a living writer from a dead one, nor keep two writers apart, and the file goes unlocked.
+int LockWhereKept(int xFile, int xOperation, CFileSystemTrust& xTrust);

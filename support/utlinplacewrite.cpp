@@ -1,9 +1,10 @@
 #include "utlinplacewrite.h"
 
 #include "utlfileattributes.h"
+#include "utlfilecopy.h"
 #include "utlfilesteps.h"
 #include "utlkeptcopies.h"
-#include "utlleftovers.h"
+#include "utllockedfiles.h"
 #include "utllockwait.h"
 
 #include <algorithm>
@@ -19,12 +20,15 @@ CInPlaceWrite::~CInPlaceWrite() {
         ::unlink(m_CopyName.c_str());
     if (m_Copy >= 0) ::close(m_Copy);
     if (m_File >= 0) ::close(m_File);
+    if (m_Lock >= 0) ::close(m_Lock);
 }
 
 EFileStep CInPlaceWrite::Write(const std::string& xText, const std::optional<RFileStamp>* xLoaded) {
     if ((m_Error = OpenLocked()) != 0) return m_Error == EWOULDBLOCK ? EFileStep::Locked : EFileStep::Open;
     // A writer that waited for the lock finds the file as the one before it left it.
-    if (xLoaded && *xLoaded != StampOf(m_Status)) return EFileStep::Changed;
+    if (xLoaded && !(*xLoaded && IsUnchanged(**xLoaded, StampOf(m_Status), m_Trust)))
+        return EFileStep::Changed;
+    if ((m_Error = OpenForWriting()) != 0) return EFileStep::Open;
     if (const EFileStep step = KeepCopy(); step != EFileStep::None) return step;
     const off_t old = m_Status.st_size;
     if ((m_Error = Overwrite(xText)) != 0) {
@@ -34,29 +38,41 @@ EFileStep CInPlaceWrite::Write(const std::string& xText, const std::optional<RFi
     m_Done = true;
     GiveBackLost();
     // Still under the lock, so that no reader finds the copy free before it is renamed.
-    if (!m_KeepAs.empty() && ::rename(m_CopyName.c_str(), m_KeepAs.c_str()) == 0)
+    if (!m_KeepAs.empty() && (m_KeepAsError = NameBackup(m_CopyName, m_KeepAs, m_Durable)) == 0)
         m_CopyName.clear();
-    else if (!m_KeepAs.empty())
-        m_KeepAsError = errno;
     return EFileStep::None;
 }
 
 // Opens the file and waits for its lock, as long as utllockwait.h lets it in all; the status under
-// the lock in m_Status. A file that took the name while this writer waited is the one written.
+// the lock in m_Status. A file that took the name while this writer waited is the one written. It
+// is opened for reading, as a file opened for writing is copied up from an overlay's lower layer,
+// with a new change time, before it is known to be the one loaded; for writing only where the file
+// system grants an exclusive lock on such a file alone (NFS).
 int CInPlaceWrite::OpenLocked() {
     const auto deadline = LockDeadline();
     for (int attempt = 0; attempt < 100; ++attempt) {
-        m_File = ::open(m_Name.c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
-        if (m_File < 0) return errno;
-        const int error = LockWithin(m_File, LOCK_EX, deadline);
-        if (error != 0 && !KeepsNoLocks(error)) return error;
+        m_Lock = ::open(m_Name.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        if (m_Lock < 0) return errno;
+        int error = LockWithinWhereKept(m_Lock, LOCK_EX, m_Trust, deadline);
+        if (error == EBADF) {
+            ::close(m_Lock);
+            m_Lock = ::open(m_Name.c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
+            error = m_Lock < 0 ? errno : LockWithinWhereKept(m_Lock, LOCK_EX, m_Trust, deadline);
+        }
+        if (error != 0) return error;
         struct stat named {};
-        if (::fstat(m_File, &m_Status) != 0 || ::stat(m_Name.c_str(), &named) != 0) return errno;
+        if (::fstat(m_Lock, &m_Status) != 0 || ::stat(m_Name.c_str(), &named) != 0) return errno;
         if (named.st_dev == m_Status.st_dev && named.st_ino == m_Status.st_ino) return 0;
-        ::close(m_File);
-        m_File = -1;
+        ::close(m_Lock);
+        m_Lock = -1;
     }
     return EAGAIN;
+}
+
+// The file under its lock, opened again for writing.
+int CInPlaceWrite::OpenForWriting() {
+    m_File = ::open(m_Name.c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
+    return m_File < 0 || ::fstat(m_File, &m_Status) != 0 ? errno : 0;
 }
 
 // Copies the old text beside the file as one of the program's temporary files, so that a kill
@@ -66,21 +82,17 @@ EFileStep CInPlaceWrite::KeepCopy() {
     const bool read = ReadAttributes(m_File, m_Status, attributes);
     if (read && LostByWrites(attributes)) m_Lost = attributes;
     std::string temporary;
-    m_Copy = CreateLockedFile(FolderOf(m_Name), 0600, temporary);
+    m_Copy =
+        CopyBeside(m_File, read ? &attributes : nullptr, FolderOf(m_Name), m_Durable, m_Trust, temporary);
     if (m_Copy < 0) {
         m_Error = errno;
         return m_Error == EACCES ? EFileStep::Folder : EFileStep::Write;
     }
-    if (read) GiveAttributesOrKeepPrivate(m_Copy, attributes); // else it stays its maker's alone
-    EFileStep step = EFileStep::Write;
-    m_Error = CopyContent(m_File, m_Copy);
-    if (m_Error == 0 && m_Durable && ::fsync(m_Copy) != 0) m_Error = errno;
-    if (m_Error == 0 && (m_Error = NameCopy(temporary)) != 0) step = EFileStep::Copy;
-    if (m_Error != 0) {
+    if ((m_Error = NameCopy(temporary)) != 0) {
         ::unlink(temporary.c_str());
         ::close(m_Copy);
         m_Copy = -1;
-        return step;
+        return EFileStep::Copy;
     }
     if (m_Durable) SyncFolder(FolderOf(m_Name));
     return EFileStep::None;

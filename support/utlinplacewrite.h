@@ -14,7 +14,8 @@
 
 #include "utlfileattributes.h"
 #include "utlfilestamp.h"
-#include "utlreplacefile.h"
+#include "utlfilestep.h"
+#include "utlfilesystemtrust.h"
 
 #include <limits>
 #include <optional>
@@ -26,8 +27,10 @@
 class CInPlaceWrite {
 public:
     /// xName: the file system name of an existing file, its links followed (a link in its place is
-    /// not written through); xDurable: synced as EFileSync::Durable.
-    CInPlaceWrite(const std::string& xName, bool xDurable) : m_Name(xName), m_Durable(xDurable) {}
+    /// not written through); xDurable: synced as EFileSync::Durable; xTrust: the record of its
+    /// folder's file system.
+    CInPlaceWrite(const std::string& xName, bool xDurable, CFileSystemTrust& xTrust)
+        : m_Name(xName), m_Durable(xDurable), m_Trust(xTrust) {}
     /// Lets go of the locks; the copy goes unless a failure kept it.
     ~CInPlaceWrite();
     CInPlaceWrite(const CInPlaceWrite&) = delete;
@@ -56,6 +59,7 @@ public:
 
 private:
     int OpenLocked();
+    int OpenForWriting();
     /// The step that failed, None when the copy stands under its name; the errno in m_Error.
     EFileStep KeepCopy();
     int NameCopy(const std::string& xTemporary);
@@ -68,7 +72,9 @@ private:
 
     std::string m_Name;
     bool m_Durable;
-    int m_File = -1;        ///< the file, open and locked
+    CFileSystemTrust& m_Trust;
+    int m_Lock = -1;        ///< the file, open and locked
+    int m_File = -1;        ///< the file, open for writing once known to be the one loaded
     int m_Copy = -1;        ///< the copy, open and locked while it is written
     std::string m_CopyName; ///< the copy's name once complete
     std::string m_KeepAs;   ///< the name the copy takes once the file is whole; empty: it goes

@@ -47,14 +47,14 @@ bool IsCopyName(const std::string& xName, const std::string& xStem) {
 // or asked shows no living writer.
 enum class ELock { Free, Held, NoFile };
 
-ELock LockOf(const std::string& xName) {
+ELock LockOf(const std::string& xName, CFileSystemTrust& xTrust) {
     struct stat status {};
     const int file = ::open(xName.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (file < 0)
         return ::lstat(xName.c_str(), &status) == 0 && S_ISREG(status.st_mode) ? ELock::Free : ELock::NoFile;
     ELock lock = ELock::NoFile;
     if (::fstat(file, &status) == 0 && S_ISREG(status.st_mode))
-        lock = LockFile(file, LOCK_SH | LOCK_NB) == EWOULDBLOCK ? ELock::Held : ELock::Free;
+        lock = LockWhereKept(file, LOCK_SH | LOCK_NB, xTrust) == EWOULDBLOCK ? ELock::Held : ELock::Free;
     ::close(file);
     return lock;
 }
@@ -63,7 +63,8 @@ ELock LockOf(const std::string& xName) {
 // lets go of it only after the copy is gone, so a copy found free while its file is free too
 // belongs to no living writer.
 bool IsLeft(const std::string& xFile, const std::string& xCopy) {
-    return LockOf(xCopy) == ELock::Free && LockOf(xFile) != ELock::Held;
+    CFileSystemTrust& trust = FolderTrust(FolderOf(xCopy));
+    return LockOf(xCopy, trust) == ELock::Free && LockOf(xFile, trust) != ELock::Held;
 }
 
 std::string PathOf(const std::string& xName) {
@@ -93,7 +94,7 @@ void Collect(const std::string& xFolder, const std::string& xName, const std::ve
          at != xCopies.end() && at->compare(0, stem.size(), stem) == 0; ++at) {
         const std::string copy = xFolder + *at;
         if (IsCopyName(*at, stem) && IsLeft(file, copy) && FirstNaming(copy))
-            xFound.push_back({PathOf(file), PathOf(copy)});
+            xFound.push_back({PathOf(file), PathOf(copy), IsMountedOver(file)});
     }
 }
 
@@ -102,6 +103,12 @@ std::string NameInFolder(const std::string& xName) {
 }
 
 } // namespace
+
+bool IsMountedOver(const std::string& xName) {
+    struct statx status {};
+    return ::statx(AT_FDCWD, xName.c_str(), 0, 0, &status) == 0 &&
+           (status.stx_attributes & status.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT) != 0;
+}
 
 std::string KeptCopyStem(const std::string& xName) {
     return xName + kCopyMark;

@@ -19,8 +19,14 @@
 struct RKeptCopy {
     std::string File;
     std::string Copy;
+    bool BesideMount = false; ///< the file is mounted over its name (IsMountedOver)
     bool operator==(const RKeptCopy&) const = default;
 };
+
+/// True when the file xName (a file system name) is mounted over its name from elsewhere, as a bind
+/// mount or a container's volume of one file is: a copy beside it lies in the folder of the mount
+/// point, which may not outlive the container, not beside the file itself.
+bool IsMountedOver(const std::string& xName);
 
 /// The beginning of the names of the copies of the file xName (a file system name).
 std::string KeptCopyStem(const std::string& xName);

@@ -1,24 +1,8 @@
 #pragma once
-/// The program's temporary files, and the removal of those that a killed process left behind.
-/// Such a file has a name no person would choose (".quill-PID-N.locked.tmp") and is locked (flock)
-/// by the process that made it for as long as that process keeps it. The lock, not the process
-/// number in the name, tells a living file from a leftover: a lock belongs to the open file, so it
-/// holds across PID namespaces and containers, where a process number means another process or
-/// none, and it goes when its process ends, however that ends.
+/// The removal of the program's temporary files (utllockedfiles.h) that a killed process left
+/// behind: a file whose lock no living process holds.
 
 #include <string>
-
-#include <sys/stat.h>
-#include <sys/types.h>
-
-/// Creates in the folder xFolder (a file system name; empty for the current folder) a new temporary
-/// file, for reading and writing with the permissions xMode less the umask,
-/// and locked until the descriptor and every copy of it is closed. Its descriptor with its name in
-/// xName and, where xStatus is given, its status there, or -1 with errno set, xName empty and no
-/// file left. No clean-up can take the file from its first moment on. On a file system that keeps
-/// no locks the file goes unlocked; a lock refused for another reason fails at once.
-int CreateLockedFile(const std::string& xFolder, mode_t xMode, std::string& xName,
-                     struct stat* xStatus = nullptr);
 
 /// Removes from the folder xFolder (a file system name) each regular file of the temporary naming
 /// whose lock this process can take at once. Locked files, files named otherwise (among them the

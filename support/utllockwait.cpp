@@ -67,3 +67,8 @@ int LockWithin(int xFile, int xOperation, std::chrono::steady_clock::time_point 
         if ((error = LockFile(xFile, xOperation | LOCK_NB)) != EWOULDBLOCK) return error;
     }
 }
+
+int LockWithinWhereKept(int xFile, int xOperation, CFileSystemTrust& xTrust,
+                        std::chrono::steady_clock::time_point xDeadline) {
+    return xTrust.KeepsLocks() ? NotedWhereNoLocks(LockWithin(xFile, xOperation, xDeadline), xTrust) : 0;
+}

@@ -9,6 +9,8 @@
 /// The program's own temporary files are locked at once, as before (utlleftovers.h): no other
 /// program waits on them.
 
+#include "utlfilesystemtrust.h"
+
 #include <chrono>
 
 /// The time between two attempts at a lock, and the longest wait for it.
@@ -48,3 +50,8 @@ std::chrono::steady_clock::time_point LockDeadline();
 /// another held it throughout, or the wait was given up; else the errno of the lock (KeepsNoLocks
 /// tells those of a file system without locks).
 int LockWithin(int xFile, int xOperation, std::chrono::steady_clock::time_point xDeadline = LockDeadline());
+
+/// LockWithin on xFile, a file of the file system xTrust: 0 at once where that file system keeps
+/// no locks, as LockWhereKept (utlfilesteps.h) learns it.
+int LockWithinWhereKept(int xFile, int xOperation, CFileSystemTrust& xTrust,
+                        std::chrono::steady_clock::time_point xDeadline = LockDeadline());

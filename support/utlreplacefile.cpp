@@ -1,12 +1,14 @@
 #include "utlreplacefile.h"
 
 #include "utlfileattributes.h"
+#include "utlfilecopy.h"
 #include "utlfilename.h"
 #include "utlfilesteps.h"
 #include "utlfilesystem.h"
 #include "utlinplacewrite.h"
 #include "utlkeptcopies.h"
 #include "utlleftovers.h"
+#include "utllockedfiles.h"
 #include "utllockwait.h"
 
 #include <cerrno>
@@ -15,12 +17,24 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
-#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace {
 
 constexpr std::size_t kChunk = 1 << 16;
+
+// Reads the whole file open as xFile into xText; 0 or the errno.
+int ReadAll(int xFile, std::string& xText) {
+    char buffer[kChunk];
+    for (off_t at = 0;;) {
+        const ssize_t read = ::pread(xFile, buffer, sizeof buffer, at);
+        if (read < 0 && errno == EINTR) continue;
+        if (read < 0) return errno;
+        if (read == 0) return 0;
+        xText.append(buffer, static_cast<std::size_t>(read));
+        at += read;
+    }
+}
 
 // A file its owner may not write is not replaced behind the owner's back. Whether this process
 // may write it needs no asking: a new file takes the old one's owner only for its owner or root,
@@ -29,31 +43,25 @@ int WriteRefusal(const struct stat& xStatus) {
     return (xStatus.st_mode & S_IWUSR) == 0 ? EACCES : 0;
 }
 
-// True where a failed write may show only when the file is closed. A file system on a block device
-// (ext4, XFS, vfat) reports each at the write; one on none (NFS, SMB, FUSE) may keep it for the
-// close. tmpfs and btrfs, on none too, cost only a second descriptor.
-bool ReportsWritesAtClose(dev_t xDevice) {
-    return major(xDevice) == 0;
-}
-
 } // namespace
 
 void RemoveLeftoverReplacements(const std::string& xFolder) {
     if (!IsUnreachablePath(xFolder)) RemoveLeftovers(FileSystemName(xFolder));
 }
 
-CReplacementFile::CReplacementFile(const std::string& xPath, EFileSync xSync)
-    : m_Name(FileSystemName(xPath)), m_Sync(xSync) {
-    Start();
+CReplacementFile::CReplacementFile(const std::string& xPath, EFileSync xSync, CFileSystemTrust* xFolder,
+                                   TBackupName xBackupName)
+    : m_Name(FileSystemName(xPath)), m_Trust(xFolder), m_Sync(xSync) {
+    Start(xBackupName);
 }
 
 CReplacementFile::CReplacementFile(const std::string& xPath, const std::optional<RFileStamp>& xLoaded,
-                                   EFileSync xSync)
+                                   EFileSync xSync, TBackupName xBackupName)
     : m_Name(FileSystemName(xPath)), m_Loaded(xLoaded), m_CheckLoaded(true), m_Sync(xSync) {
-    Start();
+    Start(xBackupName);
 }
 
-void CReplacementFile::Start() {
+void CReplacementFile::Start(TBackupName xBackupName) {
     struct stat old {};
     bool exists = FollowLink(m_Name, old, m_RefusedLink);
     // A name that cannot be saved through (links in a loop, a link refused) is refused as the system
@@ -62,6 +70,7 @@ void CReplacementFile::Start() {
         Fail(EFileStep::Open, errno);
         return;
     }
+    if (!m_Trust) m_Trust = &FolderTrust(FolderOf(m_Name));
     // The file is checked under its lock, which this save holds until its rename; a write in place
     // (other names) takes the lock itself.
     if (m_CheckLoaded && exists && S_ISREG(old.st_mode) && old.st_nlink == 1) {
@@ -91,6 +100,7 @@ void CReplacementFile::Start() {
         return;
     }
     if (m_Sync == EFileSync::Durable) RemoveLeftovers(FolderOf(m_Name));
+    if (exists && xBackupName) m_Backup = xBackupName(m_Name);
     m_InPlace = exists && old.st_nlink > 1;
     // A write in place takes the file's lock itself.
     if (m_InPlace) {
@@ -99,14 +109,14 @@ void CReplacementFile::Start() {
     }
     struct stat created {};
     // Beside a file, the new one has its permission bits at most (TakeAttributes).
-    m_File = CreateLockedFile(FolderOf(m_Name), exists ? old.st_mode & 0777 : 0666, m_NewName, &created);
+    m_File =
+        CreateLockedFile(FolderOf(m_Name), exists ? old.st_mode & 0777 : 0666, m_NewName, &created, m_Trust);
     if (m_File < 0) {
         Fail(exists && errno == EACCES ? EFileStep::Folder : EFileStep::Open, errno);
         return;
     }
     // Where the new file cannot have all the old one has, the old file is written in place,
     // which keeps it all.
-    m_Device = created.st_dev;
     if (exists && !TakeAttributes(created, old)) {
         Discard();
         m_InPlace = true;
@@ -114,18 +124,21 @@ void CReplacementFile::Start() {
 }
 
 int CReplacementFile::LockOld() {
-    // Opened for writing where it can be, as NFS grants an exclusive lock only on such a file; a
-    // program that runs (ETXTBSY) can be replaced, not written. The links are followed already: a
-    // link found in the file's place now was put there since, and is not followed.
-    m_Lock = ::open(m_Name.c_str(), O_RDWR | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
-    if (m_Lock < 0) m_Lock = ::open(m_Name.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    // Opened for reading, as a file opened for writing is copied up from an overlay's lower layer,
+    // with a new change time; for writing only where the file system grants an exclusive lock on
+    // such a file alone (NFS). The links are followed already: a link found in the file's place now
+    // was put there since, and is not followed.
+    m_Lock = ::open(m_Name.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
     if (m_Lock < 0) return errno;
-    const int error = LockWithin(m_Lock, LOCK_EX);
-    return KeepsNoLocks(error) ? 0 : error;
+    const int error = LockWithinWhereKept(m_Lock, LOCK_EX, *m_Trust);
+    if (error != EBADF) return error;
+    ::close(m_Lock);
+    m_Lock = ::open(m_Name.c_str(), O_RDWR | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    return m_Lock < 0 ? errno : LockWithinWhereKept(m_Lock, LOCK_EX, *m_Trust);
 }
 
 bool CReplacementFile::IsLoadedFile(bool xExists, const struct stat& xStatus) const {
-    return xExists ? m_Loaded == StampOf(xStatus) : !m_Loaded;
+    return xExists ? m_Loaded && IsUnchanged(*m_Loaded, StampOf(xStatus), *m_Trust) : !m_Loaded;
 }
 
 bool CReplacementFile::TakeAttributes(const struct stat& xCreated, const struct stat& xOld) {
@@ -145,7 +158,7 @@ bool CReplacementFile::RemakePrivate(RFileAttributes& xCreated) {
     std::remove(m_NewName.c_str());
     ::close(m_File);
     struct stat created {};
-    m_File = CreateLockedFile(FolderOf(m_Name), 0600, m_NewName, &created);
+    m_File = CreateLockedFile(FolderOf(m_Name), 0600, m_NewName, &created, m_Trust);
     if (m_File >= 0) return ReadAttributes(m_File, created, xCreated);
     m_NewName.clear();
     return false;
@@ -173,8 +186,12 @@ bool CReplacementFile::Write(std::string&& xText) {
 
 bool CReplacementFile::Commit() {
     if (m_FailedStep != EFileStep::None) return false;
+    // A folder in the backup's place could not be replaced by it.
+    struct stat backup {};
+    if (!m_Backup.empty() && ::stat(m_Backup.c_str(), &backup) == 0 && S_ISDIR(backup.st_mode))
+        return Fail(EFileStep::Backup, EISDIR);
     if (m_InPlace) return WriteInPlace();
-    return m_Old ? WriteOutKeepingAttributes() : WriteOut() && Rename();
+    return m_Old ? WriteOutKeepingAttributes() : WriteOut() && KeepBackup() && Rename();
 }
 
 std::string CReplacementFile::FailureReason() const {
@@ -185,6 +202,10 @@ std::string CReplacementFile::KeptCopy() const {
     std::string path = m_CopyName;
     PathFromFileSystem(m_CopyName, path);
     return path;
+}
+
+std::string CReplacementFile::BackupPath() const {
+    return PathOfName(m_Backup);
 }
 
 std::string CReplacementFile::RefusedLink() const {
@@ -224,10 +245,26 @@ bool CReplacementFile::WriteOutKeepingAttributes() {
     if (::fstat(m_File, &written) == 0 && ReadAttributes(m_File, written, now) &&
         GiveAttributes(m_File, now, *m_Old)) {
         m_Pending.clear();
-        return Rename();
+        return KeepBackup() && Rename();
     }
     Discard();
     return WriteInPlace();
+}
+
+// The lock a save that loaded the file holds keeps other saves from changing it while it is copied.
+bool CReplacementFile::KeepBackup() {
+    if (m_Backup.empty()) return true;
+    const int old =
+        m_Lock >= 0 ? ::fcntl(m_Lock, F_DUPFD_CLOEXEC, 0) : ::open(m_Name.c_str(), O_RDONLY | O_CLOEXEC);
+    if (old < 0 || ::lseek(old, 0, SEEK_SET) != 0) return Fail(EFileStep::Backup, errno);
+    struct stat status {};
+    RFileAttributes attributes;
+    const bool read = ::fstat(old, &status) == 0 && ReadAttributes(old, status, attributes);
+    m_BackupFile = CopyBeside(old, read ? &attributes : nullptr, FolderOf(m_Backup),
+                              m_Sync == EFileSync::Durable, *m_Trust, m_BackupCopy);
+    const int error = errno;
+    ::close(old);
+    return m_BackupFile >= 0 || Fail(EFileStep::Backup, error);
 }
 
 bool CReplacementFile::Rename() {
@@ -236,25 +273,31 @@ bool CReplacementFile::Rename() {
     // A failed write that shows only at the close must show before the rename: such a file is
     // closed first, and a second descriptor keeps its lock until the rename, so that no clean-up
     // takes it. A synced file has shown every failure already.
-    if (!durable && ReportsWritesAtClose(m_Device)) {
+    if (!durable && m_Trust->ErrorsAtClose()) {
         const int lock = ::fcntl(m_File, F_DUPFD_CLOEXEC, 0);
         if (lock < 0) return Fail(EFileStep::Write, errno);
         const int closed = ::close(m_File);
         m_File = lock;
         if (closed != 0) return Fail(EFileStep::Write, errno);
     }
-    struct stat written {};
-    if (::fstat(m_File, &written) != 0) return Fail(EFileStep::Write, errno);
     // Under the old file's lock no other save replaces it; a writer that takes no lock may have.
     struct stat now {};
     if (m_CheckLoaded && !IsLoadedFile(::stat(m_Name.c_str(), &now) == 0, now))
         return Fail(EFileStep::Changed, 0);
     if (const int error = RenameIntoPlace(); error == EEXIST)
         return Fail(EFileStep::Changed, 0);
+    else if (error == EBUSY)
+        return WriteOverMount();
     else if (error != 0)
         return Fail(EFileStep::Replace, error);
-    m_Written = StampOf(written);
+    // Stamped once in place, as a rename changes the file's change time, and on a FUSE view of a
+    // stick its modification time too.
+    struct stat written {};
+    if (::fstat(m_File, &written) == 0) m_Written = StampOf(written);
     m_NewName.clear();
+    // Still under the lock; one sync of the folder below makes both names durable.
+    if (!m_BackupCopy.empty() && (m_BackupError = NameBackup(m_BackupCopy, m_Backup, false)) == 0)
+        m_BackupCopy.clear();
     Discard();
     if (durable) SyncFolder(FolderOf(m_Name));
     return true;
@@ -264,9 +307,11 @@ int CReplacementFile::RenameIntoPlace() {
     // Where no file was loaded, one that appeared since is never replaced, even by a save that
     // passed the check above at the same moment.
     if (m_CheckLoaded && !m_Loaded) {
+        if (!m_Trust->RefusesToReplace()) return RenameOverClaim();
         if (::renameat2(AT_FDCWD, m_NewName.c_str(), AT_FDCWD, m_Name.c_str(), RENAME_NOREPLACE) == 0)
             return 0;
         if (errno != EINVAL && errno != ENOSYS) return errno;
+        m_Trust->NoteCannotRefuse();
         return RenameOverClaim();
     }
     return ::rename(m_NewName.c_str(), m_Name.c_str()) == 0 ? 0 : errno;
@@ -290,9 +335,21 @@ int CReplacementFile::RenameOverClaim() {
     return error;
 }
 
+// A file mounted over its name (a container's volume of one file) cannot be renamed over: it is
+// written in place, as a file with other names is, with the text the new file holds. The new file
+// goes first, and with it the lock this save holds, as the write in place locks the file itself
+// and would wait for that lock for ever.
+bool CReplacementFile::WriteOverMount() {
+    std::string text;
+    if (const int error = ReadAll(m_File, text)) return Fail(EFileStep::Write, error);
+    Discard();
+    m_Pending = std::move(text);
+    return WriteInPlace();
+}
+
 bool CReplacementFile::WriteInPlace() {
-    CInPlaceWrite write(m_Name, m_Sync == EFileSync::Durable);
-    if (!m_KeepPreviousAs.empty()) write.KeepCopyAs(m_KeepPreviousAs);
+    CInPlaceWrite write(m_Name, m_Sync == EFileSync::Durable, *m_Trust);
+    if (!m_Backup.empty()) write.KeepCopyAs(m_Backup);
     const EFileStep step = write.Write(m_Pending, m_CheckLoaded ? &m_Loaded : nullptr);
     m_Pending.clear();
     // Done with, as after a rename: a further commit fails instead of writing the file again.
@@ -304,16 +361,22 @@ bool CReplacementFile::WriteInPlace() {
         // The caller names it with the failure (KeptCopy); it is not named again as left.
         m_CopyName = write.KeptCopy();
         if (!m_CopyName.empty()) NoteCopyNamed(m_CopyName);
+        m_CopyBesideMount = !m_CopyName.empty() && IsMountedOver(m_Name);
         m_PutBack = write.PutBack();
         return Fail(step, write.Error());
     }
-    m_KeepPreviousError = write.KeepAsError();
+    m_BackupError = write.KeepAsError();
     return true;
 }
 
 void CReplacementFile::Discard() {
     if (!m_NewName.empty()) std::remove(m_NewName.c_str());
     m_NewName.clear();
+    // The copy for the backup goes while still locked, so that no clean-up finds it free in between.
+    if (!m_BackupCopy.empty()) std::remove(m_BackupCopy.c_str());
+    m_BackupCopy.clear();
+    if (m_BackupFile >= 0) ::close(m_BackupFile);
+    m_BackupFile = -1;
     if (m_File >= 0) ::close(m_File);
     m_File = -1;
     if (m_Lock >= 0) ::close(m_Lock);

@@ -19,16 +19,23 @@
 /// new file can be made beside it.
 ///
 /// A rename would cut the file from its other hard links, and would drop what the new file could
-/// not be given. Such a file is written in place (utlinplacewrite.h), under a lock on the file
+/// not be given, and it cannot replace a file mounted over its name (a bind mount, a container's
+/// volume of one file: EBUSY). Such a file is written in place (utlinplacewrite.h), under a lock on the file
 /// itself, so that two writers never interleave: a complete copy of the old text is kept beside it
 /// ("NAME.quill-old-PID-N"), with the file's group, mode and ACL, while the file is overwritten,
-/// and goes once the new content is whole, or takes a name its caller keeps old texts under
-/// (KeepPreviousAs: the project's backup). A failure midway puts the old text back from the copy
+/// and goes once the new content is whole. A failure midway puts the old text back from the copy
 /// (PutBack), and the copy goes. Where that fails too, or a kill cuts the write short, the copy
 /// stays, which nothing removes, since it holds the only whole text; KeptCopy names it, and
 /// utlkeptcopies.h finds those that a kill left.
 ///
-/// The new file beside the old one is one of the program's locked temporary files (utlleftovers.h):
+/// A caller may ask for a backup, as GLib's file replacement makes one: the old file is kept under
+/// a name of the caller's (the project's ".bak"), replacing the older backup, once the new file is
+/// in place. It is made in one place whichever way the file is written (utlfilecopy.h): by a rename,
+/// a copy of the old file made under its lock right before the rename; in place, the copy the write
+/// keeps anyway. Where it cannot be made, nothing is written, the lock goes, and the caller may ask
+/// the user and save again without one.
+///
+/// The new file beside the old one is one of the program's locked temporary files (utllockedfiles.h):
 /// one that a killed process left is removed later, one of a living process never.
 ///
 /// A link in the file's place or in its folders is followed only where the kernel's rule for
@@ -38,6 +45,8 @@
 
 #include "utlfileattributes.h"
 #include "utlfilestamp.h"
+#include "utlfilestep.h"
+#include "utlfilesystemtrust.h"
 
 #include <cstddef>
 #include <optional>
@@ -51,13 +60,9 @@ enum class EFileSync {
     Regenerable ///< replaced as a whole, not synced: a file the program makes again (a page)
 };
 
-/// The step of a replacement that failed. Changed: the file is not the one the caller loaded;
-/// Folder: the folder of an existing file cannot be written; Copy: the copy of the old text that a
-/// write in place keeps first could not take its name beside the file (a name of the longest length
-/// leaves no room for it); Locked: another program held the file's lock for as long as a save
-/// waits for it (utllockwait.h), or the wait was given up. After Folder, Copy and Locked the file
-/// is left as it was.
-enum class EFileStep { None, Open, Write, Replace, Changed, Folder, Copy, Locked };
+/// The name of the backup of the file named xName (a file system name, a link followed), in its
+/// folder.
+using TBackupName = std::string (*)(const std::string& xName);
 
 /// Removes from the folder `xFolder` (Windows-1252) the new files of replacements whose process has
 /// ended, as a kill during a write leaves them (RemoveLeftovers); nothing for a path this system
@@ -70,10 +75,17 @@ public:
     /// Starts the new content of the Windows-1252 path `xPath`. An existing file that its owner may
     /// not write (no owner's write bit) is refused as a failed write (EACCES); one this process may
     /// not write fails to open when it is written in place. A durable replacement first removes
-    /// the leftovers of ended processes from its folder (RemoveLeftoverReplacements).
-    explicit CReplacementFile(const std::string& xPath, EFileSync xSync = EFileSync::Durable);
+    /// the leftovers of ended processes from its folder (RemoveLeftoverReplacements). xFolder: the
+    /// record of the file system of the folder the file lies in (a link followed), for a caller
+    /// that writes many files there and holds it; else it is looked up (FolderTrust).
+    /// xBackupName, where given, names the backup an existing file is kept as.
+    explicit CReplacementFile(const std::string& xPath, EFileSync xSync = EFileSync::Durable,
+                              CFileSystemTrust* xFolder = nullptr, TBackupName xBackupName = nullptr);
     /// As above, for a caller that loaded the file as `xLoaded` (none: there was no file): where
     /// the path's place holds anything else now, nothing is written and the step Changed fails.
+    /// "Anything else" as far as the file system can tell (IsUnchanged): where it numbers files
+    /// anew (FUSE, vfat, exFAT, overlay), a change that keeps the size and falls within one tick of
+    /// its clock (2 s on FAT) goes unseen.
     /// Such a replacement holds the lock (flock, waiting for it as long as utllockwait.h lets it,
     /// else the step Locked fails) of the file it replaces from this
     /// check to its rename, and checks again right before the rename; a write in place checks once
@@ -81,7 +93,7 @@ public:
     /// one's file, and fails as Changed; so too where no file was loaded, as the new file then
     /// takes a place that nothing has taken since.
     CReplacementFile(const std::string& xPath, const std::optional<RFileStamp>& xLoaded,
-                     EFileSync xSync = EFileSync::Durable);
+                     EFileSync xSync = EFileSync::Durable, TBackupName xBackupName = nullptr);
     /// Removes the new file unless it took the old one's place.
     ~CReplacementFile();
     CReplacementFile(const CReplacementFile&) = delete;
@@ -100,14 +112,13 @@ public:
     /// True when the file is to be written in place, as far as known before the text (a commit may
     /// still turn to it, see above).
     bool WritesInPlace() const { return m_InPlace; }
-    /// For a write in place: the copy of the old text, which it keeps beside the file while it
-    /// writes, takes the name `xName` (a file system name) once the file is whole, replacing what
-    /// has that name, instead of going; a caller that wants the old text kept needs no copy of its
-    /// own.
-    void KeepPreviousAs(const std::string& xName) { m_KeepPreviousAs = xName; }
-    /// After a successful Commit in place told KeepPreviousAs: 0, or the errno for which the copy
-    /// could not take its name; it is gone then.
-    int KeepPreviousError() const { return m_KeepPreviousError; }
+    /// After a successful Commit that was to keep a backup: 0, or the errno for which the old file's
+    /// copy could not take the backup's name (a name too long for the file system, an older backup
+    /// that another user owns in a shared folder); the older backup then stays, and the copy goes.
+    int BackupError() const { return m_BackupError; }
+    /// The path (Windows-1252 where it can be) of the backup an existing file is kept as; empty
+    /// when none is.
+    std::string BackupPath() const;
     /// The step that failed, None while all went well.
     EFileStep FailedStep() const { return m_FailedStep; }
     /// The system's description of the failure; empty while all went well.
@@ -123,6 +134,9 @@ public:
     /// write in place left beside it, as it could not put the old text back; empty when there is
     /// none.
     std::string KeptCopy() const;
+    /// True when KeptCopy lies beside a file mounted over its name (IsMountedOver): in a folder that
+    /// may not outlive the container the file is mounted into.
+    bool KeptCopyBesideMount() const { return m_CopyBesideMount; }
     /// The path (Windows-1252 where it can be) of the link that the save did not follow, another
     /// user's in a shared folder; empty when there is none.
     std::string RefusedLink() const;
@@ -132,7 +146,7 @@ public:
 
 private:
     /// Starts the replacement; told what the caller loaded, refuses a file that is not the one loaded.
-    void Start();
+    void Start(TBackupName xBackupName);
     /// Opens and locks the old file (m_Lock), waiting for the lock as long as utllockwait.h lets it;
     /// 0, EWOULDBLOCK when another kept it, or the errno. Where the file system keeps no locks,
     /// nothing can keep another writer out, and the file goes unlocked.
@@ -148,6 +162,9 @@ private:
     /// Writes all that is pending and gives the new file again what the writes took from it; where
     /// it cannot have that, the old file is written in place instead.
     bool WriteOutKeepingAttributes();
+    /// Copies the old file for its backup, under its lock where the save holds it; false after
+    /// failing the step Backup.
+    bool KeepBackup();
     bool Fail(EFileStep xStep, int xError);
     bool WriteOut();
     bool Rename();
@@ -156,21 +173,25 @@ private:
     int RenameIntoPlace();
     /// RenameIntoPlace where no file was loaded, on a file system that cannot refuse to replace.
     int RenameOverClaim();
+    bool WriteOverMount();
     bool WriteInPlace();
     void Discard();
 
-    std::string m_Name;           ///< the file system name of the file, a link followed
-    std::string m_RefusedLink;    ///< the link not followed, where the save refused one
-    std::string m_NewName;        ///< the new file beside it, while there is one
-    std::string m_CopyName;       ///< the copy of the old file a failed write in place left beside it
-    std::string m_KeepPreviousAs; ///< the name a write in place gives the copy once done (file system)
-    int m_KeepPreviousError = 0;
-    int m_File = -1;                    ///< the new file while it is open
-    int m_Lock = -1;                    ///< the old file, locked while a save told what it loaded replaces it
-    dev_t m_Device = 0;                 ///< the device of the new file
-    std::string m_Pending;              ///< bytes not yet handed to the system; all of them when in place
-    std::optional<RFileStamp> m_Loaded; ///< the file as the caller loaded it
-    bool m_CheckLoaded = false;         ///< the caller said what it loaded
+    std::string m_Name;             ///< the file system name of the file, a link followed
+    std::string m_RefusedLink;      ///< the link not followed, where the save refused one
+    std::string m_NewName;          ///< the new file beside it, while there is one
+    std::string m_CopyName;         ///< the copy of the old file a failed write in place left beside it
+    bool m_CopyBesideMount = false; ///< the copy lies beside a file mounted over its name
+    std::string m_Backup;           ///< the name the old file is kept as; empty: none (file system)
+    std::string m_BackupCopy;       ///< the copy for the backup while it has a temporary name
+    int m_BackupFile = -1;          ///< the copy for the backup, open and locked
+    int m_BackupError = 0;
+    int m_File = -1; ///< the new file while it is open
+    int m_Lock = -1; ///< the old file, locked while a save told what it loaded replaces it
+    CFileSystemTrust* m_Trust = nullptr; ///< what the file system of the file's folder can be trusted with
+    std::string m_Pending;               ///< bytes not yet handed to the system; all of them when in place
+    std::optional<RFileStamp> m_Loaded;  ///< the file as the caller loaded it
+    bool m_CheckLoaded = false;          ///< the caller said what it loaded
     bool m_InPlace = false;
     bool m_PutBack = false;               ///< a failed write in place put the old text back
     std::optional<RFileAttributes> m_Old; ///< the old file's attributes, where writes take some away

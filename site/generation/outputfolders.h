@@ -2,9 +2,11 @@
 /// The folders a run writes its pages in, where each page's file really lies (a link in its place
 /// followed, COutputPlan::WrittenFile). A run killed while it wrote a page left its new file there,
 /// and a write in place cut short left a copy of the page's old text: each folder is cleared of
-/// the first once (RemoveLeftovers) and listed once for the second (CKeptCopies), not page by page.
+/// the first once (RemoveLeftovers) and listed once for the second (CKeptCopies), not page by page,
+/// and what its file system can be trusted with is looked up once (FolderTrust).
 
 #include "site/generation/outputplan.h"
+#include "support/utlfilesystemtrust.h"
 #include "support/utlkeptcopies.h"
 
 #include <string>
@@ -18,7 +20,10 @@ public:
     /// Adds to xFound the copies that interrupted writes left of the file xFile, one of the plan's
     /// (COutputPlan::WrittenFile), as LeftCopiesOf gives them.
     void CollectLeft(const std::string& xFile, std::vector<RKeptCopy>& xFound) const;
+    /// The record of the file system of the folder of xFile, one of the plan's.
+    CFileSystemTrust& TrustOf(const std::string& xFile) const;
 
 private:
-    std::unordered_map<std::string, CKeptCopies> m_Copies; ///< the copies of each folder, by its name
+    std::unordered_map<std::string, CKeptCopies> m_Copies;      ///< the copies of each folder, by its name
+    std::unordered_map<std::string, CFileSystemTrust*> m_Trust; ///< each folder's file system, by its name
 };

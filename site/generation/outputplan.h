@@ -6,7 +6,7 @@
 /// run replaces, are found by their identity too (CStableFiles). A link on an output's way that a
 /// save would not follow (another user's, in a shared folder) keeps its page from being written.
 
-#include "site/generation/foldercase.h"
+#include "site/files/foldercase.h"
 #include "site/model/projectstate.h"
 
 #include <string>

@@ -1,8 +1,8 @@
 #include "site/generation/sitegenerator.h"
 
 #include "runtime/CLW_Message.h"
+#include "site/files/samefile.h"
 #include "site/generation/crlffile.h"
-#include "site/generation/samefile.h"
 #include "site/model/reachablepaths.h"
 #include "site/pages/pagehead.h"
 #include "site/pages/pagewriter.h"
@@ -198,8 +198,9 @@ CSiteGenerator::EPageResult CSiteGenerator::WritePage(const CPageNode& xNode, RR
 CSiteGenerator::EPageResult CSiteGenerator::WritePageFile(const CPageNode& xNode, RRun& xRun,
                                                           const std::string& xBody,
                                                           const std::string& xOutput) {
-    xRun.Folders.CollectLeft(xRun.Outputs.WrittenFile(xNode), m_LeftCopies);
-    CCrLfOfstream file(xOutput);
+    const std::string& written = xRun.Outputs.WrittenFile(xNode);
+    xRun.Folders.CollectLeft(written, m_LeftCopies);
+    CCrLfOfstream file(xOutput, &xRun.Folders.TrustOf(written));
     if (file.good())
         WriteLayoutPage(m_Project, m_Host.Dialogs, xNode, xRun.Layout, xRun.Menu, false, file, xBody,
                         xRun.Fonts);

@@ -5,8 +5,8 @@
 
 #include "engine/EventPump.h"
 #include "engine/Stringweaver.h"
+#include "site/files/foldercase.h"
 #include "site/generation/editortexts.h"
-#include "site/generation/foldercase.h"
 #include "site/generation/generationview.h"
 #include "site/generation/outputfolders.h"
 #include "site/generation/outputplan.h"

@@ -4,8 +4,10 @@
 #include "support/resstringfactory.h"
 #include "support/utlpath.h"
 
-CReplacementFile ReplacementOver(const std::string& xPath, const RKnownFile* xKnown) {
-    return xKnown ? CReplacementFile(xPath, xKnown->Stamp) : CReplacementFile(xPath);
+CReplacementFile ReplacementOver(const std::string& xPath, const RKnownFile* xKnown,
+                                 TBackupName xBackupName) {
+    return xKnown ? CReplacementFile(xPath, xKnown->Stamp, EFileSync::Durable, xBackupName)
+                  : CReplacementFile(xPath, EFileSync::Durable, nullptr, xBackupName);
 }
 
 void TakeWritten(const CReplacementFile& xFile, RKnownFile* rKnown) {

@@ -23,8 +23,10 @@ struct RKnownFile {
     bool Touched = false;
 };
 
-/// The replacement of xPath over the file xKnown names; over whatever is there without xKnown.
-CReplacementFile ReplacementOver(const std::string& xPath, const RKnownFile* xKnown);
+/// The replacement of xPath over the file xKnown names; over whatever is there without xKnown. The
+/// file there is kept as its backup where xBackupName names one.
+CReplacementFile ReplacementOver(const std::string& xPath, const RKnownFile* xKnown,
+                                 TBackupName xBackupName = nullptr);
 
 /// After a Commit of xFile: rKnown, when given, names the file written, or the file a failed write
 /// changed all the same (Touched).

@@ -45,7 +45,8 @@ std::string FileErrorText(const CReplacementFile& xFile, const std::string& xPat
            (xFile.PutBack() ? "\n" + ProgramText(txtFilePutBack) : "") +
            (kept.empty()
                 ? ""
-                : "\n" + ProgramText(txtFileTorn) + "\n" + ProgramText(txtPreviousContentKept) + kept);
+                : "\n" + ProgramText(txtFileTorn) + "\n" + ProgramText(txtPreviousContentKept) + kept) +
+           (xFile.KeptCopyBesideMount() ? "\n" + ProgramText(txtCopyBesideMount) + PlainPath(xPath) : "");
 }
 
 std::string LinkRefusedText(const std::string& xPath, const std::string& xLink) {
@@ -56,9 +57,10 @@ std::string LinkRefusedText(const std::string& xPath, const std::string& xLink) 
 std::string LeftCopiesText(const std::vector<RKeptCopy>& xCopies) {
     std::string text;
     for (const RKeptCopy& copy : xCopies)
-        text +=
-            (text.empty() ? "" : "\n\n") + GetStringWithParams(ProgramText(txtWriteInterrupted),
-                                                               {PlainPath(copy.File), PlainPath(copy.Copy)});
+        text += (text.empty() ? "" : "\n\n") +
+                GetStringWithParams(ProgramText(txtWriteInterrupted),
+                                    {PlainPath(copy.File), PlainPath(copy.Copy)}) +
+                (copy.BesideMount ? "\n" + ProgramText(txtCopyBesideMount) + PlainPath(copy.File) : "");
     return text;
 }
 

@@ -78,6 +78,7 @@ enum EProgramText : int {
     txtNoLocalFolder = 204, ///< "Please type a folder on the computer, or choose one with \"...\"."
     txtNoSuchFolder = 205,  ///< "There is no folder of this name on the computer: "
     txtRunNotDone = 206,    ///< "The website was not created, as a text you chose to save ... was not saved."
+    txtCopyBesideMount = 207, ///< "The file is mounted over its name from elsewhere, ... The mount point: "
 };
 
 /// The product name, the caption of notices and of the other questions.

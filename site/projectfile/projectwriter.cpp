@@ -4,7 +4,7 @@
 #include "site/program/fileerrortext.h"
 #include "site/program/programtexts.h"
 #include "site/program/programversion.h"
-#include "site/projectfile/projectbackup.h"
+#include "site/projectfile/projectfilenames.h"
 #include "site/projectfile/projectlines.h"
 #include "site/projectfile/recordkeys.h"
 #include "site/projectfile/tablesections.h"
@@ -48,25 +48,30 @@ void WriteProject(const CProjectState& xProject, std::ostream& xOut) {
 bool WriteWebSite(CProjectState& xProject, CUserDialogsAbs& xDialogs, const std::string& xPath,
                   RKnownFile* rKnown) {
     if (!xProject.m_Pages.GetWebSite()) return false;
-    // Another file in the path's place is refused before its backup is made or asked about.
-    CReplacementFile file = ReplacementOver(xPath, rKnown);
-    if (RefusedAsChanged(file, rKnown)) return false;
-    CProjectBackup backup(xPath, file);
-    if (!backup.IsReady() && !xDialogs.AskYesNo(ProgramText(txtBackupFailed), ProgramText(txtError)))
-        return false;
     std::ostringstream text;
     WriteProject(xProject, text);
     const std::string bytes = text.str();
-    const bool written = file.Write(bytes.data(), bytes.size()) && file.Commit();
-    TakeWritten(file, rKnown);
-    if (!written && !RefusedAsChanged(file, rKnown)) RefuseWithError(xDialogs, FileErrorText(file, xPath));
-    TellLeftCopies(xDialogs, LeftCopiesOf(xPath));
-    if (!written) return false;
-    // The save stands; only the one who saved can tell whether the older backup will do.
-    if (const int error = backup.Complete())
-        xDialogs.ShowMessage(ProgramText(txtBackupNotKept) + PlainPath(backup.Path()) + "\n" +
-                                 std::generic_category().message(error),
-                             ProgramText(txtError));
-    xProject.ResetModified();
-    return true;
+    for (TBackupName backup = BackupFileName;; backup = nullptr) {
+        // Another file in the path's place is refused before its backup is made or asked about.
+        CReplacementFile file = ReplacementOver(xPath, rKnown, backup);
+        const bool written = file.Write(bytes.data(), bytes.size()) && file.Commit();
+        TakeWritten(file, rKnown);
+        if (RefusedAsChanged(file, rKnown)) return false;
+        // The replacement has let go of the file: a save from elsewhere goes on while this one asks,
+        // and a Yes starts the save again, over the file loaded only.
+        if (file.FailedStep() == EFileStep::Backup && backup) {
+            if (!xDialogs.AskYesNo(ProgramText(txtBackupFailed), ProgramText(txtError))) return false;
+            continue;
+        }
+        if (!written) RefuseWithError(xDialogs, FileErrorText(file, xPath));
+        TellLeftCopies(xDialogs, LeftCopiesOf(xPath));
+        if (!written) return false;
+        // The save stands; only the one who saved can tell whether the older backup will do.
+        if (const int error = file.BackupError())
+            xDialogs.ShowMessage(ProgramText(txtBackupNotKept) + PlainPath(file.BackupPath()) + "\n" +
+                                     std::generic_category().message(error),
+                                 ProgramText(txtError));
+        xProject.ResetModified();
+        return true;
+    }
 }

@@ -13,8 +13,11 @@
 void WriteProject(const CProjectState& xProject, std::ostream& xOut);
 
 /// Saves the project into xPath: the text goes to a new file beside it, which replaces the
-/// previous file only when it is complete on disk; the previous file then becomes the backup.
-/// When no backup can be made the user is asked whether to save anyway (txtBackupFailed); when the
+/// previous file only when it is complete on disk; the previous file then becomes the backup
+/// (BackupFileName, beside the file a link names). When no backup can be made, the user is asked
+/// whether to save anyway (txtBackupFailed) while the save holds nothing of the file, so that a
+/// save from elsewhere is not kept waiting by the question; a Yes saves again, without a backup,
+/// over the file the save may replace only; when the
 /// previous file cannot take the backup name once the new one is in place, the user is told
 /// (txtBackupNotKept, the backup's path, the system's reason), and the older backup stays. True when
 /// the file was written; then the project counts as saved. False, with the change flags, the

@@ -2,8 +2,10 @@
 # a folder with a layer includes headers of its own folder and of folders on lower layers only
 # (folders on one layer do not include each other), and never of a folder without a layer
 # (tests, benchmarks, fuzz targets); a folder without a layer may include any. A table row
-# "| `site/model/` | 1 | ..." gives a sub-folder a layer among its sibling folders in the same way.
-# Every top-level folder that the build adds (it holds a CMakeLists.txt) must have a row.
+# "| `site/model/` | 1 | ..." gives a sub-folder a layer among its sibling folders in the same way,
+# and a row "| `support/utlfilesteps.*` | 2 | ..." a module (a header and its sources, named alike)
+# among the modules of its folder. Every top-level folder that the build adds (it holds a
+# CMakeLists.txt) must have a row, and so must every module of a folder whose modules have rows.
 #
 #   cmake -DSOURCE_DIR=<source tree> -P checklayers.cmake
 cmake_minimum_required(VERSION 3.25)
@@ -12,16 +14,19 @@ if(NOT SOURCE_DIR)
 endif()
 
 # The folders of the tables with their layers ("" for none), in the lists `folders` and `layers`.
-file(STRINGS ${SOURCE_DIR}/README.md rows REGEX "^\\| `[a-z0-9_/]+/` \\| *[0-9]* *\\|")
+# A module's row keeps its ".*": "support/utlfilesteps.*".
+file(STRINGS ${SOURCE_DIR}/README.md rows REGEX "^\\| `[a-z0-9_/]+(/|\\.\\*)` \\| *[0-9]* *\\|")
 set(folders "")
 set(layers "")
 foreach(row IN LISTS rows)
-  string(REGEX MATCH "^\\| `([a-z0-9_/]+)/` \\| *([0-9]*) *\\|" _ "${row}")
-  list(APPEND folders ${CMAKE_MATCH_1})
-  if(CMAKE_MATCH_2 STREQUAL "")
+  string(REGEX MATCH "^\\| `([a-z0-9_/]+(\\.\\*)?)` \\| *([0-9]*) *\\|" _ "${row}")
+  set(layer "${CMAKE_MATCH_3}")
+  string(REGEX REPLACE "/$" "" folder "${CMAKE_MATCH_1}")
+  list(APPEND folders ${folder})
+  if(layer STREQUAL "")
     list(APPEND layers "-")
   else()
-    list(APPEND layers ${CMAKE_MATCH_2})
+    list(APPEND layers ${layer})
   endif()
 endforeach()
 if(NOT folders)
@@ -38,14 +43,18 @@ foreach(list_file IN LISTS top)
   endif()
 endforeach()
 
-# The row whose folder holds PATH among the rows whose folders have the parent PARENT ("" for
-# the top level); its index in `folders`, or -1.
+# The row whose folder or module holds PATH among the rows whose folders have the parent PARENT
+# ("" for the top level); its index in `folders`, or -1.
 function(unit_of path parent result)
   set(found -1)
   set(index 0)
   foreach(folder IN LISTS folders)
     get_filename_component(folder_parent ${folder} DIRECTORY)
-    if(folder_parent STREQUAL parent AND path MATCHES "^${folder}/")
+    string(REGEX REPLACE "\\.\\*$" "\\\\.[^/]+$" pattern "^${folder}")
+    if(pattern STREQUAL "^${folder}")
+      string(APPEND pattern "/")
+    endif()
+    if(folder_parent STREQUAL parent AND path MATCHES "${pattern}")
       set(found ${index})
     endif()
     math(EXPR index "${index} + 1")
@@ -61,6 +70,34 @@ foreach(folder IN LISTS folders)
   list(APPEND parents ${parent})
 endforeach()
 list(REMOVE_DUPLICATES parents)
+
+# A row as the messages name it: a folder with its closing slash, a module as it stands.
+function(shown folder result)
+  if(folder MATCHES "\\.\\*$")
+    set(${result} "${folder}" PARENT_SCOPE)
+  else()
+    set(${result} "${folder}/" PARENT_SCOPE)
+  endif()
+endfunction()
+
+# The folders whose modules have rows: each of their sources must belong to a row.
+set(module_folders "")
+foreach(folder IN LISTS folders)
+  if(folder MATCHES "\\.\\*$")
+    get_filename_component(parent ${folder} DIRECTORY)
+    list(APPEND module_folders ${parent})
+  endif()
+endforeach()
+list(REMOVE_DUPLICATES module_folders)
+foreach(parent IN LISTS module_folders)
+  file(GLOB sources RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/${parent}/*.h ${SOURCE_DIR}/${parent}/*.cpp)
+  foreach(source IN LISTS sources)
+    unit_of(${source} ${parent} unit)
+    if(unit EQUAL -1)
+      list(APPEND problems "${source} has no row among the modules of ${parent}/")
+    endif()
+  endforeach()
+endforeach()
 
 foreach(folder IN LISTS folders)
   if(folder MATCHES "/")
@@ -90,12 +127,14 @@ foreach(folder IN LISTS folders)
         list(GET layers ${to} to_layer)
         list(GET folders ${from} from_folder)
         list(GET folders ${to} to_folder)
+        shown(${from_folder} from_folder)
+        shown(${to_folder} to_folder)
         if(from_layer STREQUAL "-")
           continue()
         endif()
         if(to_layer STREQUAL "-" OR NOT to_layer LESS from_layer)
           list(APPEND problems
-               "${source}: ${line}: ${from_folder}/ (layer ${from_layer}) reaches ${to_folder}/ (layer ${to_layer})")
+               "${source}: ${line}: ${from_folder} (layer ${from_layer}) reaches ${to_folder} (layer ${to_layer})")
         endif()
       endforeach()
     endforeach()

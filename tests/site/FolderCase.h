@@ -2,7 +2,7 @@
 // Folders whose case rule a test sets, so that a case-sensitive temporary folder stands for a USB
 // stick or a share that ignores case.
 
-#include "site/generation/foldercase.h"
+#include "site/files/foldercase.h"
 
 #include <string>
 #include <vector>

@@ -71,6 +71,16 @@ TEST(FileErrorTexts, LeftCopiesAreNamedOneParagraphEach) {
     EXPECT_EQ(LeftCopiesText({}), "");
 }
 
+// A copy beside a file mounted over its name lies in a folder that may not outlive its container:
+// the text says so, and names the mount point.
+TEST(FileErrorTexts, ACopyBesideAMountPointIsNamedSo) {
+    EXPECT_EQ(LeftCopiesText({{"/box/a.txt", "/box/a.txt.quill-old-7-1", true}}),
+              "A write of the file /box/a.txt was interrupted, which may have left it incomplete. The text "
+              "it had before is kept whole in: /box/a.txt.quill-old-7-1\nThe file is mounted over its name "
+              "from elsewhere, as a container's volume is, so this copy lies beside the mount point, in a "
+              "folder that may not outlive the container. The mount point: /box/a.txt");
+}
+
 // A file not written as a link on its way is not followed: the file and the link are named
 // plainly, in the language chosen.
 TEST(FileErrorTexts, ALinkNotFollowedIsNamedWithTheFile) {

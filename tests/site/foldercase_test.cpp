@@ -1,7 +1,7 @@
 // The case rule of folders: the probe that asks a folder, the folding of names, and a whole run on
 // a real folder that ignores case, where the machine can mount one.
 
-#include "site/generation/foldercase.h"
+#include "site/files/foldercase.h"
 #include "site/generation/sitegenerator.h"
 
 #include "ExfatFolder.h"

@@ -1,17 +1,23 @@
+#include "ExfatFolder.h"
 #include "fakedialogs.h"
 #include "projectfixtures.h"
-#include "site/projectfile/projectbackup.h"
 #include "site/projectfile/projectfilenames.h"
 #include "site/projectfile/projectwriter.h"
 #include "support/utlreplacefile.h"
+#include "tests/common/bindmount.h"
 #include "tests/common/endedprocess.h"
 #include "tests/common/filesizelimit.h"
+#include "tests/common/forgetinodes.h"
 #include "tests/common/otherowner.h"
 #include "tests/common/pidnamespace.h"
 #include "tests/common/sharedfolder.h"
 #include "tests/common/temppath.h"
 
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -183,6 +189,79 @@ TEST_F(ProjectWriter, AnotherFileIsRefusedBeforeItsBackupIsAskedAbout) {
     EXPECT_TRUE(m_Dialogs.m_Shown.empty());
     EXPECT_EQ(ReadBytes(path), "previous");
     EXPECT_TRUE(m_Project.m_Modified);
+}
+
+// While the backup question is open the save holds nothing of the file: another save of it (a second
+// window) takes its lock at once and saves. A Yes then saves again over the file loaded only, and
+// finds the other save's file there instead.
+TEST_F(ProjectWriter, TheBackupQuestionKeepsNoOtherSaveWaiting) {
+    const std::string path = Path("site.wst");
+    WriteFile(path, "previous");
+    fs::create_directories(m_Dir / "site.bak" / "blocker");
+    RKnownFile known{FileStampOf(path)};
+    bool lockFree = false;
+    bool otherSaved = false;
+    m_Dialogs.m_WhileAsked = [&] {
+        const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        lockFree = ::flock(file, LOCK_EX | LOCK_NB) == 0;
+        ::close(file);
+        if (!lockFree) return; // a second save would wait for this one for ever
+        CProjectState other;
+        FillProject(other);
+        other.m_Pages.GetWebSite()->Title = "Other window";
+        CFakeDialogs dialogs;
+        dialogs.m_Answers = {EAnswer::Yes};
+        RKnownFile otherKnown{FileStampOf(path)};
+        otherSaved = WriteWebSite(other, dialogs, path, &otherKnown);
+    };
+    m_Dialogs.m_Answers = {EAnswer::Yes};
+    EXPECT_FALSE(WriteWebSite(m_Project, m_Dialogs, path, &known));
+    EXPECT_TRUE(lockFree) << "the save held the file's lock while it asked";
+    EXPECT_TRUE(otherSaved);
+    EXPECT_TRUE(known.Changed) << "the Yes found the other save's file";
+    EXPECT_NE(ReadBytes(path).find("WEBSITE_TITLE = Other window"), std::string::npos);
+    EXPECT_TRUE(m_Project.m_Modified);
+}
+
+// On a USB stick through FUSE the project file is numbered anew once the kernel forgot it: no change
+// on disk, and the save of the project loaded from there writes it, its backup made.
+TEST_F(ProjectWriter, OnAStickAFileTheKernelForgotIsNoChangeOnDisk) {
+    const ExfatFolder stick;
+    if (!stick.Reason().empty()) GTEST_SKIP() << "no exFAT folder: " << stick.Reason();
+    const std::string path = stick.Path("site.wst");
+    stick.Write("site.wst", "previous");
+    RKnownFile known{FileStampOf(path)};
+    for (const char* title : {"First", "Second"}) {
+        const auto loaded = known.Stamp;
+        if (const std::string why =
+                ForgetInodesUntil([&] { return FileStampOf(path)->Number != loaded->Number; });
+            !why.empty())
+            GTEST_SKIP() << why;
+        m_Project.m_Pages.GetWebSite()->Title = title;
+        EXPECT_TRUE(WriteWebSite(m_Project, m_Dialogs, path, &known)) << title;
+        EXPECT_FALSE(known.Changed) << title;
+    }
+    EXPECT_NE(stick.Read("site.wst").find("WEBSITE_TITLE = Second"), std::string::npos);
+    EXPECT_NE(stick.Read("site.bak").find("WEBSITE_TITLE = First"), std::string::npos);
+    EXPECT_TRUE(m_Dialogs.m_Shown.empty());
+}
+
+// A project file mounted over its name from elsewhere (docker run -v ./site.wst:/site.wst) is saved
+// into the file mounted there, and its previous text is the backup beside the mount point.
+TEST_F(ProjectWriter, AProjectFileMountedOverItsNameIsSaved) {
+    fs::create_directories(m_Dir / "host");
+    WriteFile(Path("host/site.wst"), "previous");
+    const std::string path = Path("site.wst");
+    const BindMount mount(Path("host/site.wst"), path);
+    if (!mount.Reason().empty()) GTEST_SKIP() << mount.Reason();
+    RKnownFile known{FileStampOf(path)};
+    for (const char* title : {"First", "Second"}) {
+        m_Project.m_Pages.GetWebSite()->Title = title;
+        EXPECT_TRUE(WriteWebSite(m_Project, m_Dialogs, path, &known)) << title;
+    }
+    EXPECT_TRUE(m_Dialogs.m_Shown.empty());
+    EXPECT_NE(ReadBytes(Path("host/site.wst")).find("WEBSITE_TITLE = Second"), std::string::npos);
+    EXPECT_NE(ReadBytes(Path("site.bak")).find("WEBSITE_TITLE = First"), std::string::npos);
 }
 
 TEST_F(ProjectWriter, FailedBackupAnsweredYesWritesOverTheOldFile) {
@@ -382,9 +461,8 @@ TEST_F(ProjectWriter, SaveRemovesWhatKilledSavesLeft) {
 TEST_F(ProjectWriter, ASaveInAnotherPidNamespaceLeavesASaveInProgressWhole) {
     const std::string path = Path("site.wst");
     WriteFile(path, "previous");
-    CReplacementFile file(path);
-    CProjectBackup backup(path, file);
-    ASSERT_TRUE(backup.IsReady() && file.Write("new", 3));
+    CReplacementFile file(path, EFileSync::Durable, nullptr, BackupFileName);
+    ASSERT_TRUE(file.Write("new", 3));
     const std::optional<bool> other = RunInOwnPidNamespace([&] {
         CFakeDialogs dialogs;
         return WriteWebSite(m_Project, dialogs, Path("other.wst"));
@@ -392,7 +470,6 @@ TEST_F(ProjectWriter, ASaveInAnotherPidNamespaceLeavesASaveInProgressWhole) {
     if (!other) GTEST_SKIP() << kNoPidNamespace;
     EXPECT_TRUE(*other);
     EXPECT_TRUE(file.Commit()) << file.FailureReason();
-    backup.Complete();
     EXPECT_EQ(ReadBytes(path), "new");
     EXPECT_EQ(ReadBytes(Path("site.bak")), "previous");
 }

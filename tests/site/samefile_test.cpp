@@ -1,7 +1,7 @@
 // Paths compared as the file system tells files apart: component by component, each in another case
 // only where its folder ignores case, and a folder's rule asked only where two spellings meet.
 
-#include "site/generation/samefile.h"
+#include "site/files/samefile.h"
 
 #include "FolderCase.h"
 #include "ProjectFolder.h"

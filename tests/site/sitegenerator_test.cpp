@@ -6,6 +6,7 @@
 #include "support/restexts.h"
 #include "support/utlfile.h"
 #include "support/utlreplacefile.h"
+#include "tests/common/bindmount.h"
 #include "tests/common/countingwait.h"
 #include "tests/common/endedprocess.h"
 #include "tests/common/filesizelimit.h"
@@ -765,3 +766,14 @@ TEST_F(SiteGenerator, PreviewsWriteNothingToDisk) {
 }
 
 } // namespace
+
+// A page mounted over its name from elsewhere, as a container's volume of one file is, is written
+// into the file mounted there.
+TEST_F(SiteGenerator, APageMountedOverItsNameIsWritten) {
+    m_Folder.Write("host/team.html", "old page");
+    const BindMount mount(m_Folder.Path("host/team.html"), m_Folder.Path("out/team.html"));
+    if (!mount.Reason().empty()) GTEST_SKIP() << mount.Reason();
+    ASSERT_TRUE(m_Generator.CreateWebSite());
+    EXPECT_EQ(m_Folder.Read("host/team.html"), "<html><title>Team</title>\r\nteam\r\nbody\r\n</html>\r\n");
+    EXPECT_EQ(Count(m_Generator.LastRun()), "5 0 0");
+}

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include <fcntl.h>
+#include <linux/magic.h>
 #include <sys/stat.h>
 
 namespace {
@@ -52,4 +53,29 @@ TEST_F(FileStampTest, TellsEachKindOfChange) {
     // Same file and time, other size.
     SetModified(Write("a.txt", "three"), 1000);
     EXPECT_NE(FileStampOf(path), renamed);
+}
+
+// Where a file keeps its number, another number is another file; elsewhere the number counts for
+// nothing (the kernel forgot the inode, an overlay copied the file up), and the change time stands
+// in for it.
+TEST(FileStampCompare, TheNumberCountsOnlyWhereTheFileSystemKeepsIt) {
+    const RFileStamp loaded{1, 7, 5, {1000, 0}, {1000, 5}};
+    const struct {
+        const char* what;
+        RFileStamp now;
+        bool onExt4, onFuse;
+    } cases[] = {
+        {"the same file", loaded, true, true},
+        {"numbered anew", {1, 8, 5, {1000, 0}, {1000, 5}}, false, true},
+        {"on another device", {2, 9, 5, {1000, 0}, {1000, 5}}, false, true},
+        {"another size", {1, 7, 6, {1000, 0}, {1000, 5}}, false, false},
+        {"written since", {1, 7, 5, {1002, 0}, {1002, 0}}, false, false},
+        {"renamed in, its time set back", {1, 8, 5, {1000, 0}, {1003, 0}}, false, false},
+        {"its attributes changed", {1, 7, 5, {1000, 0}, {1003, 0}}, true, false},
+    };
+    const CFileSystemTrust ext4(EXT4_SUPER_MAGIC), fuse(FUSE_SUPER_MAGIC);
+    for (const auto& c : cases) {
+        EXPECT_EQ(IsUnchanged(loaded, c.now, ext4), c.onExt4) << c.what;
+        EXPECT_EQ(IsUnchanged(loaded, c.now, fuse), c.onFuse) << c.what;
+    }
 }

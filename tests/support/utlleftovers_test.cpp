@@ -2,6 +2,7 @@
 // whatever their names say of a process.
 
 #include "support/utlleftovers.h"
+#include "support/utllockedfiles.h"
 
 #include "tests/common/endedprocess.h"
 #include "tests/common/failingcalls.h"

@@ -1,12 +1,15 @@
 #include "support/utlkeptcopies.h"
 #include "support/utlreplacefile.h"
 
+#include "tests/common/bindmount.h"
 #include "tests/common/countingwait.h"
 #include "tests/common/endedprocess.h"
 #include "tests/common/failingcalls.h"
 #include "tests/common/filesizelimit.h"
+#include "tests/common/forgetinodes.h"
 #include "tests/common/heldlock.h"
 #include "tests/common/otherowner.h"
+#include "tests/common/overlayfolder.h"
 #include "tests/common/pidnamespace.h"
 #include "tests/common/sharedfolder.h"
 #include "tests/common/temppath.h"
@@ -474,6 +477,50 @@ TEST_F(ReplacementFileTest, SaveOverAFileChangedSinceItWasLoadedIsRefused) {
         EXPECT_EQ(Read("page.txt"), "mine");
         EXPECT_EQ(file.WrittenStamp(), FileStampOf(Path("page.txt"))) << linked;
         EXPECT_EQ(Entries(), linked ? 2 : 1);
+    }
+}
+
+// A USB stick through FUSE numbers a file anew once the kernel forgot its inode, as memory pressure
+// makes it: a save over the file loaded before is no change on disk, whether it renames or writes
+// in place. A change by another program still is one.
+TEST_F(ReplacementFileTest, AFileTheKernelForgotIsNoChangeOnAStick) {
+    const VfatFolder stick(m_Dir);
+    if (!stick.Reason().empty()) GTEST_SKIP() << "no vfat folder: " << stick.Reason();
+    const std::string page = stick.Path("page.txt");
+    std::ofstream(page) << "loaded";
+    for (const std::string text : {"saved once", "saved again"}) {
+        const auto loaded = FileStampOf(page);
+        if (const std::string why =
+                ForgetInodesUntil([&] { return FileStampOf(page)->Number != loaded->Number; });
+            !why.empty())
+            GTEST_SKIP() << why;
+        CReplacementFile file(page, loaded);
+        EXPECT_TRUE(file.Write(text.data(), text.size()) && file.Commit())
+            << text << ": step " << int(file.FailedStep());
+    }
+    const auto loaded = FileStampOf(page);
+    std::ofstream(page) << "changed elsewhere, and longer";
+    ASSERT_TRUE(ForgetInodes().empty());
+    CReplacementFile refused(page, loaded);
+    EXPECT_FALSE(refused.Write("mine", 4) && refused.Commit());
+    EXPECT_EQ(refused.FailedStep(), EFileStep::Changed);
+}
+
+// An overlay copies a file of its lower layer up at its first write; one with other names there
+// gets a new number doing so. The first save of such a file is no change on disk, and it writes
+// the file in place, as it has other names; nor is the save of a file with one name, replaced.
+TEST_F(ReplacementFileTest, AFileOfAnOverlaysLowerLayerIsNoChange) {
+    OverlayFolder overlay(m_Dir);
+    std::ofstream(overlay.Lower("page.txt")) << "lower";
+    fs::create_hard_link(overlay.Lower("page.txt"), overlay.Lower("link.txt"));
+    std::ofstream(overlay.Lower("solo.txt")) << "lower";
+    if (!overlay.Mount()) GTEST_SKIP() << "no overlay: " << overlay.Reason();
+    for (const char* name : {"page.txt", "solo.txt"}) {
+        const std::string path = overlay.Path(name);
+        CReplacementFile file(path, FileStampOf(path));
+        EXPECT_TRUE(file.Write("saved", 5) && file.Commit()) << name << ": step " << int(file.FailedStep());
+        std::ifstream in(path);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "saved") << name;
     }
 }
 
@@ -954,6 +1001,66 @@ TEST_F(ReplacementFileTest, FileInAFolderThatCannotBeWrittenIsLeftAsItWas) {
     EXPECT_EQ(status, 0);
     EXPECT_EQ(Read("page.txt"), "previous");
     EXPECT_EQ(Entries(), 1);
+}
+
+// A file mounted over its name, as a container's volume of one file is, cannot be renamed over: a
+// save writes it in place, a page too, and the mount stays.
+TEST_F(ReplacementFileTest, AFileMountedOverItsNameIsWrittenInPlace) {
+    fs::create_directories(m_Dir / "host");
+    fs::create_directories(m_Dir / "box");
+    const std::string host = Write("host/page.txt", "host text");
+    const std::string page = Path("box/page.txt");
+    const BindMount mount(host, page);
+    if (!mount.Reason().empty()) GTEST_SKIP() << mount.Reason();
+    const struct {
+        bool loaded;
+        EFileSync sync;
+        std::string text;
+    } cases[] = {
+        {true, EFileSync::Durable, "saved by the editors"},
+        {false, EFileSync::Regenerable, "written by the run"},
+    };
+    for (const auto& c : cases) {
+        CReplacementFile file =
+            c.loaded ? CReplacementFile(page, FileStampOf(page), c.sync) : CReplacementFile(page, c.sync);
+        EXPECT_TRUE(file.Write(c.text.data(), c.text.size()) && file.Commit())
+            << c.text << ": " << file.FailureReason();
+        EXPECT_EQ(Read("host/page.txt"), c.text);
+        EXPECT_EQ(file.WrittenStamp(), FileStampOf(page)) << c.text;
+        EXPECT_TRUE(IsMountedOver(page));
+        EXPECT_EQ(std::distance(fs::directory_iterator(m_Dir / "box"), fs::directory_iterator()), 1);
+    }
+}
+
+// A writer killed while it wrote such a file in place left its copy beside the mount point, in the
+// container's folder: the copy found says so. The writer is killed once its copy is there.
+TEST_F(ReplacementFileTest, ACopyBesideAMountPointIsFoundAsSuch) {
+    fs::create_directories(m_Dir / "host");
+    fs::create_directories(m_Dir / "box");
+    const std::string host = Write("host/page.txt", "");
+    const std::string page = Path("box/page.txt");
+    const BindMount mount(host, page);
+    if (!mount.Reason().empty()) GTEST_SKIP() << mount.Reason();
+    std::vector<RKeptCopy> left;
+    for (int round = 0; round < 20 && left.empty(); ++round) {
+        Write("host/page.txt", std::string(8 << 20, 'o'));
+        const pid_t writer = ::fork();
+        if (writer == 0) {
+            const std::string text(8 << 20, 'n');
+            CReplacementFile file(page, EFileSync::Regenerable);
+            ::_exit(file.Write(text.data(), text.size()) && file.Commit() ? 0 : 1);
+        }
+        for (bool copied = false; !copied && ::waitpid(writer, nullptr, WNOHANG) == 0;)
+            for (const fs::directory_entry& entry : fs::directory_iterator(m_Dir / "box"))
+                copied = copied || entry.path().filename().string().find(".quill-old-") != std::string::npos;
+        ::kill(writer, SIGKILL);
+        ::waitpid(writer, nullptr, 0);
+        left = LeftCopiesOf(page);
+    }
+    ASSERT_EQ(left.size(), 1u) << "no writer was killed while its copy was there";
+    EXPECT_TRUE(left[0].BesideMount);
+    EXPECT_EQ(left[0].Copy.rfind(page + ".quill-old-", 0), 0u) << left[0].Copy;
+    fs::remove(left[0].Copy);
 }
 
 // The setgid folder of a team: a member saves a page its owner keeps (mode 0660, group team), hard

@@ -3,8 +3,8 @@
 /// hold, when they are loaded, the questions before their changes are given up, the previews
 /// in the two HTML editors and for the viewer, and the eight save commands.
 
+#include "site/files/foldercase.h"
 #include "site/generation/editortexts.h"
-#include "site/generation/foldercase.h"
 #include "site/generation/sitegenerator.h"
 #include "workspace/editors/editorbuffer.h"
 #include "workspace/preview/previewmarks.h"

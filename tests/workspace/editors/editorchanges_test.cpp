@@ -3,7 +3,10 @@
 // the same file), and the answer decides which change stays.
 
 #include "editorgroupfixture.h"
+#include "tests/common/bindmount.h"
 #include "tests/common/failingcalls.h"
+#include "tests/common/forgetinodes.h"
+#include "tests/site/ExfatFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -248,3 +251,44 @@ TEST_F(EditorChange, PreviewsAreSavedOverTheirFilesAsTheRunWritesThem) {
 }
 
 } // namespace
+
+// On a USB stick through FUSE a file is numbered anew once the kernel forgot it, as memory pressure
+// makes it: that is no change on disk, and a save of the texts loaded from the stick asks nothing.
+TEST_F(EditorGroupTest, OnAStickAFileTheKernelForgotIsNoChangeOnDisk) {
+    const ExfatFolder stick;
+    if (!stick.Reason().empty()) GTEST_SKIP() << "no exFAT folder: " << stick.Reason();
+    m_Open.m_Project.m_AbsBaseDir = stick.Path();
+    stick.Write("layout.tpl", kLayout);
+    stick.Write("A.txt", "A text\r\n");
+    m_Open.Select(&Node("A"));
+    ASSERT_TRUE(m_Group.LoadLayoutEditor() && m_Group.LoadTextEditor());
+    for (const char* typed : {"+first", "+second"}) {
+        const auto loaded = FileStampOf(stick.Path("A.txt"));
+        if (const std::string why =
+                ForgetInodesUntil([&] { return FileStampOf(stick.Path("A.txt"))->Number != loaded->Number; });
+            !why.empty())
+            GTEST_SKIP() << why;
+        m_Text.Type(typed);
+        m_Layout.Type(typed);
+        EXPECT_TRUE(m_Group.SaveText()) << typed;
+        EXPECT_TRUE(m_Group.SaveLayout()) << typed;
+    }
+    EXPECT_EQ(Shown(), "");
+    EXPECT_EQ(stick.Read("A.txt"), "A text\r\n+first+second");
+}
+
+// A text mounted over its name from elsewhere, as a container's volume of one file is, is saved into
+// the file mounted there, again and again, and nothing is asked.
+TEST_F(EditorGroupTest, ATextMountedOverItsNameIsSaved) {
+    m_Folder.Write("host/A.txt", "A text\r\n");
+    const BindMount mount(m_Folder.Path("host/A.txt"), m_Folder.Path("A.txt"));
+    if (!mount.Reason().empty()) GTEST_SKIP() << mount.Reason();
+    m_Open.Select(&Node("A"));
+    ASSERT_TRUE(m_Group.LoadTextEditor());
+    for (const char* typed : {"+first", "+second"}) {
+        m_Text.Type(typed);
+        EXPECT_TRUE(m_Group.SaveText()) << typed;
+    }
+    EXPECT_EQ(Shown(), "");
+    EXPECT_EQ(m_Folder.Read("host/A.txt"), "A text\r\n+first+second");
+}

@@ -1,4 +1,4 @@
-#include "site/generation/foldercase.h"
+#include "site/files/foldercase.h"
 
 #include "runtime/Cp1252Regex.h"
 #include "support/utlcaseprobe.h"
@@ -55,7 +55,7 @@ bool UnicodeFolded(const std::string& xName, std::string& xFolded) {
 
 bool CProbedFolderCase::IgnoresCase(const fs::path& xFolder) {
     // A folder the probe cannot be made in counts as ignoring case (see the contract).
-    return ProbeFolderCase(xFolder.string()) != EFolderCase::KeepsCase;
+    return FolderCaseOf(xFolder.string(), FolderTrust(xFolder.string())) != EFolderCase::KeepsCase;
 }
 
 CFolderCaseAbs& ProbedFolderCase() {

@@ -1,4 +1,4 @@
-#include "site/generation/samefile.h"
+#include "site/files/samefile.h"
 
 #include "support/utlfilename.h"
 

@@ -15,9 +15,9 @@ public:
     virtual bool IgnoresCase(const boost::filesystem::path& xFolder) = 0;
 };
 
-/// Asks the folder itself (ProbeFolderCase). A folder the probe cannot be made in is taken to
-/// ignore case: nothing can be written there anyway, and a probe that failed for a passing reason
-/// must not let one file be taken for two. Each call probes again; callers keep what they learn.
+/// Asks the folder itself, as the record of its file system keeps the answer (FolderCaseOf). A
+/// folder the probe cannot be made in is taken to ignore case: nothing can be written there anyway,
+/// and a probe that failed for a passing reason must not let one file be taken for two.
 class CProbedFolderCase final : public CFolderCaseAbs {
 public:
     bool IgnoresCase(const boost::filesystem::path& xFolder) override;

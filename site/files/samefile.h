@@ -3,7 +3,7 @@
 /// as one: through a linked folder, or, in folders that ignore case, in another case; and sets of
 /// files told apart so.
 
-#include "site/generation/foldercase.h"
+#include "site/files/foldercase.h"
 #include "support/utlpathwalk.h"
 
 #include <sys/types.h>

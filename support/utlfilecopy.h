@@ -1,0 +1,23 @@
+#pragma once
+/// A whole copy of a file beside it, as a write keeps it of the old text before it writes: the
+/// copy in place of a write in place, and the backup. It is one of the program's locked temporary
+/// files (utllockedfiles.h) until its maker names it, so that a kill midway leaves nothing that
+/// looks like a copy. It is given the file's attributes before it gets any content, as the new file
+/// of a replacement is, so that no one the file keeps out ever reads the text through the copy.
+
+#include "utlfileattributes.h"
+#include "utlfilesystemtrust.h"
+
+#include <string>
+
+/// Copies what remains to be read of xFile (open at its start) into a new locked temporary file
+/// of the folder xFolder (a file system name), on the file system xTrust: it first takes the
+/// attributes xAttributes of the file, or stays its maker's alone where they are not given or
+/// cannot all be given (GiveAttributesOrKeepPrivate), and is synced when xDurable. Its descriptor,
+/// still locked, with its name in xName; or -1 with errno set, xName empty and no file left.
+int CopyBeside(int xFile, const RFileAttributes* xAttributes, const std::string& xFolder, bool xDurable,
+               CFileSystemTrust& xTrust, std::string& xName);
+
+/// Gives the copy xCopy the name xBackup (file system names in one folder), replacing what has that
+/// name, and, when xDurable, syncs the folder so that the name outlives a crash. 0 or the errno.
+int NameBackup(const std::string& xCopy, const std::string& xBackup, bool xDurable);

@@ -1,0 +1,112 @@
+// What the record of a file system says, and that one file system has one record.
+
+#include "support/utlfilesystemtrust.h"
+
+#include "support/utlfilesteps.h"
+#include "tests/common/failingcalls.h"
+
+#include "tests/common/temppath.h"
+#include "tests/common/vfatfolder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+#include <thread>
+#include <vector>
+
+#include <fcntl.h>
+#include <linux/magic.h>
+#include <sys/file.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class FileSystemTrustTest : public TempFolderTest {
+protected:
+    FileSystemTrustTest() : TempFolderTest("quill_trust_") {}
+};
+
+} // namespace
+
+// Inode numbers count only where a file keeps its number while it exists; a write error may wait
+// for the close wherever the type does not promise otherwise.
+TEST(FileSystemTrust, TheTypeSettlesNumbersAndWhenErrorsShow) {
+    const struct {
+        unsigned long type;
+        bool stable, atClose;
+    } cases[] = {
+        {EXT4_SUPER_MAGIC, true, false},
+        {XFS_SUPER_MAGIC, true, false},
+        {BTRFS_SUPER_MAGIC, true, false},
+        {TMPFS_MAGIC, true, false},
+        {NFS_SUPER_MAGIC, true, true},
+        {FUSE_SUPER_MAGIC, false, true},
+        {MSDOS_SUPER_MAGIC, false, false},
+        {EXFAT_SUPER_MAGIC, false, false},
+        {OVERLAYFS_SUPER_MAGIC, false, true},
+        {CIFS_SUPER_MAGIC, false, true},
+        {SMB2_SUPER_MAGIC, false, true},
+        {V9FS_MAGIC, false, true},
+        {0, false, true},
+    };
+    for (const auto& c : cases) {
+        const CFileSystemTrust trust(c.type);
+        EXPECT_EQ(trust.StableNumbers(), c.stable) << std::hex << c.type;
+        EXPECT_EQ(trust.ErrorsAtClose(), c.atClose) << std::hex << c.type;
+    }
+}
+
+// Two folders of one file system share one record, so that what one save learned there every
+// later one knows; threads that ask at once get that one record.
+TEST_F(FileSystemTrustTest, FoldersOfOneFileSystemShareOneRecord) {
+    fs::create_directories(m_Dir / "a");
+    fs::create_directories(m_Dir / "b");
+    CFileSystemTrust& first = FolderTrust(Path("a"));
+    EXPECT_EQ(&FolderTrust(Path("b") + "/"), &first);
+    std::vector<std::thread> threads;
+    std::vector<CFileSystemTrust*> seen(8);
+    for (std::size_t i = 0; i < seen.size(); ++i)
+        threads.emplace_back([&, i] { seen[i] = &FolderTrust(Path(i % 2 ? "a" : "b")); });
+    for (std::thread& thread : threads)
+        thread.join();
+    EXPECT_EQ(std::set<CFileSystemTrust*>(seen.begin(), seen.end()), std::set<CFileSystemTrust*>{&first});
+    EXPECT_EQ(&FolderTrust(Path("missing")), &FolderTrust(Path("missing/too")));
+    EXPECT_NE(&FolderTrust(Path("missing")), &first) << "a folder that cannot be asked";
+    EXPECT_FALSE(FolderTrust(Path("missing")).StableNumbers());
+}
+
+// A USB stick through FUSE is a file system of its own, whose numbers count for nothing.
+TEST_F(FileSystemTrustTest, AStickThroughFuseHasARecordOfItsOwn) {
+    const VfatFolder stick(m_Dir);
+    if (!stick.Reason().empty()) GTEST_SKIP() << "no vfat folder: " << stick.Reason();
+    CFileSystemTrust& trust = FolderTrust(stick.Path());
+    EXPECT_NE(&trust, &FolderTrust(m_Dir.string()));
+    EXPECT_FALSE(trust.StableNumbers());
+    EXPECT_TRUE(trust.ErrorsAtClose());
+}
+
+// A lock refused as not kept (NFS mounted without locks) tells the record once: from then on the
+// file goes unlocked, as no lock there could keep another writer out. A lock another holds is no
+// such refusal.
+TEST_F(FileSystemTrustTest, ALockRefusedAsNotKeptIsLearned) {
+    const std::string page = Write("page.txt", "text");
+    const std::optional<bool> learned = RunWithFailingCalls({{SYS_flock, ENOLCK}}, [&] {
+        CFileSystemTrust trust(EXT4_SUPER_MAGIC);
+        const int file = ::open(page.c_str(), O_RDONLY);
+        return trust.KeepsLocks() && LockWhereKept(file, LOCK_EX, trust) == 0 && !trust.KeepsLocks();
+    });
+    if (!learned) GTEST_SKIP() << kNoFailingCalls;
+    EXPECT_TRUE(*learned);
+    CFileSystemTrust trust(EXT4_SUPER_MAGIC);
+    const int holder = ::open(page.c_str(), O_RDONLY);
+    const int other = ::open(page.c_str(), O_RDONLY);
+    ASSERT_EQ(LockWhereKept(holder, LOCK_EX, trust), 0);
+    EXPECT_EQ(LockWhereKept(other, LOCK_EX | LOCK_NB, trust), EWOULDBLOCK);
+    EXPECT_TRUE(trust.KeepsLocks());
+    ::close(other);
+    ::close(holder);
+}
