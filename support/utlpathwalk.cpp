@@ -83,14 +83,16 @@ bool CWalk::NextComponent(std::string& xPart) {
 void CWalk::Step(const std::string& xPart) {
     std::string& walked = m_Walked.Name;
     if (xPart.empty() || xPart == ".") return;
+    std::string next = walked + "/" + xPart;
+    // Where the kernel stops, so does the walk: a ".." after it steps back over nothing.
+    if (m_Walked.Error != 0) {
+        walked = std::move(next);
+        return;
+    }
+    if (m_Known && !S_ISDIR(m_Walked.Status.st_mode)) return Stop(next, ENOTDIR);
     if (xPart == "..") {
         walked.erase(std::min(walked.rfind('/'), walked.size()));
         m_Known = false;
-        return;
-    }
-    std::string next = walked + "/" + xPart;
-    if (m_Walked.Error != 0) {
-        walked = std::move(next);
         return;
     }
     struct stat status {};

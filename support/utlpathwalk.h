@@ -23,8 +23,8 @@ uid_t FileSystemUser();
 /// Where a path leads.
 struct RWalkedPath {
     /// The absolute path with each link met followed, "." and ".." taken out; from the first
-    /// component that stops the walk on (one that does not exist, a link refused), the rest taken
-    /// as written.
+    /// component that stops the walk on (one that does not exist, a file taken for a folder, a link
+    /// refused), the rest taken as written, its ".." too, as the kernel goes no further either.
     std::string Name;
     int Error = 0;           ///< 0 where Name exists, else the errno of what stopped the walk
     std::string RefusedLink; ///< the link not followed (Error is EACCES), as the walk met it

@@ -18,7 +18,7 @@
 /// Where an absolute path leads, and the file there.
 struct RNormalPath {
     /// The file system's path: links followed as far as it exists and as a save follows them (a link
-    /// refused taken as written, and all after it), "." and ".." out.
+    /// refused taken as written, and all after it), "." and ".." out up to where the kernel stops.
     std::string Path;
     std::string Folded;                              ///< Path with each component folded (FoldedPath)
     std::optional<std::pair<dev_t, ino_t>> Identity; ///< the file's device and number, where it exists

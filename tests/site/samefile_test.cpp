@@ -25,6 +25,8 @@ struct RSameCase {
 const RSameCase kSameCases[] = {
     {"site/Contact.html", "site/Contact.html",        true,  true,  {}},
     {"site/Contact.html", "site/./x/../Contact.html", true,  true,  {}},
+    // the kernel goes no further than a folder that does not exist: its ".." leads nowhere
+    {"site/Contact.html", "site/y/../Contact.html",   true,  false, {}},
     {"site/Contact.html", "site/contact.html",        false, false, {"site"}},
     {"site/Contact.html", "site/contact.html",        true,  true,  {"site"}},
     {"site/Contact.html", "Site/Contact.html",        false, false, {""}},
@@ -39,6 +41,7 @@ const RSameCase kSameCases[] = {
 
 TEST(FileNames, APathInAnotherCaseIsOneFileWhereEachFolderThatDiffersIgnoresCase) {
     const TempFolder folder;
+    boost::filesystem::create_directories(folder.Path("site/x"));
     boost::filesystem::create_directory(folder.Path("\xCE\xA9"));
     boost::filesystem::create_directory_symlink(folder.Path("\xCE\xA9"), folder.Path("greek"));
     for (const RSameCase& c : kSameCases) {

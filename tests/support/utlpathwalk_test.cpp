@@ -54,7 +54,7 @@ TEST(LinkRule, ALinkIsRefusedOnlyInASharedFolderWhereNeitherTheUserNorTheFolders
 
 // home/notes.txt and home/sub; links to them planted by kPlanter in shared (root's, 1777), in plain
 // (0777, not sticky), in group (1777, kPlanter's own) and in closed (1775); root's own link in
-// shared; via, root's link to shared.
+// shared; via, root's link to shared; tohome, root's link to home.
 class PathWalk : public TempFolderTest {
 protected:
     PathWalk() : TempFolderTest("quill_pathwalk_") {
@@ -74,6 +74,7 @@ protected:
         PlantLink("../home/sub", Path("shared/dir"), kPlanter);
         PlantLink("../home/notes.txt", Path("shared/own.txt"), 0);
         PlantLink("shared", Path("via"), 0);
+        PlantLink("home", Path("tohome"), 0);
         PlantLink("loop2", Path("home/loop1"), 0);
         PlantLink("loop1", Path("home/loop2"), 0);
     }
@@ -94,7 +95,7 @@ TEST_F(PathWalk, EachLinkIsJudgedInTheFolderThatHoldsIt) {
         {"shared/dangling.txt", "shared/dangling.txt", EACCES, "shared/dangling.txt", false},
         {"shared/dir/page.html", "shared/dir/page.html", EACCES, "shared/dir", false},
         {"via/planted.txt", "shared/planted.txt", EACCES, "shared/planted.txt", true},
-        {"via/dir/../../home/notes.txt", "home/notes.txt", EACCES, "shared/dir", true},
+        {"via/dir/../../home/notes.txt", "shared/dir/../../home/notes.txt", EACCES, "shared/dir", true},
         {"shared/own.txt", "home/notes.txt", 0, "", true},
         {"via/own.txt", "home/notes.txt", 0, "", true},
         {"plain/planted.txt", "home/notes.txt", 0, "", true},
@@ -102,7 +103,9 @@ TEST_F(PathWalk, EachLinkIsJudgedInTheFolderThatHoldsIt) {
         {"closed/planted.txt", "home/notes.txt", 0, "", true},
         {"home/./sub/../notes.txt", "home/notes.txt", 0, "", false},
         {"home/made.txt", "home/made.txt", ENOENT, "", false},
-        {"home/missing/../notes.txt", "home/notes.txt", ENOENT, "", false},
+        {"home/missing/../notes.txt", "home/missing/../notes.txt", ENOENT, "", false},
+        {"tohome/missing/../notes.txt", "home/missing/../notes.txt", ENOENT, "", true},
+        {"home/notes.txt/../notes.txt", "home/notes.txt/../notes.txt", ENOTDIR, "", false},
         {"home/loop1", "home/loop1", ELOOP, "", true},
     };
     struct stat notes {};

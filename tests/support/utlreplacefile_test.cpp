@@ -139,6 +139,30 @@ TEST_F(ReplacementFileTest, LinkToNoFileYetIsSavedThroughAndALoopIsRefused) {
     EXPECT_EQ(std::distance(fs::directory_iterator(m_Dir / "real"), fs::directory_iterator()), 3);
 }
 
+// A path the kernel cannot follow (through a folder that does not exist, or a file taken for a
+// folder) is refused as the kernel refuses it, even where a ".." after that step would lead back,
+// behind a link, to a file that exists: that file is left as it is.
+TEST_F(ReplacementFileTest, APathTheKernelCannotFollowIsNeverSavedElsewhere) {
+    fs::create_directories(m_Dir / "real");
+    Write("real/index.html", "kept");
+    fs::create_symlink("real", Path("via"));
+    const struct {
+        const char* path;
+        const char* reason;
+    } cases[] = {
+        {"via/missing/../index.html", "No such file or directory"},
+        {"via/index.html/../index.html", "Not a directory"},
+    };
+    for (const auto& c : cases) {
+        CReplacementFile file(Path(c.path), EFileSync::Regenerable);
+        EXPECT_FALSE(file.Write("new", 3) && file.Commit()) << c.path;
+        EXPECT_EQ(file.FailedStep(), EFileStep::Open) << c.path;
+        EXPECT_EQ(file.FailureReason(), c.reason) << c.path;
+    }
+    EXPECT_EQ(Read("real/index.html"), "kept");
+    EXPECT_EQ(std::distance(fs::directory_iterator(m_Dir / "real"), fs::directory_iterator()), 1);
+}
+
 // Links planted by kPlanter in a shared folder (root's, 1777) are not saved through, neither in
 // the file's place nor in one of its folders: nothing is written, made or left there, and the link
 // is named. The same link in a folder that is not sticky, one the folder's owner made, and the
