@@ -98,7 +98,7 @@ bool KeepsNoLocks(int xError) {
 int NotedWhereNoLocks(int xError, CFileSystemTrust& xTrust) {
     if (!KeepsNoLocks(xError)) return xError;
     xTrust.NoteNoLocks();
-    return 0;
+    return xTrust.KeepsLocks() ? xError : 0;
 }
 
 int LockWhereKept(int xFile, int xOperation, CFileSystemTrust& xTrust) {

@@ -56,7 +56,8 @@ int LockFile(int xFile, int xOperation);
 bool KeepsNoLocks(int xError);
 
 /// 0 where xError, the error of a lock on a file of the file system xTrust, says that it keeps no
-/// locks, which xTrust then records (CFileSystemTrust::NoteNoLocks); else xError.
+/// locks, which xTrust then records (CFileSystemTrust::NoteNoLocks); else, and where xTrust does not
+/// take that from it (a local file system), xError.
 int NotedWhereNoLocks(int xError, CFileSystemTrust& xTrust);
 
 /// LockFile on xFile, a file of the file system xTrust: 0 once held, and 0 at once where that file

@@ -18,11 +18,11 @@ namespace {
 // not named here number a file anew once the kernel forgot it.
 constexpr unsigned long kStableNumbers[] = {EXT4_SUPER_MAGIC, XFS_SUPER_MAGIC, BTRFS_SUPER_MAGIC, TMPFS_MAGIC,
                                             NFS_SUPER_MAGIC};
-// Types that report a failed write at the write: local file systems (ext2/3/4, XFS, btrfs, tmpfs,
-// vfat, exFAT, f2fs). Network and FUSE file systems may keep it for the close.
-constexpr unsigned long kErrorsAtWrite[] = {EXT4_SUPER_MAGIC, XFS_SUPER_MAGIC,   BTRFS_SUPER_MAGIC,
-                                            TMPFS_MAGIC,      MSDOS_SUPER_MAGIC, EXFAT_SUPER_MAGIC,
-                                            F2FS_SUPER_MAGIC};
+// Local file systems (ext2/3/4, XFS, btrfs, tmpfs, vfat, exFAT, f2fs): they report a failed write
+// at the write, and keep every lock asked of them. Network and FUSE file systems may keep a failure
+// for the close, and may keep no locks.
+constexpr unsigned long kLocal[] = {EXT4_SUPER_MAGIC,  XFS_SUPER_MAGIC,   BTRFS_SUPER_MAGIC, TMPFS_MAGIC,
+                                    MSDOS_SUPER_MAGIC, EXFAT_SUPER_MAGIC, F2FS_SUPER_MAGIC};
 // Types whose folders fold case one by one, where a folder is marked so.
 constexpr unsigned long kCaseByFolder[] = {EXT4_SUPER_MAGIC, F2FS_SUPER_MAGIC, TMPFS_MAGIC};
 
@@ -46,7 +46,11 @@ bool CFileSystemTrust::StableNumbers() const {
 }
 
 bool CFileSystemTrust::ErrorsAtClose() const {
-    return !Among(m_Type, kErrorsAtWrite);
+    return !Among(m_Type, kLocal);
+}
+
+void CFileSystemTrust::NoteNoLocks() {
+    if (!Among(m_Type, kLocal)) m_NoLocks = true;
 }
 
 bool CFileSystemTrust::CaseByFolder() const {

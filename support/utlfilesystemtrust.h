@@ -9,9 +9,10 @@
 /// it, or on a copy-up), and whether a failed write may show only when the file is closed (NFS,
 /// SMB, FUSE, 9p and any unknown type). What the type leaves open is learned from the first call
 /// that shows it, so that asking costs nothing: whether locks are kept (a lock refused as not kept:
-/// NFS mounted without locks, some FUSE views), whether a rename can refuse to replace a file
-/// (RENAME_NOREPLACE), and whether names in another case name the same file (utlcaseprobe.h).
-/// Records live as long as the process; they may be read and learned from any thread.
+/// NFS mounted without locks, some FUSE views; a local file system keeps them all), whether a
+/// rename can refuse to replace a file (RENAME_NOREPLACE), and whether names in another case name
+/// the same file (utlcaseprobe.h). Records live as long as the process; they may be read and
+/// learned from any thread.
 
 #include <atomic>
 #include <string>
@@ -40,7 +41,10 @@ public:
     bool ErrorsAtClose() const;
     /// True until a lock there was refused as not kept (NoteNoLocks).
     bool KeepsLocks() const { return !m_NoLocks; }
-    void NoteNoLocks() { m_NoLocks = true; }
+    /// Learns that locks are not kept there; not on a local file system, which keeps them all, so
+    /// that such a refusal there (ENOLCK: the kernel out of lock records for a moment) is a failure
+    /// of that one lock, never a reason to leave every later file unlocked.
+    void NoteNoLocks();
     /// True until a rename there could not refuse to replace a file (NoteCannotRefuse).
     bool RefusesToReplace() const { return !m_CannotRefuse; }
     void NoteCannotRefuse() { m_CannotRefuse = true; }

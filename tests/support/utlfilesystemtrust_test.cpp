@@ -90,17 +90,26 @@ TEST_F(FileSystemTrustTest, AStickThroughFuseHasARecordOfItsOwn) {
 }
 
 // A lock refused as not kept (NFS mounted without locks) tells the record once: from then on the
-// file goes unlocked, as no lock there could keep another writer out. A lock another holds is no
-// such refusal.
-TEST_F(FileSystemTrustTest, ALockRefusedAsNotKeptIsLearned) {
+// file goes unlocked, as no lock there could keep another writer out. A local file system keeps
+// every lock, so such a refusal there (ENOLCK: the kernel out of lock records for a moment) fails
+// that lock alone and teaches nothing. A lock another holds is no such refusal.
+TEST_F(FileSystemTrustTest, ALockRefusedAsNotKeptIsLearnedWhereLocksMayBeMissing) {
     const std::string page = Write("page.txt", "text");
-    const std::optional<bool> learned = RunWithFailingCalls({{SYS_flock, ENOLCK}}, [&] {
-        CFileSystemTrust trust(EXT4_SUPER_MAGIC);
-        const int file = ::open(page.c_str(), O_RDONLY);
-        return trust.KeepsLocks() && LockWhereKept(file, LOCK_EX, trust) == 0 && !trust.KeepsLocks();
-    });
-    if (!learned) GTEST_SKIP() << kNoFailingCalls;
-    EXPECT_TRUE(*learned);
+    const struct {
+        unsigned long type;
+        bool learned;
+    } cases[] = {{NFS_SUPER_MAGIC, true}, {FUSE_SUPER_MAGIC, true}, {EXT4_SUPER_MAGIC, false}};
+    for (const auto& c : cases) {
+        const std::optional<bool> asExpected = RunWithFailingCalls({{SYS_flock, ENOLCK}}, [&] {
+            CFileSystemTrust trust(c.type);
+            const int file = ::open(page.c_str(), O_RDONLY);
+            const int error = LockWhereKept(file, LOCK_EX, trust);
+            return trust.KeepsLocks() == !c.learned && error == (c.learned ? 0 : ENOLCK) &&
+                   LockWhereKept(file, LOCK_EX, trust) == error;
+        });
+        if (!asExpected) GTEST_SKIP() << kNoFailingCalls;
+        EXPECT_TRUE(*asExpected) << std::hex << c.type;
+    }
     CFileSystemTrust trust(EXT4_SUPER_MAGIC);
     const int holder = ::open(page.c_str(), O_RDONLY);
     const int other = ::open(page.c_str(), O_RDONLY);

@@ -108,15 +108,17 @@ TEST_F(Leftovers, ALockRefusedForAnotherReasonFailsAtOnceAndLeavesNothing) {
     EXPECT_TRUE(fs::is_empty(m_Dir));
 }
 
-// Where the file system keeps no locks the files go unlocked, and no clean-up takes any, since no
-// lock proves a maker gone.
+// Where the file system keeps no locks (a FUSE view that refuses them) the files go unlocked, and
+// no clean-up takes any, since no lock proves a maker gone.
 TEST_F(Leftovers, WhereNoLocksAreKeptNoCleanUpTakesAFile) {
-    const std::string leftover =
-        Write(".quill-" + std::to_string(EndedProcessId()) + "-1.locked.tmp", "left");
+    const VfatFolder stick(m_Dir);
+    if (!stick.Reason().empty()) GTEST_SKIP() << "no vfat folder: " << stick.Reason();
+    const std::string leftover = stick.Path(".quill-" + std::to_string(EndedProcessId()) + "-1.locked.tmp");
+    std::ofstream(leftover) << "left";
     const std::optional<bool> kept = RunWithFailingCalls({{SYS_flock, ENOLCK}}, [&] {
         std::string name;
-        const int file = CreateLockedFile(m_Dir.string(), 0600, name);
-        RemoveLeftovers(m_Dir.string());
+        const int file = CreateLockedFile(stick.Path(), 0600, name);
+        RemoveLeftovers(stick.Path());
         return file >= 0 && fs::exists(name) && fs::exists(leftover);
     });
     if (!kept) GTEST_SKIP() << kNoFailingCalls;
