@@ -4,7 +4,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
-#include <utility>
+#include <tuple>
 
 #include <fcntl.h>
 #include <linux/magic.h>
@@ -32,9 +32,12 @@ template <std::size_t N> bool Among(unsigned long xType, const unsigned long (&x
     return false;
 }
 
-// A file system is known by its device and, where the kernel tells it, its mount: a device number
-// is given again once a file system is unmounted, and the next one there may be of another type.
-using TKey = std::pair<dev_t, std::uint64_t>;
+// A file system is known by its device, its mount and its type. The kernel gives a device number
+// and a mount's number to the next file system once one is unmounted (a FUSE view mounted where a
+// tmpfs was gets both): its unique mount number (Linux 6.8) is never given again, and elsewhere the
+// type at least tells the next one apart.
+using TKey = std::tuple<dev_t, std::uint64_t, unsigned long>;
+constexpr unsigned kUniqueMountId = 0x4000; // STATX_MNT_ID_UNIQUE, where the headers lack it
 
 std::mutex s_Lock;
 std::map<TKey, std::unique_ptr<CFileSystemTrust>> s_Records;
@@ -61,17 +64,16 @@ CFileSystemTrust& FolderTrust(const std::string& xFolder) {
     static CFileSystemTrust unknown(0);
     const char* folder = xFolder.empty() ? "." : xFolder.c_str();
     struct statx status {};
-    if (::statx(AT_FDCWD, folder, 0, STATX_MNT_ID, &status) != 0) return unknown;
-    const TKey key{makedev(status.stx_dev_major, status.stx_dev_minor),
-                   (status.stx_mask & STATX_MNT_ID) != 0 ? status.stx_mnt_id : 0};
+    struct statfs system {};
+    if (::statx(AT_FDCWD, folder, 0, STATX_MNT_ID | kUniqueMountId, &status) != 0 ||
+        ::statfs(folder, &system) != 0)
+        return unknown;
+    const auto type = static_cast<unsigned long>(system.f_type);
+    const bool mounted = (status.stx_mask & (STATX_MNT_ID | kUniqueMountId)) != 0;
+    const TKey key{makedev(status.stx_dev_major, status.stx_dev_minor), mounted ? status.stx_mnt_id : 0,
+                   type};
     const std::lock_guard<std::mutex> guard(s_Lock);
     std::unique_ptr<CFileSystemTrust>& record = s_Records[key];
-    if (record) return *record;
-    struct statfs system {};
-    if (::statfs(folder, &system) != 0) {
-        s_Records.erase(key);
-        return unknown;
-    }
-    record = std::make_unique<CFileSystemTrust>(static_cast<unsigned long>(system.f_type));
+    if (!record) record = std::make_unique<CFileSystemTrust>(type);
     return *record;
 }

@@ -1,6 +1,6 @@
 #pragma once
 /// What the file system of a folder can be trusted with: one record for each mounted file system,
-/// looked up by the folder's device (and mount), filled once per process and read by every
+/// looked up by the folder's device, mount and type, filled once per process and read by every
 /// decision of the write layer, as SQLite picks one locking style per file system.
 ///
 /// The file system's type (statfs) settles what that type always does: whether a file keeps its

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <set>
 #include <thread>
@@ -87,6 +88,26 @@ TEST_F(FileSystemTrustTest, AStickThroughFuseHasARecordOfItsOwn) {
     EXPECT_NE(&trust, &FolderTrust(m_Dir.string()));
     EXPECT_FALSE(trust.StableNumbers());
     EXPECT_TRUE(trust.ErrorsAtClose());
+}
+
+// A file system mounted where another was unmounted is given that one's device number and mount
+// number again (a FUSE view where a tmpfs was): it has a record of its own all the same, which
+// knows its type and nothing the other one taught.
+TEST_F(FileSystemTrustTest, AFileSystemMountedWhereAnotherWasHasARecordOfItsOwn) {
+    if (::geteuid() != 0) GTEST_SKIP() << "mounting needs root";
+    const std::string place = Path("stick");
+    fs::create_directory(place);
+    ASSERT_EQ(std::system(("mount -t tmpfs tmpfs " + place).c_str()), 0);
+    CFileSystemTrust& memory = FolderTrust(place);
+    EXPECT_TRUE(memory.StableNumbers());
+    memory.NoteCannotRefuse();
+    ASSERT_EQ(std::system(("umount " + place).c_str()), 0);
+    fs::remove(place);
+    const VfatFolder stick(m_Dir);
+    if (!stick.Reason().empty()) GTEST_SKIP() << "no vfat folder: " << stick.Reason();
+    const CFileSystemTrust& trust = FolderTrust(stick.Path());
+    EXPECT_FALSE(trust.StableNumbers());
+    EXPECT_TRUE(trust.RefusesToReplace()) << "nothing learned from the tmpfs";
 }
 
 // A lock refused as not kept (NFS mounted without locks) tells the record once: from then on the
