@@ -1,6 +1,7 @@
 #include "utlfile.h"
 
 #include "utlfilename.h"
+#include "utlfilestamp.h"
 #include "utlfilesteps.h"
 #include "utllockwait.h"
 #include "utltext.h"
@@ -69,7 +70,7 @@ bool LockForReading(int xFile, const std::string& xName, std::chrono::steady_clo
     if (error != 0 && error != EWOULDBLOCK && !KeepsNoLocks(error)) rRead = SystemFailure(error);
     if (!rRead) return false;
     struct stat named {};
-    if (::fstat(xFile, &rStatus) != 0 || ::stat(xName.c_str(), &named) != 0) rRead = SystemFailure(errno);
+    if (!FreshStatus(xFile, rStatus) || ::stat(xName.c_str(), &named) != 0) rRead = SystemFailure(errno);
     return rRead && named.st_dev == rStatus.st_dev && named.st_ino == rStatus.st_ino;
 }
 
@@ -90,7 +91,7 @@ RFileRead FileToBytes(std::string& xBytes, const std::string& xPath, EReadLock x
         const CFileDescriptor file(::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
         if (file.Get() < 0) return SystemFailure(errno);
         struct stat status {};
-        if (::fstat(file.Get(), &status) != 0) return SystemFailure(errno);
+        if (!FreshStatus(file.Get(), status)) return SystemFailure(errno);
         if (!S_ISREG(status.st_mode)) return {EReadFailure::NotRegular};
         RFileRead read;
         if (xLock == EReadLock::Shared && !LockForReading(file.Get(), name, deadline, status, read)) {

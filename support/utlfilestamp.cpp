@@ -2,10 +2,38 @@
 
 #include "utlfilename.h"
 
+#include <fcntl.h>
+#include <sys/sysmacros.h>
+
 namespace {
 
 bool SameTime(const timespec& xOne, const timespec& xOther) {
     return xOne.tv_sec == xOther.tv_sec && xOne.tv_nsec == xOther.tv_nsec;
+}
+
+timespec TimeOf(const statx_timestamp& xTime) {
+    return {xTime.tv_sec, xTime.tv_nsec};
+}
+
+// statx asked to fetch the attributes from the file system (AT_STATX_FORCE_SYNC), as stat.
+bool FreshStatusAt(int xFolder, const char* xName, int xFlags, struct stat& xStatus) {
+    struct statx fresh {};
+    if (::statx(xFolder, xName, xFlags | AT_STATX_FORCE_SYNC, STATX_BASIC_STATS, &fresh) != 0) return false;
+    xStatus = {};
+    xStatus.st_dev = makedev(fresh.stx_dev_major, fresh.stx_dev_minor);
+    xStatus.st_ino = fresh.stx_ino;
+    xStatus.st_mode = fresh.stx_mode;
+    xStatus.st_nlink = fresh.stx_nlink;
+    xStatus.st_uid = fresh.stx_uid;
+    xStatus.st_gid = fresh.stx_gid;
+    xStatus.st_rdev = makedev(fresh.stx_rdev_major, fresh.stx_rdev_minor);
+    xStatus.st_size = static_cast<off_t>(fresh.stx_size);
+    xStatus.st_blksize = static_cast<blksize_t>(fresh.stx_blksize);
+    xStatus.st_blocks = static_cast<blkcnt_t>(fresh.stx_blocks);
+    xStatus.st_atim = TimeOf(fresh.stx_atime);
+    xStatus.st_mtim = TimeOf(fresh.stx_mtime);
+    xStatus.st_ctim = TimeOf(fresh.stx_ctime);
+    return true;
 }
 
 } // namespace
@@ -27,6 +55,14 @@ bool IsUnchanged(const RFileStamp& xLoaded, const RFileStamp& xNow, const CFileS
 
 std::optional<RFileStamp> FileStampOf(const std::string& xPath) {
     struct stat status {};
-    if (::stat(FileSystemName(xPath).c_str(), &status) != 0) return std::nullopt;
+    if (!FreshStatus(FileSystemName(xPath), status)) return std::nullopt;
     return StampOf(status);
+}
+
+bool FreshStatus(const std::string& xName, struct stat& xStatus) {
+    return FreshStatusAt(AT_FDCWD, xName.c_str(), 0, xStatus);
+}
+
+bool FreshStatus(int xFile, struct stat& xStatus) {
+    return FreshStatusAt(xFile, "", AT_EMPTY_PATH, xStatus);
 }

@@ -39,6 +39,16 @@ RFileStamp StampOf(const struct stat& xStatus);
 /// its folder, xTrust, can tell (see above).
 bool IsUnchanged(const RFileStamp& xLoaded, const RFileStamp& xNow, const CFileSystemTrust& xTrust);
 
-/// The stamp of the file the Windows-1252 path xPath names, a link followed; none when there is
-/// no such file or it cannot be inspected.
+/// The stamp of the file the Windows-1252 path xPath names, a link followed, fresh (FreshStatus);
+/// none when there is no such file or it cannot be inspected.
 std::optional<RFileStamp> FileStampOf(const std::string& xPath);
+
+/// The status of the file named xName (a file system name, a link followed) as its file system has
+/// it now. A FUSE view, NFS or SMB is asked again, where the kernel would answer from what it keeps
+/// of the file for a while (a second on FUSE, seconds on NFS), which misses a change made through
+/// another spelling of the file on a FUSE view of a stick, or on another machine. False with errno
+/// set where it cannot be asked.
+bool FreshStatus(const std::string& xName, struct stat& xStatus);
+
+/// FreshStatus of the file open as xFile.
+bool FreshStatus(int xFile, struct stat& xStatus);

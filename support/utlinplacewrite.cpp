@@ -61,7 +61,7 @@ int CInPlaceWrite::OpenLocked() {
         }
         if (error != 0) return error;
         struct stat named {};
-        if (::fstat(m_Lock, &m_Status) != 0 || ::stat(m_Name.c_str(), &named) != 0) return errno;
+        if (!FreshStatus(m_Lock, m_Status) || ::stat(m_Name.c_str(), &named) != 0) return errno;
         if (named.st_dev == m_Status.st_dev && named.st_ino == m_Status.st_ino) return 0;
         ::close(m_Lock);
         m_Lock = -1;
@@ -153,8 +153,8 @@ void CInPlaceWrite::PutBack(off_t xOldSize) {
         m_File = lock;
     }
     m_PutBack = back && lock >= 0;
-    if (m_PutBack && ::fstat(m_File, &m_Status) == 0) GiveBackLost();
-    ::fstat(m_File, &m_Status);
+    if (m_PutBack && FreshStatus(m_File, m_Status)) GiveBackLost();
+    FreshStatus(m_File, m_Status);
 }
 
 // As far as this writer may: only the owner sets set-id bits, only root a capability.
@@ -178,5 +178,5 @@ int CInPlaceWrite::Overwrite(const std::string& xText) {
     m_Changed = m_Changed || written;
     if (error != 0) return error;
     if (m_Durable && ::fsync(m_File) != 0) return errno;
-    return ::fstat(m_File, &m_Status) != 0 ? errno : 0;
+    return FreshStatus(m_File, m_Status) ? 0 : errno;
 }

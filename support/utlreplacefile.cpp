@@ -83,7 +83,7 @@ void CReplacementFile::Start(TBackupName xBackupName) {
             Fail(error == EWOULDBLOCK ? EFileStep::Locked : EFileStep::Open, error);
             return;
         }
-        exists = ::stat(m_Name.c_str(), &old) == 0;
+        exists = FreshStatus(m_Name, old);
     }
     // A file changed on disk since the caller loaded it is not overwritten unasked.
     if (m_CheckLoaded && !IsLoadedFile(exists, old)) {
@@ -282,8 +282,7 @@ bool CReplacementFile::Rename() {
     }
     // Under the old file's lock no other save replaces it; a writer that takes no lock may have.
     struct stat now {};
-    if (m_CheckLoaded && !IsLoadedFile(::stat(m_Name.c_str(), &now) == 0, now))
-        return Fail(EFileStep::Changed, 0);
+    if (m_CheckLoaded && !IsLoadedFile(FreshStatus(m_Name, now), now)) return Fail(EFileStep::Changed, 0);
     if (const int error = RenameIntoPlace(); error == EEXIST)
         return Fail(EFileStep::Changed, 0);
     else if (error == EBUSY)
@@ -293,7 +292,7 @@ bool CReplacementFile::Rename() {
     // Stamped once in place, as a rename changes the file's change time, and on a FUSE view of a
     // stick its modification time too.
     struct stat written {};
-    if (::fstat(m_File, &written) == 0) m_Written = StampOf(written);
+    if (FreshStatus(m_File, written)) m_Written = StampOf(written);
     m_NewName.clear();
     // Still under the lock; one sync of the folder below makes both names durable.
     if (!m_BackupCopy.empty() && (m_BackupError = NameBackup(m_BackupCopy, m_Backup, false)) == 0)

@@ -1,3 +1,4 @@
+#include "support/utlfile.h"
 #include "support/utlkeptcopies.h"
 #include "support/utlreplacefile.h"
 
@@ -528,6 +529,33 @@ TEST_F(ReplacementFileTest, AFileTheKernelForgotIsNoChangeOnAStick) {
     CReplacementFile refused(page, loaded);
     EXPECT_FALSE(refused.Write("mine", 4) && refused.Commit());
     EXPECT_EQ(refused.FailedStep(), EFileStep::Changed);
+}
+
+// On a USB stick through FUSE each spelling of a folder is a file of its own to the kernel, which
+// keeps what it knows of each for a while: a change through one spelling, in place or by a rename
+// over the file, is a change all the same to a save through the other, loaded as the editors load
+// a file (read, then its copies looked for); nothing is written over it.
+TEST_F(ReplacementFileTest, AChangeThroughAnotherSpellingOnAStickIsAChange) {
+    const VfatFolder stick(m_Dir);
+    if (!stick.Reason().empty()) GTEST_SKIP() << "no vfat folder: " << stick.Reason();
+    fs::create_directory(stick.Path("Site"));
+    for (const bool renamed : {false, true}) {
+        const std::string name = renamed ? "renamed.txt" : "written.txt";
+        const std::string loaded = stick.Path("Site/" + name), other = stick.Path("site/" + name);
+        std::ofstream(loaded) << "loaded";
+        std::string text;
+        struct stat status {};
+        ASSERT_TRUE(FileToBytes(text, loaded, EReadLock::Shared, &status));
+        EXPECT_TRUE(LeftCopiesOf(loaded).empty());
+        const std::string changed = "changed through the other spelling, and longer";
+        std::ofstream(renamed ? stick.Path("site/new.txt") : other) << changed;
+        if (renamed) fs::rename(stick.Path("site/new.txt"), other);
+        CReplacementFile file(loaded, StampOf(status));
+        EXPECT_FALSE(file.Write("mine", 4) && file.Commit()) << name;
+        EXPECT_EQ(file.FailedStep(), EFileStep::Changed) << name;
+        std::ifstream in(other);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), changed) << name;
+    }
 }
 
 // An overlay copies a file of its lower layer up at its first write; one with other names there
