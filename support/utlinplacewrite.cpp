@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -135,24 +136,62 @@ int CopyRange(int xSource, int xTarget, off_t xFrom, off_t xTo) {
     return 0;
 }
 
+// Reads up to xCount bytes of xFile at xAt into xBuffer; how many, or -1 with errno set.
+ssize_t ReadAt(int xFile, char* xBuffer, std::size_t xCount, off_t xAt) {
+    for (;;) {
+        const ssize_t read = ::pread(xFile, xBuffer, xCount, xAt);
+        if (read >= 0 || errno != EINTR) return read;
+    }
+}
+
+// True when the file xName holds the xSize bytes of xCopy, and no more, read through a descriptor
+// of its own: opening it makes a FUSE view drop what the kernel keeps of it, which may be a write
+// the file system took with success and did not keep.
+bool HoldsCopy(const std::string& xName, int xCopy, off_t xSize) {
+    const int file = ::open(xName.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    struct stat status {};
+    bool same = file >= 0 && FreshStatus(file, status) && status.st_size == xSize;
+    char text[1 << 15], copy[1 << 15];
+    for (off_t at = 0; same && at < xSize;) {
+        const auto want = static_cast<std::size_t>(std::min<off_t>(xSize - at, sizeof text));
+        const ssize_t read = ReadAt(file, text, want, at);
+        same = read > 0 && ReadAt(xCopy, copy, static_cast<std::size_t>(read), at) == read &&
+               std::memcmp(text, copy, static_cast<std::size_t>(read)) == 0;
+        at += read;
+    }
+    if (file >= 0) ::close(file);
+    return same;
+}
+
 } // namespace
 
 // Only what the failed write reached is written back: the bytes it wrote over from the start, and
 // those a cut took away; the rest is the old text still. A write that fails here too (the blocks a
 // cut freed are gone on a full disk, a file system that copies on write, an error shown only at
-// the close) leaves the file torn, and the copy stays for it.
+// the close) leaves the file torn, and the copy stays for it. The verdict is what the file holds
+// then, read back, as a file system may take writes with success and keep them not (vfat through
+// FUSE); where it holds the old text still, nothing is written back, as such a file system could
+// tear it doing so.
 void CInPlaceWrite::PutBack(off_t xOldSize) {
-    const off_t reached = std::min(std::max<off_t>(::lseek(m_File, 0, SEEK_CUR), 0), xOldSize);
-    bool back = CopyRange(m_Copy, m_File, 0, reached) == 0 &&
-                (m_Cut >= xOldSize || CopyRange(m_Copy, m_File, m_Cut, xOldSize) == 0) &&
-                ::ftruncate(m_File, xOldSize) == 0 && ::fsync(m_File) == 0;
-    // The lock stays on a second descriptor while the first is closed, for the close's verdict.
-    const int lock = back ? ::fcntl(m_File, F_DUPFD_CLOEXEC, 0) : -1;
-    if (lock >= 0) {
-        back = ::close(m_File) == 0;
-        m_File = lock;
+    bool back = HoldsCopy(m_Name, m_Copy, xOldSize);
+    if (!back) {
+        const off_t reached = std::min(std::max<off_t>(::lseek(m_File, 0, SEEK_CUR), 0), xOldSize);
+        struct stat now {};
+        // A file of the old length is not cut to it, which vfat through FUSE refuses (EPERM).
+        back =
+            CopyRange(m_Copy, m_File, 0, reached) == 0 &&
+            (m_Cut >= xOldSize || CopyRange(m_Copy, m_File, m_Cut, xOldSize) == 0) &&
+            ((FreshStatus(m_File, now) && now.st_size == xOldSize) || ::ftruncate(m_File, xOldSize) == 0) &&
+            ::fsync(m_File) == 0;
+        // The lock stays on a second descriptor while the first is closed, for the close's verdict.
+        const int lock = back ? ::fcntl(m_File, F_DUPFD_CLOEXEC, 0) : -1;
+        if (lock >= 0) {
+            back = ::close(m_File) == 0;
+            m_File = lock;
+        }
+        back = back && lock >= 0 && HoldsCopy(m_Name, m_Copy, xOldSize);
     }
-    m_PutBack = back && lock >= 0;
+    m_PutBack = back;
     if (m_PutBack && FreshStatus(m_File, m_Status)) GiveBackLost();
     FreshStatus(m_File, m_Status);
 }
@@ -163,8 +202,9 @@ void CInPlaceWrite::GiveBackLost() {
     if (m_Lost && ReadAttributes(m_File, m_Status, now)) GiveAttributes(m_File, now, *m_Lost);
 }
 
-// A file that shrinks is cut first, so that a file system that cannot cut a file to a size (vfat
-// through FUSE) refuses before anything changed; the new bytes then take the old ones' room.
+// A file that shrinks is cut first, so that a file system that cannot cut a file to a size refuses
+// before anything changed; the new bytes then take the old ones' room. One that takes the cut with
+// success and keeps it not (vfat through FUSE) shows it in the length afterwards.
 int CInPlaceWrite::Overwrite(const std::string& xText) {
     const off_t size = static_cast<off_t>(xText.size());
     if (size < m_Status.st_size) {
@@ -178,5 +218,8 @@ int CInPlaceWrite::Overwrite(const std::string& xText) {
     m_Changed = m_Changed || written;
     if (error != 0) return error;
     if (m_Durable && ::fsync(m_File) != 0) return errno;
-    return FreshStatus(m_File, m_Status) ? 0 : errno;
+    if (!FreshStatus(m_File, m_Status)) return errno;
+    // A file system that answered the cut and the writes with success and kept them not (vfat
+    // through FUSE) shows it in the length.
+    return m_Status.st_size == size ? 0 : EIO;
 }

@@ -6,11 +6,13 @@
 /// the old text beside the file (utlkeptcopies.h; made under a temporary name, which a clean-up
 /// takes after a kill, and named a copy only once complete), with the file's group, mode and ACL,
 /// so that the file's readers can read it (utlfileattributes.h), then overwrites the file, and
-/// removes the copy once the file is whole. A write that fails midway puts the old text back from
-/// the copy, syncs the file and removes the copy then; a failure that changed nothing removes it
-/// too. Where the putting back fails as well, or is cut short by a kill, the copy stays, for it
-/// holds the only whole text. Set-id bits and a file capability that the writes take away are given
-/// back as far as the writer may (only an owner sets set-id bits, only root a capability).
+/// removes the copy once the file is whole. A write the file system took with success but did not
+/// keep (the file's length afterwards tells it: vfat through FUSE) fails. A write that fails midway
+/// puts the old text back from the copy, syncs the file and removes the copy then, once the file,
+/// read back, holds the old text; a failure that changed nothing removes it too. Where the putting
+/// back fails as well, or is cut short by a kill, the copy stays, for it holds the only whole text.
+/// Set-id bits and a file capability that the writes take away are given back as far as the writer
+/// may (only an owner sets set-id bits, only root a capability).
 
 #include "utlfileattributes.h"
 #include "utlfilestamp.h"

@@ -1084,6 +1084,31 @@ TEST_F(ReplacementFileTest, AFileMountedOverItsNameIsWrittenInPlace) {
     }
 }
 
+// A file of a USB stick through FUSE (fusefat) mounted over its name is written in place. That
+// file system takes a cut to a shorter length, and the writes after it, with success, and keeps
+// neither: a shorter text is never called saved, and the file keeps its old text whole.
+TEST_F(ReplacementFileTest, AShorterTextThatAStickDidNotTakeIsNoSave) {
+    const VfatFolder stick(m_Dir);
+    if (!stick.Reason().empty()) GTEST_SKIP() << "no vfat folder: " << stick.Reason();
+    const std::string old = "the old text, longer than the new one";
+    std::ofstream(stick.Path("page.txt")) << old;
+    fs::create_directories(m_Dir / "box");
+    const std::string page = Path("box/page.txt");
+    const BindMount mount(stick.Path("page.txt"), page);
+    if (!mount.Reason().empty()) GTEST_SKIP() << mount.Reason();
+    CReplacementFile file(page, FileStampOf(page));
+    const bool saved = file.Write("short", 5) && file.Commit();
+    std::ifstream in(stick.Path("page.txt"));
+    const std::string now(std::istreambuf_iterator<char>(in), {});
+    EXPECT_EQ(saved, now == "short") << "saved: " << saved << ", the file now: " << now;
+    if (!saved) {
+        EXPECT_EQ(file.FailedStep(), EFileStep::Write);
+        EXPECT_TRUE(file.PutBack());
+        EXPECT_EQ(now, old);
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(m_Dir / "box"), fs::directory_iterator()), 1);
+}
+
 // A writer killed while it wrote such a file in place left its copy beside the mount point, in the
 // container's folder: the copy found says so. The writer is killed once its copy is there.
 TEST_F(ReplacementFileTest, ACopyBesideAMountPointIsFoundAsSuch) {
