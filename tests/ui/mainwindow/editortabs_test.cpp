@@ -318,6 +318,31 @@ TEST_F(EditorTabsTest, ASaveWaitingForATextAnotherProgramKeepsLockedKeepsTheWind
                                             ProgramText(txtFileInUse)}));
 }
 
+// The text tab's load of another page's text waits while another program keeps that file locked,
+// and the window takes typing meanwhile: the typing is never loaded over once the lock goes. It
+// stays, unsaved, with the file it was typed into, and a save writes it there.
+TEST_F(EditorTabsTest, TextTypedWhileALoadWaitsIsNotLoadedOver) {
+    Select("Home");
+    ShowPageTab("ts_PageText");
+    const QByteArray home = Bytes("texts/index.txt"), about = Bytes("texts/about.txt");
+    HeldLock holder(ToCp1252(Folder() + "texts/about.txt").value());
+    bool seen = false;
+    QTimer::singleShot(100, [&] {
+        seen = true;
+        Editor("ee_Text")->insert("meanwhile ");
+        holder.Release();
+    });
+    Select("About us");
+    ASSERT_TRUE(seen) << "the window lets events through while the load waits";
+    EXPECT_EQ(Editor("ee_Text")->Bytes().value(), "meanwhile " + home.toStdString());
+    EXPECT_TRUE(Editor("ee_Text")->isModified());
+    ToolAction("tb_Text", 9)->trigger();
+    EXPECT_EQ(Bytes("texts/index.txt"), "meanwhile " + home);
+    EXPECT_EQ(Bytes("texts/about.txt"), about);
+    EXPECT_FALSE(Editor("ee_Text")->isModified());
+    EXPECT_TRUE(m_Dialogs.Messages().empty()) << m_Dialogs.Messages().front();
+}
+
 // Another program changed the page's text: a run whose Yes to saving the text meets a No to
 // writing over those changes is not done, and says so; the text stays as typed, unsaved.
 TEST_F(EditorTabsTest, ARunGivenUpAtASaveThatDidNotHappenSaysWhy) {
