@@ -7,8 +7,9 @@
 
 #include <string>
 
-/// Reads the project file xPath into xProject. False after reporting ReadErrorText, with the
-/// project unchanged, when the file cannot be read; false after reporting txtCouldNotOpenFile with
+/// Reads the project file xPath into xProject, under a shared lock (EReadLock), so that a file a
+/// save is half-way through writing in place is never opened. False after reporting ReadErrorText,
+/// with the project unchanged, when the file cannot be read (another program kept it locked); false after reporting txtCouldNotOpenFile with
 /// the path, with the project emptied, when its text holds nothing below its root. The project
 /// keeps the file's absolute path (a relative xPath names a file of the current folder, as on a
 /// command line) as it is spelled, or, where a ".." in it steps back over a link, with its folder
