@@ -143,16 +143,9 @@ int CopyRange(int xSource, int xTarget, off_t xFrom, off_t xTo) {
 // the close) leaves the file torn, and the copy stays for it.
 void CInPlaceWrite::PutBack(off_t xOldSize) {
     const off_t reached = std::min(std::max<off_t>(::lseek(m_File, 0, SEEK_CUR), 0), xOldSize);
-    bool back = CopyRange(m_Copy, m_File, 0, reached) == 0 &&
+    m_PutBack = CopyRange(m_Copy, m_File, 0, reached) == 0 &&
                 (m_Cut >= xOldSize || CopyRange(m_Copy, m_File, m_Cut, xOldSize) == 0) &&
-                ::ftruncate(m_File, xOldSize) == 0 && ::fsync(m_File) == 0;
-    // The lock stays on a second descriptor while the first is closed, for the close's verdict.
-    const int lock = back ? ::fcntl(m_File, F_DUPFD_CLOEXEC, 0) : -1;
-    if (lock >= 0) {
-        back = ::close(m_File) == 0;
-        m_File = lock;
-    }
-    m_PutBack = back && lock >= 0;
+                ::ftruncate(m_File, xOldSize) == 0 && ::fsync(m_File) == 0 && CloseForVerdict() == 0;
     if (m_PutBack && ::fstat(m_File, &m_Status) == 0) GiveBackLost();
     ::fstat(m_File, &m_Status);
 }
@@ -178,5 +171,19 @@ int CInPlaceWrite::Overwrite(const std::string& xText) {
     m_Changed = m_Changed || written;
     if (error != 0) return error;
     if (m_Durable && ::fsync(m_File) != 0) return errno;
+    // Where a failed write may show only at the close (a FUSE view, whose sync may do nothing, NFS),
+    // it shows before the write counts as whole, durable or not.
+    if (m_Trust.ErrorsAtClose())
+        if (const int error = CloseForVerdict()) return error;
     return ::fstat(m_File, &m_Status) != 0 ? errno : 0;
+}
+
+// The file is written on through a second descriptor, made first, so that it stays open for what
+// comes after the close.
+int CInPlaceWrite::CloseForVerdict() {
+    const int next = ::fcntl(m_File, F_DUPFD_CLOEXEC, 0);
+    if (next < 0) return errno;
+    const int error = ::close(m_File) == 0 ? 0 : errno;
+    m_File = next;
+    return error;
 }
