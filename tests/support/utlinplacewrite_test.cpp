@@ -35,6 +35,7 @@ TEST_F(InPlaceWriteTest, AWriteThatTheCloseRefusesIsNotDone) {
     if (!stick.Reason().empty()) GTEST_SKIP() << "no vfat folder: " << stick.Reason();
     const std::string page = stick.Path("page.txt");
     for (const bool durable : {false, true}) {
+        std::filesystem::remove(page);
         std::ofstream(page, std::ios::binary) << "previous";
         const std::optional<bool> refused = RunWithFailingCalls({{SYS_close, EIO}}, [&] {
             CInPlaceWrite write(page, durable, FolderTrust(FolderOf(page)));
