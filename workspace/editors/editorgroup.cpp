@@ -55,14 +55,18 @@ const std::string* CEditorGroup::ViewerHtml(CSiteGenerator& xGenerator, bool xLa
     return UpdatePage(xGenerator, true) == EUpdate::Current ? &m_PageHtml : nullptr;
 }
 
+// A preview runs the generator, which may ask about colours and change the project: never inside
+// the events of a save that waits.
 CEditorGroup::EUpdate CEditorGroup::UpdateLayout(CSiteGenerator& xGenerator, bool xForViewer) {
-    if (!LoadLayoutEditor() || !m_Open.m_Project.m_Pages.GetWebSite()) return EUpdate::Refused;
+    if (m_Open.RefuseWhileWaiting(m_Dialogs) || !LoadLayoutEditor() || !m_Open.m_Project.m_Pages.GetWebSite())
+        return EUpdate::Refused;
     const EPreview target = xForViewer ? EPreview::LayoutViewer : EPreview::LayoutTab;
     return Refresh(target, nullptr, [&] { xGenerator.PreviewLayout(xForViewer); });
 }
 
 CEditorGroup::EUpdate CEditorGroup::UpdatePage(CSiteGenerator& xGenerator, bool xForViewer) {
-    if (!LoadLayoutEditor() || !LoadTextEditor()) return EUpdate::Refused;
+    if (m_Open.RefuseWhileWaiting(m_Dialogs) || !LoadLayoutEditor() || !LoadTextEditor())
+        return EUpdate::Refused;
     const CPageNode* node = m_Open.Selected();
     // Without a selected page, the last page preview stands.
     if (!m_Open.SelectedPage()) return EUpdate::Current;

@@ -37,7 +37,8 @@ public:
     /// without one) unless it holds it already. False as for the layout.
     bool LoadTextEditor();
     /// Makes the layout preview current in the layout HTML editor or, for the viewer, in
-    /// LayoutHtml(). False when there is no site or the layout editor could not be loaded.
+    /// LayoutHtml(). False when there is no site or the layout editor could not be loaded, and
+    /// while a file is waited for (COpenProject::RefuseWhileWaiting), as are the page's previews.
     bool UpdateLayoutHtml(CSiteGenerator& xGenerator, bool xForViewer);
     /// Makes the selected page's preview current in the page HTML editor or, for the viewer,
     /// in PageHtml(). False when an editor could not be loaded; true without a selected page.

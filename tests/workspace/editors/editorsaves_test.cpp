@@ -293,7 +293,8 @@ TEST_F(EditorGroupTest, PageCommandsDoNothingWithoutAPage) {
 
 // A save waits for its text, which another program keeps locked, and lets events run meanwhile: a
 // second save, any other save command, a save-as chooser, the question before another page's text is
-// loaded, and the run are all refused then; the first save writes once it has the file.
+// loaded, the run and the previews (which run the generator, and may ask about colours and change the
+// project) are all refused then; the first save writes once it has the file.
 TEST_F(EditorSaves, WhileASaveWaitsForItsFileNoSaveLoadOrRunStarts) {
     CPumpedLockWait wait(m_Host.m_Pump);
     const CLockWaitScope scope(wait);
@@ -312,16 +313,20 @@ TEST_F(EditorSaves, WhileASaveWaitsForItsFileNoSaveLoadOrRunStarts) {
         done.push_back(m_Group.LoadTextEditor());
         m_Open.Select(&Node("A"));
         done.push_back(m_Group.CreateWebSite(m_Generator));
+        done.push_back(m_Group.UpdatePageHtml(m_Generator, false));
+        done.push_back(m_Group.UpdateLayoutHtml(m_Generator, false));
+        done.push_back(m_Group.ViewerHtml(m_Generator, false) != nullptr);
         holder.Release();
     };
     EXPECT_TRUE(m_Group.SaveText());
-    EXPECT_EQ(done, std::vector<bool>(6, false));
+    EXPECT_EQ(done, std::vector<bool>(9, false));
+    EXPECT_EQ(m_Html.m_SetCount + m_LayoutHtml.m_SetCount, 0) << "no preview is made";
     EXPECT_EQ(m_Folder.Read("A.txt"), "A text\r\n+saved");
     EXPECT_EQ(m_Folder.Read("layout.tpl"), kLayout);
     EXPECT_TRUE(m_Window.m_Choices.empty());
     EXPECT_EQ(m_Group.TextEditorFile(), "A.txt");
     EXPECT_FALSE(m_Folder.Exists("out/A.html"));
-    EXPECT_EQ(m_Dialogs.m_Shown.size(), 6u);
+    EXPECT_EQ(m_Dialogs.m_Shown.size(), 9u);
 }
 
 } // namespace
