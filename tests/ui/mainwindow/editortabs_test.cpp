@@ -457,6 +457,31 @@ TEST_F(EditorTabsTest, ARunStoppedByEscapeSaysHowManyPagesItWrote) {
     EXPECT_TRUE(opened.m_Paths.isEmpty());
 }
 
+// Escape pressed while the run waits for the text of "About us", which another program keeps
+// locked: the wait is given up, and so is the run, as Escape stops it anywhere else.
+TEST_F(EditorTabsTest, EscapeWhileARunWaitsForATextStopsTheRun) {
+    COpenedDocuments opened;
+    const QString about = Folder() + "texts/about.txt";
+    const HeldLock holder(ToCp1252(about).value());
+    const QObject context;
+    QObject::connect(Tree()->selectionModel(), &QItemSelectionModel::currentChanged, &context,
+                     [this](const QModelIndex& xCurrent) {
+                         if (xCurrent.data().toString() == "About us")
+                             QTimer::singleShot(200, Tree(), [this] {
+                                 for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+                                     QApplication::postEvent(
+                                         Tree(), new QKeyEvent(type, Qt::Key_Escape, Qt::NoModifier));
+                             });
+                     });
+    Find<QAction>("ac_CreateWebSite")->trigger();
+    EXPECT_EQ(m_Dialogs.Messages(),
+              (std::vector<std::string>{
+                  "Could not open file: " + ToCp1252(about).value() + "\n" + ProgramText(txtFileInUse),
+                  "The creation of the website was stopped by Escape. Pages written: 1"}));
+    EXPECT_EQ(QDir(Folder() + "site").entryList({"*.html"}), QStringList{"index.html"});
+    EXPECT_TRUE(opened.m_Paths.isEmpty());
+}
+
 // An Escape that closed a dialog or the viewer, or cancelled a drag, long before the run.
 TEST_F(EditorTabsTest, EscapePressedBeforeARunDoesNotStopIt) {
     COpenedDocuments opened;
