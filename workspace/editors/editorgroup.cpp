@@ -107,11 +107,13 @@ void CEditorGroup::AfterGeneration(EPreview xTarget, const CPageNode* xPage) {
 }
 
 void CEditorGroup::LayoutEdited() {
+    ++m_Changes;
     if (CWebSite* site = m_Open.m_Project.m_Pages.GetWebSite()) site->Modified = true;
     m_Open.m_Project.SetModified();
 }
 
 void CEditorGroup::TextEdited() {
+    ++m_Changes;
     if (CWebPage* page = m_Open.SelectedPage()) page->Modified = true;
     m_Open.m_Project.SetModified();
 }
@@ -128,8 +130,14 @@ bool CEditorGroup::QuerySaveText() {
     return QuerySaveText(EOnNo::Empty);
 }
 
+// A Yes saves, and a save that waits for its file lets typing in: an editor whose question was
+// passed is asked again, so that what was typed meanwhile is never emptied unasked.
 bool CEditorGroup::QuerySaveEditors() {
-    return QuerySaveLayout(EOnNo::Keep) && QuerySaveText(EOnNo::Keep);
+    for (;;) {
+        const unsigned long changes = m_Changes;
+        if (!QuerySaveLayout(EOnNo::Keep) || !QuerySaveText(EOnNo::Keep)) return false;
+        if (m_Changes == changes) return true;
+    }
 }
 
 bool CEditorGroup::QuerySaveLayout(EOnNo xOnNo) {

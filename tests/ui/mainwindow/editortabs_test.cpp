@@ -5,6 +5,7 @@
 
 #include "site/program/programtexts.h"
 #include "site/projectfile/projectloader.h"
+#include "support/resstringfactory.h"
 #include "tests/common/heldlock.h"
 #include "tests/site/GenerationHost.h"
 #include "tests/ui/common/openeddocuments.h"
@@ -341,6 +342,34 @@ TEST_F(EditorTabsTest, TextTypedWhileALoadWaitsIsNotLoadedOver) {
     EXPECT_EQ(Bytes("texts/about.txt"), about);
     EXPECT_FALSE(Editor("ee_Text")->isModified());
     EXPECT_TRUE(m_Dialogs.Messages().empty()) << m_Dialogs.Messages().front();
+}
+
+// New asks to save the website, and the save waits for the project file, which another program
+// keeps locked; text typed meanwhile into the page's text is asked about before New empties the
+// editors, and Cancel keeps it, with the project, which stays saved.
+TEST_F(EditorTabsTest, TextTypedWhileNewsSaveWaitsIsAskedAboutFirst) {
+    Select("Home");
+    ShowPageTab("ts_PageText");
+    const QByteArray stored = Bytes("texts/index.txt");
+    Editor("ee_Text")->insert("saved ");
+    m_Window->UpdateActions();
+    ToolAction("tb_Text", 9)->trigger(); // the text saved, the project still changed
+    HeldLock holder(Example());
+    QTimer::singleShot(100, [&] {
+        Editor("ee_Text")->insert("meanwhile ");
+        holder.Release();
+    });
+    m_Dialogs.AnswerYesNoCancel(EAnswer::Yes);
+    m_Dialogs.AnswerYesNoCancel(EAnswer::Cancel);
+    m_Window->UpdateActions();
+    Find<QAction>("ac_NewWebSite")->trigger();
+    ASSERT_EQ(m_Dialogs.Calls().size(), 2u);
+    EXPECT_EQ(m_Dialogs.Calls()[1].m_Text,
+              GetStringWithParams(ProgramText(txtSaveText), {"texts/index.txt"}));
+    EXPECT_EQ(Editor("ee_Text")->Bytes().value(), "meanwhile saved " + stored.toStdString());
+    EXPECT_TRUE(Editor("ee_Text")->isModified());
+    EXPECT_EQ(m_Window->Project().m_Project.m_ProjectFile, Example());
+    EXPECT_FALSE(m_Window->Project().m_Project.m_Modified);
 }
 
 // Another program changed the page's text: a run whose Yes to saving the text meets a No to
