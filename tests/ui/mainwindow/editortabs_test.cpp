@@ -37,6 +37,14 @@ protected:
         QFile file(Folder() + xName);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
+    /// Another program adds a line to the file xName; its bytes now.
+    QByteArray ChangeElsewhere(const QString& xName) {
+        QFile file(Folder() + xName);
+        EXPECT_TRUE(file.open(QIODevice::Append));
+        file.write("Added elsewhere.\r\n");
+        file.close();
+        return Bytes(xName);
+    }
     CCodeEditor* Editor(const char* xName) const { return Find<CCodeEditor>(xName); }
     void Select(const QString& xTitle) { Tree()->setCurrentIndex(IndexOf(xTitle)); }
     void ShowPageTab(const char* xName) {
@@ -253,11 +261,7 @@ TEST_F(EditorTabsTest, SaveOverATextChangedOnDiskAsksFirst) {
     Select("Home");
     ShowPageTab("ts_PageText");
     Editor("ee_Text")->insert("typed ");
-    QFile text(Folder() + "texts/index.txt");
-    ASSERT_TRUE(text.open(QIODevice::Append));
-    text.write("Added elsewhere.\r\n");
-    text.close();
-    const QByteArray changed = Bytes("texts/index.txt");
+    const QByteArray changed = ChangeElsewhere("texts/index.txt");
     m_Window->UpdateActions();
 
     m_Dialogs.AnswerYesNo(false);
@@ -379,11 +383,7 @@ TEST_F(EditorTabsTest, ARunGivenUpAtASaveThatDidNotHappenSaysWhy) {
     Select("Home");
     ShowPageTab("ts_PageText");
     Editor("ee_Text")->insert("typed ");
-    QFile text(Folder() + "texts/index.txt");
-    ASSERT_TRUE(text.open(QIODevice::Append));
-    text.write("Added elsewhere.\r\n");
-    text.close();
-    const QByteArray changed = Bytes("texts/index.txt");
+    const QByteArray changed = ChangeElsewhere("texts/index.txt");
 
     m_Dialogs.AnswerYesNoCancel(EAnswer::Yes); // save the text
     m_Dialogs.AnswerYesNo(false);              // over the changes on disk
