@@ -182,14 +182,7 @@ void CInPlaceWrite::PutBack(off_t xOldSize) {
             CopyRange(m_Copy, m_File, 0, reached) == 0 &&
             (m_Cut >= xOldSize || CopyRange(m_Copy, m_File, m_Cut, xOldSize) == 0) &&
             ((FreshStatus(m_File, now) && now.st_size == xOldSize) || ::ftruncate(m_File, xOldSize) == 0) &&
-            ::fsync(m_File) == 0;
-        // The lock stays on a second descriptor while the first is closed, for the close's verdict.
-        const int lock = back ? ::fcntl(m_File, F_DUPFD_CLOEXEC, 0) : -1;
-        if (lock >= 0) {
-            back = ::close(m_File) == 0;
-            m_File = lock;
-        }
-        back = back && lock >= 0 && HoldsCopy(m_Name, m_Copy, xOldSize);
+            ::fsync(m_File) == 0 && CloseForVerdict() == 0 && HoldsCopy(m_Name, m_Copy, xOldSize);
     }
     m_PutBack = back;
     if (m_PutBack && FreshStatus(m_File, m_Status)) GiveBackLost();
@@ -218,8 +211,22 @@ int CInPlaceWrite::Overwrite(const std::string& xText) {
     m_Changed = m_Changed || written;
     if (error != 0) return error;
     if (m_Durable && ::fsync(m_File) != 0) return errno;
+    // Where a failed write may show only at the close (a FUSE view, whose sync may do nothing, NFS),
+    // it shows before the write counts as whole, durable or not.
+    if (m_Trust.ErrorsAtClose())
+        if (const int error = CloseForVerdict()) return error;
     if (!FreshStatus(m_File, m_Status)) return errno;
     // A file system that answered the cut and the writes with success and kept them not (vfat
     // through FUSE) shows it in the length.
     return m_Status.st_size == size ? 0 : EIO;
+}
+
+// The file is written on through a second descriptor, made first, so that it stays open for what
+// comes after the close.
+int CInPlaceWrite::CloseForVerdict() {
+    const int next = ::fcntl(m_File, F_DUPFD_CLOEXEC, 0);
+    if (next < 0) return errno;
+    const int error = ::close(m_File) == 0 ? 0 : errno;
+    m_File = next;
+    return error;
 }

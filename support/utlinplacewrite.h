@@ -11,8 +11,10 @@
 /// puts the old text back from the copy, syncs the file and removes the copy then, once the file,
 /// read back, holds the old text; a failure that changed nothing removes it too. Where the putting
 /// back fails as well, or is cut short by a kill, the copy stays, for it holds the only whole text.
-/// Set-id bits and a file capability that the writes take away are given back as far as the writer
-/// may (only an owner sets set-id bits, only root a capability).
+/// Where a failed write may show only at the close (utlfilesystemtrust.h), the file is closed before
+/// the write counts as whole, durable or not. Set-id bits and a file capability that the writes take
+/// away are given back as far as the writer may (only an owner sets set-id bits, only root a
+/// capability).
 
 #include "utlfileattributes.h"
 #include "utlfilestamp.h"
@@ -66,6 +68,9 @@ private:
     EFileStep KeepCopy();
     int NameCopy(const std::string& xTemporary);
     int Overwrite(const std::string& xText);
+    /// Closes the file's descriptor for the verdict of the close, which some file systems give only
+    /// then, and writes on through another (m_File); 0 or the errno of the close.
+    int CloseForVerdict();
     /// After a failed Overwrite of the file of xOldSize bytes, writes the old text back from the
     /// copy; m_PutBack when the file is as it was, m_Status the file as left.
     void PutBack(off_t xOldSize);

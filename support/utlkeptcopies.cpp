@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <mutex>
 #include <set>
+#include <tuple>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -18,15 +20,22 @@ namespace {
 
 const char kCopyMark[] = ".quill-old-";
 
-// The copies this process has named, by name: a file's number is taken again once the file is
-// gone, and would hide a later copy.
+// A copy as this process named it: its name, and the file under it. Neither alone tells one copy
+// from a later one: a file's number is taken again once the file is gone, and a name comes again
+// where its writer's process id does (the first process of a container, of another PID namespace).
+using TNamedCopy = std::tuple<std::string, dev_t, ino_t, off_t, std::int64_t, long>;
+
 std::mutex s_NamedLock;
-std::set<std::string> s_NamedCopies;
+std::set<TNamedCopy> s_NamedCopies;
 
 // True the first time the copy xCopy is named.
 bool FirstNaming(const std::string& xCopy) {
+    struct stat status {};
+    ::lstat(xCopy.c_str(), &status);
+    const TNamedCopy copy{xCopy,          status.st_dev,         status.st_ino,
+                          status.st_size, status.st_mtim.tv_sec, status.st_mtim.tv_nsec};
     const std::lock_guard<std::mutex> guard(s_NamedLock);
-    return s_NamedCopies.insert(xCopy).second;
+    return s_NamedCopies.insert(copy).second;
 }
 
 bool IsDigits(const std::string& xText, std::size_t xFrom, std::size_t xTo) {

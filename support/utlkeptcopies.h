@@ -38,7 +38,9 @@ void NoteCopyNamed(const std::string& xCopy);
 /// The copies beside the file xPath (Windows-1252; a link is followed where a save follows it,
 /// none are looked for through one it refuses) that a write left whose
 /// writer is gone, and that this process has not named before: from now on they count as named,
-/// so that each is named once per run of the program.
+/// so that each is named once per run of the program. A copy is told by its name and its file
+/// together, as a later copy may take the name of one named before (its writer had the same
+/// process id, in another PID namespace).
 std::vector<RKeptCopy> LeftCopiesOf(const std::string& xPath);
 
 /// The copies in one folder, listed once, for a caller that writes many of its files (a run).

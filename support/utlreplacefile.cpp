@@ -272,8 +272,9 @@ bool CReplacementFile::Rename() {
     if (durable && ::fsync(m_File) != 0) return Fail(EFileStep::Write, errno);
     // A failed write that shows only at the close must show before the rename: such a file is
     // closed first, and a second descriptor keeps its lock until the rename, so that no clean-up
-    // takes it. A synced file has shown every failure already.
-    if (!durable && m_Trust->ErrorsAtClose()) {
+    // takes it. So too for a synced file: a FUSE view may answer a sync it does not keep with
+    // success.
+    if (m_Trust->ErrorsAtClose()) {
         const int lock = ::fcntl(m_File, F_DUPFD_CLOEXEC, 0);
         if (lock < 0) return Fail(EFileStep::Write, errno);
         const int closed = ::close(m_File);

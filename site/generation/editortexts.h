@@ -32,11 +32,15 @@ public:
     /// Asks QuerySaveLayout, then QuerySaveText, for a command that empties both editors when it
     /// goes on (ClearEditors): a No leaves the text as it is until then, so that nothing is
     /// dropped before the last question is answered, and a command given up keeps every text.
-    /// False as they.
+    /// Asked again while a save that waited for its file let text be typed meanwhile. False as they.
     virtual bool QuerySaveEditors() { return QuerySaveLayout() && QuerySaveText(); }
     /// Empties the layout, layout HTML, text and page HTML editors, in this order, and
     /// forgets the files they hold.
     virtual void ClearEditors() = 0;
+    /// How often the user has changed the layout or text editor's text so far: a caller whose
+    /// questions save, and whose saves let events run while they wait for a file, tells from it
+    /// whether text was typed meanwhile.
+    virtual unsigned long Changes() const { return 0; }
 
     /// The HTML of a page preview: kept for the viewer, or shown in the page HTML editor.
     virtual void SetPageHtml(const std::string& xHtml, bool xForViewer) = 0;

@@ -12,6 +12,7 @@
 #include "support/utlfilename.h"
 #include "support/utlfilestamp.h"
 #include "support/utlfilesystem.h"
+#include "support/utltext.h"
 
 #include <boost/filesystem/operations.hpp>
 
@@ -124,10 +125,14 @@ bool LoadWebSite(CProjectState& xProject, CUserDialogsAbs& xDialogs, const std::
     // Reading it would fail naming the current folder ("."), which the user never named.
     if (xPath.empty()) return RefuseWithError(xDialogs, ProgramText(txtNoProjectFile));
     std::string text;
-    // Stamped before it is read, as the editors stamp their files (ReadEditorFile).
-    const std::optional<RFileStamp> stamp = FileStampOf(xPath);
-    if (const RFileRead read = FileToString(text, xPath); !read)
+    struct stat status {};
+    // Under a shared lock, as the editors read their files (ReadEditorFile): a project file that a
+    // save is half-way through writing in place is never opened. Stamped under the lock before it
+    // is read.
+    if (const RFileRead read = FileToBytes(text, xPath, EReadLock::Shared, &status); !read)
         return RefuseWithError(xDialogs, ReadErrorText(xPath, read));
+    text = CrLfToLf(std::move(text));
+    const std::optional<RFileStamp> stamp = StampOf(status);
     xProject.ClearWebSite();
     xProject.m_ProjectFile = AbsoluteProjectPath(xPath);
     xProject.m_ProjectStamp = stamp;

@@ -17,6 +17,17 @@
 /// that no account needs to have.
 inline constexpr uid_t kPlanter = 65533;
 
+/// Who made a link in a folder of which mode, and whether a save follows it: another user's link in
+/// a shared folder is refused; in a folder that is not sticky it is followed, and so is the user's
+/// own (root's, as the tests run) in a shared folder.
+struct RLinkCase {
+    mode_t FolderMode;
+    uid_t LinkOwner;
+    bool Followed;
+};
+inline constexpr RLinkCase kLinkCases[] = {
+    {01777, kPlanter, false}, {0777, kPlanter, true}, {01777, 0, true}};
+
 /// Gives the folder xPath to xOwner with the mode xMode, by default shared as /tmp is: sticky and
 /// writable by everyone.
 inline void ShareFolder(const std::string& xPath, uid_t xOwner, mode_t xMode = 01777) {

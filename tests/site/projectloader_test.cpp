@@ -2,6 +2,9 @@
 #include "projectfixtures.h"
 #include "site/projectfile/projectloader.h"
 #include "site/projectfile/projectwriter.h"
+#include "support/utllockwait.h"
+#include "tests/common/countingwait.h"
+#include "tests/common/heldlock.h"
 #include "tests/common/temppath.h"
 
 #include <gtest/gtest.h>
@@ -76,6 +79,24 @@ TEST_F(ProjectLoader, FileThatCannotBeReadIsReportedByNameAndLeavesTheProjectAlo
         EXPECT_EQ(m_Dialogs.m_Shown[0].caption, "Error");
         EXPECT_EQ(m_Project.m_Pages.GetWebSite()->Title, "Garden notes");
     }
+}
+
+// A project file that a save keeps locked, as it does while it writes the file in place, may be half
+// written: it is not opened once the wait for it is given up, and the project that was open stays.
+TEST_F(ProjectLoader, AProjectFileAnotherProgramKeepsLockedIsNotOpened) {
+    ASSERT_TRUE(LoadWebSite(m_Project, m_Dialogs, ProjectFixturePath("golden.wst")));
+    const std::string torn = Store("Quillmark VERSION=1\n\n[WEBSITE]\n  TITLE=Half written\n");
+    const HeldLock holder(torn);
+    CountingWait wait;
+    wait.m_GiveUpAt = 1;
+    const CLockWaitScope scope(wait);
+    EXPECT_FALSE(LoadWebSite(m_Project, m_Dialogs, torn));
+    ASSERT_EQ(m_Dialogs.m_Shown.size(), 1u);
+    EXPECT_EQ(m_Dialogs.m_Shown[0].text, "Could not open file: " + torn +
+                                             "\nAnother program is using the file, so it was left as it "
+                                             "was. Try again once that program is done with it.");
+    EXPECT_EQ(m_Project.m_Pages.GetWebSite()->Title, "Garden notes");
+    EXPECT_EQ(wait.m_Begun, 1);
 }
 
 TEST_F(ProjectLoader, GoldenFileFillsTheProject) {

@@ -372,29 +372,24 @@ TEST_F(ProjectWriter, SaveKeepsThePermissionsAndTheLinkOfTheProjectFile) {
 // the link is followed, and so is the user's own.
 TEST_F(ProjectWriter, ALinkAnotherUserPlantedInASharedFolderIsNotSavedThrough) {
     if (const std::string why = WhyNoOtherOwner(); !why.empty()) GTEST_SKIP() << why;
-    const struct {
-        mode_t mode;
-        uid_t owner;
-        bool saved;
-    } cases[] = {{01777, kPlanter, false}, {0777, kPlanter, true}, {01777, 0, true}};
     const std::string link = Path("shared/site.wst");
-    for (const auto& c : cases) {
+    for (const RLinkCase& c : kLinkCases) {
         fs::remove_all(m_Dir / "shared");
         fs::remove_all(m_Dir / "private");
         fs::create_directory(m_Dir / "shared");
         fs::create_directory(m_Dir / "private");
         WriteFile(Path("private/real.wst"), "previous");
-        ShareFolder(Path("shared"), 0, c.mode);
-        PlantLink("../private/real.wst", link, c.owner);
+        ShareFolder(Path("shared"), 0, c.FolderMode);
+        PlantLink("../private/real.wst", link, c.LinkOwner);
         m_Dialogs.m_Shown.clear();
-        EXPECT_EQ(WriteWebSite(m_Project, m_Dialogs, link), c.saved) << c.mode << " " << c.owner;
-        EXPECT_EQ(ReadBytes(Path("private/real.wst")).rfind("Quillmark VERSION", 0) == 0, c.saved);
-        EXPECT_EQ(fs::exists(Path("private/real.bak")), c.saved);
+        EXPECT_EQ(WriteWebSite(m_Project, m_Dialogs, link), c.Followed) << c.FolderMode << " " << c.LinkOwner;
+        EXPECT_EQ(ReadBytes(Path("private/real.wst")).rfind("Quillmark VERSION", 0) == 0, c.Followed);
+        EXPECT_EQ(fs::exists(Path("private/real.bak")), c.Followed);
         EXPECT_EQ(std::distance(fs::directory_iterator(m_Dir / "private"), fs::directory_iterator()),
-                  c.saved ? 2 : 1);
+                  c.Followed ? 2 : 1);
         EXPECT_EQ(std::distance(fs::directory_iterator(m_Dir / "shared"), fs::directory_iterator()), 1)
             << "nothing beside the link";
-        if (c.saved) continue;
+        if (c.Followed) continue;
         ASSERT_EQ(m_Dialogs.m_Shown.size(), 1u);
         EXPECT_EQ(
             m_Dialogs.m_Shown[0].text,

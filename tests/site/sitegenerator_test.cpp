@@ -295,23 +295,18 @@ TEST_F(SiteGenerator, FirstPageIsOpenedWhereTheKernelWroteIt) {
 // others are written. In a folder that is not sticky they are followed, and so is the user's own.
 TEST_F(SiteGenerator, ALinkAnotherUserPlantedInASharedTargetFolderIsNotFollowed) {
     if (const std::string why = WhyNoOtherOwner(); !why.empty()) GTEST_SKIP() << why;
-    const struct {
-        mode_t mode;
-        uid_t owner;
-        bool followed;
-    } cases[] = {{01777, kPlanter, false}, {0777, kPlanter, true}, {01777, 0, true}};
-    for (const auto& c : cases) {
+    for (const RLinkCase& c : kLinkCases) {
         boost::filesystem::remove_all(m_Folder.Path("out"));
         boost::filesystem::remove_all(m_Folder.Path("home"));
         boost::filesystem::create_directory(m_Folder.Path("out"));
         m_Folder.Write("home/notes.txt", "notes");
-        ShareFolder(m_Folder.Path("out"), 0, c.mode);
-        PlantLink("../home/notes.txt", m_Folder.Path("out/index.html"), c.owner);
-        PlantLink("../home/made.txt", m_Folder.Path("out/contact.html"), c.owner);
+        ShareFolder(m_Folder.Path("out"), 0, c.FolderMode);
+        PlantLink("../home/notes.txt", m_Folder.Path("out/index.html"), c.LinkOwner);
+        PlantLink("../home/made.txt", m_Folder.Path("out/contact.html"), c.LinkOwner);
         m_Host.m_Dialogs.m_Shown.clear();
         m_Host.m_View.m_Opened.clear();
-        EXPECT_EQ(m_Generator.CreateWebSite(), c.followed) << c.mode << " " << c.owner;
-        if (c.followed) {
+        EXPECT_EQ(m_Generator.CreateWebSite(), c.Followed) << c.FolderMode << " " << c.LinkOwner;
+        if (c.Followed) {
             EXPECT_TRUE(m_Host.m_Dialogs.m_Shown.empty());
             EXPECT_NE(m_Folder.Read("home/notes.txt").find("<title>Home</title>"), std::string::npos);
             EXPECT_NE(m_Folder.Read("home/made.txt").find("<title>Contact</title>"), std::string::npos);

@@ -55,6 +55,23 @@ TEST_F(KeptCopies, OnlyCopiesOfTheFileThatNoLivingWriterHoldsAreNamedOnce) {
     EXPECT_EQ(Read("page.txt.quill-old-" + ended + "-1"), "old") << "never removed";
 }
 
+// A copy's name comes again where its writer's process id does: the first process of a container,
+// of another PID namespace, has the same id each time. A later copy under a name named before, left
+// by another interrupted write, is named all the same, once; so is one told of at its write.
+TEST_F(KeptCopies, ALaterCopyUnderANameNamedBeforeIsNamedToo) {
+    const std::string page = Write("page.txt", "torn");
+    const std::string copy = Path("page.txt.quill-old-1-1");
+    for (const char* old : {"old", "an older text"}) {
+        Write("page.txt.quill-old-1-1", old);
+        EXPECT_EQ(LeftCopiesOf(page), (std::vector<RKeptCopy>{{page, copy}})) << old;
+        EXPECT_TRUE(LeftCopiesOf(page).empty()) << "named once";
+        std::filesystem::remove(copy);
+    }
+    Write("page.txt.quill-old-1-1", "the oldest text");
+    NoteCopyNamed(copy);
+    EXPECT_TRUE(LeftCopiesOf(page).empty()) << "told of at its write";
+}
+
 // A run lists its folder once and asks it for each page it writes.
 TEST_F(KeptCopies, AFolderListedOnceGivesTheCopiesOfEachFile) {
     const std::string ended = std::to_string(EndedProcessId());

@@ -916,6 +916,29 @@ TEST_F(ReplacementFileTest, SavesAgainOnVfatThroughFuse) {
     }
 }
 
+// Where a failed write may show only at the close (a FUSE view of a stick here, whose closes are
+// made to fail as a full or vanished remote fails them, and whose sync may do nothing), a new file
+// the close refuses never takes the old one's place, durable or not.
+TEST_F(ReplacementFileTest, ANewFileTheCloseRefusesIsNotPutInPlace) {
+    if (!RunWithFailingCalls({}, [] { return true; })) GTEST_SKIP() << kNoFailingCalls;
+    const VfatFolder stick(m_Dir);
+    if (!stick.Reason().empty()) GTEST_SKIP() << "no vfat folder: " << stick.Reason();
+    const std::string page = stick.Path("page.html");
+    for (const EFileSync sync : {EFileSync::Durable, EFileSync::Regenerable}) {
+        fs::remove(page);
+        std::ofstream(page, std::ios::binary) << "previous";
+        const std::optional<bool> refused = RunWithFailingCalls({{SYS_close, EIO}}, [&] {
+            CReplacementFile file(page, sync);
+            return !(file.Write("a new text", 10) && file.Commit()) && file.FailedStep() == EFileStep::Write;
+        });
+        EXPECT_TRUE(refused.value_or(false)) << static_cast<int>(sync);
+        RemoveLeftoverReplacements(stick.Path());
+        std::ifstream in(page, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "previous");
+        EXPECT_EQ(std::distance(fs::directory_iterator(stick.Path()), fs::directory_iterator()), 1);
+    }
+}
+
 // A writer in place takes the file's lock before it touches the file: while another writer holds
 // it, the writer is seen waiting and the file is as the first left it; once it is free, the
 // writer writes its whole text. So two writers of one hard-linked file never interleave.

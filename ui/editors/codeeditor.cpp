@@ -39,7 +39,9 @@ CEditorSetup Setup(EEditorKind xKind) {
 CCodeEditor::CCodeEditor(EEditorKind xKind, QWidget* xpParent) : QsciScintilla(xpParent), m_Kind(xKind) {
     Configure();
     connect(this, &QsciScintilla::textChanged, this, [this] {
-        if (!m_Setting) emit ContentChanged();
+        if (m_Setting) return;
+        ++m_Changes;
+        emit ContentChanged();
     });
 }
 
@@ -97,8 +99,13 @@ std::optional<std::string> CCodeEditor::Bytes() const {
 bool CCodeEditor::LoadFile(const std::string& xPath, CUserDialogsAbs& xDialogs,
                            std::optional<RFileStamp>* rStamp) {
     std::string bytes;
-    if (!ReadEditorFile(xPath, bytes, xDialogs, rStamp)) return false;
+    std::optional<RFileStamp> stamp;
+    const unsigned changes = m_Changes;
+    if (!ReadEditorFile(xPath, bytes, xDialogs, &stamp)) return false;
+    // The window takes typing while the read waits for the file: what was typed is not loaded over.
+    if (m_Changes != changes) return false;
     SetBytes(bytes);
+    if (rStamp) *rStamp = stamp;
     return true;
 }
 

@@ -28,7 +28,8 @@ public:
     /// The text as saving writes it; nothing when it holds a character Windows-1252 cannot hold.
     std::optional<std::string> Bytes() const;
     /// Loads the file at xPath (Windows-1252) as ReadEditorFile reads it, giving the file read in
-    /// rStamp; false after an error message when it cannot be read.
+    /// rStamp; false after an error message when it cannot be read, and false, untold, with the text
+    /// and rStamp as they were, when text was typed while the read waited for the file's lock.
     bool LoadFile(const std::string& xPath, CUserDialogsAbs& xDialogs,
                   std::optional<RFileStamp>* rStamp = nullptr);
     /// Saves the text into xPath as WriteEditorFile writes it (whole or not at all, given rKnown
@@ -60,4 +61,5 @@ private:
 
     EEditorKind m_Kind;
     bool m_Setting = false; ///< the program is setting the text: no ContentChanged
+    unsigned m_Changes = 0; ///< the ContentChanged reported so far
 };

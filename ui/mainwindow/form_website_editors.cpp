@@ -17,8 +17,9 @@ void Tfrm_WebSite::CreateEditors() {
     for (const auto& [rule, action] : m_pEditorTabs->RuledActions())
         m_Ruled[static_cast<std::size_t>(rule)].push_back(action);
     m_pView = std::make_unique<CViewCommand>(this);
+    // The run hears Escape through the wait for locked files, which takes it from the pump.
     m_pGenerator = std::make_unique<CSiteGenerator>(
-        m_Open.m_Project, CGenerationHost{m_Dialogs, Editors(), *this, m_Pump}, m_Weaver);
+        m_Open.m_Project, CGenerationHost{m_Dialogs, Editors(), *this, m_FileWait}, m_Weaver);
     m_Open.SetRunningQuery([this] { return m_pGenerator->IsRunning(); });
     m_Open.SetWaitingQuery([this] { return m_FileWait.IsWaiting(); });
     ac_SearchContinue->setEnabled(true);

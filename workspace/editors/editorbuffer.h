@@ -22,8 +22,9 @@ public:
     /// Empties the text; unmodified afterwards.
     virtual void Clear() = 0;
     /// Replaces the text with the file at the absolute path xPath, read by ReadEditorFile, and
-    /// gives the file read in rStamp; false, after telling the user, when it cannot be read (the
-    /// text and rStamp stay).
+    /// gives the file read in rStamp; false, after telling the user, when it cannot be read, and
+    /// false, untold, when text was typed while the read waited for the file's lock (the text and
+    /// rStamp stay either way: the typing is never loaded over).
     virtual bool Load(const std::string& xPath, std::optional<RFileStamp>& rStamp) = 0;
     /// Writes the text into the file at the absolute path xPath by WriteEditorFile, given rKnown
     /// only over the file it names; false, after telling the user, when it was not written (the

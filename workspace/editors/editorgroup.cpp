@@ -55,14 +55,18 @@ const std::string* CEditorGroup::ViewerHtml(CSiteGenerator& xGenerator, bool xLa
     return UpdatePage(xGenerator, true) == EUpdate::Current ? &m_PageHtml : nullptr;
 }
 
+// A preview runs the generator, which may ask about colours and change the project: never inside
+// the events of a save that waits.
 CEditorGroup::EUpdate CEditorGroup::UpdateLayout(CSiteGenerator& xGenerator, bool xForViewer) {
-    if (!LoadLayoutEditor() || !m_Open.m_Project.m_Pages.GetWebSite()) return EUpdate::Refused;
+    if (m_Open.RefuseWhileWaiting(m_Dialogs) || !LoadLayoutEditor() || !m_Open.m_Project.m_Pages.GetWebSite())
+        return EUpdate::Refused;
     const EPreview target = xForViewer ? EPreview::LayoutViewer : EPreview::LayoutTab;
     return Refresh(target, nullptr, [&] { xGenerator.PreviewLayout(xForViewer); });
 }
 
 CEditorGroup::EUpdate CEditorGroup::UpdatePage(CSiteGenerator& xGenerator, bool xForViewer) {
-    if (!LoadLayoutEditor() || !LoadTextEditor()) return EUpdate::Refused;
+    if (m_Open.RefuseWhileWaiting(m_Dialogs) || !LoadLayoutEditor() || !LoadTextEditor())
+        return EUpdate::Refused;
     const CPageNode* node = m_Open.Selected();
     // Without a selected page, the last page preview stands.
     if (!m_Open.SelectedPage()) return EUpdate::Current;
@@ -103,11 +107,13 @@ void CEditorGroup::AfterGeneration(EPreview xTarget, const CPageNode* xPage) {
 }
 
 void CEditorGroup::LayoutEdited() {
+    ++m_Changes;
     if (CWebSite* site = m_Open.m_Project.m_Pages.GetWebSite()) site->Modified = true;
     m_Open.m_Project.SetModified();
 }
 
 void CEditorGroup::TextEdited() {
+    ++m_Changes;
     if (CWebPage* page = m_Open.SelectedPage()) page->Modified = true;
     m_Open.m_Project.SetModified();
 }
@@ -124,8 +130,14 @@ bool CEditorGroup::QuerySaveText() {
     return QuerySaveText(EOnNo::Empty);
 }
 
+// A Yes saves, and a save that waits for its file lets typing in: an editor whose question was
+// passed is asked again, so that what was typed meanwhile is never emptied unasked.
 bool CEditorGroup::QuerySaveEditors() {
-    return QuerySaveLayout(EOnNo::Keep) && QuerySaveText(EOnNo::Keep);
+    for (;;) {
+        const unsigned long changes = m_Changes;
+        if (!QuerySaveLayout(EOnNo::Keep) || !QuerySaveText(EOnNo::Keep)) return false;
+        if (m_Changes == changes) return true;
+    }
 }
 
 bool CEditorGroup::QuerySaveLayout(EOnNo xOnNo) {

@@ -37,7 +37,8 @@ public:
     /// without one) unless it holds it already. False as for the layout.
     bool LoadTextEditor();
     /// Makes the layout preview current in the layout HTML editor or, for the viewer, in
-    /// LayoutHtml(). False when there is no site or the layout editor could not be loaded.
+    /// LayoutHtml(). False when there is no site or the layout editor could not be loaded, and
+    /// while a file is waited for (COpenProject::RefuseWhileWaiting), as are the page's previews.
     bool UpdateLayoutHtml(CSiteGenerator& xGenerator, bool xForViewer);
     /// Makes the selected page's preview current in the page HTML editor or, for the viewer,
     /// in PageHtml(). False when an editor could not be loaded; true without a selected page.
@@ -95,9 +96,12 @@ public:
     /// stays unsaved; No empties the editor and forgets its file; Cancel refuses.
     bool QuerySaveLayout() override;
     bool QuerySaveText() override;
-    /// As the two, but No leaves the editor as it is, for ClearEditors to empty.
+    /// As the two, but No leaves the editor as it is, for ClearEditors to empty; asked again
+    /// while text was typed during a save that waited (Changes).
     bool QuerySaveEditors() override;
     void ClearEditors() override;
+    /// Counted by LayoutEdited and TextEdited.
+    unsigned long Changes() const override { return m_Changes; }
     void SetPageHtml(const std::string& xHtml, bool xForViewer) override;
     void SetLayoutHtml(const std::string& xHtml, bool xForViewer) override;
 
@@ -154,6 +158,7 @@ private:
     std::string m_PageHtml;         ///< the last page preview for the viewer
     bool m_Delivered = false;       ///< a preview arrived since the last one was asked for
     bool m_KeptUnsaved = false;     ///< a Yes to a save question left its text unsaved
+    unsigned long m_Changes = 0;    ///< the user's changes of the layout and text editors
     /// The files the layout and the text editor hold, as each editor last read or wrote them.
     std::optional<RFileStamp> m_LayoutStamp, m_TextStamp;
 };

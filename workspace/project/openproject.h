@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 
 enum class EPropertyField; // propertyfields.h
 
@@ -48,6 +49,9 @@ public:
     /// Where a relative path typed into each path field is taken from, fixed when its typing
     /// began (FinishPathField).
     std::map<EPropertyField, std::string> m_TypingFolders;
+    /// The path the last typing of each path field made, with the folder it was taken from: a typing
+    /// over that path (an undo among them) takes the same folder again.
+    std::map<EPropertyField, std::pair<std::string, std::string>> m_FinishedPaths;
 
 private:
     CPageNode* m_Selected = nullptr;

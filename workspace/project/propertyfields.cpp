@@ -90,6 +90,15 @@ bool IsPathField(EPropertyField xField) {
     return std::find(std::begin(kPathFields), std::end(kPathFields), xField) != std::end(kPathFields);
 }
 
+// The folder a typing that begins over xText takes its path from: the one the last typing took
+// where xText is the path it made, as the chooser of some fields starts from the path itself.
+std::string TypingFolder(const COpenProject& xOpen, EPropertyField xField, const std::string& xText) {
+    const auto finished = xOpen.m_FinishedPaths.find(xField);
+    if (finished != xOpen.m_FinishedPaths.end() && finished->second.first == xText)
+        return finished->second.second;
+    return ChooserFolder(xOpen, xField);
+}
+
 } // namespace
 
 std::string StorableFieldText(const std::string& xText) {
@@ -113,7 +122,7 @@ bool SetField(COpenProject& xOpen, EPropertyField xField, const std::string& xTe
     if (!target.Text || xOpen.RefuseWhileRunning(xDialogs)) return false;
     // The typing of a path begins: its chooser's folder is taken while the path it replaces is there.
     if (IsPathField(xField) && !IsTypedPath(xOpen, *target.Text))
-        xOpen.m_TypingFolders[xField] = ChooserFolder(xOpen, xField);
+        xOpen.m_TypingFolders[xField] = TypingFolder(xOpen, xField, *target.Text);
     *target.Text = StorableFieldText(xText);
     if (target.Modified) *target.Modified = true;
     xOpen.m_Project.SetModified();
@@ -125,7 +134,9 @@ bool FinishPathField(COpenProject& xOpen, EPropertyField xField) {
     if (!target.Text || !IsPathField(xField) || !IsTypedPath(xOpen, *target.Text)) return false;
     const auto typing = xOpen.m_TypingFolders.find(xField);
     const bool begun = typing != xOpen.m_TypingFolders.end();
-    *target.Text = GetAbsolutePath(begun ? typing->second : ChooserFolder(xOpen, xField), *target.Text);
+    const std::string folder = begun ? typing->second : ChooserFolder(xOpen, xField);
+    *target.Text = GetAbsolutePath(folder, *target.Text);
+    xOpen.m_FinishedPaths[xField] = {*target.Text, folder};
     if (begun) xOpen.m_TypingFolders.erase(typing);
     xOpen.m_Project.SetModified();
     return true;

@@ -44,7 +44,8 @@ bool SetField(COpenProject& xOpen, EPropertyField xField, const std::string& xTe
 /// is made absolute, taken from the folder the field's chooser started in when the typing began
 /// (chooserfolders.h), as a path chosen there is: relative, it would name a file in whatever
 /// folder the program was started from, and Save as could not re-base it. A name typed over a
-/// page's text file thus lies beside that file. Done when the field's editing ends and first in
-/// every command that reads the record, never at a keystroke, so that a path stays as typed
+/// page's text file thus lies beside that file; one typed over the path the field's last typing
+/// made (an undo of it among them) is taken from that typing's folder again. Done when the field's editing
+/// ends and first in every command that reads the record, never at a keystroke, so that a path stays as typed
 /// while it is edited. True when the path changed; it marks the project.
 bool FinishPathField(COpenProject& xOpen, EPropertyField xField);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <thread>
+#include <utility>
 
 namespace {
 
@@ -12,7 +13,7 @@ constexpr std::chrono::milliseconds kSlice{10};
 
 void CPumpedLockWait::Begin() {
     if (m_Waits++ > 0) return;
-    m_Pump.EscapePressed();
+    TakeEscape();
     if (m_Changed) m_Changed();
 }
 
@@ -20,7 +21,7 @@ bool CPumpedLockWait::Pause(std::chrono::milliseconds xPause) {
     const auto until = std::chrono::steady_clock::now() + xPause;
     for (;;) {
         m_Pump.ProcessPendingEvents();
-        if (m_Pump.EscapePressed()) return false;
+        if (TakeEscape()) return false;
         const auto left = until - std::chrono::steady_clock::now();
         if (left <= std::chrono::steady_clock::duration::zero()) return true;
         std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(left, kSlice));
@@ -30,4 +31,15 @@ bool CPumpedLockWait::Pause(std::chrono::milliseconds xPause) {
 void CPumpedLockWait::End() {
     if (--m_Waits > 0) return;
     if (m_Changed) m_Changed();
+}
+
+bool CPumpedLockWait::EscapePressed() {
+    const bool pressed = m_Pump.EscapePressed();
+    return std::exchange(m_EscapeTaken, false) || pressed;
+}
+
+bool CPumpedLockWait::TakeEscape() {
+    const bool pressed = m_Pump.EscapePressed();
+    m_EscapeTaken = m_EscapeTaken || pressed;
+    return pressed;
 }

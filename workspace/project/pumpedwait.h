@@ -12,8 +12,10 @@
 #include <functional>
 #include <utility>
 
-/// A wait that lets pending events run between attempts at the lock.
-class CPumpedLockWait : public CLockWaitAbs {
+/// A wait that lets pending events run between attempts at the lock. It is also the pump as a long
+/// run on the same thread sees it (the whole-site run): an Escape that a wait took, to give up or
+/// as pressed before it, is still Escape to the run, which stops for it as it does anywhere else.
+class CPumpedLockWait : public CLockWaitAbs, public CEventPumpAbs {
 public:
     /// xChanged runs when a wait begins and when it ends, to show the window's refusals.
     explicit CPumpedLockWait(CEventPumpAbs& xPump, std::function<void()> xChanged = {})
@@ -27,8 +29,17 @@ public:
     /// True while a wait is under way.
     bool IsWaiting() const { return m_Waits > 0; }
 
+    void ProcessPendingEvents() override { m_Pump.ProcessPendingEvents(); }
+    bool IsApplicationActive() const override { return m_Pump.IsApplicationActive(); }
+    /// The pump's answer, or an Escape a wait took since the last query.
+    bool EscapePressed() override;
+
 private:
+    /// The pump's Escape, kept for the next query of the run.
+    bool TakeEscape();
+
     CEventPumpAbs& m_Pump;
     std::function<void()> m_Changed;
-    int m_Waits = 0; ///< the waits under way, one inside another's events
+    int m_Waits = 0;            ///< the waits under way, one inside another's events
+    bool m_EscapeTaken = false; ///< a wait took an Escape that no query has told yet
 };

@@ -5,6 +5,7 @@
 
 #include "site/program/programtexts.h"
 #include "site/projectfile/projectloader.h"
+#include "support/resstringfactory.h"
 #include "tests/common/heldlock.h"
 #include "tests/site/GenerationHost.h"
 #include "tests/ui/common/openeddocuments.h"
@@ -35,6 +36,14 @@ protected:
     QByteArray Bytes(const QString& xName) const {
         QFile file(Folder() + xName);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    /// Another program adds a line to the file xName; its bytes now.
+    QByteArray ChangeElsewhere(const QString& xName) {
+        QFile file(Folder() + xName);
+        EXPECT_TRUE(file.open(QIODevice::Append));
+        file.write("Added elsewhere.\r\n");
+        file.close();
+        return Bytes(xName);
     }
     CCodeEditor* Editor(const char* xName) const { return Find<CCodeEditor>(xName); }
     void Select(const QString& xTitle) { Tree()->setCurrentIndex(IndexOf(xTitle)); }
@@ -252,11 +261,7 @@ TEST_F(EditorTabsTest, SaveOverATextChangedOnDiskAsksFirst) {
     Select("Home");
     ShowPageTab("ts_PageText");
     Editor("ee_Text")->insert("typed ");
-    QFile text(Folder() + "texts/index.txt");
-    ASSERT_TRUE(text.open(QIODevice::Append));
-    text.write("Added elsewhere.\r\n");
-    text.close();
-    const QByteArray changed = Bytes("texts/index.txt");
+    const QByteArray changed = ChangeElsewhere("texts/index.txt");
     m_Window->UpdateActions();
 
     m_Dialogs.AnswerYesNo(false);
@@ -318,6 +323,59 @@ TEST_F(EditorTabsTest, ASaveWaitingForATextAnotherProgramKeepsLockedKeepsTheWind
                                             ProgramText(txtFileInUse)}));
 }
 
+// The text tab's load of another page's text waits while another program keeps that file locked,
+// and the window takes typing meanwhile: the typing is never loaded over once the lock goes. It
+// stays, unsaved, with the file it was typed into, and a save writes it there.
+TEST_F(EditorTabsTest, TextTypedWhileALoadWaitsIsNotLoadedOver) {
+    Select("Home");
+    ShowPageTab("ts_PageText");
+    const QByteArray home = Bytes("texts/index.txt"), about = Bytes("texts/about.txt");
+    HeldLock holder(ToCp1252(Folder() + "texts/about.txt").value());
+    bool seen = false;
+    QTimer::singleShot(100, [&] {
+        seen = true;
+        Editor("ee_Text")->insert("meanwhile ");
+        holder.Release();
+    });
+    Select("About us");
+    ASSERT_TRUE(seen) << "the window lets events through while the load waits";
+    EXPECT_EQ(Editor("ee_Text")->Bytes().value(), "meanwhile " + home.toStdString());
+    EXPECT_TRUE(Editor("ee_Text")->isModified());
+    ToolAction("tb_Text", 9)->trigger();
+    EXPECT_EQ(Bytes("texts/index.txt"), "meanwhile " + home);
+    EXPECT_EQ(Bytes("texts/about.txt"), about);
+    EXPECT_FALSE(Editor("ee_Text")->isModified());
+    EXPECT_TRUE(m_Dialogs.Messages().empty()) << m_Dialogs.Messages().front();
+}
+
+// New asks to save the website, and the save waits for the project file, which another program
+// keeps locked; text typed meanwhile into the page's text is asked about before New empties the
+// editors, and Cancel keeps it, with the project, which stays saved.
+TEST_F(EditorTabsTest, TextTypedWhileNewsSaveWaitsIsAskedAboutFirst) {
+    Select("Home");
+    ShowPageTab("ts_PageText");
+    const QByteArray stored = Bytes("texts/index.txt");
+    Editor("ee_Text")->insert("saved ");
+    m_Window->UpdateActions();
+    ToolAction("tb_Text", 9)->trigger(); // the text saved, the project still changed
+    HeldLock holder(Example());
+    QTimer::singleShot(100, [&] {
+        Editor("ee_Text")->insert("meanwhile ");
+        holder.Release();
+    });
+    m_Dialogs.AnswerYesNoCancel(EAnswer::Yes);
+    m_Dialogs.AnswerYesNoCancel(EAnswer::Cancel);
+    m_Window->UpdateActions();
+    Find<QAction>("ac_NewWebSite")->trigger();
+    ASSERT_EQ(m_Dialogs.Calls().size(), 2u);
+    EXPECT_EQ(m_Dialogs.Calls()[1].m_Text,
+              GetStringWithParams(ProgramText(txtSaveText), {"texts/index.txt"}));
+    EXPECT_EQ(Editor("ee_Text")->Bytes().value(), "meanwhile saved " + stored.toStdString());
+    EXPECT_TRUE(Editor("ee_Text")->isModified());
+    EXPECT_EQ(m_Window->Project().m_Project.m_ProjectFile, Example());
+    EXPECT_FALSE(m_Window->Project().m_Project.m_Modified);
+}
+
 // Another program changed the page's text: a run whose Yes to saving the text meets a No to
 // writing over those changes is not done, and says so; the text stays as typed, unsaved.
 TEST_F(EditorTabsTest, ARunGivenUpAtASaveThatDidNotHappenSaysWhy) {
@@ -325,11 +383,7 @@ TEST_F(EditorTabsTest, ARunGivenUpAtASaveThatDidNotHappenSaysWhy) {
     Select("Home");
     ShowPageTab("ts_PageText");
     Editor("ee_Text")->insert("typed ");
-    QFile text(Folder() + "texts/index.txt");
-    ASSERT_TRUE(text.open(QIODevice::Append));
-    text.write("Added elsewhere.\r\n");
-    text.close();
-    const QByteArray changed = Bytes("texts/index.txt");
+    const QByteArray changed = ChangeElsewhere("texts/index.txt");
 
     m_Dialogs.AnswerYesNoCancel(EAnswer::Yes); // save the text
     m_Dialogs.AnswerYesNo(false);              // over the changes on disk
@@ -428,6 +482,31 @@ TEST_F(EditorTabsTest, ARunStoppedByEscapeSaysHowManyPagesItWrote) {
     EXPECT_EQ(
         m_Dialogs.Messages(),
         std::vector<std::string>{"The creation of the website was stopped by Escape. Pages written: 1"});
+    EXPECT_EQ(QDir(Folder() + "site").entryList({"*.html"}), QStringList{"index.html"});
+    EXPECT_TRUE(opened.m_Paths.isEmpty());
+}
+
+// Escape pressed while the run waits for the text of "About us", which another program keeps
+// locked: the wait is given up, and so is the run, as Escape stops it anywhere else.
+TEST_F(EditorTabsTest, EscapeWhileARunWaitsForATextStopsTheRun) {
+    COpenedDocuments opened;
+    const QString about = Folder() + "texts/about.txt";
+    const HeldLock holder(ToCp1252(about).value());
+    const QObject context;
+    QObject::connect(Tree()->selectionModel(), &QItemSelectionModel::currentChanged, &context,
+                     [this](const QModelIndex& xCurrent) {
+                         if (xCurrent.data().toString() == "About us")
+                             QTimer::singleShot(200, Tree(), [this] {
+                                 for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+                                     QApplication::postEvent(
+                                         Tree(), new QKeyEvent(type, Qt::Key_Escape, Qt::NoModifier));
+                             });
+                     });
+    Find<QAction>("ac_CreateWebSite")->trigger();
+    EXPECT_EQ(m_Dialogs.Messages(),
+              (std::vector<std::string>{
+                  "Could not open file: " + ToCp1252(about).value() + "\n" + ProgramText(txtFileInUse),
+                  "The creation of the website was stopped by Escape. Pages written: 1"}));
     EXPECT_EQ(QDir(Folder() + "site").entryList({"*.html"}), QStringList{"index.html"});
     EXPECT_TRUE(opened.m_Paths.isEmpty());
 }

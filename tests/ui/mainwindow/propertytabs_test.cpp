@@ -144,6 +144,24 @@ TEST_F(MainWindowTest, ATypedPathStaysAsTypedUntilItsEditingEnds) {
     EXPECT_TRUE(m_Dialogs.Messages().empty());
 }
 
+// The target folder's chooser starts in the folder the field names: a folder typed, made absolute
+// when its editing ends, then given back by Ctrl+Z and ended again, is the same folder, not one
+// inside it.
+TEST_F(MainWindowTest, AnUndoneTypedFolderNamesTheSameFolderAgain) {
+    const std::string out = ToCp1252(m_Scratch.path() + "/data/out").value();
+    Find<QAction>("ac_NewWebSite")->trigger();
+    QLineEdit* target = Find<QLineEdit>("edt_TargetDir");
+    target->setFocus();
+    QTest::keyClicks(target, "out");
+    emit target->editingFinished();
+    EXPECT_EQ(ToCp1252(target->text()).value(), out);
+    QTest::keySequence(target, QKeySequence::Undo);
+    EXPECT_EQ(target->text(), "out");
+    emit target->editingFinished();
+    EXPECT_EQ(ToCp1252(target->text()).value(), out);
+    EXPECT_EQ(m_Window->Project().m_Project.m_Pages.GetWebSite()->TargetDirectory, out);
+}
+
 // A name typed into a new site names a file in the folder the text file's chooser starts in,
 // never one in the folder the program was started in; Save as into another folder, run while the
 // field keeps the focus, re-bases it as it re-bases a chosen one.

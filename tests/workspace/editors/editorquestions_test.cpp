@@ -3,6 +3,10 @@
 #include "editorgroupfixture.h"
 
 #include "site/program/programtexts.h"
+#include "support/resstringfactory.h"
+#include "tests/common/heldlock.h"
+#include "workspace/project/pumpedwait.h"
+#include "workspace/project/savequestion.h"
 
 #include <gtest/gtest.h>
 
@@ -188,6 +192,51 @@ TEST_F(EditorGroupTest, AnUnchangedEditorIsNotAskedAbout) {
     ASSERT_TRUE(m_Group.LoadTextEditor());
     EXPECT_TRUE(m_Group.QuerySaveText());
     EXPECT_TRUE(m_Dialogs.m_Shown.empty());
+}
+
+// A Yes saves, and a save that waits for a file another program keeps locked lets typing in: text
+// typed then into an editor whose question was passed already is asked about again before anything
+// empties it, after the editors' questions and after the website's. Cancel then keeps it all, and
+// the Yes given stays saved.
+TEST_F(EditorGroupTest, TextTypedWhileAQuestionsSaveWaitsIsAskedAboutAgain) {
+    CPumpedLockWait wait(m_Host.m_Pump);
+    const CLockWaitScope scope(wait);
+    m_Open.SetWaitingQuery([&] { return wait.IsWaiting(); });
+    m_Folder.Write("site.wst", "");
+    m_Open.m_Project.m_ProjectFile = m_Folder.Path("site.wst");
+    m_Open.m_Project.m_ProjectStamp = FileStampOf(m_Folder.Path("site.wst"));
+    const auto asked = [&] {
+        std::vector<std::string> questions;
+        for (const CFakeDialogs::RShown& shown : m_Dialogs.m_Shown)
+            questions.push_back(shown.text);
+        return questions;
+    };
+    const std::string layout = GetStringWithParams(ProgramText(txtSaveLayout), {"layout.tpl"});
+    const std::string text = GetStringWithParams(ProgramText(txtSaveText), {"A.txt"});
+    for (const bool website : {false, true}) {
+        m_Group.ClearEditors();
+        m_Dialogs.m_Shown.clear();
+        m_Open.Select(&Node("A"));
+        ASSERT_TRUE(m_Group.LoadLayoutEditor() && m_Group.LoadTextEditor());
+        if (website)
+            m_Open.m_Project.SetModified();
+        else
+            m_Text.Type("+saved");
+        HeldLock holder(website ? m_Folder.Path("site.wst") : m_Folder.Path("A.txt"));
+        m_Host.m_Pump.m_OnPump = [&] {
+            if (m_Layout.IsModified()) return;
+            m_Layout.Type("+meanwhile");
+            m_Group.LayoutEdited();
+            holder.Release();
+        };
+        m_Dialogs.m_Answers = {EAnswer::Yes, EAnswer::Cancel};
+        EXPECT_FALSE(QuerySaveWebSite(m_Open, m_Dialogs, m_Group)) << website;
+        EXPECT_EQ(asked(), (std::vector<std::string>{website ? ProgramText(txtSaveWebSite) : text, layout}));
+        EXPECT_EQ(m_Layout.m_Text, std::string(kLayout) + "+meanwhile");
+        EXPECT_TRUE(m_Layout.IsModified());
+        EXPECT_EQ(m_Folder.Read("A.txt"), "A text\r\n+saved");
+        EXPECT_TRUE(!website || !m_Open.m_Project.m_Modified) << "the website's Yes stays saved";
+    }
 }
 
 // The text file is changed in the page's properties while the editor holds changes of the old

@@ -293,7 +293,8 @@ TEST_F(EditorGroupTest, PageCommandsDoNothingWithoutAPage) {
 
 // A save waits for its text, which another program keeps locked, and lets events run meanwhile: a
 // second save, any other save command, a save-as chooser, the question before another page's text is
-// loaded, and the run are all refused then; the first save writes once it has the file.
+// loaded, the run and the previews (which run the generator, and may ask about colours and change the
+// project) are all refused then; the first save writes once it has the file.
 TEST_F(EditorSaves, WhileASaveWaitsForItsFileNoSaveLoadOrRunStarts) {
     CPumpedLockWait wait(m_Host.m_Pump);
     const CLockWaitScope scope(wait);
@@ -312,16 +313,20 @@ TEST_F(EditorSaves, WhileASaveWaitsForItsFileNoSaveLoadOrRunStarts) {
         done.push_back(m_Group.LoadTextEditor());
         m_Open.Select(&Node("A"));
         done.push_back(m_Group.CreateWebSite(m_Generator));
+        done.push_back(m_Group.UpdatePageHtml(m_Generator, false));
+        done.push_back(m_Group.UpdateLayoutHtml(m_Generator, false));
+        done.push_back(m_Group.ViewerHtml(m_Generator, false) != nullptr);
         holder.Release();
     };
     EXPECT_TRUE(m_Group.SaveText());
-    EXPECT_EQ(done, std::vector<bool>(6, false));
+    EXPECT_EQ(done, std::vector<bool>(9, false));
+    EXPECT_EQ(m_Html.m_SetCount + m_LayoutHtml.m_SetCount, 0) << "no preview is made";
     EXPECT_EQ(m_Folder.Read("A.txt"), "A text\r\n+saved");
     EXPECT_EQ(m_Folder.Read("layout.tpl"), kLayout);
     EXPECT_TRUE(m_Window.m_Choices.empty());
     EXPECT_EQ(m_Group.TextEditorFile(), "A.txt");
     EXPECT_FALSE(m_Folder.Exists("out/A.html"));
-    EXPECT_EQ(m_Dialogs.m_Shown.size(), 6u);
+    EXPECT_EQ(m_Dialogs.m_Shown.size(), 9u);
 }
 
 } // namespace
@@ -332,34 +337,29 @@ TEST_F(EditorSaves, WhileASaveWaitsForItsFileNoSaveLoadOrRunStarts) {
 // so is the user's own.
 TEST_F(EditorSaves, ATextReachedThroughALinkAnotherUserPlantedInASharedFolderIsNotSavedThrough) {
     if (const std::string why = WhyNoOtherOwner(); !why.empty()) GTEST_SKIP() << why;
-    const struct {
-        mode_t mode;
-        uid_t owner;
-        bool saved;
-    } cases[] = {{01777, kPlanter, false}, {0777, kPlanter, true}, {01777, 0, true}};
-    for (const auto& c : cases) {
+    for (const RLinkCase& c : kLinkCases) {
         // A fresh name each time, which the editor loads afresh.
-        const std::string name = "shared" + std::to_string(&c - cases) + "/A.txt";
+        const std::string name = "shared" + std::to_string(&c - kLinkCases) + "/A.txt";
         const std::string link = m_Folder.Path(name);
         boost::filesystem::create_directory(boost::filesystem::path(link).parent_path());
         m_Folder.Write("A.txt", "A text\r\n");
-        ShareFolder(boost::filesystem::path(link).parent_path().string(), 0, c.mode);
-        PlantLink("../A.txt", link, c.owner);
+        ShareFolder(boost::filesystem::path(link).parent_path().string(), 0, c.FolderMode);
+        PlantLink("../A.txt", link, c.LinkOwner);
         Page("A").TextFile = name;
         m_Open.Select(&Node("A"));
         m_Text.Clear(); // what a refused save left unsaved is not asked about
         ASSERT_TRUE(m_Group.LoadTextEditor()) << Shown();
         m_Dialogs.m_Shown.clear();
         m_Text.Type("+saved");
-        EXPECT_EQ(Run(ESave::Text), c.saved) << c.mode << " " << c.owner;
-        EXPECT_EQ(m_Folder.Read("A.txt"), c.saved ? "A text\r\n+saved" : "A text\r\n");
-        EXPECT_EQ(Shown(), c.saved
+        EXPECT_EQ(Run(ESave::Text), c.Followed) << c.FolderMode << " " << c.LinkOwner;
+        EXPECT_EQ(m_Folder.Read("A.txt"), c.Followed ? "A text\r\n+saved" : "A text\r\n");
+        EXPECT_EQ(Shown(), c.Followed
                                ? ""
                                : "message: Could not open file: " + link + "\nThe link " + link +
                                      " was not followed, so nothing was written through it: another user "
                                      "made it in a shared folder that everyone may write to, where such a "
                                      "link could lead a save to any file you may write.");
-        EXPECT_EQ(m_Text.IsModified(), !c.saved);
+        EXPECT_EQ(m_Text.IsModified(), !c.Followed);
         EXPECT_TRUE(boost::filesystem::is_symlink(link));
     }
 }

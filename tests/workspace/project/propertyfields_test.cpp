@@ -121,13 +121,30 @@ TEST_F(TypedPaths, ATextFileNameTypedOverAnotherLiesBesideIt) {
     EXPECT_EQ(Page("A1").TextFile, m_Folder.Path("texts/new.txt"));
 }
 
-// Typed over a path made absolute when its typing ended, a path starts from the same folder again.
+// Typed over a path made absolute when its typing ended, a path starts from the same folder again,
+// in every path field, though the chooser of some starts from the path the field holds: so an undo
+// (Ctrl+Z gives back the text as typed) takes the same file again, not one beside it.
 TEST_F(TypedPaths, AFinishedPathTypedOverIsTakenFromTheSameFolder) {
-    SetField(m_Open, F::LayoutFile, "rel/pasted.tpl", m_Dialogs);
-    FinishPathField(m_Open, F::LayoutFile);
-    SetField(m_Open, F::LayoutFile, "rel/other.tpl", m_Dialogs);
-    EXPECT_TRUE(FinishPathField(m_Open, F::LayoutFile));
-    EXPECT_EQ(Site().LayoutFile, m_Folder.Path("data/Layouts/rel/other.tpl"));
+    const struct {
+        EPropertyField Field;
+        const char* Typed;
+        const char* Stored; ///< in the scratch folder
+    } cases[] = {
+        {F::LayoutFile, "rel/pasted.tpl", "data/Layouts/rel/pasted.tpl"},
+        {F::TargetDirectory, "out", "data/out"},
+        {F::TextFile, "texts/a.txt", "data/Websites/texts/a.txt"},
+        {F::LoomProject, "../p.lwp", "data/Loomwright/p.lwp"},
+    };
+    m_Folder.Write("data/out/file", "");
+    m_Folder.Write("data/Websites/texts/file", "");
+    for (const auto& c : cases) {
+        SetField(m_Open, c.Field, c.Typed, m_Dialogs);
+        FinishPathField(m_Open, c.Field);
+        for (const char* typed : {"o", c.Typed}) // typed over, then undone
+            SetField(m_Open, c.Field, typed, m_Dialogs);
+        EXPECT_TRUE(FinishPathField(m_Open, c.Field));
+        EXPECT_EQ(FieldText(m_Open, c.Field), m_Folder.Path(c.Stored)) << c.Typed;
+    }
 }
 
 TEST_F(OpenProjectTest, TitlesRenameTheirNodes) {

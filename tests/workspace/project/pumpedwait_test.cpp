@@ -42,3 +42,18 @@ TEST(PumpedLockWait, AWaitInsideAnotherKeepsTheWindowWaiting) {
     EXPECT_FALSE(wait.IsWaiting());
     EXPECT_EQ(changes, 2);
 }
+
+// A run on the window's thread hears Escape through the wait: an Escape the wait took, to give up or
+// as pressed before it, still stops the run, once.
+TEST(PumpedLockWait, AnEscapeAWaitTookIsStillEscapeToARun) {
+    for (const int escapeAt : {1, 2}) {
+        FakePump pump;
+        CPumpedLockWait wait(pump);
+        pump.m_EscapeAtQuery = escapeAt; // before the wait began, or in its pause
+        wait.Begin();
+        EXPECT_EQ(wait.Pause(10ms), escapeAt == 1);
+        wait.End();
+        EXPECT_TRUE(wait.EscapePressed()) << escapeAt;
+        EXPECT_FALSE(wait.EscapePressed()) << escapeAt;
+    }
+}
