@@ -217,6 +217,7 @@ const char* const s_English[] = {
     /* 205 */ "There is no folder of this name on the computer: ",
     /* 206 */ "The website was not created, as a text you chose to save before was not saved.",
     /* 207 */ "The file is mounted over its name from elsewhere, as a container's volume is, so this copy lies beside the mount point, in a folder that may not outlive the container. The mount point: ",
+    /* 208 */ "The link %s was not followed, so nothing was read through it: another user made it in a shared folder that everyone may write to, where such a link could lead to any file you may read, and what is read could be shown to others.",
 };
 
 const char* const s_German[] = {
@@ -428,6 +429,7 @@ const char* const s_German[] = {
     /* 205 */ "Ein Verzeichnis dieses Namens gibt es auf dem Computer nicht: ",
     /* 206 */ "Die Homepage wurde nicht erstellt, da ein Text, den Sie vorher speichern wollten, nicht gespeichert wurde.",
     /* 207 */ "Die Datei ist von anderswo \xFC" "ber ihren Namen eingeh\xE4ngt, wie das Volume eines Containers, daher liegt diese Kopie neben dem Einh\xE4ngepunkt, in einem Ordner, der den Container vielleicht nicht \xFC" "berdauert. Der Einh\xE4ngepunkt: ",
+    /* 208 */ "Der Link %s wurde nicht verfolgt, daher wurde nichts durch ihn gelesen: Ein anderer Benutzer hat ihn in einem gemeinsamen Verzeichnis angelegt, in das jeder schreiben darf, und dort k\xF6nnte ein solcher Link auf jede Datei f\xFChren, die Sie lesen d\xFCrfen, und das Gelesene k\xF6nnte anderen gezeigt werden.",
 };
 // clang-format on
 

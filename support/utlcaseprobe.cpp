@@ -1,7 +1,9 @@
 #include "utlcaseprobe.h"
 
+#include "utlfiledescriptor.h"
 #include "utllockedfiles.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -16,18 +18,19 @@ std::string AsciiUpper(std::string xName) {
 } // namespace
 
 EFolderCase ProbeFolderCase(const std::string& xFolder) {
+    // The folder as the caller named it: only the probe's own name is put in upper case.
+    const CFileDescriptor folder(
+        ::open(xFolder.empty() ? "." : xFolder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
     std::string probe;
     struct stat made {};
-    const int file = CreateLockedFile(xFolder, 0600, probe, &made);
+    const int file = folder ? CreateLockedFile(folder.Get(), TrustOf(folder.Get()), 0600, probe, &made) : -1;
     if (file < 0) return EFolderCase::Unprobed;
-    // Only the probe's own name is put in upper case: the folder is named as the caller named it.
-    const std::size_t name = probe.rfind('/') + 1;
     struct stat seen {};
     EFolderCase found = EFolderCase::KeepsCase;
-    if (::lstat((probe.substr(0, name) + AsciiUpper(probe.substr(name))).c_str(), &seen) == 0)
+    if (::fstatat(folder.Get(), AsciiUpper(probe).c_str(), &seen, AT_SYMLINK_NOFOLLOW) == 0)
         found = seen.st_dev == made.st_dev && seen.st_ino == made.st_ino ? EFolderCase::OneFile
                                                                          : EFolderCase::Apart;
-    ::unlink(probe.c_str());
+    ::unlinkat(folder.Get(), probe.c_str(), 0);
     ::close(file);
     return found;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "utlheldfolders.h"
+
 #include <cstdint>
 #include <string>
 
@@ -17,7 +19,8 @@ enum class EReadFailure {
     System,     ///< the system refused to open or read it; RFileRead::Error says why
     NotRegular, ///< a folder, a device, a FIFO or a socket: never read
     TooLarge,   ///< larger than kMaxReadSize: refused by its size, before it is read
-    Locked,     ///< another program kept its lock as long as a reader waits (utllockwait.h)
+    Locked, ///< another program kept its lock, or a lease on it, as long as a reader waits (utllockwait.h)
+    LinkRefused ///< a link on its way is not followed (utlpathwalk.h): nothing is read through it
 };
 
 /// How a reader takes a file: as it stands, or under a shared lock (flock), waited for as long as
@@ -30,22 +33,28 @@ struct RFileRead {
     EReadFailure Failure = EReadFailure::None;
     int Error = 0;           ///< the system's error number, for System
     std::uintmax_t Size = 0; ///< the file's size in bytes, for TooLarge (what was read, if it grew)
+    std::string RefusedLink; ///< the link not followed (a file system name), for LinkRefused
     explicit operator bool() const { return Failure == EReadFailure::None; }
 };
 
-/// True when `xPath` names something that exists and is not a regular file: a folder, a device, a
-/// FIFO or a socket (a link counts as what it names). Reading such a thing could block for ever or
-/// never end, so no reader here opens it.
-bool NamesNonRegularFile(const std::string& xPath);
-
-/// Reads the whole regular file `xPath` into `xBytes`, as it stands, taken as `xLock` says. When the
-/// file cannot be opened or read, names anything but a regular file (see NamesNonRegularFile), is
-/// larger than kMaxReadSize or stays locked, says why and leaves `xBytes` unchanged; such a path is
-/// never waited on (but for its lock) nor read from. `xStatus`, where given, gets the status of the
-/// file read, as it was while it was read.
+/// Reads the whole regular file `xPath` into `xBytes`, as it stands, taken as `xLock` says. A link on
+/// its way is followed only where the kernel's rule for shared folders lets the user follow it, as
+/// for a write (utlpathwalk.h). When the file cannot be opened or read, is anything but a regular
+/// file (a folder, a device, a FIFO or a socket: never opened, utlopenfile.h), is larger than
+/// kMaxReadSize, stays locked or in use by another program (a lease), or lies behind a link refused,
+/// says why and leaves `xBytes` unchanged. Its opens and its lock wait until one deadline at most.
+/// `xStatus`, where given, gets the status of the file read, as it was while it was read.
 RFileRead FileToBytes(std::string& xBytes, const std::string& xPath, EReadLock xLock = EReadLock::None,
                       struct stat* xStatus = nullptr);
 
+/// FileToBytes for a caller that reads many files of a few folders (a run): the folder of `xPath` is
+/// taken from `xFolders`, judged once; a link in the file's own place is judged as FileToBytes
+/// judges it.
+RFileRead FileToBytes(std::string& xBytes, CHeldFolders& xFolders, const std::string& xPath,
+                      EReadLock xLock = EReadLock::None);
+
 /// Reads the whole file `xPath` into `xText` as FileToBytes does, each CR LF pair as one LF (any
-/// other CR, and a Ctrl-Z, stay as data). Fails, with `xText` unchanged, where FileToBytes does.
-RFileRead FileToString(std::string& xText, const std::string& xPath, EReadLock xLock = EReadLock::None);
+/// other CR, and a Ctrl-Z, stay as data); given `xFolders`, as the FileToBytes of a run. Fails, with
+/// `xText` unchanged, where FileToBytes does.
+RFileRead FileToString(std::string& xText, const std::string& xPath, EReadLock xLock = EReadLock::None,
+                       CHeldFolders* xFolders = nullptr);

@@ -70,12 +70,15 @@ bool HasAttribute(const RFileAttributes& xAttributes, const std::pair<std::strin
 
 } // namespace
 
-bool ReadAttributes(const std::string& xName, const struct stat& xStatus, RFileAttributes& xAttributes) {
+// No call reads the attributes of a name in a folder: the folder is named through its descriptor.
+bool ReadAttributesAt(int xFolder, const std::string& xName, const struct stat& xStatus,
+                      RFileAttributes& xAttributes) {
     ReadStatus(xStatus, xAttributes);
-    const char* name = xName.c_str();
-    return ReadExtended([&](char* xBuffer, std::size_t xSize) { return ::listxattr(name, xBuffer, xSize); },
+    const std::string path = "/proc/self/fd/" + std::to_string(xFolder) + "/" + xName;
+    const char* name = path.c_str();
+    return ReadExtended([&](char* xBuffer, std::size_t xSize) { return ::llistxattr(name, xBuffer, xSize); },
                         [&](const char* xAttribute, char* xBuffer, std::size_t xSize) {
-                            return ::getxattr(name, xAttribute, xBuffer, xSize);
+                            return ::lgetxattr(name, xAttribute, xBuffer, xSize);
                         },
                         xAttributes);
 }

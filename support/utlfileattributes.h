@@ -21,9 +21,11 @@ struct RFileAttributes {
     bool operator==(const RFileAttributes&) const = default;
 };
 
-/// The attributes of the file named xName (a file system name; a link is followed), whose status
-/// is xStatus. False when its extended attributes cannot be read.
-bool ReadAttributes(const std::string& xName, const struct stat& xStatus, RFileAttributes& xAttributes);
+/// The attributes of the file xName of the folder xFolder (a descriptor, O_PATH will do; a link in
+/// its place is not followed), whose status is xStatus. False when its extended attributes cannot be
+/// read, as where /proc is not mounted, through which the folder is named.
+bool ReadAttributesAt(int xFolder, const std::string& xName, const struct stat& xStatus,
+                      RFileAttributes& xAttributes);
 
 /// The attributes of the file open as xFile, whose status is xStatus. False when its extended
 /// attributes cannot be read.

@@ -16,7 +16,7 @@ timespec TimeOf(const statx_timestamp& xTime) {
 }
 
 // statx asked to fetch the attributes from the file system (AT_STATX_FORCE_SYNC), as stat.
-bool FreshStatusAt(int xFolder, const char* xName, int xFlags, struct stat& xStatus) {
+bool FreshStatx(int xFolder, const char* xName, int xFlags, struct stat& xStatus) {
     struct statx fresh {};
     if (::statx(xFolder, xName, xFlags | AT_STATX_FORCE_SYNC, STATX_BASIC_STATS, &fresh) != 0) return false;
     xStatus = {};
@@ -60,9 +60,13 @@ std::optional<RFileStamp> FileStampOf(const std::string& xPath) {
 }
 
 bool FreshStatus(const std::string& xName, struct stat& xStatus) {
-    return FreshStatusAt(AT_FDCWD, xName.c_str(), 0, xStatus);
+    return FreshStatx(AT_FDCWD, xName.c_str(), 0, xStatus);
 }
 
 bool FreshStatus(int xFile, struct stat& xStatus) {
-    return FreshStatusAt(xFile, "", AT_EMPTY_PATH, xStatus);
+    return FreshStatx(xFile, "", AT_EMPTY_PATH, xStatus);
+}
+
+bool FreshStatusAt(int xFolder, const std::string& xName, struct stat& xStatus) {
+    return FreshStatx(xFolder, xName.c_str(), AT_SYMLINK_NOFOLLOW, xStatus);
 }

@@ -52,3 +52,7 @@ bool FreshStatus(const std::string& xName, struct stat& xStatus);
 
 /// FreshStatus of the file open as xFile.
 bool FreshStatus(int xFile, struct stat& xStatus);
+
+/// FreshStatus of the file xName of the folder xFolder (a descriptor), a link in its place not
+/// followed: its own status is given.
+bool FreshStatusAt(int xFolder, const std::string& xName, struct stat& xStatus);

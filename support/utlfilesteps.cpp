@@ -6,6 +6,7 @@
 #include <cerrno>
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -30,24 +31,41 @@ bool NamesFile(int xFolder, const char* xName, const struct stat& xOpen) {
            named.st_dev == xOpen.st_dev && named.st_ino == xOpen.st_ino;
 }
 
-void SyncFolder(const std::string& xFolder) {
-    const int folder = ::open(xFolder.empty() ? "." : xFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+void SyncFolder(int xFolder) {
+    const int folder = ::openat(xFolder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder < 0) return;
     ::fsync(folder);
     ::close(folder);
 }
 
-std::string NextFreshName(const std::string& xStem, const std::string& xEnd) {
-    static std::atomic<unsigned> counter = 0;
-    return xStem + std::to_string(::getpid()) + "-" + std::to_string(++counter) + xEnd;
+namespace {
+
+// This process's id, asked once: a run names a file for each page. A child that fork made asks
+// again, as its id is another.
+pid_t ProcessId() {
+    static std::atomic<pid_t> known = 0;
+    static const int forgotten = ::pthread_atfork(nullptr, nullptr, [] { known = 0; });
+    (void)forgotten;
+    pid_t id = known;
+    if (id == 0) known = id = ::getpid();
+    return id;
 }
 
-int CreateFreshFile(const std::string& xStem, const std::string& xEnd, mode_t xMode, std::string& xName) {
+} // namespace
+
+std::string NextFreshName(const std::string& xStem, const std::string& xEnd) {
+    static std::atomic<unsigned> counter = 0;
+    return xStem + std::to_string(ProcessId()) + "-" + std::to_string(++counter) + xEnd;
+}
+
+int CreateFreshFile(int xFolder, const std::string& xStem, const std::string& xEnd, mode_t xMode,
+                    std::string& xName) {
     // A process of the same id in another PID namespace may use the same names: its files are
     // stepped over.
     for (int attempt = 0; attempt < 100; ++attempt) {
         xName = NextFreshName(xStem, xEnd);
-        const int file = ::open(xName.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, xMode);
+        const int file =
+            ::openat(xFolder, xName.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, xMode);
         if (file >= 0) return file;
         if (errno != EEXIST) break;
     }
@@ -83,6 +101,14 @@ int CopyContent(int xFrom, int xTo) {
         if (read == 0) return 0;
         if (const int error = WriteAll(xTo, buffer, static_cast<std::size_t>(read))) return error;
     }
+}
+
+int CloseForVerdict(int& rFile) {
+    const int next = ::fcntl(rFile, F_DUPFD_CLOEXEC, 0);
+    if (next < 0) return errno;
+    const int error = ::close(rFile) == 0 ? 0 : errno;
+    rFile = next;
+    return error;
 }
 
 int LockFile(int xFile, int xOperation) {

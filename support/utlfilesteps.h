@@ -27,17 +27,19 @@ bool FollowLink(std::string& xName, struct stat& xStatus, std::string& xRefusedL
 /// file whose status is xOpen, a link not followed.
 bool NamesFile(int xFolder, const char* xName, const struct stat& xOpen);
 
-/// Makes the renames in the folder xFolder (a file system name; empty for the current folder)
-/// durable; a folder that cannot be synced changes nothing.
-void SyncFolder(const std::string& xFolder);
+/// Makes the renames in the folder xFolder (a descriptor, O_PATH will do) durable; a folder that
+/// cannot be synced changes nothing.
+void SyncFolder(int xFolder);
 
 /// The name xStem + process id + "-" + counter + xEnd, under a counter this process has not used.
 std::string NextFreshName(const std::string& xStem, const std::string& xEnd);
 
-/// Creates the file NextFreshName(xStem, xEnd) under a counter not yet taken (no existing file is
-/// ever opened), for reading and writing with the permissions xMode less the umask; its
-/// descriptor with its name in xName, or -1 with errno set and xName empty.
-int CreateFreshFile(const std::string& xStem, const std::string& xEnd, mode_t xMode, std::string& xName);
+/// Creates the file NextFreshName(xStem, xEnd) in the folder xFolder (a descriptor) under a counter
+/// not yet taken (no existing file is ever opened), for reading and writing with the permissions
+/// xMode less the umask; its descriptor with its name in xName, or -1 with errno set and xName
+/// empty.
+int CreateFreshFile(int xFolder, const std::string& xStem, const std::string& xEnd, mode_t xMode,
+                    std::string& xName);
 
 /// Writes the xCount bytes at xText to xFile, resuming after interruptions and short writes; a
 /// disk that takes no more bytes fails with ENOSPC. xWritten, where given, is set to whether any
@@ -46,6 +48,11 @@ int WriteAll(int xFile, const char* xText, std::size_t xCount, bool* xWritten = 
 
 /// Writes to xTo what remains to be read of xFrom.
 int CopyContent(int xFrom, int xTo);
+
+/// Closes the file open as rFile for the verdict of the close, which some file systems give only
+/// then (utlfilesystemtrust.h), and goes on with a second descriptor of it, made first, in rFile, so
+/// that the file stays open, and locked, for what comes after. 0 or the errno of the close.
+int CloseForVerdict(int& rFile);
 
 /// Takes the lock xOperation (flock: LOCK_EX or LOCK_SH, LOCK_NB to not wait) on xFile, resuming
 /// after interruptions.

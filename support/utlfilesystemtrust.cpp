@@ -53,20 +53,23 @@ bool CFileSystemTrust::ErrorsAtClose() const {
 }
 
 void CFileSystemTrust::NoteNoLocks() {
-    if (!Among(m_Type, kLocal)) m_NoLocks = true;
+    if (m_Learns && !Among(m_Type, kLocal)) m_NoLocks = true;
 }
 
 bool CFileSystemTrust::CaseByFolder() const {
     return Among(m_Type, kCaseByFolder);
 }
 
-CFileSystemTrust& FolderTrust(const std::string& xFolder) {
-    static CFileSystemTrust unknown(0);
-    const char* folder = xFolder.empty() ? "." : xFolder.c_str();
+namespace {
+
+// The record of the file xFile, or of xName in it (AT_FDCWD: a name of the current folder).
+CFileSystemTrust& TrustAt(int xFile, const char* xName) {
+    static CFileSystemTrust unknown(0, false);
+    const int flags = *xName ? 0 : AT_EMPTY_PATH;
     struct statx status {};
     struct statfs system {};
-    if (::statx(AT_FDCWD, folder, 0, STATX_MNT_ID | kUniqueMountId, &status) != 0 ||
-        ::statfs(folder, &system) != 0)
+    if (::statx(xFile, xName, flags, STATX_MNT_ID | kUniqueMountId, &status) != 0 ||
+        (*xName ? ::statfs(xName, &system) : ::fstatfs(xFile, &system)) != 0)
         return unknown;
     const auto type = static_cast<unsigned long>(system.f_type);
     const bool mounted = (status.stx_mask & (STATX_MNT_ID | kUniqueMountId)) != 0;
@@ -76,4 +79,14 @@ CFileSystemTrust& FolderTrust(const std::string& xFolder) {
     std::unique_ptr<CFileSystemTrust>& record = s_Records[key];
     if (!record) record = std::make_unique<CFileSystemTrust>(type);
     return *record;
+}
+
+} // namespace
+
+CFileSystemTrust& FolderTrust(const std::string& xFolder) {
+    return TrustAt(AT_FDCWD, xFolder.empty() ? "." : xFolder.c_str());
+}
+
+CFileSystemTrust& TrustOf(int xFile) {
+    return TrustAt(xFile, "");
 }

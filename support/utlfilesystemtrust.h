@@ -30,7 +30,9 @@ enum class EFolderCase {
 class CFileSystemTrust {
 public:
     /// A record for a file system of the type xType (statfs f_type; 0 where it cannot be asked).
-    explicit CFileSystemTrust(unsigned long xType) : m_Type(xType) {}
+    /// xLearns false: a record shared by file systems that cannot be told apart, which learns
+    /// nothing from any one of them.
+    explicit CFileSystemTrust(unsigned long xType, bool xLearns = true) : m_Type(xType), m_Learns(xLearns) {}
     CFileSystemTrust(const CFileSystemTrust&) = delete;
     CFileSystemTrust& operator=(const CFileSystemTrust&) = delete;
 
@@ -47,16 +49,19 @@ public:
     void NoteNoLocks();
     /// True until a rename there could not refuse to replace a file (NoteCannotRefuse).
     bool RefusesToReplace() const { return !m_CannotRefuse; }
-    void NoteCannotRefuse() { m_CannotRefuse = true; }
+    void NoteCannotRefuse() { m_CannotRefuse = m_Learns; }
     /// True where folders ignore case one by one (ext4, f2fs and tmpfs fold the names of a folder
     /// marked so): there each folder is asked, and the record keeps no answer.
     bool CaseByFolder() const;
     /// What a probe of one of its folders found; Unprobed until one could be made.
     EFolderCase FolderCase() const { return m_Case; }
-    void NoteFolderCase(EFolderCase xCase) { m_Case = xCase; }
+    void NoteFolderCase(EFolderCase xCase) {
+        if (m_Learns) m_Case = xCase;
+    }
 
 private:
     const unsigned long m_Type;
+    const bool m_Learns;
     // Atomic each, as records are shared between threads; a fact learned twice is the same fact.
     std::atomic<bool> m_NoLocks = false;
     std::atomic<bool> m_CannotRefuse = false;
@@ -65,5 +70,10 @@ private:
 
 /// The record of the file system the folder xFolder (a file system name; empty for the current
 /// folder) lies on, a link to a folder followed; one that cannot be asked gets a record of no known
-/// type, trusted with nothing.
+/// type, trusted with nothing, which learns nothing.
 CFileSystemTrust& FolderTrust(const std::string& xFolder);
+
+/// The record of the file system of the file or folder open as xFile (an O_PATH descriptor will
+/// do): a file mounted over its name has its own, not its folder's. Where it cannot be asked, as
+/// FolderTrust.
+CFileSystemTrust& TrustOf(int xFile);

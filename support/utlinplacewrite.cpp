@@ -2,10 +2,10 @@
 
 #include "utlfileattributes.h"
 #include "utlfilecopy.h"
+#include "utlfiledescriptor.h"
 #include "utlfilesteps.h"
 #include "utlkeptcopies.h"
-#include "utllockedfiles.h"
-#include "utllockwait.h"
+#include "utlopenfile.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -18,18 +18,24 @@
 CInPlaceWrite::~CInPlaceWrite() {
     // The copy goes while still locked, so that no reader finds it free in between.
     if (m_Copy >= 0 && !m_CopyName.empty() && (m_Done || m_PutBack || !m_Changed))
-        ::unlink(m_CopyName.c_str());
+        ::unlinkat(m_Folder.Descriptor(), m_CopyName.c_str(), 0);
     if (m_Copy >= 0) ::close(m_Copy);
     if (m_File >= 0) ::close(m_File);
     if (m_Lock >= 0) ::close(m_Lock);
 }
 
+std::string CInPlaceWrite::KeptCopy() const {
+    return m_Changed && !m_Done && !m_PutBack && !m_CopyName.empty() ? m_Folder.Name() + m_CopyName
+                                                                     : std::string();
+}
+
 EFileStep CInPlaceWrite::Write(const std::string& xText, const std::optional<RFileStamp>* xLoaded) {
     if ((m_Error = OpenLocked()) != 0) return m_Error == EWOULDBLOCK ? EFileStep::Locked : EFileStep::Open;
     // A writer that waited for the lock finds the file as the one before it left it.
-    if (xLoaded && !(*xLoaded && IsUnchanged(**xLoaded, StampOf(m_Status), m_Trust)))
+    if (xLoaded && !(*xLoaded && IsUnchanged(**xLoaded, StampOf(m_Status), *m_Trust)))
         return EFileStep::Changed;
-    if ((m_Error = OpenForWriting()) != 0) return EFileStep::Open;
+    if ((m_Error = OpenForWriting()) != 0)
+        return m_Error == EWOULDBLOCK ? EFileStep::Locked : EFileStep::Open;
     if (const EFileStep step = KeepCopy(); step != EFileStep::None) return step;
     const off_t old = m_Status.st_size;
     if ((m_Error = Overwrite(xText)) != 0) {
@@ -39,41 +45,53 @@ EFileStep CInPlaceWrite::Write(const std::string& xText, const std::optional<RFi
     m_Done = true;
     GiveBackLost();
     // Still under the lock, so that no reader finds the copy free before it is renamed.
-    if (!m_KeepAs.empty() && (m_KeepAsError = NameBackup(m_CopyName, m_KeepAs, m_Durable)) == 0)
+    if (!m_KeepAs.empty() &&
+        (m_KeepAsError = NameBackup(m_Folder.Descriptor(), m_CopyName, m_KeepAs, m_Durable)) == 0)
         m_CopyName.clear();
     return EFileStep::None;
 }
 
-// Opens the file and waits for its lock, as long as utllockwait.h lets it in all; the status under
-// the lock in m_Status. A file that took the name while this writer waited is the one written. It
-// is opened for reading, as a file opened for writing is copied up from an overlay's lower layer,
-// with a new change time, before it is known to be the one loaded; for writing only where the file
-// system grants an exclusive lock on such a file alone (NFS).
+// Opens the file and waits for its lock, within the save's deadline; the status under the lock in
+// m_Status. A file that took the name while this writer waited is the one written. It is opened for
+// reading, as a file opened for writing is copied up from an overlay's lower layer, with a new
+// change time, before it is known to be the one loaded; for writing only where the file system
+// grants an exclusive lock on such a file alone (NFS).
 int CInPlaceWrite::OpenLocked() {
-    const auto deadline = LockDeadline();
+    if (m_Lock >= 0) {
+        m_Trust = &TrustOf(m_Lock);
+        return StillNamed();
+    }
     for (int attempt = 0; attempt < 100; ++attempt) {
-        m_Lock = ::open(m_Name.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-        if (m_Lock < 0) return errno;
-        int error = LockWithinWhereKept(m_Lock, LOCK_EX, m_Trust, deadline);
+        const ROpenedFile opened = OpenUserFile(m_Folder.Descriptor(), m_Name, O_RDONLY, m_Deadline);
+        if ((m_Lock = opened.File) < 0) return opened.NotRegular ? EPERM : opened.Error;
+        m_Trust = &TrustOf(m_Lock);
+        int error = LockWithinWhereKept(m_Lock, LOCK_EX, *m_Trust, m_Deadline);
         if (error == EBADF) {
             ::close(m_Lock);
-            m_Lock = ::open(m_Name.c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
-            error = m_Lock < 0 ? errno : LockWithinWhereKept(m_Lock, LOCK_EX, m_Trust, deadline);
+            const ROpenedFile writable = OpenUserFile(m_Folder.Descriptor(), m_Name, O_RDWR, m_Deadline);
+            if ((m_Lock = writable.File) < 0) return writable.NotRegular ? EPERM : writable.Error;
+            error = LockWithinWhereKept(m_Lock, LOCK_EX, *m_Trust, m_Deadline);
         }
-        if (error != 0) return error;
-        struct stat named {};
-        if (!FreshStatus(m_Lock, m_Status) || ::stat(m_Name.c_str(), &named) != 0) return errno;
-        if (named.st_dev == m_Status.st_dev && named.st_ino == m_Status.st_ino) return 0;
+        if (error != 0 || (error = StillNamed()) != ESTALE) return error;
         ::close(m_Lock);
         m_Lock = -1;
     }
     return EAGAIN;
 }
 
+int CInPlaceWrite::StillNamed() {
+    struct stat named {};
+    if (!FreshStatus(m_Lock, m_Status) ||
+        ::fstatat(m_Folder.Descriptor(), m_Name.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0)
+        return errno;
+    return named.st_dev == m_Status.st_dev && named.st_ino == m_Status.st_ino ? 0 : ESTALE;
+}
+
 // The file under its lock, opened again for writing.
 int CInPlaceWrite::OpenForWriting() {
-    m_File = ::open(m_Name.c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
-    return m_File < 0 || ::fstat(m_File, &m_Status) != 0 ? errno : 0;
+    const ROpenedFile opened = OpenUserFile(m_Folder.Descriptor(), m_Name, O_RDWR, m_Deadline);
+    if ((m_File = opened.File) < 0) return opened.NotRegular ? EPERM : opened.Error;
+    return ::fstat(m_File, &m_Status) != 0 ? errno : 0;
 }
 
 // Copies the old text beside the file as one of the program's temporary files, so that a kill
@@ -83,19 +101,19 @@ EFileStep CInPlaceWrite::KeepCopy() {
     const bool read = ReadAttributes(m_File, m_Status, attributes);
     if (read && LostByWrites(attributes)) m_Lost = attributes;
     std::string temporary;
-    m_Copy =
-        CopyBeside(m_File, read ? &attributes : nullptr, FolderOf(m_Name), m_Durable, m_Trust, temporary);
+    m_Copy = CopyBeside(m_File, read ? &attributes : nullptr, m_Folder.Descriptor(), m_Durable,
+                        m_Folder.Trust(), temporary);
     if (m_Copy < 0) {
         m_Error = errno;
         return m_Error == EACCES ? EFileStep::Folder : EFileStep::Write;
     }
     if ((m_Error = NameCopy(temporary)) != 0) {
-        ::unlink(temporary.c_str());
+        ::unlinkat(m_Folder.Descriptor(), temporary.c_str(), 0);
         ::close(m_Copy);
         m_Copy = -1;
         return EFileStep::Copy;
     }
-    if (m_Durable) SyncFolder(FolderOf(m_Name));
+    if (m_Durable) SyncFolder(m_Folder.Descriptor());
     return EFileStep::None;
 }
 
@@ -105,9 +123,10 @@ int CInPlaceWrite::NameCopy(const std::string& xTemporary) {
     struct stat taken {};
     for (int attempt = 0; attempt < 100; ++attempt) {
         const std::string name = NextFreshName(KeptCopyStem(m_Name), "");
-        if (::lstat(name.c_str(), &taken) == 0) continue;
+        const int folder = m_Folder.Descriptor();
+        if (::fstatat(folder, name.c_str(), &taken, AT_SYMLINK_NOFOLLOW) == 0) continue;
         if (errno != ENOENT) return errno;
-        if (::rename(xTemporary.c_str(), name.c_str()) != 0) return errno;
+        if (::renameat(folder, xTemporary.c_str(), folder, name.c_str()) != 0) return errno;
         m_CopyName = name;
         return 0;
     }
@@ -144,25 +163,6 @@ ssize_t ReadAt(int xFile, char* xBuffer, std::size_t xCount, off_t xAt) {
     }
 }
 
-// True when the file xName holds the xSize bytes of xCopy, and no more, read through a descriptor
-// of its own: opening it makes a FUSE view drop what the kernel keeps of it, which may be a write
-// the file system took with success and did not keep.
-bool HoldsCopy(const std::string& xName, int xCopy, off_t xSize) {
-    const int file = ::open(xName.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-    struct stat status {};
-    bool same = file >= 0 && FreshStatus(file, status) && status.st_size == xSize;
-    char text[1 << 15], copy[1 << 15];
-    for (off_t at = 0; same && at < xSize;) {
-        const auto want = static_cast<std::size_t>(std::min<off_t>(xSize - at, sizeof text));
-        const ssize_t read = ReadAt(file, text, want, at);
-        same = read > 0 && ReadAt(xCopy, copy, static_cast<std::size_t>(read), at) == read &&
-               std::memcmp(text, copy, static_cast<std::size_t>(read)) == 0;
-        at += read;
-    }
-    if (file >= 0) ::close(file);
-    return same;
-}
-
 } // namespace
 
 // Only what the failed write reached is written back: the bytes it wrote over from the start, and
@@ -173,7 +173,7 @@ bool HoldsCopy(const std::string& xName, int xCopy, off_t xSize) {
 // FUSE); where it holds the old text still, nothing is written back, as such a file system could
 // tear it doing so.
 void CInPlaceWrite::PutBack(off_t xOldSize) {
-    bool back = HoldsCopy(m_Name, m_Copy, xOldSize);
+    bool back = HoldsCopy(xOldSize);
     if (!back) {
         const off_t reached = std::min(std::max<off_t>(::lseek(m_File, 0, SEEK_CUR), 0), xOldSize);
         struct stat now {};
@@ -182,11 +182,29 @@ void CInPlaceWrite::PutBack(off_t xOldSize) {
             CopyRange(m_Copy, m_File, 0, reached) == 0 &&
             (m_Cut >= xOldSize || CopyRange(m_Copy, m_File, m_Cut, xOldSize) == 0) &&
             ((FreshStatus(m_File, now) && now.st_size == xOldSize) || ::ftruncate(m_File, xOldSize) == 0) &&
-            ::fsync(m_File) == 0 && CloseForVerdict() == 0 && HoldsCopy(m_Name, m_Copy, xOldSize);
+            ::fsync(m_File) == 0 && CloseForVerdict(m_File) == 0 && HoldsCopy(xOldSize);
     }
     m_PutBack = back;
     if (m_PutBack && FreshStatus(m_File, m_Status)) GiveBackLost();
     FreshStatus(m_File, m_Status);
+}
+
+// Read through a descriptor of its own: opening it makes a FUSE view drop what the kernel keeps of
+// it, which may be a write the file system took with success and did not keep.
+bool CInPlaceWrite::HoldsCopy(off_t xSize) const {
+    const ROpenedFile opened = OpenUserFile(m_Folder.Descriptor(), m_Name, O_RDONLY, m_Deadline);
+    const CFileDescriptor file(opened.File);
+    struct stat status {};
+    bool same = file && FreshStatus(file.Get(), status) && status.st_size == xSize;
+    char text[1 << 15], copy[1 << 15];
+    for (off_t at = 0; same && at < xSize;) {
+        const auto want = static_cast<std::size_t>(std::min<off_t>(xSize - at, sizeof text));
+        const ssize_t read = ReadAt(file.Get(), text, want, at);
+        same = read > 0 && ReadAt(m_Copy, copy, static_cast<std::size_t>(read), at) == read &&
+               std::memcmp(text, copy, static_cast<std::size_t>(read)) == 0;
+        at += read;
+    }
+    return same;
 }
 
 // As far as this writer may: only the owner sets set-id bits, only root a capability.
@@ -213,20 +231,10 @@ int CInPlaceWrite::Overwrite(const std::string& xText) {
     if (m_Durable && ::fsync(m_File) != 0) return errno;
     // Where a failed write may show only at the close (a FUSE view, whose sync may do nothing, NFS),
     // it shows before the write counts as whole, durable or not.
-    if (m_Trust.ErrorsAtClose())
-        if (const int error = CloseForVerdict()) return error;
+    if (m_Trust->ErrorsAtClose())
+        if (const int error = CloseForVerdict(m_File)) return error;
     if (!FreshStatus(m_File, m_Status)) return errno;
     // A file system that answered the cut and the writes with success and kept them not (vfat
     // through FUSE) shows it in the length.
     return m_Status.st_size == size ? 0 : EIO;
-}
-
-// The file is written on through a second descriptor, made first, so that it stays open for what
-// comes after the close.
-int CInPlaceWrite::CloseForVerdict() {
-    const int next = ::fcntl(m_File, F_DUPFD_CLOEXEC, 0);
-    if (next < 0) return errno;
-    const int error = ::close(m_File) == 0 ? 0 : errno;
-    m_File = next;
-    return error;
 }

@@ -1,7 +1,8 @@
 #pragma once
 /// The write in place of a replacement (utlreplacefile.h) whose file cannot be renamed over: it
 /// has other names (hard links), or a new file cannot have all it has. The writer locks the file
-/// itself (flock, waiting for it as long as utllockwait.h lets it), so that two writers never
+/// itself (flock, waiting for it as long as utllockwait.h lets it, or takes it over from the save that
+/// holds it), so that two writers never
 /// interleave: the second writes whole after the first. Under the lock it keeps a complete copy of
 /// the old text beside the file (utlkeptcopies.h; made under a temporary name, which a clean-up
 /// takes after a kill, and named a copy only once complete), with the file's group, mode and ACL,
@@ -20,6 +21,8 @@
 #include "utlfilestamp.h"
 #include "utlfilestep.h"
 #include "utlfilesystemtrust.h"
+#include "utlheldfolders.h"
+#include "utllockwait.h"
 
 #include <limits>
 #include <optional>
@@ -30,21 +33,25 @@
 /// One write in place.
 class CInPlaceWrite {
 public:
-    /// xName: the file system name of an existing file, its links followed (a link in its place is
-    /// not written through); xDurable: synced as EFileSync::Durable; xTrust: the record of its
-    /// folder's file system.
-    CInPlaceWrite(const std::string& xName, bool xDurable, CFileSystemTrust& xTrust)
-        : m_Name(xName), m_Durable(xDurable), m_Trust(xTrust) {}
+    /// xName: an existing file of the folder xFolder (its name there; a link in its place is not
+    /// written through); xDurable: synced as EFileSync::Durable; xDeadline: the save's, which every
+    /// open and lock of the write shares. What the file can be trusted with is its own file system's
+    /// record, taken from it once open: a file mounted over its name from elsewhere has its own.
+    CInPlaceWrite(const CHeldFolder& xFolder, const std::string& xName, bool xDurable, TDeadline xDeadline)
+        : m_Folder(xFolder), m_Name(xName), m_Durable(xDurable), m_Deadline(xDeadline) {}
     /// Lets go of the locks; the copy goes unless a failure kept it.
     ~CInPlaceWrite();
     CInPlaceWrite(const CInPlaceWrite&) = delete;
     CInPlaceWrite& operator=(const CInPlaceWrite&) = delete;
 
+    /// Takes over xLock, the file open and locked (LOCK_EX) by the save that hands it on, so that the
+    /// write neither lets go of the lock nor waits for it again.
+    void TakeLock(int xLock) { m_Lock = xLock; }
     /// Writes xText into the file; given xLoaded, only while the file is still the one loaded,
     /// as found once the lock is held. The step that failed, None when the file holds xText.
     EFileStep Write(const std::string& xText, const std::optional<RFileStamp>* xLoaded);
-    /// Has the copy of the old text take the name xName (a file system name) once the file is whole,
-    /// replacing what has that name, instead of going.
+    /// Has the copy of the old text take the name xName (a name in the folder) once the file is
+    /// whole, replacing what has that name, instead of going.
     void KeepCopyAs(const std::string& xName) { m_KeepAs = xName; }
     /// After a successful write told KeepCopyAs: 0, or the errno for which the copy could not take
     /// its name; it is gone then.
@@ -52,7 +59,7 @@ public:
     /// The errno of the failure.
     int Error() const { return m_Error; }
     /// The copy that a failure left (a file system name); empty when there is none.
-    std::string KeptCopy() const { return m_Changed && !m_Done && !m_PutBack ? m_CopyName : std::string(); }
+    std::string KeptCopy() const;
     /// True when the write changed the file, whole or not: after a failure, it was put back (PutBack)
     /// or is torn (KeptCopy).
     bool Touched() const { return m_Changed; }
@@ -62,29 +69,34 @@ public:
     const struct stat& Written() const { return m_Status; }
 
 private:
+    /// Opens the file and waits for its lock, unless handed on; 0, or the errno.
     int OpenLocked();
+    /// 0 while the name still names the file locked, whose status goes to m_Status; ESTALE where
+    /// another file took the name, or the errno.
+    int StillNamed();
     int OpenForWriting();
     /// The step that failed, None when the copy stands under its name; the errno in m_Error.
     EFileStep KeepCopy();
     int NameCopy(const std::string& xTemporary);
     int Overwrite(const std::string& xText);
-    /// Closes the file's descriptor for the verdict of the close, which some file systems give only
-    /// then, and writes on through another (m_File); 0 or the errno of the close.
-    int CloseForVerdict();
     /// After a failed Overwrite of the file of xOldSize bytes, writes the old text back from the
     /// copy; m_PutBack when the file is as it was, m_Status the file as left.
     void PutBack(off_t xOldSize);
+    /// True when the file holds the xSize bytes of the copy, and no more (HoldsCopy).
+    bool HoldsCopy(off_t xSize) const;
     /// Gives the file again what the write took from it (LostByWrites).
     void GiveBackLost();
 
+    const CHeldFolder& m_Folder;
     std::string m_Name;
     bool m_Durable;
-    CFileSystemTrust& m_Trust;
-    int m_Lock = -1;        ///< the file, open and locked
-    int m_File = -1;        ///< the file, open for writing once known to be the one loaded
-    int m_Copy = -1;        ///< the copy, open and locked while it is written
-    std::string m_CopyName; ///< the copy's name once complete
-    std::string m_KeepAs;   ///< the name the copy takes once the file is whole; empty: it goes
+    TDeadline m_Deadline;
+    CFileSystemTrust* m_Trust = nullptr; ///< the file's own file system's record, once it is open
+    int m_Lock = -1;                     ///< the file, open and locked
+    int m_File = -1;                     ///< the file, open for writing once known to be the one loaded
+    int m_Copy = -1;                     ///< the copy, open and locked while it is written
+    std::string m_CopyName;              ///< the copy's name in the folder once complete
+    std::string m_KeepAs;                ///< the name the copy takes once the file is whole; empty: it goes
     int m_KeepAsError = 0;
     bool m_Changed = false; ///< the file was touched
     bool m_Done = false;    ///< the file holds the new text

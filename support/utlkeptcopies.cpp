@@ -2,6 +2,7 @@
 
 #include "utlfilename.h"
 #include "utlfilesteps.h"
+#include "utlopenfile.h"
 
 #include <algorithm>
 #include <cctype>
@@ -28,11 +29,12 @@ using TNamedCopy = std::tuple<std::string, dev_t, ino_t, off_t, std::int64_t, lo
 std::mutex s_NamedLock;
 std::set<TNamedCopy> s_NamedCopies;
 
-// True the first time the copy xCopy is named.
-bool FirstNaming(const std::string& xCopy) {
+// True the first time the copy xCopy of the folder xFolder (a descriptor) is named as the file system
+// name xNamed.
+bool FirstNaming(int xFolder, const std::string& xCopy, const std::string& xNamed) {
     struct stat status {};
-    ::lstat(xCopy.c_str(), &status);
-    const TNamedCopy copy{xCopy,          status.st_dev,         status.st_ino,
+    ::fstatat(xFolder, xCopy.c_str(), &status, AT_SYMLINK_NOFOLLOW);
+    const TNamedCopy copy{xNamed,         status.st_dev,         status.st_ino,
                           status.st_size, status.st_mtim.tv_sec, status.st_mtim.tv_nsec};
     const std::lock_guard<std::mutex> guard(s_NamedLock);
     return s_NamedCopies.insert(copy).second;
@@ -52,40 +54,35 @@ bool IsCopyName(const std::string& xName, const std::string& xStem) {
            IsDigits(xName, dash + 1, xName.size());
 }
 
-// Whether a living writer holds the lock on the file xName. A regular file that cannot be opened
-// or asked shows no living writer.
+// Whether a living writer holds the lock on the file xName of the folder. A regular file that cannot
+// be opened or asked shows no living writer; one another program holds a lease on is in use.
 enum class ELock { Free, Held, NoFile };
 
-ELock LockOf(const std::string& xName, CFileSystemTrust& xTrust) {
-    struct stat status {};
-    const int file = ::open(xName.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (file < 0)
-        return ::lstat(xName.c_str(), &status) == 0 && S_ISREG(status.st_mode) ? ELock::Free : ELock::NoFile;
-    ELock lock = ELock::NoFile;
-    if (::fstat(file, &status) == 0 && S_ISREG(status.st_mode))
-        lock = LockWhereKept(file, LOCK_SH | LOCK_NB, xTrust) == EWOULDBLOCK ? ELock::Held : ELock::Free;
-    ::close(file);
-    return lock;
+ELock LockOf(const CHeldFolder& xFolder, const std::string& xName) {
+    const ROpenedFile opened = OpenUserFile(xFolder.Descriptor(), xName, O_RDONLY, TDeadline());
+    if (opened.Error == EWOULDBLOCK) return ELock::Held;
+    if (opened.File < 0)
+        return opened.Error != 0 && S_ISREG(opened.Status.st_mode) ? ELock::Free : ELock::NoFile;
+    const bool held = LockWhereKept(opened.File, LOCK_SH | LOCK_NB, xFolder.Trust()) == EWOULDBLOCK;
+    ::close(opened.File);
+    return held ? ELock::Held : ELock::Free;
 }
 
 // The copy is asked before its file: a writer locks the file before its copy has a name, and
 // lets go of it only after the copy is gone, so a copy found free while its file is free too
 // belongs to no living writer.
-bool IsLeft(const std::string& xFile, const std::string& xCopy) {
-    CFileSystemTrust& trust = FolderTrust(FolderOf(xCopy));
-    return LockOf(xCopy, trust) == ELock::Free && LockOf(xFile, trust) != ELock::Held;
+bool IsLeft(const CHeldFolder& xFolder, const std::string& xFile, const std::string& xCopy) {
+    return LockOf(xFolder, xCopy) == ELock::Free && LockOf(xFolder, xFile) != ELock::Held;
 }
 
-std::string PathOf(const std::string& xName) {
-    std::string path = xName;
-    PathFromFileSystem(xName, path);
-    return path;
-}
-
-std::vector<std::string> CopyNames(const std::string& xFolder) {
+std::vector<std::string> CopyNames(const CHeldFolder& xFolder) {
     std::vector<std::string> names;
-    DIR* folder = ::opendir(xFolder.empty() ? "." : xFolder.c_str());
-    if (!folder) return names;
+    const int listed = ::openat(xFolder.Descriptor(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR* folder = listed >= 0 ? ::fdopendir(listed) : nullptr;
+    if (!folder) {
+        if (listed >= 0) ::close(listed);
+        return names;
+    }
     while (const dirent* entry = ::readdir(folder))
         if (std::string(entry->d_name).find(kCopyMark) != std::string::npos)
             names.emplace_back(entry->d_name);
@@ -95,27 +92,24 @@ std::vector<std::string> CopyNames(const std::string& xFolder) {
 }
 
 // Adds the left copies of the file xName of the folder xFolder among the sorted names xCopies.
-void Collect(const std::string& xFolder, const std::string& xName, const std::vector<std::string>& xCopies,
+void Collect(const CHeldFolder& xFolder, const std::string& xName, const std::vector<std::string>& xCopies,
              std::vector<RKeptCopy>& xFound) {
-    const std::string file = xFolder + xName;
     const std::string stem = KeptCopyStem(xName);
     for (auto at = std::lower_bound(xCopies.begin(), xCopies.end(), stem);
          at != xCopies.end() && at->compare(0, stem.size(), stem) == 0; ++at) {
-        const std::string copy = xFolder + *at;
-        if (IsCopyName(*at, stem) && IsLeft(file, copy) && FirstNaming(copy))
-            xFound.push_back({PathOf(file), PathOf(copy), IsMountedOver(file)});
+        const std::string copy = xFolder.Name() + *at;
+        if (IsCopyName(*at, stem) && IsLeft(xFolder, xName, *at) &&
+            FirstNaming(xFolder.Descriptor(), *at, copy))
+            xFound.push_back({PathOfName(xFolder.Name() + xName), PathOfName(copy),
+                              IsMountedOver(xFolder.Descriptor(), xName)});
     }
-}
-
-std::string NameInFolder(const std::string& xName) {
-    return xName.substr(FolderOf(xName).size());
 }
 
 } // namespace
 
-bool IsMountedOver(const std::string& xName) {
+bool IsMountedOver(int xFolder, const std::string& xName) {
     struct statx status {};
-    return ::statx(AT_FDCWD, xName.c_str(), 0, 0, &status) == 0 &&
+    return ::statx(xFolder, xName.c_str(), AT_SYMLINK_NOFOLLOW, 0, &status) == 0 &&
            (status.stx_attributes & status.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT) != 0;
 }
 
@@ -124,27 +118,24 @@ std::string KeptCopyStem(const std::string& xName) {
 }
 
 void NoteCopyNamed(const std::string& xCopy) {
-    FirstNaming(xCopy);
+    FirstNaming(AT_FDCWD, xCopy, xCopy);
 }
 
 std::vector<RKeptCopy> LeftCopiesOf(const std::string& xPath) {
-    std::string name = FileSystemName(xPath);
-    struct stat status {};
-    std::string refused;
+    RWalkedPath walked = WalkPath(FileSystemName(xPath));
     std::vector<RKeptCopy> found;
     // Nothing is looked up through a link that a save would not follow.
-    if (!FollowLink(name, status, refused) && !refused.empty()) return found;
-    const std::string folder = FolderOf(name);
-    const std::string inFolder = NameInFolder(name);
-    Collect(folder, inFolder, CopyNames(folder), found);
+    if (!walked.Folder || !walked.RefusedLink.empty()) return found;
+    const std::string name = LastComponent(walked.Name);
+    const CHeldFolder folder(std::move(walked.Folder), FolderOf(walked.Name));
+    Collect(folder, name, CopyNames(folder), found);
     return found;
 }
 
-CKeptCopies::CKeptCopies(const std::string& xFolder) : m_Folder(xFolder) {
-    if (!m_Folder.empty() && m_Folder.back() != '/') m_Folder += '/';
-    m_Copies = CopyNames(m_Folder);
+CKeptCopies::CKeptCopies(std::shared_ptr<const CHeldFolder> xFolder) : m_Folder(std::move(xFolder)) {
+    m_Copies = CopyNames(*m_Folder);
 }
 
 void CKeptCopies::CollectLeft(const std::string& xName, std::vector<RKeptCopy>& xFound) const {
-    if (!m_Copies.empty()) Collect(m_Folder, NameInFolder(xName), m_Copies, xFound);
+    if (!m_Copies.empty()) Collect(*m_Folder, xName, m_Copies, xFound);
 }

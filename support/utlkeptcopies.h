@@ -11,6 +11,9 @@
 /// (utlcaseprobe.h); no probe is spent on that. Nothing here removes a copy; it may hold
 /// the only whole text.
 
+#include "utlheldfolders.h"
+
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,12 +26,14 @@ struct RKeptCopy {
     bool operator==(const RKeptCopy&) const = default;
 };
 
-/// True when the file xName (a file system name) is mounted over its name from elsewhere, as a bind
-/// mount or a container's volume of one file is: a copy beside it lies in the folder of the mount
-/// point, which may not outlive the container, not beside the file itself.
-bool IsMountedOver(const std::string& xName);
+/// True when the file xName of the folder xFolder (a descriptor; AT_FDCWD for a file system name) is
+/// mounted over its name from elsewhere, as a bind mount or a container's volume of one file is: a
+/// copy beside it lies in the folder of the mount point, which may not outlive the container, not
+/// beside the file itself.
+bool IsMountedOver(int xFolder, const std::string& xName);
 
-/// The beginning of the names of the copies of the file xName (a file system name).
+/// The beginning of the names of the copies of the file xName (a name in its folder, or a file
+/// system name).
 std::string KeptCopyStem(const std::string& xName);
 
 /// Notes that the user has been told of the copy xCopy (a file system name), in the report of the
@@ -46,13 +51,13 @@ std::vector<RKeptCopy> LeftCopiesOf(const std::string& xPath);
 /// The copies in one folder, listed once, for a caller that writes many of its files (a run).
 class CKeptCopies {
 public:
-    /// Lists the folder xFolder (a file system name); a folder that cannot be listed holds none.
-    explicit CKeptCopies(const std::string& xFolder);
-    /// Adds to xFound the copies of the file xName (a file system name) of the folder, as
-    /// LeftCopiesOf gives them.
+    /// Lists the folder xFolder, held; a folder that cannot be listed holds none.
+    explicit CKeptCopies(std::shared_ptr<const CHeldFolder> xFolder);
+    /// Adds to xFound the copies of the file xName (its name in the folder) as LeftCopiesOf gives
+    /// them.
     void CollectLeft(const std::string& xName, std::vector<RKeptCopy>& xFound) const;
 
 private:
-    std::string m_Folder;              ///< the file system name of the folder, with a closing slash
+    std::shared_ptr<const CHeldFolder> m_Folder;
     std::vector<std::string> m_Copies; ///< the names in it that are named as copies, sorted
 };

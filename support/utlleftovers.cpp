@@ -28,25 +28,21 @@ bool StillNames(int xFolder, const char* xName, int xFile) {
 // costs nothing.
 class CLocksProve {
 public:
-    explicit CLocksProve(const std::string& xFolder) : m_Folder(xFolder) {}
+    explicit CLocksProve(const CHeldFolder& xFolder) : m_Folder(xFolder) {}
     bool operator()() {
         if (!Trust().KeepsLocks()) return false;
         if (!m_Asked) {
-            const EFolderCase found = FolderCaseOf(m_Folder, Trust());
+            const EFolderCase found = FolderCaseOf(m_Folder.Name(), Trust());
             m_Prove = found == EFolderCase::KeepsCase || found == EFolderCase::OneFile;
             m_Asked = true;
         }
         return m_Prove;
     }
     /// The record of the folder's file system, looked up at the first file that could go.
-    CFileSystemTrust& Trust() {
-        if (!m_Trust) m_Trust = &FolderTrust(m_Folder);
-        return *m_Trust;
-    }
+    CFileSystemTrust& Trust() { return m_Folder.Trust(); }
 
 private:
-    const std::string& m_Folder;
-    CFileSystemTrust* m_Trust = nullptr;
+    const CHeldFolder& m_Folder;
     bool m_Asked = false;
     bool m_Prove = false;
 };
@@ -69,9 +65,13 @@ void RemoveWhenUnlocked(int xFolder, const char* xName, CLocksProve& xLocksProve
 
 } // namespace
 
-void RemoveLeftovers(const std::string& xFolder) {
-    DIR* folder = ::opendir(xFolder.empty() ? "." : xFolder.c_str());
-    if (!folder) return;
+void RemoveLeftovers(const CHeldFolder& xFolder) {
+    const int listed = ::openat(xFolder.Descriptor(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR* folder = listed >= 0 ? ::fdopendir(listed) : nullptr;
+    if (!folder) {
+        if (listed >= 0) ::close(listed);
+        return;
+    }
     const int descriptor = ::dirfd(folder);
     CLocksProve locksProve(xFolder);
     while (const dirent* entry = ::readdir(folder))

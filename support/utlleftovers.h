@@ -2,9 +2,9 @@
 /// The removal of the program's temporary files (utllockedfiles.h) that a killed process left
 /// behind: a file whose lock no living process holds.
 
-#include <string>
+#include "utlheldfolders.h"
 
-/// Removes from the folder xFolder (a file system name) each regular file of the temporary naming
+/// Removes from the folder xFolder, held, each regular file of the temporary naming
 /// whose lock this process can take at once. Locked files, files named otherwise (among them the
 /// ".quill-PID-N.tmp" files of older versions, which lock nothing and so prove nothing), links and
 /// folders stay; a folder that cannot be read is left alone, and so is every file of a file system
@@ -12,4 +12,4 @@
 /// where a name in another case shows a file under another identity (a FUSE view of a USB stick;
 /// ProbeFolderCase), or that cannot be probed: its maker may hold its lock through another
 /// spelling of the folder, unseen here. A folder is probed only when a file could otherwise go.
-void RemoveLeftovers(const std::string& xFolder);
+void RemoveLeftovers(const CHeldFolder& xFolder);

@@ -46,23 +46,20 @@ bool IsLockedFileName(const std::string& xName) {
 // checks that its name still names its file; if not, the file is gone, and it takes a fresh name.
 // Where the file system keeps no locks, no clean-up can take one either, and the file goes
 // unlocked. A lock refused for any other reason fails at once, and the file goes.
-int CreateLockedFile(const std::string& xFolder, mode_t xMode, std::string& xName, struct stat* xStatus,
-                     CFileSystemTrust* xTrust) {
-    const std::string stem =
-        xFolder.empty() || xFolder.back() == '/' ? xFolder + kStem : xFolder + "/" + kStem;
-    CFileSystemTrust& trust = xTrust ? *xTrust : FolderTrust(xFolder);
+int CreateLockedFile(int xFolder, CFileSystemTrust& xTrust, mode_t xMode, std::string& xName,
+                     struct stat* xStatus) {
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const int file = CreateFreshFile(stem, kEnd, xMode, xName);
+        const int file = CreateFreshFile(xFolder, kStem, kEnd, xMode, xName);
         if (file < 0) return -1;
-        int error = LockWhereKept(file, LOCK_EX, trust);
+        int error = LockWhereKept(file, LOCK_EX, xTrust);
         struct stat status {};
         if (error == 0 && ::fstat(file, &status) != 0) error = errno;
-        if (error == 0 && NamesFile(AT_FDCWD, xName.c_str(), status)) {
+        if (error == 0 && NamesFile(xFolder, xName.c_str(), status)) {
             if (xStatus) *xStatus = status;
             return file;
         }
         // Unlocked, the name is still this process's own: no clean-up removes what it cannot lock.
-        if (error != 0) ::unlink(xName.c_str());
+        if (error != 0) ::unlinkat(xFolder, xName.c_str(), 0);
         ::close(file);
         if (error != 0) {
             xName.clear();

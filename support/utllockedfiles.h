@@ -13,15 +13,14 @@
 #include <sys/stat.h>
 #include <sys/types.h>
 
-/// Creates in the folder xFolder (a file system name; empty for the current folder) a new temporary
-/// file, for reading and writing with the permissions xMode less the umask,
-/// and locked until the descriptor and every copy of it is closed. Its descriptor with its name in
-/// xName and, where xStatus is given, its status there, or -1 with errno set, xName empty and no
+/// Creates in the folder xFolder (a descriptor), whose file system's record is xTrust, a new
+/// temporary file, for reading and writing with the permissions xMode less the umask, and locked
+/// until the descriptor and every copy of it is closed. Its descriptor with its name in the folder
+/// in xName and, where xStatus is given, its status there, or -1 with errno set, xName empty and no
 /// file left. No clean-up can take the file from its first moment on. On a file system that keeps
-/// no locks the file goes unlocked; a lock refused for another reason fails at once. xTrust: the
-/// record of the folder's file system where the caller holds it (FolderTrust), else looked up.
-int CreateLockedFile(const std::string& xFolder, mode_t xMode, std::string& xName,
-                     struct stat* xStatus = nullptr, CFileSystemTrust* xTrust = nullptr);
+/// no locks the file goes unlocked; a lock refused for another reason fails at once.
+int CreateLockedFile(int xFolder, CFileSystemTrust& xTrust, mode_t xMode, std::string& xName,
+                     struct stat* xStatus = nullptr);
 
 /// True when xName (a name in a folder, without the folder) is one of the temporary files' names.
 bool IsLockedFileName(const std::string& xName);

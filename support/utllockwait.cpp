@@ -28,18 +28,6 @@ CLockWaitAbs& ThreadWait() {
     return t_Waits.empty() ? sleeping : *t_Waits.back();
 }
 
-// Ends a wait that began, however the lock attempts end.
-class CWaitGuard {
-public:
-    explicit CWaitGuard(CLockWaitAbs& xWait) : m_Wait(xWait) { m_Wait.Begin(); }
-    ~CWaitGuard() { m_Wait.End(); }
-    CWaitGuard(const CWaitGuard&) = delete;
-    CWaitGuard& operator=(const CWaitGuard&) = delete;
-
-private:
-    CLockWaitAbs& m_Wait;
-};
-
 } // namespace
 
 CLockWaitScope::CLockWaitScope(CLockWaitAbs& xWait) : m_Wait(xWait) {
@@ -51,24 +39,33 @@ CLockWaitScope::~CLockWaitScope() {
     if (own != t_Waits.rend()) t_Waits.erase(std::next(own).base());
 }
 
-std::chrono::steady_clock::time_point LockDeadline() {
+TDeadline LockDeadline() {
     return std::chrono::steady_clock::now() + kLockLimit;
 }
 
-int LockWithin(int xFile, int xOperation, std::chrono::steady_clock::time_point xDeadline) {
-    int error = LockFile(xFile, xOperation | LOCK_NB);
-    if (error != EWOULDBLOCK) return error;
-    CLockWaitAbs& wait = ThreadWait();
-    const CWaitGuard waiting(wait);
-    for (;;) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-            xDeadline - std::chrono::steady_clock::now());
-        if (left.count() <= 0 || !wait.Pause(std::min(left, kLockRetry))) return EWOULDBLOCK;
-        if ((error = LockFile(xFile, xOperation | LOCK_NB)) != EWOULDBLOCK) return error;
-    }
+CRetryWait::~CRetryWait() {
+    if (m_Wait) m_Wait->End();
 }
 
-int LockWithinWhereKept(int xFile, int xOperation, CFileSystemTrust& xTrust,
-                        std::chrono::steady_clock::time_point xDeadline) {
+bool CRetryWait::Pause() {
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(m_Deadline - std::chrono::steady_clock::now());
+    if (left.count() <= 0) return false;
+    if (!m_Wait) {
+        m_Wait = &ThreadWait();
+        m_Wait->Begin();
+    }
+    return m_Wait->Pause(std::min(left, kLockRetry));
+}
+
+int LockWithin(int xFile, int xOperation, TDeadline xDeadline) {
+    CRetryWait wait(xDeadline);
+    int error = 0;
+    while ((error = LockFile(xFile, xOperation | LOCK_NB)) == EWOULDBLOCK && wait.Pause()) {
+    }
+    return error;
+}
+
+int LockWithinWhereKept(int xFile, int xOperation, CFileSystemTrust& xTrust, TDeadline xDeadline) {
     return xTrust.KeepsLocks() ? NotedWhereNoLocks(LockWithin(xFile, xOperation, xDeadline), xTrust) : 0;
 }

@@ -42,16 +42,37 @@ private:
     CLockWaitAbs& m_Wait;
 };
 
-/// The moment a wait for a lock that begins now gives up.
-std::chrono::steady_clock::time_point LockDeadline();
+/// The moment a wait that begins now gives up. A save or a read takes it once, and every open and
+/// lock of it waits until then at most, so that all of them together wait no longer.
+using TDeadline = std::chrono::steady_clock::time_point;
+TDeadline LockDeadline();
+
+/// The pauses between attempts at something another program holds (a lock, a lease): the calling
+/// thread's wait takes each, until xDeadline at the latest. Used as
+/// `while ((error = Attempt()) == EWOULDBLOCK && wait.Pause()) {}`.
+class CRetryWait {
+public:
+    explicit CRetryWait(TDeadline xDeadline) : m_Deadline(xDeadline) {}
+    /// Ends the thread's wait where one began.
+    ~CRetryWait();
+    CRetryWait(const CRetryWait&) = delete;
+    CRetryWait& operator=(const CRetryWait&) = delete;
+    /// Takes the pause before the next attempt, beginning the wait at the first; false once the
+    /// deadline has passed or the wait was given up (Escape).
+    bool Pause();
+
+private:
+    TDeadline m_Deadline;
+    CLockWaitAbs* m_Wait = nullptr; ///< the thread's wait, once begun
+};
 
 /// Takes the lock xOperation (flock: LOCK_EX or LOCK_SH) on xFile, the calling thread's wait taking
 /// the time between attempts until xDeadline at the latest. 0 once it is held; EWOULDBLOCK when
 /// another held it throughout, or the wait was given up; else the errno of the lock (KeepsNoLocks
 /// tells those of a file system without locks).
-int LockWithin(int xFile, int xOperation, std::chrono::steady_clock::time_point xDeadline = LockDeadline());
+int LockWithin(int xFile, int xOperation, TDeadline xDeadline = LockDeadline());
 
 /// LockWithin on xFile, a file of the file system xTrust: 0 at once where that file system keeps
 /// no locks, as LockWhereKept (utlfilesteps.h) learns it.
 int LockWithinWhereKept(int xFile, int xOperation, CFileSystemTrust& xTrust,
-                        std::chrono::steady_clock::time_point xDeadline = LockDeadline());
+                        TDeadline xDeadline = LockDeadline());

@@ -6,7 +6,11 @@
 /// files a save overwrites, or where it makes one. Root is no exception. Each link met is judged
 /// against the folder that holds it, a link in a folder of the path as much as one in the file's
 /// place. A caller writes through the name this walk gives, so that the links judged are the links
-/// written through, never resolved a second time by the kernel.
+/// written through, never resolved a second time by the kernel. The walk holds each folder open as
+/// it reaches it (O_PATH) and takes the next component from there, a link not followed, so that no
+/// folder swapped for a link meanwhile leads it elsewhere; it hands the last folder on, held.
+
+#include "utlfiledescriptor.h"
 
 #include <string>
 
@@ -30,9 +34,18 @@ struct RWalkedPath {
     std::string RefusedLink; ///< the link not followed (Error is EACCES), as the walk met it
     bool Linked = false;     ///< a link was followed on the way
     struct stat Status {};   ///< the status of the file Name names, where it exists
+    /// The folder that holds Name's last component, open as the walk reached it (O_PATH), so that the
+    /// caller opens, makes and renames there without a second walk; none where the walk stopped
+    /// before the last component.
+    CFileDescriptor Folder;
+    /// What Name names, open as the walk reached it (O_PATH), where it exists.
+    CFileDescriptor Place;
 };
 
 /// Follows the file system name xName (a relative one from the current folder) component by
-/// component, each link only where MayFollowLink lets FileSystemUser follow it, and at most 40
-/// links in all, as the kernel does (ELOOP after that).
-RWalkedPath WalkPath(const std::string& xName);
+/// component, each link only where MayFollowLink lets xUser follow it, and at most 40 links in all,
+/// as the kernel does (ELOOP after that).
+RWalkedPath WalkPath(const std::string& xName, uid_t xUser = FileSystemUser());
+
+/// The last component of the file system name xName: what follows its last slash.
+std::string LastComponent(const std::string& xName);

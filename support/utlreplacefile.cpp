@@ -4,16 +4,15 @@
 #include "utlfilecopy.h"
 #include "utlfilename.h"
 #include "utlfilesteps.h"
-#include "utlfilesystem.h"
 #include "utlinplacewrite.h"
 #include "utlkeptcopies.h"
 #include "utlleftovers.h"
 #include "utllockedfiles.h"
-#include "utllockwait.h"
+#include "utlopenfile.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <system_error>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -43,36 +42,38 @@ int WriteRefusal(const struct stat& xStatus) {
     return (xStatus.st_mode & S_IWUSR) == 0 ? EACCES : 0;
 }
 
-} // namespace
-
-void RemoveLeftoverReplacements(const std::string& xFolder) {
-    if (!IsUnreachablePath(xFolder)) RemoveLeftovers(FileSystemName(xFolder));
+// What stands in the place of a file that is none: a folder, or anything else (a device, a FIFO).
+int NotAFile(const struct stat& xStatus) {
+    return S_ISDIR(xStatus.st_mode) ? EISDIR : EPERM;
 }
 
-CReplacementFile::CReplacementFile(const std::string& xPath, EFileSync xSync, CFileSystemTrust* xFolder,
+} // namespace
+
+CReplacementFile::CReplacementFile(const std::string& xPath, EFileSync xSync, CHeldFolders* xFolders,
                                    TBackupName xBackupName)
-    : m_Name(FileSystemName(xPath)), m_Trust(xFolder), m_Sync(xSync) {
-    Start(xBackupName);
+    : m_Name(FileSystemName(xPath)), m_Sync(xSync) {
+    Start(xBackupName, xFolders);
 }
 
 CReplacementFile::CReplacementFile(const std::string& xPath, const std::optional<RFileStamp>& xLoaded,
                                    EFileSync xSync, TBackupName xBackupName)
     : m_Name(FileSystemName(xPath)), m_Loaded(xLoaded), m_CheckLoaded(true), m_Sync(xSync) {
-    Start(xBackupName);
+    Start(xBackupName, nullptr);
 }
 
-void CReplacementFile::Start(TBackupName xBackupName) {
+void CReplacementFile::Start(TBackupName xBackupName, CHeldFolders* xFolders) {
+    m_Deadline = LockDeadline();
     struct stat old {};
-    bool exists = FollowLink(m_Name, old, m_RefusedLink);
-    // A name that cannot be saved through (links in a loop, a link refused) is refused as the system
-    // says, before anything is written.
-    if (!exists && errno != ENOENT) {
+    bool exists = Place(xFolders, old);
+    // A name that cannot be saved through (links in a loop, a link refused, a folder missing) is
+    // refused as the system says, before anything is written.
+    if (!exists && (errno != ENOENT || FolderDescriptor() < 0)) {
         Fail(EFileStep::Open, errno);
         return;
     }
-    if (!m_Trust) m_Trust = &FolderTrust(FolderOf(m_Name));
-    // The file is checked under its lock, which this save holds until its rename; a write in place
-    // (other names) takes the lock itself.
+    m_Trust = &m_Folder->Trust();
+    // The file is checked under its lock, which this save holds until its rename, or hands on to
+    // its write in place.
     if (m_CheckLoaded && exists && S_ISREG(old.st_mode) && old.st_nlink == 1) {
         // A file gone between the look and the lock was replaced or removed meanwhile (a rename over
         // it on a FUSE view may leave the name empty for a moment): a change.
@@ -83,7 +84,7 @@ void CReplacementFile::Start(TBackupName xBackupName) {
             Fail(error == EWOULDBLOCK ? EFileStep::Locked : EFileStep::Open, error);
             return;
         }
-        exists = FreshStatus(m_Name, old);
+        exists = FreshStatusAt(FolderDescriptor(), m_Leaf, old);
     }
     // A file changed on disk since the caller loaded it is not overwritten unasked.
     if (m_CheckLoaded && !IsLoadedFile(exists, old)) {
@@ -92,25 +93,23 @@ void CReplacementFile::Start(TBackupName xBackupName) {
     }
     // Only a file can be replaced; a folder or a device in its place is refused as it is.
     if (exists && !S_ISREG(old.st_mode)) {
-        Fail(EFileStep::Open, S_ISDIR(old.st_mode) ? EISDIR : EPERM);
+        Fail(EFileStep::Open, NotAFile(old));
         return;
     }
     if (const int refusal = exists ? WriteRefusal(old) : 0) {
         Fail(EFileStep::Write, refusal);
         return;
     }
-    if (m_Sync == EFileSync::Durable) RemoveLeftovers(FolderOf(m_Name));
-    if (exists && xBackupName) m_Backup = xBackupName(m_Name);
-    m_InPlace = exists && old.st_nlink > 1;
-    // A write in place takes the file's lock itself.
-    if (m_InPlace) {
-        Discard();
-        return;
-    }
+    if (m_Sync == EFileSync::Durable) RemoveLeftovers(*m_Folder);
+    if (exists && xBackupName) m_Backup = LastComponent(xBackupName(m_Name));
+    // A file mounted over its name is written in place, with its backup made once, by that write.
+    m_InPlace =
+        exists && (old.st_nlink > 1 || (!m_Backup.empty() && IsMountedOver(FolderDescriptor(), m_Leaf)));
+    if (m_InPlace) return;
     struct stat created {};
     // Beside a file, the new one has its permission bits at most (TakeAttributes).
-    m_File =
-        CreateLockedFile(FolderOf(m_Name), exists ? old.st_mode & 0777 : 0666, m_NewName, &created, m_Trust);
+    m_File = CreateLockedFile(FolderDescriptor(), *m_Trust, exists ? old.st_mode & 0777 : 0666, m_NewName,
+                              &created);
     if (m_File < 0) {
         Fail(exists && errno == EACCES ? EFileStep::Folder : EFileStep::Open, errno);
         return;
@@ -118,33 +117,65 @@ void CReplacementFile::Start(TBackupName xBackupName) {
     // Where the new file cannot have all the old one has, the old file is written in place,
     // which keeps it all.
     if (exists && !TakeAttributes(created, old)) {
-        Discard();
+        DropNewFile();
         m_InPlace = true;
     }
+}
+
+// The folders of a run are walked once, and its files are looked at there; a link in a file's place
+// is followed as a walk of its own follows it. Any other file's path is walked whole.
+bool CReplacementFile::Place(CHeldFolders* xFolders, struct stat& xStatus) {
+    if (xFolders) {
+        m_Folder = xFolders->Folder(FolderOf(m_Name));
+        m_Leaf = LastComponent(m_Name);
+        if (m_Folder->Descriptor() < 0) {
+            m_RefusedLink = m_Folder->Walk().RefusedLink;
+            errno = m_Folder->Walk().Error;
+            return false;
+        }
+        if (::fstatat(m_Folder->Descriptor(), m_Leaf.c_str(), &xStatus, AT_SYMLINK_NOFOLLOW) != 0)
+            return false;
+        if (!S_ISLNK(xStatus.st_mode)) return true;
+    }
+    RWalkedPath walked = WalkPath(m_Name, xFolders ? xFolders->User() : FileSystemUser());
+    m_RefusedLink = walked.RefusedLink;
+    if (walked.Linked && m_RefusedLink.empty()) m_Name = walked.Name;
+    m_Leaf = LastComponent(walked.Name);
+    m_Folder = std::make_shared<const CHeldFolder>(std::move(walked.Folder), FolderOf(walked.Name));
+    xStatus = walked.Status;
+    errno = walked.Error;
+    return walked.Error == 0;
 }
 
 int CReplacementFile::LockOld() {
     // Opened for reading, as a file opened for writing is copied up from an overlay's lower layer,
     // with a new change time; for writing only where the file system grants an exclusive lock on
-    // such a file alone (NFS). The links are followed already: a link found in the file's place now
-    // was put there since, and is not followed.
-    m_Lock = ::open(m_Name.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
-    if (m_Lock < 0) return errno;
-    const int error = LockWithinWhereKept(m_Lock, LOCK_EX, *m_Trust);
-    if (error != EBADF) return error;
-    ::close(m_Lock);
-    m_Lock = ::open(m_Name.c_str(), O_RDWR | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
-    return m_Lock < 0 ? errno : LockWithinWhereKept(m_Lock, LOCK_EX, *m_Trust);
+    // such a file alone (NFS). A link found in the file's place now was put there since the walk,
+    // and is not followed.
+    for (const int access : {O_RDONLY, O_RDWR}) {
+        const ROpenedFile opened = OpenUserFile(FolderDescriptor(), m_Leaf, access, m_Deadline);
+        if ((m_Lock = opened.File) < 0) return opened.NotRegular ? NotAFile(opened.Status) : opened.Error;
+        // The file's own file system decides, where another is mounted over its name.
+        m_FileTrust = &TrustOf(m_Lock);
+        const int error = LockWithinWhereKept(m_Lock, LOCK_EX, *m_FileTrust, m_Deadline);
+        if (error != EBADF) return error;
+        ::close(m_Lock);
+        m_Lock = -1;
+    }
+    return EBADF;
 }
 
 bool CReplacementFile::IsLoadedFile(bool xExists, const struct stat& xStatus) const {
-    return xExists ? m_Loaded && IsUnchanged(*m_Loaded, StampOf(xStatus), *m_Trust) : !m_Loaded;
+    const CFileSystemTrust& trust = m_FileTrust ? *m_FileTrust : *m_Trust;
+    return xExists ? m_Loaded && IsUnchanged(*m_Loaded, StampOf(xStatus), trust) : !m_Loaded;
 }
 
 bool CReplacementFile::TakeAttributes(const struct stat& xCreated, const struct stat& xOld) {
     RFileAttributes old;
     RFileAttributes created;
-    if (!ReadAttributes(m_Name, xOld, old) || !ReadAttributes(m_File, xCreated, created)) return false;
+    if (!ReadAttributesAt(FolderDescriptor(), m_Leaf, xOld, old) ||
+        !ReadAttributes(m_File, xCreated, created))
+        return false;
     // A new file that differs from the old one (another group, an ACL from the folder) may have
     // been opened by someone the old one kept out, to read the text written later: it is made
     // anew, its maker's alone, before anything is in it. One that agrees lets in no one new.
@@ -155,10 +186,10 @@ bool CReplacementFile::TakeAttributes(const struct stat& xCreated, const struct 
 }
 
 bool CReplacementFile::RemakePrivate(RFileAttributes& xCreated) {
-    std::remove(m_NewName.c_str());
+    ::unlinkat(FolderDescriptor(), m_NewName.c_str(), 0);
     ::close(m_File);
     struct stat created {};
-    m_File = CreateLockedFile(FolderOf(m_Name), 0600, m_NewName, &created, m_Trust);
+    m_File = CreateLockedFile(FolderDescriptor(), *m_Trust, 0600, m_NewName, &created);
     if (m_File >= 0) return ReadAttributes(m_File, created, xCreated);
     m_NewName.clear();
     return false;
@@ -188,7 +219,8 @@ bool CReplacementFile::Commit() {
     if (m_FailedStep != EFileStep::None) return false;
     // A folder in the backup's place could not be replaced by it.
     struct stat backup {};
-    if (!m_Backup.empty() && ::stat(m_Backup.c_str(), &backup) == 0 && S_ISDIR(backup.st_mode))
+    if (!m_Backup.empty() && ::fstatat(FolderDescriptor(), m_Backup.c_str(), &backup, 0) == 0 &&
+        S_ISDIR(backup.st_mode))
         return Fail(EFileStep::Backup, EISDIR);
     if (m_InPlace) return WriteInPlace();
     return m_Old ? WriteOutKeepingAttributes() : WriteOut() && KeepBackup() && Rename();
@@ -199,13 +231,11 @@ std::string CReplacementFile::FailureReason() const {
 }
 
 std::string CReplacementFile::KeptCopy() const {
-    std::string path = m_CopyName;
-    PathFromFileSystem(m_CopyName, path);
-    return path;
+    return PathOfName(m_CopyName);
 }
 
 std::string CReplacementFile::BackupPath() const {
-    return PathOfName(m_Backup);
+    return m_Backup.empty() ? std::string() : PathOfName(m_Folder->Name() + m_Backup);
 }
 
 std::string CReplacementFile::RefusedLink() const {
@@ -213,12 +243,10 @@ std::string CReplacementFile::RefusedLink() const {
 }
 
 std::string CReplacementFile::Folder() const {
-    std::string name = FolderOf(m_Name);
+    std::string name = m_Folder ? m_Folder->Name() : FolderOf(m_Name);
     if (name.empty()) return ".";
     if (name.size() > 1) name.pop_back();
-    std::string path = name;
-    PathFromFileSystem(name, path);
-    return path;
+    return PathOfName(name);
 }
 
 bool CReplacementFile::Fail(EFileStep xStep, int xError) {
@@ -247,20 +275,26 @@ bool CReplacementFile::WriteOutKeepingAttributes() {
         m_Pending.clear();
         return KeepBackup() && Rename();
     }
-    Discard();
+    DropNewFile();
     return WriteInPlace();
 }
 
 // The lock a save that loaded the file holds keeps other saves from changing it while it is copied.
 bool CReplacementFile::KeepBackup() {
     if (m_Backup.empty()) return true;
-    const int old =
-        m_Lock >= 0 ? ::fcntl(m_Lock, F_DUPFD_CLOEXEC, 0) : ::open(m_Name.c_str(), O_RDONLY | O_CLOEXEC);
-    if (old < 0 || ::lseek(old, 0, SEEK_SET) != 0) return Fail(EFileStep::Backup, errno);
+    const ROpenedFile opened = m_Lock >= 0 ? ROpenedFile{::fcntl(m_Lock, F_DUPFD_CLOEXEC, 0), errno}
+                                           : OpenUserFile(FolderDescriptor(), m_Leaf, O_RDONLY, m_Deadline);
+    const int old = opened.File;
+    if (old < 0) return Fail(EFileStep::Backup, opened.NotRegular ? NotAFile(opened.Status) : opened.Error);
+    if (::lseek(old, 0, SEEK_SET) != 0) {
+        const int error = errno;
+        ::close(old);
+        return Fail(EFileStep::Backup, error);
+    }
     struct stat status {};
     RFileAttributes attributes;
     const bool read = ::fstat(old, &status) == 0 && ReadAttributes(old, status, attributes);
-    m_BackupFile = CopyBeside(old, read ? &attributes : nullptr, FolderOf(m_Backup),
+    m_BackupFile = CopyBeside(old, read ? &attributes : nullptr, FolderDescriptor(),
                               m_Sync == EFileSync::Durable, *m_Trust, m_BackupCopy);
     const int error = errno;
     ::close(old);
@@ -274,16 +308,12 @@ bool CReplacementFile::Rename() {
     // closed first, and a second descriptor keeps its lock until the rename, so that no clean-up
     // takes it. So too for a synced file: a FUSE view may answer a sync it does not keep with
     // success.
-    if (m_Trust->ErrorsAtClose()) {
-        const int lock = ::fcntl(m_File, F_DUPFD_CLOEXEC, 0);
-        if (lock < 0) return Fail(EFileStep::Write, errno);
-        const int closed = ::close(m_File);
-        m_File = lock;
-        if (closed != 0) return Fail(EFileStep::Write, errno);
-    }
+    if (m_Trust->ErrorsAtClose())
+        if (const int error = CloseForVerdict(m_File)) return Fail(EFileStep::Write, error);
     // Under the old file's lock no other save replaces it; a writer that takes no lock may have.
     struct stat now {};
-    if (m_CheckLoaded && !IsLoadedFile(FreshStatus(m_Name, now), now)) return Fail(EFileStep::Changed, 0);
+    if (m_CheckLoaded && !IsLoadedFile(FreshStatusAt(FolderDescriptor(), m_Leaf, now), now))
+        return Fail(EFileStep::Changed, 0);
     if (const int error = RenameIntoPlace(); error == EEXIST)
         return Fail(EFileStep::Changed, 0);
     else if (error == EBUSY)
@@ -291,64 +321,67 @@ bool CReplacementFile::Rename() {
     else if (error != 0)
         return Fail(EFileStep::Replace, error);
     // Stamped once in place, as a rename changes the file's change time, and on a FUSE view of a
-    // stick its modification time too.
+    // stick its modification time too; only for a caller that keeps the stamp.
     struct stat written {};
-    if (FreshStatus(m_File, written)) m_Written = StampOf(written);
+    if (m_CheckLoaded && FreshStatus(m_File, written)) m_Written = StampOf(written);
     m_NewName.clear();
     // Still under the lock; one sync of the folder below makes both names durable.
-    if (!m_BackupCopy.empty() && (m_BackupError = NameBackup(m_BackupCopy, m_Backup, false)) == 0)
+    if (!m_BackupCopy.empty() &&
+        (m_BackupError = NameBackup(FolderDescriptor(), m_BackupCopy, m_Backup, false)) == 0)
         m_BackupCopy.clear();
     Discard();
-    if (durable) SyncFolder(FolderOf(m_Name));
+    if (durable) SyncFolder(FolderDescriptor());
     return true;
 }
 
 int CReplacementFile::RenameIntoPlace() {
+    const int folder = FolderDescriptor();
     // Where no file was loaded, one that appeared since is never replaced, even by a save that
     // passed the check above at the same moment.
     if (m_CheckLoaded && !m_Loaded) {
         if (!m_Trust->RefusesToReplace()) return RenameOverClaim();
-        if (::renameat2(AT_FDCWD, m_NewName.c_str(), AT_FDCWD, m_Name.c_str(), RENAME_NOREPLACE) == 0)
-            return 0;
+        if (::renameat2(folder, m_NewName.c_str(), folder, m_Leaf.c_str(), RENAME_NOREPLACE) == 0) return 0;
         if (errno != EINVAL && errno != ENOSYS) return errno;
         m_Trust->NoteCannotRefuse();
         return RenameOverClaim();
     }
-    return ::rename(m_NewName.c_str(), m_Name.c_str()) == 0 ? 0 : errno;
+    return ::renameat(folder, m_NewName.c_str(), folder, m_Leaf.c_str()) == 0 ? 0 : errno;
 }
 
 // For a file system that cannot refuse to replace (FUSE views): the name is claimed by an empty
 // file first, which only one save can make.
 int CReplacementFile::RenameOverClaim() {
-    const int claim = ::open(m_Name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    const int folder = FolderDescriptor();
+    const int claim =
+        ::openat(folder, m_Leaf.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (claim < 0) return errno;
     struct stat claimed {};
     const bool known = ::fstat(claim, &claimed) == 0;
     ::close(claim);
-    if (::rename(m_NewName.c_str(), m_Name.c_str()) == 0) return 0;
+    if (::renameat(folder, m_NewName.c_str(), folder, m_Leaf.c_str()) == 0) return 0;
     const int error = errno;
     // Only the claim itself goes: another save may have put its file there since.
     struct stat named {};
-    if (known && ::lstat(m_Name.c_str(), &named) == 0 && named.st_dev == claimed.st_dev &&
-        named.st_ino == claimed.st_ino && named.st_size == 0)
-        ::unlink(m_Name.c_str());
+    if (known && ::fstatat(folder, m_Leaf.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+        named.st_dev == claimed.st_dev && named.st_ino == claimed.st_ino && named.st_size == 0)
+        ::unlinkat(folder, m_Leaf.c_str(), 0);
     return error;
 }
 
 // A file mounted over its name (a container's volume of one file) cannot be renamed over: it is
-// written in place, as a file with other names is, with the text the new file holds. The new file
-// goes first, and with it the lock this save holds, as the write in place locks the file itself
-// and would wait for that lock for ever.
+// written in place, as a file with other names is, with the text the new file holds.
 bool CReplacementFile::WriteOverMount() {
     std::string text;
     if (const int error = ReadAll(m_File, text)) return Fail(EFileStep::Write, error);
-    Discard();
+    DropNewFile();
     m_Pending = std::move(text);
     return WriteInPlace();
 }
 
 bool CReplacementFile::WriteInPlace() {
-    CInPlaceWrite write(m_Name, m_Sync == EFileSync::Durable, *m_Trust);
+    CInPlaceWrite write(*m_Folder, m_Leaf, m_Sync == EFileSync::Durable, m_Deadline);
+    // The save's lock goes on to the write, which would wait for it for ever otherwise.
+    if (m_Lock >= 0) write.TakeLock(std::exchange(m_Lock, -1));
     if (!m_Backup.empty()) write.KeepCopyAs(m_Backup);
     const EFileStep step = write.Write(m_Pending, m_CheckLoaded ? &m_Loaded : nullptr);
     m_Pending.clear();
@@ -361,7 +394,7 @@ bool CReplacementFile::WriteInPlace() {
         // The caller names it with the failure (KeptCopy); it is not named again as left.
         m_CopyName = write.KeptCopy();
         if (!m_CopyName.empty()) NoteCopyNamed(m_CopyName);
-        m_CopyBesideMount = !m_CopyName.empty() && IsMountedOver(m_Name);
+        m_CopyBesideMount = !m_CopyName.empty() && IsMountedOver(FolderDescriptor(), m_Leaf);
         m_PutBack = write.PutBack();
         return Fail(step, write.Error());
     }
@@ -369,16 +402,20 @@ bool CReplacementFile::WriteInPlace() {
     return true;
 }
 
-void CReplacementFile::Discard() {
-    if (!m_NewName.empty()) std::remove(m_NewName.c_str());
+void CReplacementFile::DropNewFile() {
+    if (!m_NewName.empty()) ::unlinkat(FolderDescriptor(), m_NewName.c_str(), 0);
     m_NewName.clear();
     // The copy for the backup goes while still locked, so that no clean-up finds it free in between.
-    if (!m_BackupCopy.empty()) std::remove(m_BackupCopy.c_str());
+    if (!m_BackupCopy.empty()) ::unlinkat(FolderDescriptor(), m_BackupCopy.c_str(), 0);
     m_BackupCopy.clear();
     if (m_BackupFile >= 0) ::close(m_BackupFile);
     m_BackupFile = -1;
     if (m_File >= 0) ::close(m_File);
     m_File = -1;
+}
+
+void CReplacementFile::Discard() {
+    DropNewFile();
     if (m_Lock >= 0) ::close(m_Lock);
     m_Lock = -1;
 }

@@ -4,8 +4,9 @@
 /// - a rename is whole or nothing: the path names the complete old file or the complete new one;
 /// - a write in place is whole, or put back, or leaves a named whole copy of the old text that the
 ///   file's readers can read.
-/// Neither waits for the file's lock without limit (utllockwait.h), and neither holds it once
-/// Commit returns, so that the caller may tell the user what came of it.
+/// Neither waits for the file's lock, nor another program's lease on it, without limit: every open
+/// and lock of one save waits until one deadline at most (utllockwait.h, utlopenfile.h), and
+/// neither holds the lock once Commit returns, so that the caller may tell the user what came of it.
 ///
 /// The new content goes to a new file beside the old one, which is given the old file's owner,
 /// group, permissions and extended attributes (its ACL among them), and only then is renamed over
@@ -40,15 +41,20 @@
 ///
 /// A link in the file's place or in its folders is followed only where the kernel's rule for
 /// shared folders lets the user follow it (utlpathwalk.h), and the file written is the one the
-/// links judged lead to. Through a link refused nothing is written: the step Open fails (EACCES),
-/// and RefusedLink names the link.
+/// links judged lead to: everything the save opens, makes, renames and removes it does in the folder
+/// it holds from that walk (utlheldfolders.h), a link in the file's place since not followed.
+/// Through a link refused nothing is written: the step Open fails (EACCES), and RefusedLink names
+/// the link.
 
 #include "utlfileattributes.h"
 #include "utlfilestamp.h"
 #include "utlfilestep.h"
 #include "utlfilesystemtrust.h"
+#include "utlheldfolders.h"
+#include "utllockwait.h"
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -64,23 +70,18 @@ enum class EFileSync {
 /// folder.
 using TBackupName = std::string (*)(const std::string& xName);
 
-/// Removes from the folder `xFolder` (Windows-1252) the new files of replacements whose process has
-/// ended, as a kill during a write leaves them (RemoveLeftovers); nothing for a path this system
-/// cannot reach.
-void RemoveLeftoverReplacements(const std::string& xFolder);
-
 /// The new content of one file, taking the file's place on Commit.
 class CReplacementFile {
 public:
     /// Starts the new content of the Windows-1252 path `xPath`. An existing file that its owner may
     /// not write (no owner's write bit) is refused as a failed write (EACCES); one this process may
     /// not write fails to open when it is written in place. A durable replacement first removes
-    /// the leftovers of ended processes from its folder (RemoveLeftoverReplacements). xFolder: the
-    /// record of the file system of the folder the file lies in (a link followed), for a caller
-    /// that writes many files there and holds it; else it is looked up (FolderTrust).
-    /// xBackupName, where given, names the backup an existing file is kept as.
+    /// the leftovers of ended processes from its folder (RemoveLeftovers). xFolders: the folders of
+    /// a caller that writes many files (a run), which the file's folder is taken from, judged once;
+    /// else the path is walked for this file alone. xBackupName, where given, names the backup an
+    /// existing file is kept as.
     explicit CReplacementFile(const std::string& xPath, EFileSync xSync = EFileSync::Durable,
-                              CFileSystemTrust* xFolder = nullptr, TBackupName xBackupName = nullptr);
+                              CHeldFolders* xFolders = nullptr, TBackupName xBackupName = nullptr);
     /// As above, for a caller that loaded the file as `xLoaded` (none: there was no file): where
     /// the path's place holds anything else now, nothing is written and the step Changed fails.
     /// "Anything else" as far as the file system can tell (IsUnchanged): where it numbers files
@@ -109,9 +110,6 @@ public:
     /// a failed write in place, the old text put back (PutBack) or, where it could not be, the
     /// file torn and KeptCopy holding what it named.
     bool Commit();
-    /// True when the file is to be written in place, as far as known before the text (a commit may
-    /// still turn to it, see above).
-    bool WritesInPlace() const { return m_InPlace; }
     /// After a successful Commit that was to keep a backup: 0, or the errno for which the old file's
     /// copy could not take the backup's name (a name too long for the file system, an older backup
     /// that another user owns in a shared folder); the older backup then stays, and the copy goes.
@@ -124,8 +122,9 @@ public:
     /// The system's description of the failure; empty while all went well.
     std::string FailureReason() const;
     /// After a Commit that wrote into the file, the stamp of the file the path names now, for a
-    /// caller that saves it again later: the file written or, after a failed write in place, the
-    /// file as that left it, put back or torn; none before, and none where the file was not touched.
+    /// caller that told what it loaded and saves it again later: the file written or, after a failed
+    /// write in place, the file as that left it, put back or torn; none before, and none where the
+    /// file was not touched. A caller that told nothing gets it only from a write in place.
     std::optional<RFileStamp> WrittenStamp() const { return m_Written; }
     /// After a failed write in place that changed the file: true when its old text was put back,
     /// so that the file is as it was.
@@ -146,10 +145,13 @@ public:
 
 private:
     /// Starts the replacement; told what the caller loaded, refuses a file that is not the one loaded.
-    void Start(TBackupName xBackupName);
-    /// Opens and locks the old file (m_Lock), waiting for the lock as long as utllockwait.h lets it;
-    /// 0, EWOULDBLOCK when another kept it, or the errno. Where the file system keeps no locks,
-    /// nothing can keep another writer out, and the file goes unlocked.
+    void Start(TBackupName xBackupName, CHeldFolders* xFolders);
+    /// Finds the folder the file lies in (m_Folder), its name there (m_Leaf) and, where it exists,
+    /// its status in xStatus; false with errno set where there is no such file.
+    bool Place(CHeldFolders* xFolders, struct stat& xStatus);
+    /// Opens and locks the old file (m_Lock) within the save's deadline; 0, EWOULDBLOCK when another
+    /// kept it, or the errno. Where the file system keeps no locks, nothing can keep another writer
+    /// out, and the file goes unlocked.
     int LockOld();
     /// True when the file that is xStatus, or no file (xExists false), is the one the caller loaded.
     bool IsLoadedFile(bool xExists, const struct stat& xStatus) const;
@@ -174,24 +176,32 @@ private:
     /// RenameIntoPlace where no file was loaded, on a file system that cannot refuse to replace.
     int RenameOverClaim();
     bool WriteOverMount();
+    /// Writes the old file in place, handing the lock this save holds on to the write.
     bool WriteInPlace();
+    /// Removes the new file and the backup's copy; the old file's lock stays.
+    void DropNewFile();
     void Discard();
+    int FolderDescriptor() const { return m_Folder ? m_Folder->Descriptor() : -1; }
 
-    std::string m_Name;             ///< the file system name of the file, a link followed
-    std::string m_RefusedLink;      ///< the link not followed, where the save refused one
-    std::string m_NewName;          ///< the new file beside it, while there is one
+    std::string m_Name;                          ///< the file system name of the file, a link followed
+    std::string m_Leaf;                          ///< its name in its folder
+    std::shared_ptr<const CHeldFolder> m_Folder; ///< the folder it lies in, held
+    std::string m_RefusedLink;                   ///< the link not followed, where the save refused one
+    std::string m_NewName;                       ///< the new file beside it, while there is one
     std::string m_CopyName;         ///< the copy of the old file a failed write in place left beside it
     bool m_CopyBesideMount = false; ///< the copy lies beside a file mounted over its name
-    std::string m_Backup;           ///< the name the old file is kept as; empty: none (file system)
+    std::string m_Backup;           ///< the name in the folder the old file is kept as; empty: none
     std::string m_BackupCopy;       ///< the copy for the backup while it has a temporary name
     int m_BackupFile = -1;          ///< the copy for the backup, open and locked
     int m_BackupError = 0;
     int m_File = -1; ///< the new file while it is open
     int m_Lock = -1; ///< the old file, locked while a save told what it loaded replaces it
     CFileSystemTrust* m_Trust = nullptr; ///< what the file system of the file's folder can be trusted with
-    std::string m_Pending;               ///< bytes not yet handed to the system; all of them when in place
-    std::optional<RFileStamp> m_Loaded;  ///< the file as the caller loaded it
-    bool m_CheckLoaded = false;          ///< the caller said what it loaded
+    CFileSystemTrust* m_FileTrust = nullptr; ///< the old file's own file system's, once it is locked
+    TDeadline m_Deadline;                    ///< of every open and lock of this save
+    std::string m_Pending;              ///< bytes not yet handed to the system; all of them when in place
+    std::optional<RFileStamp> m_Loaded; ///< the file as the caller loaded it
+    bool m_CheckLoaded = false;         ///< the caller said what it loaded
     bool m_InPlace = false;
     bool m_PutBack = false;               ///< a failed write in place put the old text back
     std::optional<RFileAttributes> m_Old; ///< the old file's attributes, where writes take some away

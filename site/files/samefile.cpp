@@ -6,6 +6,7 @@
 
 #include <cerrno>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -31,19 +32,20 @@ std::string Child(const std::string& xFolder, const std::string& xName) {
     return (xFolder == "/" ? xFolder : xFolder + "/") + xName;
 }
 
-/// The file xName of the folder xFolder, walked: a link in its place judged in that folder.
-RWalkedPath InFolder(const RWalkedPath& xFolder, const std::string& xName) {
-    RWalkedPath file = xFolder;
-    file.Name = Child(xFolder.Name, xName);
-    if (file.Error != 0) return file;
-    if (::lstat(file.Name.c_str(), &file.Status) != 0) {
-        file.Error = errno;
-        return file;
-    }
-    if (!S_ISLNK(file.Status.st_mode)) return file;
-    RWalkedPath linked = WalkPath(file.Name);
-    linked.Linked = linked.Linked || xFolder.Linked;
-    return linked;
+/// Where the file xName of the folder xFolder leads: a link in its place judged in that folder.
+RNormalPath InFolder(const CHeldFolder& xFolder, const std::string& xName, uid_t xUser) {
+    const RWalkedPath& folder = xFolder.Walk();
+    std::string name = Child(folder.Name, xName);
+    struct stat status {};
+    if (xFolder.Descriptor() < 0 ||
+        ::fstatat(xFolder.Descriptor(), xName.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0)
+        return {name, FoldedPath(name), std::nullopt, folder.Linked, folder.RefusedLink};
+    if (!S_ISLNK(status.st_mode))
+        return {name, FoldedPath(name), std::pair(status.st_dev, status.st_ino), folder.Linked, {}};
+    const RWalkedPath linked = WalkPath(name, xUser);
+    RNormalPath normal{linked.Name, FoldedPath(linked.Name), std::nullopt, true, linked.RefusedLink};
+    if (linked.Error == 0) normal.Identity = std::pair(linked.Status.st_dev, linked.Status.st_ino);
+    return normal;
 }
 
 } // namespace
@@ -54,8 +56,8 @@ RNormalPath CNormalPaths::operator()(const std::string& xPath) {
     // A path that ends in a folder's own name ("/", "." or "..") is walked whole; any other takes
     // its folder's walk, which the files of that folder share.
     const bool named = !name.empty() && name != "/" && name != "." && name != "..";
-    const RWalkedPath walked =
-        named ? InFolder(Folder(path.parent_path().string()), name) : WalkPath(path.string());
+    if (named) return InFolder(*m_Folders.Folder(path.parent_path().string()), name, m_Folders.User());
+    const RWalkedPath walked = WalkPath(path.string(), m_Folders.User());
     RNormalPath normal{walked.Name, FoldedPath(walked.Name), std::nullopt, walked.Linked, walked.RefusedLink};
     if (walked.Error == 0) normal.Identity = std::pair(walked.Status.st_dev, walked.Status.st_ino);
     return normal;
@@ -74,12 +76,6 @@ bool CNormalPaths::SamePlace(const std::string& xOne, const std::string& xOther)
         other = otherEnd + 1;
     }
     return one >= xOne.size() && other >= xOther.size();
-}
-
-const RWalkedPath& CNormalPaths::Folder(const std::string& xFolder) {
-    auto found = m_Folders.find(xFolder);
-    if (found == m_Folders.end()) found = m_Folders.emplace(xFolder, WalkPath(xFolder)).first;
-    return found->second;
 }
 
 bool CNormalPaths::IgnoresCase(const std::string& xFolder) {

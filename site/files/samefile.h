@@ -4,7 +4,7 @@
 /// files told apart so.
 
 #include "site/files/foldercase.h"
-#include "support/utlpathwalk.h"
+#include "support/utlheldfolders.h"
 
 #include <sys/types.h>
 
@@ -35,12 +35,14 @@ struct RNormalPath {
 /// lead to one place when they agree component by component, a component in another case counting
 /// as the same where its folder ignores case. The path is the key, never the identity of a folder:
 /// a FUSE view (exFAT) gives each spelling of one folder a number of its own. Each folder is walked
-/// once per object, and its case rule asked at most once, only when two spellings meet in it; each
-/// file that is no link is looked at once per call.
+/// once, and held (utlheldfolders.h), and its case rule asked at most once, only when two spellings
+/// meet in it; each file that is no link is looked at once per call.
 class CNormalPaths {
 public:
-    /// xFolderCase tells which folders ignore case.
-    explicit CNormalPaths(CFolderCaseAbs& xFolderCase) : m_FolderCase(xFolderCase) {}
+    /// xFolderCase tells which folders ignore case; xFolders holds the folders walked, for a caller
+    /// that reads and writes in them after (a run).
+    CNormalPaths(CFolderCaseAbs& xFolderCase, CHeldFolders& xFolders)
+        : m_FolderCase(xFolderCase), m_Folders(xFolders) {}
     /// Where the path `xPath` (Windows-1252; a relative one from the current folder, as the kernel
     /// takes it) leads.
     RNormalPath operator()(const std::string& xPath);
@@ -49,13 +51,11 @@ public:
     bool SamePlace(const std::string& xOne, const std::string& xOther);
 
 private:
-    /// The folder `xFolder` (the file system's path) walked.
-    const RWalkedPath& Folder(const std::string& xFolder);
     bool IgnoresCase(const std::string& xFolder);
 
     CFolderCaseAbs& m_FolderCase;
-    std::unordered_map<std::string, RWalkedPath> m_Folders; ///< each folder met, walked
-    std::unordered_map<std::string, bool> m_IgnoresCase;    ///< each folder asked, by its resolved path
+    CHeldFolders& m_Folders;
+    std::unordered_map<std::string, bool> m_IgnoresCase; ///< each folder asked, by its resolved path
 };
 
 /// Files told apart by their paths alone (CNormalPaths::SamePlace). A folder's rule is asked only

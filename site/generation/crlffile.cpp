@@ -25,8 +25,8 @@ void AppendCrLf(std::string& xOut, const char* xText, std::size_t xCount) {
 } // namespace
 
 // A page is made again by the next run: replacing it whole is enough, a sync per page is not.
-CCrLfFileBuf::CCrLfFileBuf(const std::string& xPath, CFileSystemTrust* xFolder)
-    : m_File(xPath, EFileSync::Regenerable, xFolder) {
+CCrLfFileBuf::CCrLfFileBuf(const std::string& xPath, CHeldFolders* xFolders)
+    : m_File(xPath, EFileSync::Regenerable, xFolders) {
     m_Staged.reserve(kStaged);
 }
 
@@ -46,8 +46,8 @@ std::streamsize CCrLfFileBuf::xsputn(const char* xText, std::streamsize xCount) 
     return m_File.Write(std::move(m_Staged)) ? xCount : 0;
 }
 
-CCrLfOfstream::CCrLfOfstream(const std::string& xPath, CFileSystemTrust* xFolder)
-    : std::ostream(nullptr), m_Buffer(xPath, xFolder) {
+CCrLfOfstream::CCrLfOfstream(const std::string& xPath, CHeldFolders* xFolders)
+    : std::ostream(nullptr), m_Buffer(xPath, xFolders) {
     rdbuf(&m_Buffer);
     if (m_Buffer.File().FailedStep() != EFileStep::None) setstate(std::ios::badbit);
 }

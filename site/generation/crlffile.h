@@ -13,8 +13,8 @@
 /// is staged and goes to the file in large pieces, a page of usual size in one.
 class CCrLfFileBuf : public std::streambuf {
 public:
-    /// Starts the new content of xPath (Windows-1252); xFolder as CReplacementFile takes it.
-    explicit CCrLfFileBuf(const std::string& xPath, CFileSystemTrust* xFolder = nullptr);
+    /// Starts the new content of xPath (Windows-1252); xFolders as CReplacementFile takes them.
+    explicit CCrLfFileBuf(const std::string& xPath, CHeldFolders* xFolders = nullptr);
     /// Writes out what is staged and puts the file in its place; false when that or any write
     /// failed.
     bool Close();
@@ -34,8 +34,8 @@ private:
 /// stream destroyed without Close leaves the older file as it was.
 class CCrLfOfstream : public std::ostream {
 public:
-    /// Starts the new content of xPath (Windows-1252); xFolder as CReplacementFile takes it.
-    explicit CCrLfOfstream(const std::string& xPath, CFileSystemTrust* xFolder = nullptr);
+    /// Starts the new content of xPath (Windows-1252); xFolders as CReplacementFile takes them.
+    explicit CCrLfOfstream(const std::string& xPath, CHeldFolders* xFolders = nullptr);
     /// Writes out what is buffered and puts the file in its place; false when any step failed.
     bool Close();
     /// The replacement file, which tells what failed.

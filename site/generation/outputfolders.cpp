@@ -2,19 +2,18 @@
 
 #include "support/utlfilesteps.h"
 #include "support/utlleftovers.h"
+#include "support/utlpathwalk.h"
 
-COutputFolders::COutputFolders(const COutputPlan& xPlan) {
-    for (const std::string& folder : xPlan.WrittenFolders()) {
-        RemoveLeftovers(folder);
-        m_Copies.emplace(folder, CKeptCopies(folder));
-        m_Trust.emplace(folder, &FolderTrust(folder));
+COutputFolders::COutputFolders(const COutputPlan& xPlan, CHeldFolders& xFolders) {
+    for (const std::string& name : xPlan.WrittenFolders()) {
+        const auto folder = xFolders.Folder(name);
+        if (folder->Descriptor() < 0) continue;
+        RemoveLeftovers(*folder);
+        m_Copies.emplace(name, CKeptCopies(folder));
     }
 }
 
 void COutputFolders::CollectLeft(const std::string& xFile, std::vector<RKeptCopy>& xFound) const {
-    m_Copies.at(FolderOf(xFile)).CollectLeft(xFile, xFound);
-}
-
-CFileSystemTrust& COutputFolders::TrustOf(const std::string& xFile) const {
-    return *m_Trust.at(FolderOf(xFile));
+    const auto copies = m_Copies.find(FolderOf(xFile));
+    if (copies != m_Copies.end()) copies->second.CollectLeft(LastComponent(xFile), xFound);
 }

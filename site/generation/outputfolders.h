@@ -3,10 +3,10 @@
 /// followed, COutputPlan::WrittenFile). A run killed while it wrote a page left its new file there,
 /// and a write in place cut short left a copy of the page's old text: each folder is cleared of
 /// the first once (RemoveLeftovers) and listed once for the second (CKeptCopies), not page by page,
-/// and what its file system can be trusted with is looked up once (FolderTrust).
+/// held as the run's folders hold it (CHeldFolders).
 
 #include "site/generation/outputplan.h"
-#include "support/utlfilesystemtrust.h"
+#include "support/utlheldfolders.h"
 #include "support/utlkeptcopies.h"
 
 #include <string>
@@ -15,15 +15,12 @@
 
 class COutputFolders {
 public:
-    /// Clears and lists each folder of xPlan (COutputPlan::WrittenFolders).
-    explicit COutputFolders(const COutputPlan& xPlan);
+    /// Clears and lists each folder of xPlan (COutputPlan::WrittenFolders), taken from xFolders.
+    COutputFolders(const COutputPlan& xPlan, CHeldFolders& xFolders);
     /// Adds to xFound the copies that interrupted writes left of the file xFile, one of the plan's
     /// (COutputPlan::WrittenFile), as LeftCopiesOf gives them.
     void CollectLeft(const std::string& xFile, std::vector<RKeptCopy>& xFound) const;
-    /// The record of the file system of the folder of xFile, one of the plan's.
-    CFileSystemTrust& TrustOf(const std::string& xFile) const;
 
 private:
-    std::unordered_map<std::string, CKeptCopies> m_Copies;      ///< the copies of each folder, by its name
-    std::unordered_map<std::string, CFileSystemTrust*> m_Trust; ///< each folder's file system, by its name
+    std::unordered_map<std::string, CKeptCopies> m_Copies; ///< the copies of each folder, by its name
 };

@@ -5,8 +5,8 @@
 #include "support/utlfilename.h"
 #include "support/utlfilesteps.h"
 
-COutputPlan::COutputPlan(const CProjectState& xProject, CFolderCaseAbs& xFolderCase) {
-    CNormalPaths normal(xFolderCase);
+COutputPlan::COutputPlan(const CProjectState& xProject, CFolderCaseAbs& xFolderCase, CHeldFolders& xFolders) {
+    CNormalPaths normal(xFolderCase, xFolders);
     const CStableFiles sources = SourceFiles(xProject, normal);
     CFileNames claimed(normal);
     std::unordered_set<std::string> folders;

@@ -8,6 +8,7 @@
 
 #include "site/files/foldercase.h"
 #include "site/model/projectstate.h"
+#include "support/utlheldfolders.h"
 
 #include <string>
 #include <unordered_map>
@@ -27,8 +28,9 @@ class COutputPlan {
 public:
     /// Decides for every page of xProject in tree order; each stored path must be reachable. The
     /// sub-pages of a main page whose output is a source file have no verdict: the run skips them.
-    /// xFolderCase tells which folders ignore case.
-    COutputPlan(const CProjectState& xProject, CFolderCaseAbs& xFolderCase);
+    /// xFolderCase tells which folders ignore case; xFolders keeps the folders walked, held, for the
+    /// run that reads and writes in them after.
+    COutputPlan(const CProjectState& xProject, CFolderCaseAbs& xFolderCase, CHeldFolders& xFolders);
     /// The verdict on xNode's page.
     EOutputVerdict Verdict(const CPageNode& xNode) const { return m_Outputs.at(&xNode).Verdict; }
     /// The file that xNode's page, whose verdict is Write, writes: the file system's name of its

@@ -100,7 +100,7 @@ bool CPageConverter::ReadSource(const CWebPage& xPage, const std::string& xPath,
         xText = m_Editors.TextEditorText();
         return true;
     }
-    const RFileRead read = FileToString(xText, xPath, EReadLock::Shared);
+    const RFileRead read = FileToString(xText, xPath, EReadLock::Shared, m_Folders);
     if (!read) ShowError(ReadErrorText(xPath, read));
     return static_cast<bool>(read);
 }

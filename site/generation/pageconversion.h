@@ -7,6 +7,7 @@
 #include "site/generation/editortexts.h"
 #include "site/model/projectstate.h"
 #include "site/program/userdialogs.h"
+#include "support/utlheldfolders.h"
 
 #include <memory>
 #include <ostream>
@@ -22,6 +23,21 @@ public:
     CPageConverter(const CProjectState& xProject, CUserDialogsAbs& xDialogs, CEditorTextsAbs& xEditors,
                    TStringWeaver& xWeaver);
     ~CPageConverter();
+
+    /// Has the converter read the pages' texts through the folders xFolders, which a run walked
+    /// once and holds (FileToBytes), for the scope's lifetime; outside one, each read walks its path.
+    class CReadScope {
+    public:
+        CReadScope(CPageConverter& xConverter, CHeldFolders& xFolders) : m_Converter(xConverter) {
+            m_Converter.m_Folders = &xFolders;
+        }
+        ~CReadScope() { m_Converter.m_Folders = nullptr; }
+        CReadScope(const CReadScope&) = delete;
+        CReadScope& operator=(const CReadScope&) = delete;
+
+    private:
+        CPageConverter& m_Converter;
+    };
 
     /// Writes the page's body into xBody by its kind: OWN through the engine, else HTML
     /// by its body cut, else the plain-text conversion. False when the body could not be
@@ -64,4 +80,5 @@ private:
     TStringWeaver& m_Weaver;
     /// One text converter for every page this object converts; made on first use.
     std::unique_ptr<loom::CText2HtmlParser> m_TextConverter;
+    CHeldFolders* m_Folders = nullptr; ///< the run's folders, within a CReadScope
 };

@@ -122,10 +122,17 @@ std::optional<CSiteGenerator::ERunEnd> CSiteGenerator::RunWebSite() {
 
 CSiteGenerator::ERunEnd CSiteGenerator::GuardedRunPages(std::string xLayoutText) {
     try {
-        COutputPlan outputs(m_Project, m_FolderCase);
-        COutputFolders folders(outputs);
-        RRun run{CPageLayout(std::move(xLayoutText)), CSiteMenu(m_Project.m_Pages, m_Project.m_Tables.m_Menu),
-                 GetFontsCss(m_Project.m_Tables.m_Fonts), std::move(outputs), std::move(folders)};
+        // Each folder the run reads from or writes to is walked once, and held until it ends.
+        CHeldFolders held;
+        COutputPlan outputs(m_Project, m_FolderCase, held);
+        COutputFolders folders(outputs, held);
+        RRun run{CPageLayout(std::move(xLayoutText)),
+                 CSiteMenu(m_Project.m_Pages, m_Project.m_Tables.m_Menu),
+                 GetFontsCss(m_Project.m_Tables.m_Fonts),
+                 std::move(outputs),
+                 std::move(folders),
+                 held};
+        const CPageConverter::CReadScope reads(m_Converter, held);
         Select(m_Project.m_Pages.Root());
         // An Escape pressed before the run (closing a dialog, cancelling a drag) does not stop it.
         m_Host.Pump.EscapePressed();
@@ -200,7 +207,7 @@ CSiteGenerator::EPageResult CSiteGenerator::WritePageFile(const CPageNode& xNode
                                                           const std::string& xOutput) {
     const std::string& written = xRun.Outputs.WrittenFile(xNode);
     xRun.Folders.CollectLeft(written, m_LeftCopies);
-    CCrLfOfstream file(xOutput, &xRun.Folders.TrustOf(written));
+    CCrLfOfstream file(xOutput, &xRun.Held);
     if (file.good())
         WriteLayoutPage(m_Project, m_Host.Dialogs, xNode, xRun.Layout, xRun.Menu, false, file, xBody,
                         xRun.Fonts);

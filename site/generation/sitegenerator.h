@@ -88,6 +88,7 @@ private:
         std::string Fonts;      ///< the font styles
         COutputPlan Outputs;    ///< where each page may write
         COutputFolders Folders; ///< the folders written in, cleared, with the copies interrupted writes left
+        CHeldFolders& Held;     ///< every folder the run reads from or writes to, walked once
     };
     /// Written; Skipped with its sub-pages; NotWritten alone; Failed, which ends the run.
     enum class EPageResult { Written, Skipped, NotWritten, Failed };

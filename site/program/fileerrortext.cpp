@@ -2,6 +2,7 @@
 
 #include "site/program/programtexts.h"
 #include "support/resstringfactory.h"
+#include "support/utlfilename.h"
 #include "support/utlpath.h"
 
 #include <system_error>
@@ -20,6 +21,9 @@ std::string ReadFailureText(const std::string& xPath, const RFileRead& xRead) {
         return ProgramText(txtCouldNotOpenFile) + xPath + "\n" + std::generic_category().message(xRead.Error);
     case EReadFailure::Locked:
         return ProgramText(txtCouldNotOpenFile) + xPath + "\n" + ProgramText(txtFileInUse);
+    case EReadFailure::LinkRefused:
+        return ProgramText(txtCouldNotOpenFile) + xPath + "\n" +
+               GetStringWithParams(ProgramText(txtLinkNotRead), {PlainPath(PathOfName(xRead.RefusedLink))});
     case EReadFailure::None:
         break;
     }

@@ -79,6 +79,7 @@ enum EProgramText : int {
     txtNoSuchFolder = 205,  ///< "There is no folder of this name on the computer: "
     txtRunNotDone = 206,    ///< "The website was not created, as a text you chose to save ... was not saved."
     txtCopyBesideMount = 207, ///< "The file is mounted over its name from elsewhere, ... The mount point: "
+    txtLinkNotRead = 208,     ///< "The link %s was not followed, so nothing was read through it: ..."
 };
 
 /// The product name, the caption of notices and of the other questions.

@@ -4,7 +4,6 @@
 
 #include <functional>
 #include <optional>
-#include <utility>
 #include <vector>
 
 #include <cstddef>
@@ -20,8 +19,14 @@
 inline constexpr const char* kNoFailingCalls =
     "this system lets no process filter its own system calls (seccomp)";
 
-/// A system call (SYS_...) and the errno it fails with.
-using TFailingCall = std::pair<long, int>;
+/// A system call (SYS_...) and the errno it fails with; given a flag argument, only the calls whose
+/// argument number Argument holds none of the bits Unless fail (openat without O_PATH, say).
+struct TFailingCall {
+    long Call;
+    int Error;
+    int Argument = -1;
+    unsigned Unless = 0;
+};
 
 /// Runs xStep in a copy of this process in which each call of xCalls fails with its errno and
 /// does nothing. What xStep answered, or nothing where no filter can be set. xStep may use no
@@ -45,10 +50,22 @@ inline std::optional<bool> RunWithFailingCalls(const std::vector<TFailingCall>& 
             BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
             BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
         };
-        for (const auto& [call, error] : xCalls) {
-            program.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, static_cast<unsigned>(call), 0, 1));
-            program.push_back(BPF_STMT(
-                BPF_RET | BPF_K, SECCOMP_RET_ERRNO | (static_cast<unsigned>(error) & SECCOMP_RET_DATA)));
+        for (const TFailingCall& failing : xCalls) {
+            const bool flagged = failing.Argument >= 0;
+            const unsigned char skipped = flagged ? 4 : 1;
+            program.push_back(
+                BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, static_cast<unsigned>(failing.Call), 0, skipped));
+            // The low word of the argument: a call that holds one of the bits goes through.
+            if (flagged) {
+                const auto argument = static_cast<unsigned>(offsetof(seccomp_data, args) +
+                                                            8 * static_cast<unsigned>(failing.Argument));
+                program.push_back(BPF_STMT(BPF_LD | BPF_W | BPF_ABS, argument));
+                program.push_back(BPF_JUMP(BPF_JMP | BPF_JSET | BPF_K, failing.Unless, 1, 0));
+            }
+            program.push_back(
+                BPF_STMT(BPF_RET | BPF_K,
+                         SECCOMP_RET_ERRNO | (static_cast<unsigned>(failing.Error) & SECCOMP_RET_DATA)));
+            if (flagged) program.push_back(BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)));
         }
         program.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
         const sock_fprog filter{static_cast<unsigned short>(program.size()), program.data()};

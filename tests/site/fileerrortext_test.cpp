@@ -19,18 +19,22 @@ struct RReadErrorCase {
 
 // clang-format off
 const RReadErrorCase kReadErrorCases[] = {
-    {{EReadFailure::System, ENOENT, 0}, eEnglish, "Could not open file: /s/t.txt\nNo such file or directory"},
-    {{EReadFailure::System, EACCES, 0}, eEnglish, "Could not open file: /s/t.txt\nPermission denied"},
-    {{EReadFailure::System, EACCES, 0}, eGerman, "Datei konnte nicht ge\xF6" "ffnet werden: /s/t.txt\nPermission denied"},
-    {{EReadFailure::NotRegular, 0, 0}, eEnglish, "This is not a regular file: /s/t.txt"},
-    {{EReadFailure::TooLarge, 0, 68719476736}, eEnglish,
+    {{EReadFailure::System, ENOENT, 0, {}}, eEnglish, "Could not open file: /s/t.txt\nNo such file or directory"},
+    {{EReadFailure::System, EACCES, 0, {}}, eEnglish, "Could not open file: /s/t.txt\nPermission denied"},
+    {{EReadFailure::System, EACCES, 0, {}}, eGerman, "Datei konnte nicht ge\xF6" "ffnet werden: /s/t.txt\nPermission denied"},
+    {{EReadFailure::NotRegular, 0, 0, {}}, eEnglish, "This is not a regular file: /s/t.txt"},
+    {{EReadFailure::TooLarge, 0, 68719476736, {}}, eEnglish,
      "This file is too large to be read (68719476736 bytes, at most 268435456): /s/t.txt"},
-    {{EReadFailure::TooLarge, 0, 68719476736}, eGerman,
+    {{EReadFailure::TooLarge, 0, 68719476736, {}}, eGerman,
      "Diese Datei ist zu gro\xDF, um gelesen zu werden (68719476736 Bytes, h\xF6" "chstens 268435456): /s/t.txt"},
-    {{EReadFailure::Locked, 0, 0}, eEnglish,
+    {{EReadFailure::Locked, 0, 0, {}}, eEnglish,
      "Could not open file: /s/t.txt\nAnother program is using the file, so it was left as it was. Try again once that program is done with it."},
-    {{EReadFailure::Locked, 0, 0}, eGerman,
+    {{EReadFailure::Locked, 0, 0, {}}, eGerman,
      "Datei konnte nicht ge\xF6" "ffnet werden: /s/t.txt\nEin anderes Programm verwendet die Datei, daher blieb sie unver\xE4ndert. Versuchen Sie es erneut, sobald dieses Programm sie nicht mehr verwendet."},
+    {{EReadFailure::LinkRefused, EACCES, 0, "/tmp/./t.txt"}, eEnglish,
+     "Could not open file: /s/t.txt\nThe link /tmp/t.txt was not followed, so nothing was read through it: another user made it in a shared folder that everyone may write to, where such a link could lead to any file you may read, and what is read could be shown to others."},
+    {{EReadFailure::LinkRefused, EACCES, 0, "/tmp/t.txt"}, eGerman,
+     "Datei konnte nicht ge\xF6" "ffnet werden: /s/t.txt\nDer Link /tmp/t.txt wurde nicht verfolgt, daher wurde nichts durch ihn gelesen: Ein anderer Benutzer hat ihn in einem gemeinsamen Verzeichnis angelegt, in das jeder schreiben darf, und dort k\xF6nnte ein solcher Link auf jede Datei f\xFChren, die Sie lesen d\xFCrfen, und das Gelesene k\xF6nnte anderen gezeigt werden."},
 };
 // clang-format on
 
@@ -44,7 +48,7 @@ TEST(ReadErrorText, NamesTheFileAndWhyItWasNotRead) {
 }
 
 TEST(FileErrorTexts, NameTheFilePlainly) {
-    EXPECT_EQ(ReadErrorText("/s/./x/../t.txt", {EReadFailure::NotRegular, 0, 0}),
+    EXPECT_EQ(ReadErrorText("/s/./x/../t.txt", {EReadFailure::NotRegular, 0, 0, {}}),
               "This is not a regular file: /s/t.txt");
     CReplacementFile file("/no-such-folder-of-quillmark/./site/../index.html");
     EXPECT_EQ(FileErrorText(file, "/no-such-folder-of-quillmark/./site/../index.html"),

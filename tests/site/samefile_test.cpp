@@ -48,7 +48,8 @@ TEST(FileNames, APathInAnotherCaseIsOneFileWhereEachFolderThatDiffersIgnoresCase
         SCOPED_TRACE(std::string(c.added) + " | " + c.sought);
         FakeFolderCase folderCase;
         folderCase.m_Ignores = c.ignoresCase;
-        CNormalPaths normal(folderCase);
+        CHeldFolders held;
+        CNormalPaths normal(folderCase, held);
         CFileNames names(normal);
         names.Add(normal(folder.Path(c.added)));
         EXPECT_EQ(names.Contains(normal(folder.Path(c.sought))), c.found);

@@ -71,13 +71,10 @@ TEST_F(FileToStringTest, AnythingButARegularFileIsRefusedWithoutReadingIt) {
     for (const std::string& path :
          {std::string("/dev/null"), m_Dir.string(), fifo, std::string("/dev/zero")}) {
         std::string text = "old";
-        EXPECT_TRUE(NamesNonRegularFile(path)) << path;
-        EXPECT_FALSE(FileToString(text, path)) << path;
-        EXPECT_FALSE(FileToBytes(text, path)) << path;
+        EXPECT_EQ(FileToString(text, path).Failure, EReadFailure::NotRegular) << path;
+        EXPECT_EQ(FileToBytes(text, path).Failure, EReadFailure::NotRegular) << path;
         EXPECT_EQ(text, "old");
     }
-    for (const std::string& path : {Write("f.txt", "x"), (m_Dir / "missing.txt").string()})
-        EXPECT_FALSE(NamesNonRegularFile(path)) << path;
 }
 
 TEST_F(FileToStringTest, BytesComeAsTheyStand) {

@@ -27,8 +27,8 @@ std::string Content(const std::string& xPath) {
 
 // On a file system that may show a failed write only at the close (a FUSE view of a stick here,
 // whose closes are made to fail as a full or vanished remote fails them), a write in place is done
-// only once the close took it, durable or not: one the close refuses fails, and the old text is put
-// back, or kept whole in the copy where the putting back cannot be closed either.
+// only once the close took it, durable or not, and its copy of the old text counts as whole only
+// once the close took that: with every close refused, the copy is, and the file is not touched.
 TEST_F(InPlaceWriteTest, AWriteThatTheCloseRefusesIsNotDone) {
     if (!RunWithFailingCalls({}, [] { return true; })) GTEST_SKIP() << kNoFailingCalls;
     const VfatFolder stick(m_Dir);
@@ -38,9 +38,9 @@ TEST_F(InPlaceWriteTest, AWriteThatTheCloseRefusesIsNotDone) {
         std::filesystem::remove(page);
         std::ofstream(page, std::ios::binary) << "previous";
         const std::optional<bool> refused = RunWithFailingCalls({{SYS_close, EIO}}, [&] {
-            CInPlaceWrite write(page, durable, FolderTrust(FolderOf(page)));
+            CInPlaceWrite write(*HoldFolder(stick.Path()), "page.txt", durable, LockDeadline());
             return write.Write("a new text", nullptr) == EFileStep::Write && write.Error() == EIO &&
-                   !write.KeptCopy().empty();
+                   !write.Touched() && write.KeptCopy().empty();
         });
         EXPECT_TRUE(refused.value_or(false)) << durable;
         bool whole = Content(page) == "previous";

@@ -81,11 +81,11 @@ TEST_F(KeptCopies, AFolderListedOnceGivesTheCopiesOfEachFile) {
     Write("b.html.quill-old-" + ended + "-2", "old b");
     const std::string reported = Write("b.html.quill-old-" + ended + "-3", "old b");
     NoteCopyNamed(reported); // named already, in the report of the failed write that left it
-    const CKeptCopies folder(m_Dir.string());
+    const CKeptCopies folder(HoldFolder(m_Dir.string()));
     std::vector<RKeptCopy> found;
-    folder.CollectLeft(second, found);
-    folder.CollectLeft(Path("c.html"), found);
-    folder.CollectLeft(first, found);
+    folder.CollectLeft("b.html", found);
+    folder.CollectLeft("c.html", found);
+    folder.CollectLeft("a.html", found);
     EXPECT_EQ(found, (std::vector<RKeptCopy>{{second, Path("b.html.quill-old-" + ended + "-2")},
                                              {first, Path("a.html.quill-old-" + ended + "-1")}}));
 }

@@ -27,6 +27,14 @@ protected:
     Leftovers() : TempFolderTest("quill_leftovers_") {}
 };
 
+// CreateLockedFile in the folder xFolder, held; the file's whole name in rName.
+int CreateIn(const std::string& xFolder, std::string& rName) {
+    const auto folder = HoldFolder(xFolder);
+    const int file = CreateLockedFile(folder->Descriptor(), folder->Trust(), 0600, rName);
+    if (file >= 0) rName = folder->Name() + rName;
+    return file;
+}
+
 } // namespace
 
 TEST_F(Leftovers, OnlyTemporaryFilesThatNoLivingProcessHoldsGo) {
@@ -52,16 +60,16 @@ TEST_F(Leftovers, OnlyTemporaryFilesThatNoLivingProcessHoldsGo) {
     for (const auto& c : cases)
         Write(c.name, "left");
     std::string held;
-    const int holder = CreateLockedFile(m_Dir.string(), 0600, held);
+    const int holder = CreateIn(m_Dir.string(), held);
     ASSERT_GE(holder, 0);
     std::string dropped;
-    ::close(CreateLockedFile(m_Dir.string(), 0600, dropped)); // its lock goes with it
+    ::close(CreateIn(m_Dir.string(), dropped)); // its lock goes with it
     fs::create_directories(m_Dir / "sub");
     std::ofstream(m_Dir / "sub" / cases[0].name) << "left";
     fs::create_directory(Path(".quill-" + ended + "-2.locked.tmp"));
     fs::create_symlink(m_Dir / "sub" / cases[0].name, Path(".quill-" + ended + "-3.locked.tmp"));
 
-    RemoveLeftovers(m_Dir.string());
+    RemoveLeftovers(*HoldFolder(m_Dir.string()));
     for (const auto& c : cases)
         EXPECT_EQ(fs::exists(Path(c.name)), !c.removed) << c.name;
     EXPECT_TRUE(fs::exists(held)) << "held by a living process";
@@ -77,8 +85,8 @@ TEST_F(Leftovers, OnlyTemporaryFilesThatNoLivingProcessHoldsGo) {
 TEST_F(Leftovers, TemporaryFilesAreFreshAndNamedForTheCleanUp) {
     std::string first;
     std::string second;
-    const int one = CreateLockedFile(m_Dir.string(), 0600, first);
-    const int two = CreateLockedFile(m_Dir.string() + "/", 0600, second);
+    const int one = CreateIn(m_Dir.string(), first);
+    const int two = CreateIn(m_Dir.string() + "/", second);
     ASSERT_GE(one, 0);
     ASSERT_GE(two, 0);
     EXPECT_NE(first, second);
@@ -86,11 +94,14 @@ TEST_F(Leftovers, TemporaryFilesAreFreshAndNamedForTheCleanUp) {
     EXPECT_EQ(fs::path(second).parent_path(), m_Dir);
     ::close(one);
     ::close(two);
-    RemoveLeftovers(m_Dir.string());
+    RemoveLeftovers(*HoldFolder(m_Dir.string()));
     EXPECT_TRUE(fs::is_empty(m_Dir)) << first << " " << second;
 
+    fs::create_directory(m_Dir / "gone");
+    const auto gone = HoldFolder(Path("gone"));
+    fs::remove(m_Dir / "gone");
     std::string name = "unchanged";
-    EXPECT_EQ(CreateLockedFile(Path("missing"), 0600, name), -1);
+    EXPECT_EQ(CreateLockedFile(gone->Descriptor(), gone->Trust(), 0600, name), -1);
     EXPECT_EQ(errno, ENOENT);
     EXPECT_TRUE(name.empty()) << "no name to remove after a failure";
 }
@@ -100,7 +111,7 @@ TEST_F(Leftovers, TemporaryFilesAreFreshAndNamedForTheCleanUp) {
 TEST_F(Leftovers, ALockRefusedForAnotherReasonFailsAtOnceAndLeavesNothing) {
     const std::optional<bool> failed = RunWithFailingCalls({{SYS_flock, EAGAIN}}, [&] {
         std::string name = "unchanged";
-        const int file = CreateLockedFile(m_Dir.string(), 0600, name);
+        const int file = CreateIn(m_Dir.string(), name);
         return file == -1 && errno == EAGAIN && name.empty();
     });
     if (!failed) GTEST_SKIP() << kNoFailingCalls;
@@ -117,8 +128,8 @@ TEST_F(Leftovers, WhereNoLocksAreKeptNoCleanUpTakesAFile) {
     std::ofstream(leftover) << "left";
     const std::optional<bool> kept = RunWithFailingCalls({{SYS_flock, ENOLCK}}, [&] {
         std::string name;
-        const int file = CreateLockedFile(stick.Path(), 0600, name);
-        RemoveLeftovers(stick.Path());
+        const int file = CreateIn(stick.Path(), name);
+        RemoveLeftovers(*HoldFolder(stick.Path()));
         return file >= 0 && fs::exists(name) && fs::exists(leftover);
     });
     if (!kept) GTEST_SKIP() << kNoFailingCalls;
@@ -133,12 +144,12 @@ TEST_F(Leftovers, WhereEachSpellingIsAFileOfItsOwnNoCleanUpTakesAFile) {
     if (!stick.Reason().empty()) GTEST_SKIP() << "no vfat folder: " << stick.Reason();
     fs::create_directory(stick.Path("Site"));
     std::string living;
-    const int writer = CreateLockedFile(stick.Path("Site"), 0600, living);
+    const int writer = CreateIn(stick.Path("Site"), living);
     ASSERT_GE(writer, 0);
     const std::string ended = stick.Path("Site/.quill-" + std::to_string(EndedProcessId()) + "-1.locked.tmp");
     std::ofstream(ended) << "left";
     for (const char* spelling : {"site", "Site"})
-        RemoveLeftovers(stick.Path(spelling));
+        RemoveLeftovers(*HoldFolder(stick.Path(spelling)));
     // Listed, as the kernel may still find a name removed through another spelling in its cache.
     std::set<std::string> names;
     for (const fs::directory_entry& entry : fs::directory_iterator(stick.Path("Site")))

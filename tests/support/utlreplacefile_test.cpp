@@ -1,5 +1,6 @@
 #include "support/utlfile.h"
 #include "support/utlkeptcopies.h"
+#include "support/utlleftovers.h"
 #include "support/utlreplacefile.h"
 
 #include "tests/common/bindmount.h"
@@ -300,7 +301,7 @@ TEST_F(ReplacementFileTest, PagesLeaveTheSweepingToTheRun) {
     CReplacementFile page(Path("page.html"), EFileSync::Regenerable);
     ASSERT_TRUE(page.Write("new", 3) && page.Commit());
     EXPECT_TRUE(fs::exists(Path(leftover)));
-    RemoveLeftoverReplacements(m_Dir.string());
+    RemoveLeftovers(*HoldFolder(m_Dir.string()));
     EXPECT_FALSE(fs::exists(Path(leftover)));
 }
 
@@ -310,7 +311,7 @@ TEST_F(ReplacementFileTest, AWriteInProgressSurvivesRunsAndSavesInAnotherPidName
     CReplacementFile page(Path("page.html"), EFileSync::Regenerable);
     ASSERT_TRUE(page.Write("page", 4));
     const std::optional<bool> other = RunInOwnPidNamespace([&] {
-        RemoveLeftoverReplacements(m_Dir.string());
+        RemoveLeftovers(*HoldFolder(m_Dir.string()));
         CReplacementFile save(Path("other.txt"));
         return save.Write("other", 5) && save.Commit();
     });
@@ -465,7 +466,7 @@ TEST_F(ReplacementFileTest, AFailedWriteInPlacePutsTheFileBack) {
         fs::create_hard_link(page, Path("link.txt"));
         ASSERT_EQ(::chmod(page.c_str(), 0604), 0);
         EXPECT_TRUE(FailedWriteLeaves(page, c.text, 50000, c.fails, c.left)) << c.old.size();
-        RemoveLeftoverReplacements(m_Dir.string());
+        RemoveLeftovers(*HoldFolder(m_Dir.string()));
         const std::vector<RKeptCopy> copies = LeftCopiesOf(page);
         EXPECT_EQ(OwnershipOf(page).mode, 0604u);
         if (c.left != ELeft::Torn) {
@@ -668,7 +669,7 @@ TEST_F(ReplacementFileTest, OnAStickTooOfTwoSavesOnlyOneReplacesIt) {
 // first; when its rename then fails, the claim goes too, and nothing is left.
 TEST_F(ReplacementFileTest, FailedSaveToANewNameLeavesNoClaim) {
     const std::optional<bool> refused =
-        RunWithFailingCalls({{SYS_renameat2, EINVAL}, {SYS_rename, EIO}}, [&] {
+        RunWithFailingCalls({{SYS_renameat2, EINVAL}, {SYS_renameat, EIO}}, [&] {
             CReplacementFile file(Path("new.txt"), std::nullopt);
             return !(file.Write("new", 3) && file.Commit()) && file.FailedStep() == EFileStep::Replace;
         });
@@ -678,11 +679,12 @@ TEST_F(ReplacementFileTest, FailedSaveToANewNameLeavesNoClaim) {
 }
 
 // A file that goes between the save's look at it and its lock (the name empty for a moment while
-// another save renames over it on a FUSE view) has changed: the save asks, it does not fail.
+// another save renames over it on a FUSE view) has changed: the save asks, it does not fail. Every
+// open of a file, not of its place alone (O_PATH), finds it gone.
 TEST_F(ReplacementFileTest, FileGoneBeforeItsLockIsAChange) {
     Write("page.txt", "loaded");
     const auto loaded = FileStampOf(Path("page.txt"));
-    const std::optional<bool> changed = RunWithFailingCalls({{SYS_openat, ENOENT}}, [&] {
+    const std::optional<bool> changed = RunWithFailingCalls({{SYS_openat, ENOENT, 2, O_PATH}}, [&] {
         CReplacementFile file(Path("page.txt"), loaded);
         return file.FailedStep() == EFileStep::Changed && file.FailureReason().empty();
     });
@@ -932,7 +934,7 @@ TEST_F(ReplacementFileTest, ANewFileTheCloseRefusesIsNotPutInPlace) {
             return !(file.Write("a new text", 10) && file.Commit()) && file.FailedStep() == EFileStep::Write;
         });
         EXPECT_TRUE(refused.value_or(false)) << static_cast<int>(sync);
-        RemoveLeftoverReplacements(stick.Path());
+        RemoveLeftovers(*HoldFolder(stick.Path()));
         std::ifstream in(page, std::ios::binary);
         EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "previous");
         EXPECT_EQ(std::distance(fs::directory_iterator(stick.Path()), fs::directory_iterator()), 1);
@@ -1038,7 +1040,7 @@ TEST_F(ReplacementFileTest, AWriterKilledInPlaceLeavesAWholeCopyOrNone) {
         int status = 0;
         ASSERT_EQ(::waitpid(writer, &status, 0), writer);
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << status;
-        RemoveLeftoverReplacements(m_Dir.string());
+        RemoveLeftovers(*HoldFolder(m_Dir.string()));
         const std::vector<RKeptCopy> left = LeftCopiesOf(page);
         EXPECT_TRUE(LeftCopiesOf(page).empty()) << "named once";
         if (!c.copied) {
@@ -1102,7 +1104,7 @@ TEST_F(ReplacementFileTest, AFileMountedOverItsNameIsWrittenInPlace) {
             << c.text << ": " << file.FailureReason();
         EXPECT_EQ(Read("host/page.txt"), c.text);
         EXPECT_EQ(file.WrittenStamp(), FileStampOf(page)) << c.text;
-        EXPECT_TRUE(IsMountedOver(page));
+        EXPECT_TRUE(IsMountedOver(AT_FDCWD, page));
         EXPECT_EQ(std::distance(fs::directory_iterator(m_Dir / "box"), fs::directory_iterator()), 1);
     }
 }

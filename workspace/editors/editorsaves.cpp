@@ -112,7 +112,8 @@ bool CEditorGroup::SaveOutsideSources(CEditorBufferAbs& xBuffer, const std::stri
                                       std::optional<RFileStamp>* rStamp) {
     if (m_Open.RefuseWhileWaiting(m_Dialogs)) return false;
     const CProjectState& project = m_Open.m_Project;
-    CNormalPaths normal(m_FolderCase);
+    CHeldFolders folders;
+    CNormalPaths normal(m_FolderCase, folders);
     CStableFiles own(normal);
     for (const std::string& file : xOwnFiles)
         if (!file.empty()) own.Add(normal(project.ToAbsolutePath(file)));

@@ -332,10 +332,9 @@ TEST_F(EditorSaves, WhileASaveWaitsForItsFileNoSaveLoadOrRunStarts) {
 } // namespace
 
 // Page A's text reached through a link in a shared folder (sticky, writable by everyone) that
-// kPlanter made: the editor shows the text, but its Save does not write through the link, says why
-// naming it, and leaves the text as it was. In a folder that is not sticky the link is followed, and
-// so is the user's own.
-TEST_F(EditorSaves, ATextReachedThroughALinkAnotherUserPlantedInASharedFolderIsNotSavedThrough) {
+// kPlanter made: the editor neither shows the text nor saves through the link, and says why, naming
+// it. In a folder that is not sticky the link is followed, and so is the user's own.
+TEST_F(EditorSaves, ATextReachedThroughALinkAnotherUserPlantedInASharedFolderIsNeitherReadNorSavedThrough) {
     if (const std::string why = WhyNoOtherOwner(); !why.empty()) GTEST_SKIP() << why;
     for (const RLinkCase& c : kLinkCases) {
         // A fresh name each time, which the editor loads afresh.
@@ -347,19 +346,23 @@ TEST_F(EditorSaves, ATextReachedThroughALinkAnotherUserPlantedInASharedFolderIsN
         PlantLink("../A.txt", link, c.LinkOwner);
         Page("A").TextFile = name;
         m_Open.Select(&Node("A"));
-        m_Text.Clear(); // what a refused save left unsaved is not asked about
-        ASSERT_TRUE(m_Group.LoadTextEditor()) << Shown();
+        m_Text.Clear();
+        EXPECT_EQ(m_Group.LoadTextEditor(), c.Followed) << c.FolderMode << " " << c.LinkOwner;
+        if (!c.Followed) {
+            EXPECT_EQ(Shown(),
+                      "message: Could not open file: " + link + "\nThe link " + link +
+                          " was not followed, so nothing was read through it: another user made it "
+                          "in a shared folder that everyone may write to, where such a link could "
+                          "lead to any file you may read, and what is read could be shown to others.");
+            EXPECT_EQ(m_Text.Text(), "");
+            continue;
+        }
         m_Dialogs.m_Shown.clear();
         m_Text.Type("+saved");
-        EXPECT_EQ(Run(ESave::Text), c.Followed) << c.FolderMode << " " << c.LinkOwner;
-        EXPECT_EQ(m_Folder.Read("A.txt"), c.Followed ? "A text\r\n+saved" : "A text\r\n");
-        EXPECT_EQ(Shown(), c.Followed
-                               ? ""
-                               : "message: Could not open file: " + link + "\nThe link " + link +
-                                     " was not followed, so nothing was written through it: another user "
-                                     "made it in a shared folder that everyone may write to, where such a "
-                                     "link could lead a save to any file you may write.");
-        EXPECT_EQ(m_Text.IsModified(), !c.Followed);
+        EXPECT_TRUE(Run(ESave::Text)) << c.FolderMode << " " << c.LinkOwner;
+        EXPECT_EQ(m_Folder.Read("A.txt"), "A text\r\n+saved");
+        EXPECT_EQ(Shown(), "");
+        EXPECT_FALSE(m_Text.IsModified());
         EXPECT_TRUE(boost::filesystem::is_symlink(link));
     }
 }

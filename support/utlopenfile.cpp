@@ -1,0 +1,52 @@
+#include "utlopenfile.h"
+
+#include "utlfiledescriptor.h"
+
+#include <cerrno>
+#include <string>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr int kOpen = O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+
+// Opens the file held as xPlace for xAccess, by the descriptor; where /proc is not mounted, by its
+// name in xFolder, taken only while it is still the file of xPlace's status xStatus.
+int Reopen(int xPlace, int xFolder, const std::string& xName, int xAccess, const struct stat& xStatus) {
+    const int file = ::open(("/proc/self/fd/" + std::to_string(xPlace)).c_str(), xAccess | kOpen);
+    if (file >= 0 || errno != ENOENT) return file;
+    CFileDescriptor named(::openat(xFolder, xName.c_str(), xAccess | kOpen | O_NOFOLLOW));
+    struct stat status {};
+    if (!named || ::fstat(named.Get(), &status) != 0) return -1;
+    if (status.st_dev == xStatus.st_dev && status.st_ino == xStatus.st_ino) return named.Release();
+    errno = ESTALE;
+    return -1;
+}
+
+} // namespace
+
+ROpenedFile OpenUserFile(int xFolder, const std::string& xName, int xAccess, TDeadline xDeadline) {
+    ROpenedFile opened;
+    const CFileDescriptor place(::openat(xFolder, xName.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+    if (!place || ::fstat(place.Get(), &opened.Status) != 0) {
+        opened.Error = errno;
+        return opened;
+    }
+    if (S_ISLNK(opened.Status.st_mode)) {
+        opened.Error = ELOOP;
+        return opened;
+    }
+    if (!S_ISREG(opened.Status.st_mode)) {
+        opened.NotRegular = true;
+        return opened;
+    }
+    CRetryWait wait(xDeadline);
+    for (;;) {
+        opened.File = Reopen(place.Get(), xFolder, xName, xAccess, opened.Status);
+        if (opened.File >= 0) return opened;
+        opened.Error = errno;
+        if (opened.Error != EWOULDBLOCK || !wait.Pause()) return opened;
+    }
+}
