@@ -15,6 +15,7 @@
 #include "tests/common/sharedfolder.h"
 #include "tests/common/temppath.h"
 #include "tests/common/vfatfolder.h"
+#include "tests/support/storedacl.h"
 
 #include <gtest/gtest.h>
 
@@ -712,17 +713,6 @@ TEST_F(ReplacementFileTest, FileMadeOrRemovedSinceLoadingIsAChange) {
 
 namespace {
 
-// An access or default ACL as the system stores it: a version, then (tag, permissions, id) entries
-// sorted by tag. Tags: owner 0x01, named user 0x02, owning group 0x04, mask 0x10, others 0x20.
-std::string Acl(std::initializer_list<std::tuple<std::uint16_t, std::uint16_t, std::uint32_t>> xEntries) {
-    std::string acl("\x02\0\0\0", 4);
-    for (const auto& [tag, permissions, id] : xEntries)
-        for (const std::uint32_t field : {std::uint32_t(tag) | std::uint32_t(permissions) << 16, id})
-            acl.append(reinterpret_cast<const char*>(&field), 4);
-    return acl;
-}
-
-constexpr std::uint32_t kNoId = 0xFFFFFFFF;
 constexpr std::uint32_t kGames = 5;
 
 // Every extended attribute of xPath with its value, the ACL among them, and the permission bits.
