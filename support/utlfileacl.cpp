@@ -129,3 +129,7 @@ mode_t ModeOfCopy(mode_t xMode) {
     const mode_t both = xMode >> 3 & xMode & 7;
     return (xMode & 0700) | both << 3 | both;
 }
+
+std::string AclOfMode(mode_t xMode) {
+    return Stored(ModeEntries(xMode));
+}

@@ -28,3 +28,7 @@ std::optional<std::string> AclOfCopy(const std::string& xAcl, mode_t xMode, std:
 /// and can keep no ACL: its group and its others get only what the file gave both its group and its
 /// others, since either may hold members of the file's group.
 mode_t ModeOfCopy(mode_t xMode);
+
+/// The access ACL that says no more than the permission bits xMode, which the kernel keeps as the
+/// mode alone: setting it takes a file's ACL away and gives the mode in one step.
+std::string AclOfMode(mode_t xMode);

@@ -170,6 +170,17 @@ std::optional<RFileAttributes> ReadableCopy(const RFileAttributes& xOriginal, ui
     return copy;
 }
 
+// Leaves the file open as xFile to its maker alone. Its ACL goes before the mode is given, which
+// would only mask the ACL's entries; and it goes as an ACL of that mode, which the kernel keeps as
+// the mode alone, in one step: removed alone, the ACL would leave its mask to the file's group until
+// the mode is given.
+void KeepPrivate(int xFile) {
+    const std::string acl = AclOfMode(S_IRUSR | S_IWUSR);
+    ::fsetxattr(xFile, kAccessAcl, acl.data(), acl.size(), 0);
+    ::fremovexattr(xFile, kAccessAcl);
+    ::fchmod(xFile, S_IRUSR | S_IWUSR);
+}
+
 } // namespace
 
 // The owner and group come first, alone: what else the copy can take depends on them, and an ACL
@@ -184,5 +195,5 @@ void GiveAttributesOrKeepPrivate(int xFile, const RFileAttributes& xWanted) {
                 readable && GiveNow(xFile, *readable))
                 return;
     }
-    ::fchmod(xFile, S_IRUSR | S_IWUSR);
+    KeepPrivate(xFile);
 }

@@ -48,5 +48,5 @@ bool LostByWrites(const RFileAttributes& xAttributes);
 /// (root both, a member of the group that group) and keeps its own where not. Where it cannot have
 /// all of xWanted, it takes a mode and, where ACLs are kept, an ACL that let in whom the original
 /// lets in, its owner and its group among them, with the owner and group the copy has (utlfileacl.h);
-/// where that fails too, it is left to its maker alone.
+/// where that fails too, it is left to its maker alone, without an ACL.
 void GiveAttributesOrKeepPrivate(int xFile, const RFileAttributes& xWanted);
