@@ -34,7 +34,11 @@ bool ReadEntries(const std::string& xAcl, std::vector<REntry>& xEntries) {
     xEntries.resize((xAcl.size() - sizeof version) / sizeof(REntry));
     if (!xEntries.empty())
         std::memcpy(xEntries.data(), xAcl.data() + sizeof version, xAcl.size() - sizeof version);
-    return version == kVersion;
+    const auto count = [&](std::uint16_t xTag) {
+        return std::count_if(xEntries.begin(), xEntries.end(),
+                             [&](const REntry& x) { return x.Tag == xTag; });
+    };
+    return version == kVersion && count(UserObj) == 1 && count(GroupObj) == 1 && count(Other) == 1;
 }
 
 // The entries a mode alone stands for.
@@ -56,36 +60,76 @@ bool LimitedByMask(std::uint16_t xTag) {
     return xTag == User || xTag == GroupObj || xTag == Group;
 }
 
+bool IsGroup(std::uint16_t xTag) {
+    return xTag == GroupObj || xTag == Group;
+}
+
+// Each entry with what it has in effect, and no mask, so that a new mask widens no one's access.
+void ApplyMask(std::vector<REntry>& xEntries) {
+    const std::uint16_t mask = PermissionsOf(xEntries, Mask, 7);
+    xEntries.erase(
+        std::remove_if(xEntries.begin(), xEntries.end(), [](const REntry& x) { return x.Tag == Mask; }),
+        xEntries.end());
+    for (REntry& entry : xEntries)
+        if (LimitedByMask(entry.Tag)) entry.Permissions &= mask;
+}
+
+// The entry of xTag that names xId, made without permissions where there is none.
+REntry& NamedEntry(std::vector<REntry>& xEntries, std::uint16_t xTag, std::uint32_t xId) {
+    const auto entry = std::find_if(xEntries.begin(), xEntries.end(),
+                                    [&](const REntry& x) { return x.Tag == xTag && x.Id == xId; });
+    return entry != xEntries.end() ? *entry : xEntries.emplace_back(REntry{xTag, 0, xId});
+}
+
+// The file's group xGroup keeps its permissions by an entry of its own, and the owning group, the
+// copy's own, gets only what every group entry and the others give.
+void GiveGroupAnEntry(std::vector<REntry>& xEntries, gid_t xGroup) {
+    std::uint16_t common = PermissionsOf(xEntries, Other);
+    for (const REntry& entry : xEntries)
+        if (IsGroup(entry.Tag)) common &= entry.Permissions;
+    const auto owning =
+        std::find_if(xEntries.begin(), xEntries.end(), [](const REntry& x) { return x.Tag == GroupObj; });
+    const std::uint16_t group = owning->Permissions;
+    owning->Permissions = common;
+    NamedEntry(xEntries, Group, static_cast<std::uint32_t>(xGroup)).Permissions |= group;
+}
+
+// The stored form of xEntries.
+std::string Stored(std::vector<REntry> xEntries) {
+    std::sort(xEntries.begin(), xEntries.end(),
+              [](const REntry& x, const REntry& y) { return std::tie(x.Tag, x.Id) < std::tie(y.Tag, y.Id); });
+    std::string acl(reinterpret_cast<const char*>(&kVersion), sizeof kVersion);
+    acl.append(reinterpret_cast<const char*>(xEntries.data()), xEntries.size() * sizeof(REntry));
+    return acl;
+}
+
 } // namespace
 
-std::string AclWithReader(const std::string& xAcl, mode_t xMode, uid_t xReader, mode_t& rMode) {
-    rMode = xMode & 0777;
+std::optional<std::string> AclOfCopy(const std::string& xAcl, mode_t xMode, std::optional<uid_t> xReader,
+                                     std::optional<gid_t> xGroup, mode_t& rMode) {
     std::vector<REntry> entries = ModeEntries(xMode);
-    if (!xAcl.empty() && !ReadEntries(xAcl, entries)) return {};
-    const std::uint16_t read = PermissionsOf(entries, UserObj) & kRead;
-    if (xAcl.empty() && read == 0) return {};
-    // Each entry keeps what it has in effect, so that the new mask widens no one's access.
-    const std::uint16_t mask = PermissionsOf(entries, Mask, 7);
-    entries.erase(
-        std::remove_if(entries.begin(), entries.end(), [](const REntry& x) { return x.Tag == Mask; }),
-        entries.end());
-    for (REntry& entry : entries)
-        if (LimitedByMask(entry.Tag)) entry.Permissions &= mask;
-    const auto reader = std::find_if(entries.begin(), entries.end(),
-                                     [&](const REntry& x) { return x.Tag == User && x.Id == xReader; });
-    if (reader != entries.end())
-        reader->Permissions |= read;
-    else if (read != 0)
-        entries.push_back({User, read, static_cast<std::uint32_t>(xReader)});
-    std::uint16_t newMask = 0;
+    if (!xAcl.empty() && !ReadEntries(xAcl, entries)) return std::nullopt;
+    ApplyMask(entries);
+    if (const std::uint16_t read = PermissionsOf(entries, UserObj) & kRead; xReader && read != 0)
+        NamedEntry(entries, User, static_cast<std::uint32_t>(*xReader)).Permissions |= read;
+    if (xGroup) GiveGroupAnEntry(entries, *xGroup);
+    const bool named = std::any_of(entries.begin(), entries.end(),
+                                   [](const REntry& x) { return x.Tag == User || x.Tag == Group; });
+    std::uint16_t mask = 0;
     for (const REntry& entry : entries)
-        if (LimitedByMask(entry.Tag)) newMask |= entry.Permissions;
-    entries.push_back({Mask, newMask, kNoId});
-    std::sort(entries.begin(), entries.end(),
-              [](const REntry& x, const REntry& y) { return std::tie(x.Tag, x.Id) < std::tie(y.Tag, y.Id); });
-    rMode = static_cast<mode_t>(PermissionsOf(entries, UserObj) << 6 | newMask << 3 |
-                                PermissionsOf(entries, Other));
-    std::string acl(reinterpret_cast<const char*>(&kVersion), sizeof kVersion);
-    acl.append(reinterpret_cast<const char*>(entries.data()), entries.size() * sizeof(REntry));
-    return acl;
+        if (LimitedByMask(entry.Tag)) mask |= entry.Permissions;
+    rMode =
+        static_cast<mode_t>(PermissionsOf(entries, UserObj) << 6 | mask << 3 | PermissionsOf(entries, Other));
+    if (!named) return std::string();
+    entries.push_back({Mask, mask, kNoId});
+    return Stored(std::move(entries));
+}
+
+mode_t ModeOfCopy(mode_t xMode) {
+    const mode_t both = xMode >> 3 & xMode & 7;
+    return (xMode & 0700) | both << 3 | both;
+}
+
+std::string AclOfMode(mode_t xMode) {
+    return Stored(ModeEntries(xMode));
 }

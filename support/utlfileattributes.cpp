@@ -124,42 +124,79 @@ bool LostByWrites(const RFileAttributes& xAttributes) {
 
 namespace {
 
-// GiveAttributes to the file as it is now; the owner it has after in rOwner.
-bool GiveNow(int xFile, const RFileAttributes& xWanted, uid_t& rOwner) {
+// The attributes of the file open as xFile, as it is now.
+bool ReadNow(int xFile, RFileAttributes& xAttributes) {
     struct stat status {};
-    RFileAttributes now;
-    if (::fstat(xFile, &status) != 0 || !ReadAttributes(xFile, status, now)) return false;
-    rOwner = now.Owner;
-    return GiveAttributes(xFile, now, xWanted);
+    return ::fstat(xFile, &status) == 0 && ReadAttributes(xFile, status, xAttributes);
 }
 
-// What a copy owned by xOwner takes of xOriginal to let in whom xOriginal lets in: its group, mode
-// and ACL, with read for xOriginal's owner where that is another (xWithAcl), or its group and mode
-// alone. None where that would let in more: the ACL cannot be read, or it is left out.
-std::optional<RFileAttributes> ReadableCopy(const RFileAttributes& xOriginal, uid_t xOwner, bool xWithAcl) {
-    RFileAttributes copy{xOwner, xOriginal.Group, xOriginal.Mode & 0777, {}};
+// GiveAttributes to the file as it is now.
+bool GiveNow(int xFile, const RFileAttributes& xWanted) {
+    RFileAttributes now;
+    return ReadNow(xFile, now) && GiveAttributes(xFile, now, xWanted);
+}
+
+// The owner and group of xWanted, as far as the maker of the file open as xFile may give them: root
+// gives both, a member of the group that group. What the file has after, in xNow.
+bool TakeOwnerAndGroup(int xFile, const RFileAttributes& xWanted, RFileAttributes& xNow) {
+    if (::fchown(xFile, xWanted.Owner, xWanted.Group) != 0)
+        ::fchown(xFile, static_cast<uid_t>(-1), xWanted.Group);
+    return ReadNow(xFile, xNow);
+}
+
+// xOriginal where the copy's xCopy is another; none where they agree.
+template <class T> std::optional<T> IfOther(T xCopy, T xOriginal) {
+    return xCopy != xOriginal ? std::optional(xOriginal) : std::nullopt;
+}
+
+// What a copy of owner xOwner and group xGroup takes of xOriginal to let in whom xOriginal lets in:
+// its mode and ACL, with entries for xOriginal's owner and group where the copy has others
+// (xWithAcl), or a mode alone. None where that would let in more: the ACL cannot be read, or it is
+// left out.
+std::optional<RFileAttributes> ReadableCopy(const RFileAttributes& xOriginal, uid_t xOwner, gid_t xGroup,
+                                            bool xWithAcl) {
+    RFileAttributes copy{xOwner, xGroup, xOriginal.Mode & 0777, {}};
     const auto acl = std::find_if(xOriginal.Extended.begin(), xOriginal.Extended.end(),
                                   [](const auto& xAttribute) { return xAttribute.first == kAccessAcl; });
     const bool hasAcl = acl != xOriginal.Extended.end();
-    if (!xWithAcl) return hasAcl ? std::nullopt : std::optional(copy);
-    std::string value = hasAcl ? acl->second : "";
-    if (xOwner != xOriginal.Owner) value = AclWithReader(value, xOriginal.Mode, xOriginal.Owner, copy.Mode);
-    if (hasAcl && value.empty()) return std::nullopt;
-    if (!value.empty()) copy.Extended.emplace_back(kAccessAcl, value);
+    if (!xWithAcl) {
+        if (hasAcl) return std::nullopt;
+        if (xGroup != xOriginal.Group) copy.Mode = ModeOfCopy(xOriginal.Mode);
+        return copy;
+    }
+    std::optional<std::string> value = hasAcl ? acl->second : "";
+    if (xOwner != xOriginal.Owner || xGroup != xOriginal.Group)
+        value = AclOfCopy(*value, xOriginal.Mode, IfOther(xOwner, xOriginal.Owner),
+                          IfOther(xGroup, xOriginal.Group), copy.Mode);
+    if (!value) return std::nullopt;
+    if (!value->empty()) copy.Extended.emplace_back(kAccessAcl, *value);
     return copy;
+}
+
+// Leaves the file open as xFile to its maker alone. Its ACL goes before the mode is given, which
+// would only mask the ACL's entries; and it goes as an ACL of that mode, which the kernel keeps as
+// the mode alone, in one step: removed alone, the ACL would leave its mask to the file's group until
+// the mode is given.
+void KeepPrivate(int xFile) {
+    const std::string acl = AclOfMode(S_IRUSR | S_IWUSR);
+    ::fsetxattr(xFile, kAccessAcl, acl.data(), acl.size(), 0);
+    ::fremovexattr(xFile, kAccessAcl);
+    ::fchmod(xFile, S_IRUSR | S_IWUSR);
 }
 
 } // namespace
 
-// A copy that cannot be its original's owner's (only root gives a file away) stays its maker's.
-// Where ACLs are kept, a read entry lets the original's owner in; where they are not, the group and
-// the mode alone do, unless the original has an ACL, which they would widen.
+// The owner and group come first, alone: what else the copy can take depends on them, and an ACL
+// given before would give the file's group's entry to a group the copy only kept.
 void GiveAttributesOrKeepPrivate(int xFile, const RFileAttributes& xWanted) {
-    uid_t owner = xWanted.Owner;
-    if (GiveNow(xFile, xWanted, owner)) return;
-    for (const bool withAcl : {true, false})
-        if (const auto readable = ReadableCopy(xWanted, owner, withAcl);
-            readable && GiveNow(xFile, *readable, owner))
+    RFileAttributes now;
+    if (TakeOwnerAndGroup(xFile, xWanted, now)) {
+        if (now.Owner == xWanted.Owner && now.Group == xWanted.Group && GiveAttributes(xFile, now, xWanted))
             return;
-    ::fchmod(xFile, S_IRUSR | S_IWUSR);
+        for (const bool withAcl : {true, false})
+            if (const auto readable = ReadableCopy(xWanted, now.Owner, now.Group, withAcl);
+                readable && GiveNow(xFile, *readable))
+                return;
+    }
+    KeepPrivate(xFile);
 }

@@ -44,9 +44,11 @@ bool GiveAttributes(int xFile, const RFileAttributes& xNow, const RFileAttribute
 /// they are given once the content is written.
 bool LostByWrites(const RFileAttributes& xAttributes);
 
-/// Gives a copy of a file, open as xFile, the attributes xWanted of its original, so that everyone
-/// who can read the original can read the copy, and no one else but the copy's maker. Where the
-/// copy cannot have them all (only root gives a file to another owner), it takes the original's
-/// group, mode and ACL, and, where ACLs are kept, an entry that lets the original's owner read it
-/// (utlfileacl.h); where that fails too, it is left to its maker alone.
+/// Gives a copy of a file, open as xFile and still its maker's alone, the attributes xWanted of its
+/// original, so that everyone who can read the original can read the copy, and no one else but the
+/// copy's maker. The copy takes the original's owner and group as far as its maker may give them
+/// (root both, a member of the group that group) and keeps its own where not. Where it cannot have
+/// all of xWanted, it takes a mode and, where ACLs are kept, an ACL that let in whom the original
+/// lets in, its owner and its group among them, with the owner and group the copy has (utlfileacl.h);
+/// where that fails too, it is left to its maker alone, without an ACL.
 void GiveAttributesOrKeepPrivate(int xFile, const RFileAttributes& xWanted);

@@ -16,6 +16,7 @@
 #include "tests/common/sharedfolder.h"
 #include "tests/common/temppath.h"
 #include "tests/common/vfatfolder.h"
+#include "tests/support/storedacl.h"
 
 #include <gtest/gtest.h>
 
@@ -50,6 +51,21 @@ namespace {
 class ReplacementFileTest : public TempFolderTest {
 protected:
     ReplacementFileTest() : TempFolderTest("quill_replace_") {}
+
+    /// Why the temporary folder keeps no ACL; empty where it does.
+    std::string WhyNoAcl() const {
+        const std::string probe = Write("probe.txt", "");
+        const std::string acl = Acl({{kAclOwner, 6, kNoId},
+                                     {kAclOwningGroup, 4, kNoId},
+                                     {kAclMask, 4, kNoId},
+                                     {kAclOthers, 0, kNoId}});
+        const bool kept =
+            ::setxattr(probe.c_str(), "system.posix_acl_access", acl.data(), acl.size(), 0) == 0;
+        const std::string why =
+            kept ? "" : std::string("the temporary folder keeps no ACL: ") + std::strerror(errno);
+        fs::remove(probe);
+        return why;
+    }
 };
 
 } // namespace
@@ -714,17 +730,6 @@ TEST_F(ReplacementFileTest, FileMadeOrRemovedSinceLoadingIsAChange) {
 
 namespace {
 
-// An access or default ACL as the system stores it: a version, then (tag, permissions, id) entries
-// sorted by tag. Tags: owner 0x01, named user 0x02, owning group 0x04, mask 0x10, others 0x20.
-std::string Acl(std::initializer_list<std::tuple<std::uint16_t, std::uint16_t, std::uint32_t>> xEntries) {
-    std::string acl("\x02\0\0\0", 4);
-    for (const auto& [tag, permissions, id] : xEntries)
-        for (const std::uint32_t field : {std::uint32_t(tag) | std::uint32_t(permissions) << 16, id})
-            acl.append(reinterpret_cast<const char*>(&field), 4);
-    return acl;
-}
-
-constexpr std::uint32_t kNoId = 0xFFFFFFFF;
 constexpr std::uint32_t kGames = 5;
 
 // Every extended attribute of xPath with its value, the ACL among them, and the permission bits.
@@ -1165,37 +1170,64 @@ TEST_F(ReplacementFileTest, ACopyBesideAMountPointIsFoundAsSuch) {
     fs::remove(left[0].Copy);
 }
 
+namespace {
+
+// Whether the user xUser, of the groups xGroups (the first its own), can open xPath for reading, as
+// a child process finds; nothing where it cannot become that user.
+std::optional<bool> ReadsAs(const std::string& xPath, uid_t xUser, const std::vector<gid_t>& xGroups) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::setgroups(xGroups.size(), xGroups.data()) != 0 || ::setgid(xGroups[0]) != 0 ||
+            ::setuid(xUser) != 0)
+            ::_exit(2);
+        ::_exit(::open(xPath.c_str(), O_RDONLY) >= 0 ? 0 : 1);
+    }
+    int status = -1;
+    if (::waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) > 1)
+        return std::nullopt;
+    return WEXITSTATUS(status) == 0;
+}
+
+// The user xUser, of the groups xGroups, saves a long text over xPage, which is written in place,
+// and both the write and putting the old text back fail midway, as do the calls xAlso: true where
+// the save failed and kept a copy of the old text.
+bool SaveFailsAs(const std::string& xPage, uid_t xUser, const std::vector<gid_t>& xGroups,
+                 std::vector<TFailingCall> xAlso = {}) {
+    const std::string text(100000, 'n');
+    xAlso.emplace_back(SYS_ftruncate, EIO);
+    return RunWithFailingCalls(xAlso,
+                               [&] {
+                                   if (::setgroups(xGroups.size(), xGroups.data()) != 0 ||
+                                       ::setgid(xGroups[0]) != 0 || ::setuid(xUser) != 0)
+                                       return false;
+                                   std::signal(SIGXFSZ, SIG_IGN);
+                                   const rlimit limit{50000, 50000};
+                                   ::setrlimit(RLIMIT_FSIZE, &limit);
+                                   CReplacementFile file(xPage);
+                                   return !(file.Write(text.data(), text.size()) && file.Commit()) &&
+                                          !file.KeptCopy().empty();
+                               })
+        .value_or(false);
+}
+
+} // namespace
+
 // The setgid folder of a team: a member saves a page its owner keeps (mode 0660, group team), hard
 // linked, and the write fails midway and cannot be put back. The copy left of its old text is the
 // member's, but its owner and the team can read it, and no one else.
 TEST_F(ReplacementFileTest, ACopyOfAnotherOwnersFileCanBeReadByTheFilesReaders) {
     if (const std::string why = WhyNoOtherOwner(); !why.empty()) GTEST_SKIP() << why;
     if (!RunWithFailingCalls({}, [] { return true; })) GTEST_SKIP() << kNoFailingCalls;
+    if (const std::string why = WhyNoAcl(); !why.empty()) GTEST_SKIP() << why;
     constexpr uid_t kOwner = 61001, kMember = 61002, kTeamMate = 61003, kOutsider = 61004;
     constexpr gid_t kTeam = 61000, kOwnGroup = 61005;
-    const std::string probe = Write("probe.txt", "");
-    const std::string acl =
-        Acl({{0x01, 6, kNoId}, {0x02, 6, kGames}, {0x04, 4, kNoId}, {0x10, 6, kNoId}, {0x20, 0, kNoId}});
-    if (::setxattr(probe.c_str(), "system.posix_acl_access", acl.data(), acl.size(), 0) != 0)
-        GTEST_SKIP() << "the temporary folder keeps no ACL: " << std::strerror(errno);
-    fs::remove(probe);
     ASSERT_EQ(::chown(m_Dir.c_str(), 0, kTeam), 0);
     ASSERT_EQ(::chmod(m_Dir.c_str(), 02775), 0);
     const std::string page = Write("page.txt", "previous");
     fs::create_hard_link(page, Path("link.txt"));
     ASSERT_EQ(::chown(page.c_str(), kOwner, kTeam), 0);
     ASSERT_EQ(::chmod(page.c_str(), 0660), 0);
-    const std::string text(100000, 'n');
-    const std::optional<bool> saved = RunWithFailingCalls({{SYS_ftruncate, EIO}}, [&] {
-        const gid_t groups[] = {kTeam};
-        if (::setgroups(1, groups) != 0 || ::setgid(kTeam) != 0 || ::setuid(kMember) != 0) return false;
-        std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{50000, 50000};
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-        CReplacementFile file(page);
-        return !(file.Write(text.data(), text.size()) && file.Commit()) && !file.KeptCopy().empty();
-    });
-    ASSERT_TRUE(saved.value_or(false)) << "the save fails and leaves a copy";
+    ASSERT_TRUE(SaveFailsAs(page, kMember, {kTeam})) << "the save fails and leaves a copy";
     const std::vector<RKeptCopy> copies = LeftCopiesOf(page);
     ASSERT_EQ(copies.size(), 1u);
     EXPECT_EQ(OwnershipOf(copies[0].Copy).owner, kMember);
@@ -1204,17 +1236,75 @@ TEST_F(ReplacementFileTest, ACopyOfAnotherOwnersFileCanBeReadByTheFilesReaders) 
         gid_t group;
         bool reads;
     } readers[] = {{kOwner, kOwnGroup, true}, {kTeamMate, kTeam, true}, {kOutsider, kOwnGroup, false}};
-    for (const auto& reader : readers) {
-        const pid_t child = ::fork();
-        if (child == 0) {
-            const gid_t groups[] = {reader.group};
-            const bool as =
-                ::setgroups(1, groups) == 0 && ::setgid(reader.group) == 0 && ::setuid(reader.user) == 0;
-            const int copy = ::open(copies[0].Copy.c_str(), O_RDONLY);
-            ::_exit(as && (copy >= 0) == reader.reads ? 0 : 1);
+    for (const auto& reader : readers)
+        EXPECT_EQ(ReadsAs(copies[0].Copy, reader.user, {reader.group}), reader.reads)
+            << "user " << reader.user << (reader.reads ? " reads" : " does not read");
+}
+
+// A user outside a file's group who may write it, through an ACL entry or through its mode, saves
+// it in place (it is hard linked), and the write fails midway and cannot be put back. The copy left
+// of its old text is the saver's, in the saver's group, which the file's group cannot be given to;
+// yet its owner reads it, and everyone else exactly where they read the file: the file's group as
+// the file lets it, whether or not they share the saver's group, and the others as the file lets
+// them. Where the copy can be given no ACL, a file open to all is read through its others.
+TEST_F(ReplacementFileTest, ACopyInTheSaversGroupLetsInWhomTheFileLetsIn) {
+    if (const std::string why = WhyNoOtherOwner(); !why.empty()) GTEST_SKIP() << why;
+    if (!RunWithFailingCalls({}, [] { return true; })) GTEST_SKIP() << kNoFailingCalls;
+    if (const std::string why = WhyNoAcl(); !why.empty()) GTEST_SKIP() << why;
+    constexpr uid_t kOwner = 61011, kSaver = 61012, kTeamMate = 61013, kOutsider = 61014;
+    constexpr gid_t kTeam = 61010, kSaversGroup = 61015, kOwnGroup = 61016;
+    fs::permissions(m_Dir, fs::perms::all);
+    // clang-format off
+    const struct {
+        const char* how;
+        std::string acl; // empty: the mode alone lets the saver write
+        mode_t mode;
+        bool teamReads, othersRead;
+        std::vector<TFailingCall> noAcl; // the calls that fail where no ACL is kept
+    } cases[] = {
+        {"an ACL entry, the group reads",
+         Acl({{kAclOwner, 6, kNoId}, {kAclUser, 6, kSaver}, {kAclOwningGroup, 4, kNoId}, {kAclMask, 6, kNoId},
+              {kAclOthers, 0, kNoId}}), 0, true, false},
+        {"an ACL entry, the others read",
+         Acl({{kAclOwner, 6, kNoId}, {kAclUser, 6, kSaver}, {kAclOwningGroup, 0, kNoId}, {kAclMask, 6, kNoId},
+              {kAclOthers, 4, kNoId}}), 0, false, true},
+        {"mode 0666", "", 0666, true, true},
+        {"mode 0606", "", 0606, false, true},
+        {"mode 0666, where no ACL is kept", "", 0666, true, true, {{SYS_fsetxattr, EOPNOTSUPP}}},
+    };
+    // clang-format on
+    for (const auto& c : cases) {
+        const std::string page = Write("page.txt", "previous");
+        fs::create_hard_link(page, Path("link.txt"));
+        ASSERT_EQ(::chown(page.c_str(), kOwner, kTeam), 0);
+        if (c.acl.empty())
+            ASSERT_EQ(::chmod(page.c_str(), c.mode), 0);
+        else
+            ASSERT_EQ(::setxattr(page.c_str(), "system.posix_acl_access", c.acl.data(), c.acl.size(), 0), 0);
+        ASSERT_TRUE(SaveFailsAs(page, kSaver, {kSaversGroup}, c.noAcl))
+            << c.how << ": the save fails, with a copy";
+        const std::vector<RKeptCopy> copies = LeftCopiesOf(page);
+        ASSERT_EQ(copies.size(), 1u) << c.how;
+        EXPECT_EQ(OwnershipOf(copies[0].Copy).group, kSaversGroup) << c.how;
+        EXPECT_EQ(AttributesOf(copies[0].Copy).count("system.posix_acl_access"), c.noAcl.empty() ? 1u : 0u)
+            << c.how;
+        const struct {
+            uid_t user;
+            std::vector<gid_t> groups;
+            bool reads;
+        } readers[] = {{kOwner, {kOwnGroup}, true},
+                       {kTeamMate, {kTeam}, c.teamReads},
+                       {kTeamMate, {kTeam, kSaversGroup}, c.teamReads},
+                       {kOutsider, {kOwnGroup}, c.othersRead}};
+        for (const auto& reader : readers) {
+            const std::string who = std::string(c.how) + ", user " + std::to_string(reader.user) + " of " +
+                                    std::to_string(reader.groups.size()) + " groups";
+            EXPECT_EQ(ReadsAs(page, reader.user, reader.groups), reader.reads) << who << ", the file";
+            EXPECT_EQ(ReadsAs(copies[0].Copy, reader.user, reader.groups), reader.reads)
+                << who << ", the copy";
         }
-        int status = -1;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        EXPECT_EQ(status, 0) << "user " << reader.user << (reader.reads ? " reads" : " does not read");
+        fs::remove(copies[0].Copy);
+        fs::remove(Path("link.txt"));
+        fs::remove(page);
     }
 }
