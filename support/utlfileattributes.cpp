@@ -7,6 +7,7 @@
 #include <cstring>
 #include <optional>
 
+#include <fcntl.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
@@ -74,7 +75,8 @@ bool HasAttribute(const RFileAttributes& xAttributes, const std::pair<std::strin
 bool ReadAttributesAt(int xFolder, const std::string& xName, const struct stat& xStatus,
                       RFileAttributes& xAttributes) {
     ReadStatus(xStatus, xAttributes);
-    const std::string path = "/proc/self/fd/" + std::to_string(xFolder) + "/" + xName;
+    const std::string path =
+        xFolder == AT_FDCWD ? xName : "/proc/self/fd/" + std::to_string(xFolder) + "/" + xName;
     const char* name = path.c_str();
     return ReadExtended([&](char* xBuffer, std::size_t xSize) { return ::llistxattr(name, xBuffer, xSize); },
                         [&](const char* xAttribute, char* xBuffer, std::size_t xSize) {

@@ -45,7 +45,7 @@ TEST_F(FileAttributesTest, ACopyLeftPrivateKeepsNoAcl) {
         GTEST_SKIP() << "the temporary folder keeps no ACL: " << std::strerror(errno);
     struct stat status {};
     RFileAttributes wanted;
-    ASSERT_TRUE(::stat(page.c_str(), &status) == 0 && ReadAttributes(page, status, wanted));
+    ASSERT_TRUE(::stat(page.c_str(), &status) == 0 && ReadAttributesAt(AT_FDCWD, page, status, wanted));
     const int copy = ::open(Path("copy.txt").c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     ASSERT_GE(copy, 0);
     ASSERT_GT(::fgetxattr(copy, "system.posix_acl_access", nullptr, 0), 0) << "the folder gives it an ACL";

@@ -1264,12 +1264,12 @@ TEST_F(ReplacementFileTest, ACopyInTheSaversGroupLetsInWhomTheFileLetsIn) {
     } cases[] = {
         {"an ACL entry, the group reads",
          Acl({{kAclOwner, 6, kNoId}, {kAclUser, 6, kSaver}, {kAclOwningGroup, 4, kNoId}, {kAclMask, 6, kNoId},
-              {kAclOthers, 0, kNoId}}), 0, true, false},
+              {kAclOthers, 0, kNoId}}), 0, true, false, {}},
         {"an ACL entry, the others read",
          Acl({{kAclOwner, 6, kNoId}, {kAclUser, 6, kSaver}, {kAclOwningGroup, 0, kNoId}, {kAclMask, 6, kNoId},
-              {kAclOthers, 4, kNoId}}), 0, false, true},
-        {"mode 0666", "", 0666, true, true},
-        {"mode 0606", "", 0606, false, true},
+              {kAclOthers, 4, kNoId}}), 0, false, true, {}},
+        {"mode 0666", "", 0666, true, true, {}},
+        {"mode 0606", "", 0606, false, true, {}},
         {"mode 0666, where no ACL is kept", "", 0666, true, true, {{SYS_fsetxattr, EOPNOTSUPP}}},
     };
     // clang-format on
