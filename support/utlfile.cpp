@@ -71,8 +71,9 @@ RFileRead ReadIn(std::string& xBytes, int xFolder, const std::string& xName, ERe
     for (int attempt = 0; attempt < 100; ++attempt) {
         const ROpenedFile opened = OpenUserFile(xFolder, xName, O_RDONLY, xDeadline);
         if (opened.NotRegular) return {EReadFailure::NotRegular, 0, 0, {}};
-        if (opened.Error == EWOULDBLOCK) return {EReadFailure::Locked, 0, 0, {}};
-        if (opened.File < 0) return SystemFailure(opened.Error);
+        if (opened.File < 0)
+            return opened.Error == EWOULDBLOCK ? RFileRead{EReadFailure::Locked, 0, 0, {}}
+                                               : SystemFailure(opened.Error);
         const CFileDescriptor file(opened.File);
         RFileRead read;
         if (xLock == EReadLock::Shared && !LockForReading(file.Get(), xFolder, xName, xDeadline, read)) {

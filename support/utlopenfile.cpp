@@ -45,8 +45,8 @@ ROpenedFile OpenUserFile(int xFolder, const std::string& xName, int xAccess, TDe
     CRetryWait wait(xDeadline);
     for (;;) {
         opened.File = Reopen(place.Get(), xFolder, xName, xAccess, opened.Status);
+        opened.Error = opened.File >= 0 ? 0 : errno;
         if (opened.File >= 0) return opened;
-        opened.Error = errno;
         if (opened.Error != EWOULDBLOCK || !wait.Pause()) return opened;
     }
 }

@@ -4,7 +4,9 @@
 #include "site/projectfile/projectwriter.h"
 #include "support/utllockwait.h"
 #include "tests/common/countingwait.h"
+#include "tests/common/heldlease.h"
 #include "tests/common/heldlock.h"
+#include "tests/common/sharedfolder.h"
 #include "tests/common/temppath.h"
 
 #include <gtest/gtest.h>
@@ -97,6 +99,35 @@ TEST_F(ProjectLoader, AProjectFileAnotherProgramKeepsLockedIsNotOpened) {
                                              "was. Try again once that program is done with it.");
     EXPECT_EQ(m_Project.m_Pages.GetWebSite()->Title, "Garden notes");
     EXPECT_EQ(wait.m_Begun, 1);
+}
+
+// A project file reached through another user's link in a shared folder is not opened, and the
+// message names the link; neither is one that another program holds a lease on and never lets go.
+TEST_F(ProjectLoader, AProjectFileBehindAPlantedLinkOrALeaseNeverLetGoIsNotOpened) {
+    if (const std::string why = WhyNoOtherOwner(); !why.empty()) GTEST_SKIP() << why;
+    ASSERT_TRUE(LoadWebSite(m_Project, m_Dialogs, ProjectFixturePath("golden.wst")));
+    fs::create_directories(m_Dir / "shared");
+    ShareFolder(Path("shared"), 0);
+    const std::string other = Store("Quillmark VERSION=1\n\n[WEBSITE]\n  TITLE=Planted\n", "other.wst");
+    PlantLink(other, Path("shared/site.wst"), kPlanter);
+    EXPECT_FALSE(LoadWebSite(m_Project, m_Dialogs, Path("shared/site.wst")));
+    const HeldLease lease(other, F_WRLCK, false);
+    if (!lease.Reason().empty()) GTEST_SKIP() << lease.Reason();
+    CountingWait wait;
+    wait.m_GiveUpAt = 2;
+    const CLockWaitScope scope(wait);
+    EXPECT_FALSE(LoadWebSite(m_Project, m_Dialogs, other));
+    ASSERT_EQ(m_Dialogs.m_Shown.size(), 2u);
+    EXPECT_EQ(
+        m_Dialogs.m_Shown[0].text,
+        "Could not open file: " + Path("shared/site.wst") + "\nThe link " + Path("shared/site.wst") +
+            " was not followed, so nothing was read through it: another user made it in a shared folder "
+            "that everyone may write to, where such a link could lead to any file you may read, and what "
+            "is read could be shown to others.");
+    EXPECT_EQ(m_Dialogs.m_Shown[1].text, "Could not open file: " + other +
+                                             "\nAnother program is using the file, so it was left as it "
+                                             "was. Try again once that program is done with it.");
+    EXPECT_EQ(m_Project.m_Pages.GetWebSite()->Title, "Garden notes");
 }
 
 TEST_F(ProjectLoader, GoldenFileFillsTheProject) {

@@ -360,6 +360,62 @@ TEST_F(SiteGenerator, ALinkPlantedWhileTheRunGoesOnIsNotFollowed) {
     EXPECT_EQ(m_Folder.Read("home/notes.txt"), "notes");
 }
 
+// A page's text reached through another user's link in a shared folder (/tmp, say) is never read,
+// whatever fs.protected_symlinks says, so that no private file of the user is published where that
+// user reads it: the page fails, naming the link, and the others are written.
+TEST_F(SiteGenerator, ATextBehindALinkAnotherUserPlantedIsNotRead) {
+    if (const std::string why = WhyNoOtherOwner(); !why.empty()) GTEST_SKIP() << why;
+    boost::filesystem::create_directories(m_Folder.Path("shared"));
+    ShareFolder(m_Folder.Path("shared"), 0);
+    m_Folder.Write("home/private.htm", "<body>private</body>");
+    PlantLink("../home/private.htm", m_Folder.Path("shared/contact.htm"), kPlanter);
+    m_Contact->WebPage()->TextFile = "shared/contact.htm";
+    EXPECT_FALSE(m_Generator.CreateWebSite());
+    EXPECT_EQ(m_Host.m_Dialogs.m_Shown,
+              (std::vector<std::string>{
+                  Error("Could not open file: " + m_Folder.Path("shared/contact.htm") + "\nThe link " +
+                        m_Folder.Path("shared/contact.htm") +
+                        " was not followed, so nothing was read through it: another user made it in a shared "
+                        "folder that everyone may write to, where such a link could lead to any file you may "
+                        "read, and what is read could be shown to others."),
+                  Summary(4, 1, 0)}));
+    EXPECT_FALSE(m_Folder.Exists("out/contact.html"));
+    EXPECT_EQ(PagesWritten(), 4);
+}
+
+// A folder the run reads from or writes to, swapped for a link between two of its pages (the user's
+// own link here, which the rule of links would let a new walk follow): the run keeps to the folder it
+// judged when it began, and neither writes a page nor reads a text through the link.
+TEST_F(SiteGenerator, AFolderSwappedForALinkDuringTheRunIsNotFollowed) {
+    for (const char* folder : {"out", "texts"}) {
+        SCOPED_TRACE(folder);
+        const std::string moved = std::string(folder) + "-moved";
+        boost::filesystem::remove_all(m_Folder.Path("elsewhere"));
+        boost::filesystem::create_directory(m_Folder.Path("elsewhere"));
+        for (const char* name : {"index", "about", "team", "history", "contact"})
+            m_Folder.Write(std::string("elsewhere/") + name + ".htm", "<body>planted</body>");
+        int pumps = 0;
+        m_Host.m_Pump.m_OnPump = [&] {
+            if (++pumps != 2) return;
+            boost::filesystem::rename(m_Folder.Path(folder), m_Folder.Path(moved));
+            boost::filesystem::create_directory_symlink(m_Folder.Path("elsewhere"), m_Folder.Path(folder));
+        };
+        EXPECT_TRUE(m_Generator.CreateWebSite());
+        EXPECT_EQ(std::distance(boost::filesystem::directory_iterator(m_Folder.Path("elsewhere")),
+                                boost::filesystem::directory_iterator()),
+                  5)
+            << "nothing is written through the link";
+        const std::string out = folder == std::string("out") ? moved : "out";
+        for (const char* name : {"index", "about", "team", "history", "contact"}) {
+            const std::string page = m_Folder.Read(out + "/" + name + ".html");
+            EXPECT_NE(page.find(std::string(name) + "\r\nbody"), std::string::npos) << name << ": " << page;
+            EXPECT_EQ(page.find("planted"), std::string::npos) << name;
+        }
+        boost::filesystem::remove(m_Folder.Path(folder));
+        boost::filesystem::rename(m_Folder.Path(moved), m_Folder.Path(folder));
+    }
+}
+
 TEST_F(SiteGenerator, MissingTargetFolderIsReported) {
     m_Project.m_Pages.GetWebSite()->TargetDirectory = "missing";
     EXPECT_FALSE(m_Generator.CreateWebSite());

@@ -1,7 +1,10 @@
 #include "support/utlfile.h"
 
 #include "tests/common/countingwait.h"
+#include "tests/common/failingcalls.h"
+#include "tests/common/heldlease.h"
 #include "tests/common/heldlock.h"
+#include "tests/common/sharedfolder.h"
 #include "tests/common/temppath.h"
 
 #include <gtest/gtest.h>
@@ -158,4 +161,80 @@ TEST_F(FileToStringTest, AReaderThatWaitedReadsTheFileThatHasTheNameNow) {
     struct stat named {};
     ASSERT_EQ(::stat(page.c_str(), &named), 0);
     EXPECT_EQ(status.st_ino, named.st_ino);
+}
+
+// Another program that holds a kernel lease on the text (Samba, an NFS server): an open that would
+// break it is tried again within the reader's bound, so that a holder that answers the break lets
+// the text be read, and one that never answers keeps it unread, as a lock kept does. A read lease
+// lets readers in at once.
+TEST_F(FileToStringTest, ATextUnderAnotherProgramsLeaseIsWaitedForWithinTheBound) {
+    const std::string page = Write("page.txt", "text");
+    const struct {
+        int lease;
+        bool answers;
+        EReadFailure failure;
+    } cases[] = {{F_WRLCK, true, EReadFailure::None},
+                 {F_WRLCK, false, EReadFailure::Locked},
+                 {F_RDLCK, false, EReadFailure::None}};
+    for (const auto& c : cases) {
+        const HeldLease lease(page, c.lease, c.answers);
+        if (!lease.Reason().empty()) GTEST_SKIP() << lease.Reason();
+        CountingWait wait;
+        wait.m_Sleeps = true;
+        wait.m_GiveUpAt = 5;
+        const CLockWaitScope scope(wait);
+        std::string text = "kept";
+        EXPECT_EQ(FileToString(text, page, EReadLock::Shared).Failure, c.failure) << c.lease << c.answers;
+        EXPECT_EQ(text, c.failure == EReadFailure::None ? "text" : "kept");
+        EXPECT_EQ(wait.m_Begun, c.lease == F_WRLCK ? 1 : 0);
+    }
+}
+
+// A text reached through a link that another user planted in a shared folder (sticky, writable by
+// everyone, as /tmp is) is never read, whatever fs.protected_symlinks says: that user could have a
+// private file of the user published. The link is named; a run's reads, through the folders it
+// holds, judge it the same way.
+TEST_F(FileToStringTest, ALinkAnotherUserPlantedInASharedFolderIsNeverReadThrough) {
+    if (const std::string why = WhyNoOtherOwner(); !why.empty()) GTEST_SKIP() << why;
+    std::filesystem::create_directories(m_Dir / "home");
+    const std::string secret = Write("home/private.txt", "secret");
+    ASSERT_EQ(::chmod(secret.c_str(), 0600), 0);
+    for (const RLinkCase& c : kLinkCases) {
+        const std::string folder = "shared" + std::to_string(&c - kLinkCases);
+        std::filesystem::create_directories(m_Dir / folder);
+        ShareFolder(Path(folder), 0, c.FolderMode);
+        PlantLink("../home/private.txt", Path(folder + "/notes.txt"), c.LinkOwner);
+        PlantLink("../home", Path(folder + "/dir"), c.LinkOwner);
+        const struct {
+            std::string read, refused;
+        } reads[] = {{folder + "/notes.txt", folder + "/notes.txt"},
+                     {folder + "/dir/private.txt", folder + "/dir"}};
+        for (const auto& r : reads) {
+            CHeldFolders folders;
+            for (CHeldFolders* through : {static_cast<CHeldFolders*>(nullptr), &folders}) {
+                std::string text = "kept";
+                const RFileRead read = FileToString(text, Path(r.read), EReadLock::Shared, through);
+                EXPECT_EQ(static_cast<bool>(read), c.Followed) << r.read;
+                EXPECT_EQ(text, c.Followed ? "secret" : "kept") << r.read;
+                EXPECT_EQ(read.RefusedLink, c.Followed ? "" : Path(r.refused)) << r.read;
+                EXPECT_EQ(read.Failure, c.Followed ? EReadFailure::None : EReadFailure::LinkRefused)
+                    << r.read;
+            }
+        }
+    }
+}
+
+// A lock on a text that a local file system refuses as not kept (ENOLCK: the kernel out of lock
+// records for a moment) fails that read, as it fails a save, instead of reading the text unlocked;
+// the file system's record learns nothing from it.
+TEST_F(FileToStringTest, ALockALocalFileSystemRefusesFailsTheRead) {
+    const std::string page = Write("page.txt", "text");
+    const std::optional<bool> refused = RunWithFailingCalls({{SYS_flock, ENOLCK}}, [&] {
+        std::string text = "kept";
+        const RFileRead read = FileToString(text, page, EReadLock::Shared);
+        return read.Failure == EReadFailure::System && read.Error == ENOLCK && text == "kept" &&
+               FolderTrust(m_Dir.string()).KeepsLocks();
+    });
+    if (!refused) GTEST_SKIP() << kNoFailingCalls;
+    EXPECT_TRUE(*refused);
 }

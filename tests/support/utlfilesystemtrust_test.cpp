@@ -80,6 +80,18 @@ TEST_F(FileSystemTrustTest, FoldersOfOneFileSystemShareOneRecord) {
     EXPECT_FALSE(FolderTrust(Path("missing")).StableNumbers());
 }
 
+// Folders that cannot be asked share one record, which learns nothing from any of them: one refused
+// lock there would otherwise leave every such folder's files unlocked.
+TEST_F(FileSystemTrustTest, TheRecordOfFoldersThatCannotBeAskedLearnsNothing) {
+    CFileSystemTrust& unknown = FolderTrust(Path("missing"));
+    unknown.NoteNoLocks();
+    unknown.NoteCannotRefuse();
+    unknown.NoteFolderCase(EFolderCase::Apart);
+    EXPECT_TRUE(FolderTrust(Path("missing/too")).KeepsLocks());
+    EXPECT_TRUE(FolderTrust(Path("missing/too")).RefusesToReplace());
+    EXPECT_EQ(FolderTrust(Path("missing/too")).FolderCase(), EFolderCase::Unprobed);
+}
+
 // A USB stick through FUSE is a file system of its own, whose numbers count for nothing.
 TEST_F(FileSystemTrustTest, AStickThroughFuseHasARecordOfItsOwn) {
     const VfatFolder stick(m_Dir);

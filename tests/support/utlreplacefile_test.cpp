@@ -9,6 +9,7 @@
 #include "tests/common/failingcalls.h"
 #include "tests/common/filesizelimit.h"
 #include "tests/common/forgetinodes.h"
+#include "tests/common/heldlease.h"
 #include "tests/common/heldlock.h"
 #include "tests/common/otherowner.h"
 #include "tests/common/overlayfolder.h"
@@ -1307,4 +1308,129 @@ TEST_F(ReplacementFileTest, ACopyInTheSaversGroupLetsInWhomTheFileLetsIn) {
         fs::remove(Path("link.txt"));
         fs::remove(page);
     }
+}
+
+namespace {
+
+// The exit status of the child xChild once it ends, within xSeconds; -1 where it had to be killed.
+int ExitWithin(pid_t xChild, int xSeconds) {
+    int status = 0;
+    for (int waited = 0; waited < xSeconds * 100; ++waited) {
+        if (::waitpid(xChild, &status, WNOHANG) == xChild)
+            return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        ::usleep(10000);
+    }
+    ::kill(xChild, SIGKILL);
+    ::waitpid(xChild, &status, 0);
+    return -1;
+}
+
+} // namespace
+
+// Another program that holds a kernel lease on the file and never answers its break (Samba's
+// oplocks, an NFS server's delegations): a save neither waits the kernel's 45 s for it nor writes
+// past it, but tries again within its one bound and fails as Locked, leaving the file as it was. A
+// holder that answers lets go, and the save goes on. A rename opens nothing, and so breaks no lease.
+TEST_F(ReplacementFileTest, ASaveOfAFileUnderAnotherProgramsLeaseWaitsOnlyWithinItsBound) {
+    const struct {
+        int lease;
+        bool answers, loaded, linked, saved;
+    } cases[] = {
+        {F_WRLCK, false, true, false, false}, {F_WRLCK, true, true, false, true},
+        {F_RDLCK, false, true, true, false},  {F_RDLCK, false, false, true, false},
+        {F_WRLCK, true, false, true, true},   {F_WRLCK, false, false, false, true},
+    };
+    for (const auto& c : cases) {
+        fs::remove_all(m_Dir);
+        fs::create_directories(m_Dir);
+        const std::string page = Write("page.txt", "previous");
+        if (c.linked) fs::create_hard_link(page, Path("link.txt"));
+        const auto loaded = FileStampOf(page);
+        const HeldLease lease(page, c.lease, c.answers);
+        if (!lease.Reason().empty()) GTEST_SKIP() << lease.Reason();
+        CountingWait wait;
+        wait.m_Sleeps = true;
+        wait.m_GiveUpAt = 4;
+        const CLockWaitScope scope(wait);
+        std::optional<CReplacementFile> file;
+        if (c.loaded)
+            file.emplace(page, loaded);
+        else
+            file.emplace(page, EFileSync::Regenerable);
+        const std::string which = std::to_string(&c - cases);
+        EXPECT_EQ(file->Write("new", 3) && file->Commit(), c.saved) << which;
+        EXPECT_EQ(file->FailedStep(), c.saved ? EFileStep::None : EFileStep::Locked) << which;
+        EXPECT_EQ(Read("page.txt"), c.saved ? "new" : "previous") << which;
+        EXPECT_LE(wait.m_Pauses.size(), 4u) << which;
+        EXPECT_EQ(Entries(), c.linked ? 2 : 1) << which;
+    }
+}
+
+// Another user of a shared group folder swaps a hard-linked page for a FIFO while a save waits for
+// the page's lock: the save finds another file in the name once the lock is free, looks at it, and
+// refuses it without ever opening it (opening a FIFO waits for a writer without end).
+TEST_F(ReplacementFileTest, AFifoSwappedInWhileASaveWaitsIsRefusedUnopened) {
+    const std::string page = Write("page.txt", "previous");
+    fs::create_hard_link(page, Path("link.txt"));
+    // The saver is started before the lock is held, so that it shares none of the holder's pipes.
+    int go[2], waiting[2];
+    ASSERT_EQ(::pipe(go), 0);
+    ASSERT_EQ(::pipe(waiting), 0);
+    const pid_t saver = ::fork();
+    if (saver == 0) {
+        char start = 0;
+        if (::read(go[0], &start, 1) != 1) ::_exit(2);
+        CountingWait wait;
+        wait.m_Sleeps = true;
+        wait.m_AtPause = [&](int xPause) {
+            if (xPause == 1 && ::write(waiting[1], "w", 1) != 1) ::_exit(2);
+        };
+        const CLockWaitScope scope(wait);
+        CReplacementFile file(page, EFileSync::Regenerable);
+        const bool refused = !(file.Write("new", 3) && file.Commit()) && file.FailedStep() == EFileStep::Open;
+        ::_exit(refused ? 0 : 1);
+    }
+    ::close(go[0]);
+    ::close(waiting[1]);
+    HeldLock holder(page);
+    ASSERT_EQ(::write(go[1], "g", 1), 1);
+    ::close(go[1]);
+    char seen = 0;
+    EXPECT_EQ(::read(waiting[0], &seen, 1), 1) << "the save never waited for the lock";
+    ::close(waiting[0]);
+    ASSERT_EQ(::mkfifo(Path("pipe").c_str(), 0600), 0);
+    fs::rename(Path("pipe"), page);
+    holder.Release();
+    EXPECT_EQ(ExitWithin(saver, 10), 0) << "the save hangs on the FIFO, or was not refused";
+    EXPECT_EQ(Read("link.txt"), "previous");
+    EXPECT_TRUE(fs::is_fifo(page));
+    EXPECT_EQ(Entries(), 2) << "no copy is left";
+}
+
+// A file of a USB stick (vfat through FUSE) mounted over its name in a folder of the disk is judged
+// by its own file system's record, not its folder's: its write in place is done only once the close
+// took it, as that file system may show a failed write only then. With every close refused, the
+// write fails and its copy (beside the mount point, on the disk) keeps the old text whole.
+TEST_F(ReplacementFileTest, AFileMountedOverItsNameIsJudgedByItsOwnFileSystem) {
+    if (!RunWithFailingCalls({}, [] { return true; })) GTEST_SKIP() << kNoFailingCalls;
+    const VfatFolder stick(m_Dir);
+    if (!stick.Reason().empty()) GTEST_SKIP() << "no vfat folder: " << stick.Reason();
+    std::ofstream(stick.Path("page.txt")) << "previous";
+    fs::create_directories(m_Dir / "box");
+    const std::string page = Path("box/page.txt");
+    const BindMount mount(stick.Path("page.txt"), page);
+    if (!mount.Reason().empty()) GTEST_SKIP() << mount.Reason();
+    const std::optional<bool> refused = RunWithFailingCalls({{SYS_close, EIO}}, [&] {
+        CReplacementFile file(page, FileStampOf(page));
+        return !(file.Write("a new text", 10) && file.Commit()) && file.FailedStep() == EFileStep::Write &&
+               file.FailureReason() == "Input/output error";
+    });
+    EXPECT_TRUE(refused.value_or(false));
+    bool whole = Read("box/page.txt") == "previous";
+    for (const fs::directory_entry& entry : fs::directory_iterator(m_Dir / "box")) {
+        if (entry.path() == page) continue;
+        whole = whole || Read("box/" + entry.path().filename().string()) == "previous";
+        fs::remove(entry.path());
+    }
+    EXPECT_TRUE(whole) << "the old text stays whole, in the file or its copy";
 }
