@@ -3,6 +3,7 @@
 #include "utlcaseprobe.h"
 #include "utlfilesteps.h"
 #include "utllockedfiles.h"
+#include "utlopenfile.h"
 
 #include <cerrno>
 #include <cstddef>
@@ -51,11 +52,9 @@ private:
 // proves its maker ended. It is removed while the lock is held, and only if the name still names
 // the file locked, since its maker may have renamed it into place before letting go of it.
 void RemoveWhenUnlocked(int xFolder, const char* xName, CLocksProve& xLocksProve) {
-    struct stat status {};
-    // A device is never opened: opening one may act on it. The file is opened for writing, as NFS
+    // Nothing but a regular file is opened, and none is waited for. It is opened for writing, as NFS
     // grants an exclusive lock only on such a file.
-    if (::fstatat(xFolder, xName, &status, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(status.st_mode)) return;
-    const int file = ::openat(xFolder, xName, O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    const int file = OpenUserFile(xFolder, xName, O_RDWR, TDeadline()).File;
     if (file < 0) return;
     if (LockWhereKept(file, LOCK_EX | LOCK_NB, xLocksProve.Trust()) == 0 &&
         StillNames(xFolder, xName, file) && xLocksProve())
