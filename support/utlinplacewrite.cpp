@@ -63,13 +63,13 @@ int CInPlaceWrite::OpenLocked() {
     }
     for (int attempt = 0; attempt < 100; ++attempt) {
         const ROpenedFile opened = OpenUserFile(m_Folder.Descriptor(), m_Name, O_RDONLY, m_Deadline);
-        if ((m_Lock = opened.File) < 0) return opened.NotRegular ? EPERM : opened.Error;
+        if ((m_Lock = opened.File) < 0) return Refusal(opened);
         m_Trust = &TrustOf(m_Lock);
         int error = LockWithinWhereKept(m_Lock, LOCK_EX, *m_Trust, m_Deadline);
         if (error == EBADF) {
             ::close(m_Lock);
             const ROpenedFile writable = OpenUserFile(m_Folder.Descriptor(), m_Name, O_RDWR, m_Deadline);
-            if ((m_Lock = writable.File) < 0) return writable.NotRegular ? EPERM : writable.Error;
+            if ((m_Lock = writable.File) < 0) return Refusal(writable);
             error = LockWithinWhereKept(m_Lock, LOCK_EX, *m_Trust, m_Deadline);
         }
         if (error != 0 || (error = StillNamed()) != ESTALE) return error;
@@ -77,6 +77,11 @@ int CInPlaceWrite::OpenLocked() {
         m_Lock = -1;
     }
     return EAGAIN;
+}
+
+int CInPlaceWrite::Refusal(const ROpenedFile& xOpened) {
+    m_NotRegular = xOpened.NotRegular;
+    return xOpened.NotRegular ? EPERM : xOpened.Error;
 }
 
 int CInPlaceWrite::StillNamed() {
@@ -90,7 +95,7 @@ int CInPlaceWrite::StillNamed() {
 // The file under its lock, opened again for writing.
 int CInPlaceWrite::OpenForWriting() {
     const ROpenedFile opened = OpenUserFile(m_Folder.Descriptor(), m_Name, O_RDWR, m_Deadline);
-    if ((m_File = opened.File) < 0) return opened.NotRegular ? EPERM : opened.Error;
+    if ((m_File = opened.File) < 0) return Refusal(opened);
     return ::fstat(m_File, &m_Status) != 0 ? errno : 0;
 }
 

@@ -23,6 +23,7 @@
 #include "utlfilesystemtrust.h"
 #include "utlheldfolders.h"
 #include "utllockwait.h"
+#include "utlopenfile.h"
 
 #include <limits>
 #include <optional>
@@ -65,6 +66,8 @@ public:
     bool Touched() const { return m_Changed; }
     /// After a failure that changed the file: true when its old text was put back.
     bool PutBack() const { return m_PutBack; }
+    /// True when a device, a FIFO or a socket took the file's name: it was refused (EPERM) unopened.
+    bool NotRegular() const { return m_NotRegular; }
     /// The file after a write that changed it: as written, or as a failure left it, put back or torn.
     const struct stat& Written() const { return m_Status; }
 
@@ -74,6 +77,8 @@ private:
     /// 0 while the name still names the file locked, whose status goes to m_Status; ESTALE where
     /// another file took the name, or the errno.
     int StillNamed();
+    /// The errno of an open that failed, noting a place that held no regular file.
+    int Refusal(const ROpenedFile& xOpened);
     int OpenForWriting();
     /// The step that failed, None when the copy stands under its name; the errno in m_Error.
     EFileStep KeepCopy();
@@ -98,9 +103,10 @@ private:
     std::string m_CopyName;              ///< the copy's name in the folder once complete
     std::string m_KeepAs;                ///< the name the copy takes once the file is whole; empty: it goes
     int m_KeepAsError = 0;
-    bool m_Changed = false; ///< the file was touched
-    bool m_Done = false;    ///< the file holds the new text
-    bool m_PutBack = false; ///< a failed write was undone: the file holds the old text
+    bool m_Changed = false;    ///< the file was touched
+    bool m_Done = false;       ///< the file holds the new text
+    bool m_PutBack = false;    ///< a failed write was undone: the file holds the old text
+    bool m_NotRegular = false; ///< a device, a FIFO or a socket took the name
     off_t m_Cut = std::numeric_limits<off_t>::max(); ///< the length a cut left it; max: not cut
     int m_Error = 0;
     struct stat m_Status {};               ///< the file: as found under the lock, then as written

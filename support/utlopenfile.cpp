@@ -27,26 +27,32 @@ int Reopen(int xPlace, int xFolder, const std::string& xName, int xAccess, const
 
 } // namespace
 
+// Another file that took the name between the look and the open (a FUSE view lets no removed file
+// be opened again) is looked at afresh, as an open by the name would find it.
 ROpenedFile OpenUserFile(int xFolder, const std::string& xName, int xAccess, TDeadline xDeadline) {
     ROpenedFile opened;
-    const CFileDescriptor place(::openat(xFolder, xName.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
-    if (!place || ::fstat(place.Get(), &opened.Status) != 0) {
-        opened.Error = errno;
-        return opened;
-    }
-    if (S_ISLNK(opened.Status.st_mode)) {
-        opened.Error = ELOOP;
-        return opened;
-    }
-    if (!S_ISREG(opened.Status.st_mode)) {
-        opened.NotRegular = true;
-        return opened;
-    }
     CRetryWait wait(xDeadline);
-    for (;;) {
-        opened.File = Reopen(place.Get(), xFolder, xName, xAccess, opened.Status);
-        opened.Error = opened.File >= 0 ? 0 : errno;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const CFileDescriptor place(::openat(xFolder, xName.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+        if (!place || ::fstat(place.Get(), &opened.Status) != 0) {
+            opened.Error = errno;
+            return opened;
+        }
+        if (S_ISLNK(opened.Status.st_mode)) {
+            opened.Error = ELOOP;
+            return opened;
+        }
+        if (!S_ISREG(opened.Status.st_mode)) {
+            opened.NotRegular = true;
+            return opened;
+        }
+        for (;;) {
+            opened.File = Reopen(place.Get(), xFolder, xName, xAccess, opened.Status);
+            opened.Error = opened.File >= 0 ? 0 : errno;
+            if (opened.File >= 0 || opened.Error == ESTALE) break;
+            if (opened.Error != EWOULDBLOCK || !wait.Pause()) return opened;
+        }
         if (opened.File >= 0) return opened;
-        if (opened.Error != EWOULDBLOCK || !wait.Pause()) return opened;
     }
+    return opened;
 }

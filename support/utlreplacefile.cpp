@@ -42,11 +42,6 @@ int WriteRefusal(const struct stat& xStatus) {
     return (xStatus.st_mode & S_IWUSR) == 0 ? EACCES : 0;
 }
 
-// What stands in the place of a file that is none: a folder, or anything else (a device, a FIFO).
-int NotAFile(const struct stat& xStatus) {
-    return S_ISDIR(xStatus.st_mode) ? EISDIR : EPERM;
-}
-
 } // namespace
 
 CReplacementFile::CReplacementFile(const std::string& xPath, EFileSync xSync, CHeldFolders* xFolders,
@@ -93,7 +88,7 @@ void CReplacementFile::Start(TBackupName xBackupName, CHeldFolders* xFolders) {
     }
     // Only a file can be replaced; a folder or a device in its place is refused as it is.
     if (exists && !S_ISREG(old.st_mode)) {
-        Fail(EFileStep::Open, NotAFile(old));
+        Fail(EFileStep::Open, NotAFile(old.st_mode));
         return;
     }
     if (const int refusal = exists ? WriteRefusal(old) : 0) {
@@ -154,7 +149,8 @@ int CReplacementFile::LockOld() {
     // and is not followed.
     for (const int access : {O_RDONLY, O_RDWR}) {
         const ROpenedFile opened = OpenUserFile(FolderDescriptor(), m_Leaf, access, m_Deadline);
-        if ((m_Lock = opened.File) < 0) return opened.NotRegular ? NotAFile(opened.Status) : opened.Error;
+        if ((m_Lock = opened.File) < 0)
+            return opened.NotRegular ? NotAFile(opened.Status.st_mode) : opened.Error;
         // The file's own file system decides, where another is mounted over its name.
         m_FileTrust = &TrustOf(m_Lock);
         const int error = LockWithinWhereKept(m_Lock, LOCK_EX, *m_FileTrust, m_Deadline);
@@ -163,6 +159,11 @@ int CReplacementFile::LockOld() {
         m_Lock = -1;
     }
     return EBADF;
+}
+
+int CReplacementFile::NotAFile(mode_t xMode) {
+    m_NotRegular = !S_ISDIR(xMode);
+    return S_ISDIR(xMode) ? EISDIR : EPERM;
 }
 
 bool CReplacementFile::IsLoadedFile(bool xExists, const struct stat& xStatus) const {
@@ -285,7 +286,8 @@ bool CReplacementFile::KeepBackup() {
     const ROpenedFile opened = m_Lock >= 0 ? ROpenedFile{::fcntl(m_Lock, F_DUPFD_CLOEXEC, 0), errno}
                                            : OpenUserFile(FolderDescriptor(), m_Leaf, O_RDONLY, m_Deadline);
     const int old = opened.File;
-    if (old < 0) return Fail(EFileStep::Backup, opened.NotRegular ? NotAFile(opened.Status) : opened.Error);
+    if (old < 0)
+        return Fail(EFileStep::Backup, opened.NotRegular ? NotAFile(opened.Status.st_mode) : opened.Error);
     if (::lseek(old, 0, SEEK_SET) != 0) {
         const int error = errno;
         ::close(old);
@@ -396,6 +398,7 @@ bool CReplacementFile::WriteInPlace() {
         if (!m_CopyName.empty()) NoteCopyNamed(m_CopyName);
         m_CopyBesideMount = !m_CopyName.empty() && IsMountedOver(FolderDescriptor(), m_Leaf);
         m_PutBack = write.PutBack();
+        m_NotRegular = write.NotRegular();
         return Fail(step, write.Error());
     }
     m_BackupError = write.KeepAsError();

@@ -136,6 +136,9 @@ public:
     /// True when KeptCopy lies beside a file mounted over its name (IsMountedOver): in a folder that
     /// may not outlive the container the file is mounted into.
     bool KeptCopyBesideMount() const { return m_CopyBesideMount; }
+    /// True when a device, a FIFO or a socket stands in the file's place: the step Open failed (EPERM),
+    /// and it was never opened.
+    bool NotRegular() const { return m_NotRegular; }
     /// The path (Windows-1252 where it can be) of the link that the save did not follow, another
     /// user's in a shared folder; empty when there is none.
     std::string RefusedLink() const;
@@ -149,6 +152,9 @@ private:
     /// Finds the folder the file lies in (m_Folder), its name there (m_Leaf) and, where it exists,
     /// its status in xStatus; false with errno set where there is no such file.
     bool Place(CHeldFolders* xFolders, struct stat& xStatus);
+    /// The errno of a place that holds no regular file of the mode xMode: EISDIR for a folder, else
+    /// EPERM, noted as NotRegular.
+    int NotAFile(mode_t xMode);
     /// Opens and locks the old file (m_Lock) within the save's deadline; 0, EWOULDBLOCK when another
     /// kept it, or the errno. Where the file system keeps no locks, nothing can keep another writer
     /// out, and the file goes unlocked.
@@ -204,6 +210,7 @@ private:
     bool m_CheckLoaded = false;         ///< the caller said what it loaded
     bool m_InPlace = false;
     bool m_PutBack = false;               ///< a failed write in place put the old text back
+    bool m_NotRegular = false;            ///< a device, a FIFO or a socket stands in the file's place
     std::optional<RFileAttributes> m_Old; ///< the old file's attributes, where writes take some away
     EFileStep m_FailedStep = EFileStep::None;
     int m_Error = 0; ///< errno of the failure

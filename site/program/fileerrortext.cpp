@@ -34,6 +34,7 @@ std::string ReadFailureText(const std::string& xPath, const RFileRead& xRead) {
 
 std::string FileErrorText(const CReplacementFile& xFile, const std::string& xPath) {
     if (const std::string link = xFile.RefusedLink(); !link.empty()) return LinkRefusedText(xPath, link);
+    if (xFile.NotRegular()) return ProgramText(txtNotRegularFile) + PlainPath(xPath);
     const EFileStep step = xFile.FailedStep();
     const bool written = step == EFileStep::Write || step == EFileStep::Folder || step == EFileStep::Copy ||
                          step == EFileStep::Locked;

@@ -17,7 +17,8 @@
 /// after a failed write in place that changed the file, either that its old text was put back
 /// (txtFilePutBack) or that it is torn (txtFileTorn) and, on a last line, where the file's previous
 /// content is kept (txtPreviousContentKept). A save that refused a link says so instead
-/// (LinkRefusedText).
+/// (LinkRefusedText), and one that found a device, a FIFO or a socket in the file's place says
+/// txtNotRegularFile with the path.
 std::string FileErrorText(const CReplacementFile& xFile, const std::string& xPath);
 
 /// The program's text for the file `xPath` that is not written as the link `xLink` (Windows-1252)

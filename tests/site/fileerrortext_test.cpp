@@ -53,6 +53,9 @@ TEST(FileErrorTexts, NameTheFilePlainly) {
     CReplacementFile file("/no-such-folder-of-quillmark/./site/../index.html");
     EXPECT_EQ(FileErrorText(file, "/no-such-folder-of-quillmark/./site/../index.html"),
               "Could not open file: /no-such-folder-of-quillmark/index.html\nNo such file or directory");
+    // A device in the file's place is no file to write: it is named so, as a read names it.
+    CReplacementFile device("/dev/null");
+    EXPECT_EQ(FileErrorText(device, "/dev/./null"), "This is not a regular file: /dev/null");
 }
 
 // Copies that interrupted writes left are named in one text, a paragraph each, in the language

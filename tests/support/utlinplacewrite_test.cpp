@@ -38,7 +38,8 @@ TEST_F(InPlaceWriteTest, AWriteThatTheCloseRefusesIsNotDone) {
         std::filesystem::remove(page);
         std::ofstream(page, std::ios::binary) << "previous";
         const std::optional<bool> refused = RunWithFailingCalls({{SYS_close, EIO}}, [&] {
-            CInPlaceWrite write(*HoldFolder(stick.Path()), "page.txt", durable, LockDeadline());
+            const auto folder = HoldFolder(stick.Path());
+            CInPlaceWrite write(*folder, "page.txt", durable, LockDeadline());
             return write.Write("a new text", nullptr) == EFileStep::Write && write.Error() == EIO &&
                    !write.Touched() && write.KeptCopy().empty();
         });

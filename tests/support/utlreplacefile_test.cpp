@@ -251,6 +251,7 @@ TEST_F(ReplacementFileTest, FailuresNameTheirStepAndReasonAndChangeNothing) {
         EXPECT_FALSE(file.Write(text.data(), text.size()) && file.Commit()) << c.path;
         EXPECT_EQ(file.FailedStep(), c.step) << c.path;
         EXPECT_EQ(file.FailureReason(), c.reason) << c.path;
+        EXPECT_EQ(file.NotRegular(), c.path == Path("pipe.html")) << c.path;
         EXPECT_FALSE(file.Commit()) << "a failed file stays failed";
     }
     EXPECT_EQ(Read("page.html"), "previous");
@@ -1387,7 +1388,8 @@ TEST_F(ReplacementFileTest, AFifoSwappedInWhileASaveWaitsIsRefusedUnopened) {
         };
         const CLockWaitScope scope(wait);
         CReplacementFile file(page, EFileSync::Regenerable);
-        const bool refused = !(file.Write("new", 3) && file.Commit()) && file.FailedStep() == EFileStep::Open;
+        const bool refused = !(file.Write("new", 3) && file.Commit()) &&
+                             file.FailedStep() == EFileStep::Open && file.NotRegular();
         ::_exit(refused ? 0 : 1);
     }
     ::close(go[0]);
