@@ -1,8 +1,10 @@
 #include "ui/viewer/previewscheme.h"
 
+#include "ui/viewer/previewfile.h"
+
 #include <QBuffer>
 #include <QDir>
-#include <QFile>
+#include <QFutureWatcher>
 #include <QMimeDatabase>
 #include <QUrlQuery>
 #include <QWebEngineProfile>
@@ -66,10 +68,15 @@ void CPreviewSchemeHandler::requestStarted(QWebEngineUrlRequestJob* xJob) {
         Reply(xJob, "text/html;charset=windows-1252", *document);
         return;
     }
-    QFile file(xJob->requestUrl().path());
-    if (!file.open(QIODevice::ReadOnly)) {
-        xJob->fail(QWebEngineUrlRequestJob::UrlNotFound);
-        return;
-    }
-    Reply(xJob, QMimeDatabase().mimeTypeForFile(file.fileName()).name().toUtf8(), file.readAll());
+    // The watcher goes with the job when the browser gives the request up: the file read is dropped.
+    const QString path = xJob->requestUrl().path();
+    auto* read = new QFutureWatcher<TPreviewFile>(xJob);
+    connect(read, &QFutureWatcherBase::finished, xJob, [xJob, read, path] {
+        const TPreviewFile file = read->result();
+        if (file)
+            Reply(xJob, QMimeDatabase().mimeTypeForFileNameAndData(path, *file).name().toUtf8(), *file);
+        else
+            xJob->fail(QWebEngineUrlRequestJob::UrlNotFound);
+    });
+    read->setFuture(ReadPreviewFile(path));
 }

@@ -13,7 +13,8 @@
 void RegisterPreviewScheme();
 
 /// Serves the documents held in memory by their address and any other address of the scheme
-/// from the file at its path.
+/// from the file at its path, read off the window's thread as previewfile.h reads it; a file it does
+/// not read is not found, and the document shows without it.
 class CPreviewSchemeHandler : public QWebEngineUrlSchemeHandler {
 public:
     /// The handler of the default profile, installed there on first use.
