@@ -8,6 +8,7 @@
 #include <QMimeDatabase>
 #include <QUrlQuery>
 #include <QWebEngineProfile>
+#include <QWebEngineUrlRequestInterceptor>
 #include <QWebEngineUrlRequestJob>
 #include <QWebEngineUrlScheme>
 
@@ -17,6 +18,24 @@ namespace {
 constexpr char SchemeName[] = "quillview";
 // A host is needed so that the browser resolves relative addresses against the document.
 constexpr char SchemeHost[] = "local";
+
+QUrl SchemeUrl(const QString& xPath) {
+    QUrl url;
+    url.setScheme(SchemeName);
+    url.setHost(SchemeHost);
+    url.setPath(xPath);
+    return url;
+}
+
+// The browser reads a file address itself, a FIFO with a thread that waits for a writer for good, and
+// the program cannot end while it waits: such an address is read as the scheme's own files are.
+class CFileAddressRedirect : public QWebEngineUrlRequestInterceptor {
+public:
+    using QWebEngineUrlRequestInterceptor::QWebEngineUrlRequestInterceptor;
+    void interceptRequest(QWebEngineUrlRequestInfo& rInfo) override {
+        if (rInfo.requestUrl().isLocalFile()) rInfo.redirect(SchemeUrl(rInfo.requestUrl().path()));
+    }
+};
 
 void Reply(QWebEngineUrlRequestJob* xJob, const QByteArray& xType, const QByteArray& xContent) {
     auto* buffer = new QBuffer(xJob);
@@ -40,18 +59,16 @@ CPreviewSchemeHandler& CPreviewSchemeHandler::Instance() {
         QWebEngineProfile* profile = QWebEngineProfile::defaultProfile();
         created->setParent(profile);
         profile->installUrlSchemeHandler(SchemeName, created);
+        profile->setUrlRequestInterceptor(new CFileAddressRedirect(profile));
         return created;
     }();
     return *handler;
 }
 
 QUrl CPreviewSchemeHandler::Hold(const QByteArray& xHtml, const QString& xBaseFolder) {
-    QUrl url;
-    url.setScheme(SchemeName);
-    url.setHost(SchemeHost);
     // The browser asks for the address with "." and ".." resolved: so must the key be.
     const QString folder = QDir::cleanPath(xBaseFolder);
-    url.setPath(folder.endsWith('/') ? folder : folder + '/');
+    QUrl url = SchemeUrl(folder.endsWith('/') ? folder : folder + '/');
     // Each document its own address, so that showing a new one is always a new load.
     url.setQuery(QUrlQuery{{"document", QString::number(++m_LastDocument)}});
     m_Documents.insert(url, xHtml);

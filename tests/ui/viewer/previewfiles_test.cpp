@@ -6,7 +6,6 @@
 #include "ui/viewer/previewscheme.h"
 #include "ui/viewer/quicklookview.h"
 
-#include <QBuffer>
 #include <QImage>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -23,47 +22,39 @@ namespace {
 // The scheme must be known before Qt WebEngine starts.
 const bool SchemeRegistered = (RegisterPreviewScheme(), true);
 
-QByteArray Picture() {
-    QImage image(40, 20, QImage::Format_RGB32);
-    image.fill(Qt::darkCyan);
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return png;
-}
-
-/// Another program that writes a picture into the FIFO xPath for every reader that opens it, until
-/// it goes: a reader that opened the FIFO shows the picture, and one that waits for a writer gets one,
-/// so that its test fails instead of hanging.
-class CPictureWriter {
+/// Another program that writes into the FIFO xPath, and counts the readers it finds there: a reader
+/// that waits for a writer gets one (and the end of the file), so that its test fails instead of
+/// hanging.
+class CFifoWriter {
 public:
-    explicit CPictureWriter(const QString& xPath) : m_Path(QFile::encodeName(xPath)) {
+    explicit CFifoWriter(const QString& xPath) : m_Path(QFile::encodeName(xPath)) {
         EXPECT_EQ(::mkfifo(m_Path.constData(), 0600), 0);
         m_Thread = std::thread([this] {
-            const QByteArray picture = Picture();
             while (!m_Stop) {
                 // Without a reader the open fails at once.
                 const int fifo = ::open(m_Path.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-                if (fifo < 0) {
-                    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-                    continue;
+                if (fifo >= 0) {
+                    ++m_Readers;
+                    ::close(fifo);
                 }
-                if (::write(fifo, picture.constData(), picture.size()) != picture.size()) m_Stop = true;
-                ::close(fifo);
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
             }
         });
     }
-    ~CPictureWriter() {
+    ~CFifoWriter() {
         m_Stop = true;
         m_Thread.join();
     }
-    CPictureWriter(const CPictureWriter&) = delete;
-    CPictureWriter& operator=(const CPictureWriter&) = delete;
+    CFifoWriter(const CFifoWriter&) = delete;
+    CFifoWriter& operator=(const CFifoWriter&) = delete;
+
+    /// The readers found so far.
+    int Readers() const { return m_Readers; }
 
 private:
     QByteArray m_Path;
     std::atomic<bool> m_Stop{false};
+    std::atomic<int> m_Readers{0};
     std::thread m_Thread;
 };
 
@@ -80,8 +71,10 @@ void PrintTo(const RNamedFile& xFile, std::ostream* xOut) {
 class PreviewFiles : public testing::TestWithParam<RNamedFile> {
 protected:
     PreviewFiles() {
+        QImage picture(40, 20, QImage::Format_RGB32);
+        picture.fill(Qt::darkCyan);
         for (const QString& name : {QStringLiteral(u"gr\u00FC\u00DFe.png"), QStringLiteral(u"\u65E5.png")})
-            EXPECT_TRUE(QImage::fromData(Picture()).save(m_Folder.filePath(name)));
+            EXPECT_TRUE(picture.save(m_Folder.filePath(name)));
     }
 
     /// Shows xHtml from the folder; true when it loaded.
@@ -95,7 +88,7 @@ protected:
 };
 
 TEST_P(PreviewFiles, ShowOnlyWhatIsReadAsARegularFile) {
-    const CPictureWriter writer(m_Folder.filePath("pipe"));
+    const CFifoWriter writer(m_Folder.filePath("pipe"));
     std::string source = GetParam().Source;
     if (const auto folder = source.find("FOLDER"); folder != std::string::npos)
         source.replace(folder, 6, m_Folder.path().toStdString());
@@ -103,6 +96,7 @@ TEST_P(PreviewFiles, ShowOnlyWhatIsReadAsARegularFile) {
         Show("<html><body><img id=\"named\" src=\"" + source + "\"><p id=\"text\">Text</p></body></html>"));
     EXPECT_EQ(Script("document.getElementById('text').textContent").toString(), "Text");
     EXPECT_EQ(Script("document.getElementById('named').naturalWidth").toInt(), GetParam().Shown ? 40 : 0);
+    EXPECT_EQ(writer.Readers(), 0) << "the FIFO was opened";
 }
 
 // clang-format off
@@ -110,7 +104,10 @@ INSTANTIATE_TEST_SUITE_P(Names, PreviewFiles, testing::Values(
     RNamedFile{"a picture", "gr\xFC\xDF" "e.png", true},
     RNamedFile{"a picture named with a character Windows-1252 cannot hold", "&#26085;.png", false},
     RNamedFile{"a FIFO", "pipe", false},
-    RNamedFile{"an endless device", "/dev/zero", false}));
+    RNamedFile{"an endless device", "/dev/zero", false},
+    RNamedFile{"a picture as a file address", "file://FOLDER/gr\xFC\xDF" "e.png", true},
+    RNamedFile{"a FIFO as a file address", "file://FOLDER/pipe", false},
+    RNamedFile{"an endless device as a file address", "file:///dev/zero", false}));
 // clang-format on
 
 } // namespace
