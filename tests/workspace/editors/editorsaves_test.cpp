@@ -6,6 +6,7 @@
 #include "tests/common/otherowner.h"
 #include "tests/common/sharedfolder.h"
 #include "tests/site/ExfatFolder.h"
+#include "workspace/project/projectcommands.h"
 #include "workspace/project/pumpedwait.h"
 
 #include <gtest/gtest.h>
@@ -249,6 +250,33 @@ TEST_F(EditorSaves, SavingATextKeepsItsOwnerAndItsOtherName) {
     const ROwnership saved = OwnershipOf(text);
     EXPECT_EQ(saved.owner, kOtherOwner);
     EXPECT_EQ(saved.group, kOtherGroup);
+}
+
+// The project saved under a new name in another folder, its paths re-based onto it: the editors hold
+// their files under the new names, and neither asks about its text nor reads it again; each saves
+// into the file it holds.
+TEST_F(EditorSaves, AProjectSavedIntoAnotherFolderLeavesTheEditorsWithTheirFiles) {
+    m_Open.Select(&Node("A"));
+    ASSERT_TRUE(m_Group.LoadLayoutEditor());
+    ASSERT_TRUE(m_Group.LoadTextEditor());
+    m_Layout.Type("+layout");
+    m_Text.Type("+text");
+    boost::filesystem::create_directory(m_Folder.Path("moved"));
+    const std::string folder = m_Open.m_Project.m_AbsBaseDir;
+    m_Dialogs.m_Answers = {EAnswer::Yes}; // re-base the paths
+    SaveWebSiteAs(m_Open.m_Project, m_Dialogs, m_Folder.Path("moved/site.wst"));
+    ASSERT_EQ(Page("A").TextFile, "../A.txt");
+
+    m_Group.RebaseFiles(folder);
+    EXPECT_EQ(m_Group.LayoutEditorFile(), "../layout.tpl");
+    EXPECT_EQ(m_Group.TextEditorFile(), "../A.txt");
+    EXPECT_TRUE(m_Group.LoadLayoutEditor());
+    EXPECT_TRUE(m_Group.LoadTextEditor());
+    EXPECT_TRUE(Run(ESave::Layout));
+    EXPECT_TRUE(Run(ESave::Text));
+    EXPECT_EQ(m_Folder.Read("layout.tpl"), std::string(kLayout) + "+layout");
+    EXPECT_EQ(m_Folder.Read("A.txt"), "A text\r\n+text");
+    EXPECT_EQ(Shown(), "yes/no/cancel: Recalculate relative paths (recommended yes)?");
 }
 
 TEST_F(EditorGroupTest, SaveAsChoosersStartWhereTheyBelong) {
