@@ -86,6 +86,10 @@ private:
     /// text: when the project stays, the editors hold what they held.
     bool MayGiveUpProject();
 
+    /// Runs xSave, a save of the project, and shows the paths it re-based; nothing else on show
+    /// changes.
+    void SaveProject(const std::function<void()>& xSave);
+
     // Commands of the menus and the tool bar.
     void ac_NewWebSiteExecute();
     void ac_OpenWebSiteExecute();

@@ -143,6 +143,50 @@ TEST_F(EditorTabsTest, AProjectKeptAfterItsQuestionsKeepsTheTextAnsweredNo) {
     EXPECT_TRUE(Bytes("texts/index.txt").startsWith("xxxx"));
 }
 
+// Save website and Save website as, also with its chooser cancelled, or into another folder with the
+// paths re-based, stay on the page being edited, with its tab and its unsaved text; the text stays
+// with its file, and a save writes it there.
+TEST_F(EditorTabsTest, SavingTheWebsiteStaysOnThePageAndItsText) {
+    const QString moved = m_Scratch.path() + "/moved";
+    QDir().mkpath(moved);
+    const struct {
+        const char* Name;
+        std::function<void()> Save;
+    } saves[] = {
+        {"Save", [&] { Find<QAction>("ac_SaveWebSite")->trigger(); }},
+        {"Save as, cancelled",
+         [&] {
+             m_Dialogs.AnswerProjectFile("");
+             Find<QAction>("ac_SaveWebSiteAs")->trigger();
+         }},
+        {"Save as into another folder",
+         [&] {
+             m_Dialogs.AnswerProjectFile(ToCp1252(moved + "/example.wst").value());
+             m_Dialogs.AnswerYesNoCancel(EAnswer::Yes); // re-base the paths
+             Find<QAction>("ac_SaveWebSiteAs")->trigger();
+         }},
+    };
+    Select("Home");
+    ShowPageTab("ts_PageText");
+    const QByteArray stored = Bytes("texts/index.txt");
+    Editor("ee_Text")->insert("typed ");
+    for (const auto& save : saves) {
+        m_Window->UpdateActions();
+        save.Save();
+        EXPECT_EQ(Tree()->currentIndex(), IndexOf("Home")) << save.Name;
+        EXPECT_EQ(PageTab()->objectName(), "ts_PageText") << save.Name;
+        EXPECT_EQ(Editor("ee_Text")->Bytes().value(), "typed " + stored.toStdString()) << save.Name;
+        EXPECT_TRUE(Editor("ee_Text")->isModified()) << save.Name;
+    }
+    EXPECT_EQ(FieldText("edt_TextFile"), "../with blanks/texts/index.txt");
+    EXPECT_EQ(m_Dialogs.Calls().size(), 3u) << "the choosers and the question to re-base, nothing else";
+
+    m_Window->UpdateActions();
+    ToolAction("tb_Text", 9)->trigger(); // save
+    EXPECT_EQ(Bytes("texts/index.txt"), "typed " + stored);
+    EXPECT_FALSE(Editor("ee_Text")->isModified());
+}
+
 class EditedTexts : public EditorTabsTest {
 protected:
     // Types into the layout and into Home's text.
