@@ -2,6 +2,7 @@
 // starts, and what each changes in the project afterwards.
 
 #include "editorgroupfixture.h"
+#include "site/program/programtexts.h"
 #include "tests/common/heldlock.h"
 #include "tests/common/otherowner.h"
 #include "tests/common/sharedfolder.h"
@@ -326,7 +327,9 @@ TEST_F(EditorGroupTest, PageCommandsDoNothingWithoutAPage) {
 TEST_F(EditorSaves, WhileASaveWaitsForItsFileNoSaveLoadOrRunStarts) {
     CPumpedLockWait wait(m_Host.m_Pump);
     const CLockWaitScope scope(wait);
-    m_Open.SetWaitingQuery([&] { return wait.IsWaiting(); });
+    std::vector<std::string> notices;
+    m_Open.SetWaitingQuery([&] { return wait.IsWaiting(); },
+                           [&](const std::string& xRefusal) { notices.push_back(xRefusal); });
     m_Open.Select(&Node("A"));
     ASSERT_TRUE(m_Group.LoadLayoutEditor() && m_Group.LoadTextEditor());
     m_Text.Type("+saved");
@@ -354,7 +357,8 @@ TEST_F(EditorSaves, WhileASaveWaitsForItsFileNoSaveLoadOrRunStarts) {
     EXPECT_TRUE(m_Window.m_Choices.empty());
     EXPECT_EQ(m_Group.TextEditorFile(), "A.txt");
     EXPECT_FALSE(m_Folder.Exists("out/A.html"));
-    EXPECT_EQ(m_Dialogs.m_Shown.size(), 9u);
+    EXPECT_EQ(notices, std::vector<std::string>(9, ProgramText(txtFileWaiting)));
+    EXPECT_EQ(Shown(), "") << "a box would hold the wait for as long as it stays open";
 }
 
 } // namespace
