@@ -141,6 +141,7 @@ void Tfrm_WebSite::CreateControls() {
     setCentralWidget(splitter);
     l_WaitNotice = new QLabel;
     l_WaitNotice->setObjectName("l_WaitNotice");
+    l_WaitNotice->setWordWrap(true);
     statusBar()->addWidget(l_WaitNotice, 1);
     statusBar()->hide();
     resize(820, 520);
