@@ -185,6 +185,8 @@ TEST_F(EditorTabsTest, SavingTheWebsiteStaysOnThePageAndItsText) {
     }
     EXPECT_EQ(FieldText("edt_TextFile"), "../with blanks/texts/index.txt");
     EXPECT_EQ(m_Dialogs.Calls().size(), 3u) << "the choosers and the question to re-base, nothing else";
+    m_Window->show();
+    EXPECT_FALSE(SaveScreenshot(*m_Window, "saved-website").isEmpty());
 
     m_Window->UpdateActions();
     ToolAction("tb_Text", 9)->trigger(); // save
@@ -413,8 +415,10 @@ TEST_P(AWaitForALockedText, KeepsItsBoundWhileClosingIsRefused) {
         open.exec();
     });
     std::string notice;
+    m_Window->show();
     QTimer::singleShot(100, [&] {
         EXPECT_FALSE(m_Window->close());
+        SaveScreenshot(*m_Window, c.Run ? "run-wait-notice" : "save-wait-notice");
         notice =
             m_Window->statusBar()->isHidden() ? "" : ToCp1252(Find<QLabel>("l_WaitNotice")->text()).value();
     });
