@@ -415,22 +415,25 @@ TEST_P(AWaitForALockedText, KeepsItsBoundWhileClosingIsRefused) {
         open.exec();
     });
     std::string notice;
-    m_Window->show();
-    QTimer::singleShot(100, [&] {
+    const auto closeMeanwhile = [&] {
         EXPECT_FALSE(m_Window->close());
         SaveScreenshot(*m_Window, c.Run ? "run-wait-notice" : "save-wait-notice");
         notice =
             m_Window->statusBar()->isHidden() ? "" : ToCp1252(Find<QLabel>("l_WaitNotice")->text()).value();
-    });
-    if (!c.LockStays) QTimer::singleShot(kLockLimit / 5, [&] { holder.Release(); });
+    };
     QElapsedTimer clock;
     qint64 began = -1, ended = -1;
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, [&] {
         if (!m_Window->Project().IsWaiting()) return;
-        if (began < 0) began = clock.elapsed();
+        if (began < 0) {
+            began = clock.elapsed();
+            QTimer::singleShot(50, &watch, closeMeanwhile);
+            if (!c.LockStays) QTimer::singleShot(kLockLimit / 5, &watch, [&] { holder.Release(); });
+        }
         ended = clock.elapsed();
     });
+    m_Window->show();
     clock.start();
     watch.start(5);
     (c.Run ? Find<QAction>("ac_CreateWebSite") : ToolAction("tb_Text", 9))->trigger();
