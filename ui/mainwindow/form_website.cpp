@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSplitter>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QTreeView>
@@ -138,6 +139,11 @@ void Tfrm_WebSite::CreateControls() {
     splitter->setStretchFactor(1, 1);
     splitter->setSizes({220, 560});
     setCentralWidget(splitter);
+    l_WaitNotice = new QLabel;
+    l_WaitNotice->setObjectName("l_WaitNotice");
+    l_WaitNotice->setWordWrap(true);
+    statusBar()->addWidget(l_WaitNotice, 1);
+    statusBar()->hide();
     resize(820, 520);
 
     CreateActions();

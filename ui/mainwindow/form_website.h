@@ -86,6 +86,10 @@ private:
     /// text: when the project stays, the editors hold what they held.
     bool MayGiveUpProject();
 
+    /// Runs xSave, a save of the project, and shows the paths it re-based; nothing else on show
+    /// changes.
+    void SaveProject(const std::function<void()>& xSave);
+
     // Commands of the menus and the tool bar.
     void ac_NewWebSiteExecute();
     void ac_OpenWebSiteExecute();
@@ -148,6 +152,9 @@ private:
     void Run(const std::function<void()>& xBody);
     /// A wait for a locked file began or ended: the busy cursor, and the refusals shown.
     void FileWaitChanged();
+    /// Tells xRefusal in the status bar, which shows while a file is waited for and holds only such
+    /// refusals: a message box would hold the wait, and take its Escape.
+    void ShowWaitNotice(const std::string& xRefusal);
 
     std::unique_ptr<CWindowDialogsAbs> m_pOwnDialogs;
     CWindowDialogsAbs& m_Dialogs;
@@ -192,6 +199,7 @@ private:
     QWidget* ts_PageText = nullptr;
     QWidget* ts_Html = nullptr;
     QToolButton* sb_LWProject = nullptr;
+    QLabel* l_WaitNotice = nullptr;
     QToolBar* ToolBar1 = nullptr;
     QAction* ac_NewWebSite = nullptr;
     QAction* ac_AddPage = nullptr;

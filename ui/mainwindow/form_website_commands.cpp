@@ -60,17 +60,24 @@ void Tfrm_WebSite::ac_OpenWebSiteExecute() {
     ShowProject();
 }
 
-// A save started inside another's wait for its file would wait behind it, and write before it.
 void Tfrm_WebSite::ac_SaveWebSiteExecute() {
-    if (m_Open.RefuseWhileRunning(m_Dialogs)) return;
-    SaveWebSite(m_Open.m_Project, m_Dialogs);
-    ShowProject();
+    SaveProject([this] { SaveWebSite(m_Open.m_Project, m_Dialogs); });
 }
 
 void Tfrm_WebSite::ac_SaveWebSiteAsExecute() {
+    SaveProject([this] { SaveWebSiteAs(m_Open.m_Project, m_Dialogs); });
+}
+
+// A save started inside another's wait for its file would wait behind it, and write before it.
+// A save changes nothing on show but the paths it re-based: the page, its tab and what is typed in
+// its editors stay, each editor with the file it holds.
+void Tfrm_WebSite::SaveProject(const std::function<void()>& xSave) {
     if (m_Open.RefuseWhileRunning(m_Dialogs)) return;
-    SaveWebSiteAs(m_Open.m_Project, m_Dialogs);
-    ShowProject();
+    const std::string folder = m_Open.m_Project.m_AbsBaseDir;
+    xSave();
+    Editors().RebaseFiles(folder);
+    ShowWebSiteProperties();
+    ShowPageProperties();
 }
 
 void Tfrm_WebSite::ac_AddPageExecute() {

@@ -2,8 +2,12 @@
 
 #include "ui/mainwindow/form_website.h"
 
+#include "ui/platform/encoding.h"
+
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
+#include <QStatusBar>
 #include <QTabWidget>
 
 void Tfrm_WebSite::CreateEditors() {
@@ -21,7 +25,8 @@ void Tfrm_WebSite::CreateEditors() {
     m_pGenerator = std::make_unique<CSiteGenerator>(
         m_Open.m_Project, CGenerationHost{m_Dialogs, Editors(), *this, m_FileWait}, m_Weaver);
     m_Open.SetRunningQuery([this] { return m_pGenerator->IsRunning(); });
-    m_Open.SetWaitingQuery([this] { return m_FileWait.IsWaiting(); });
+    m_Open.SetWaitingQuery([this] { return m_FileWait.IsWaiting(); },
+                           [this](const std::string& xRefusal) { ShowWaitNotice(xRefusal); });
     ac_SearchContinue->setEnabled(true);
     connect(ac_SearchContinue, &QAction::triggered, this, [this] { m_pEditorTabs->FindNext(); });
 }
@@ -35,9 +40,17 @@ void Tfrm_WebSite::ac_CreateWebSiteExecute() {
 }
 
 void Tfrm_WebSite::FileWaitChanged() {
-    if (m_FileWait.IsWaiting())
+    if (m_FileWait.IsWaiting()) {
         QApplication::setOverrideCursor(Qt::BusyCursor);
-    else
+    } else {
         QApplication::restoreOverrideCursor();
+        statusBar()->hide();
+        l_WaitNotice->clear();
+    }
     UpdateActions();
+}
+
+void Tfrm_WebSite::ShowWaitNotice(const std::string& xRefusal) {
+    l_WaitNotice->setText(FromCp1252(xRefusal));
+    statusBar()->show();
 }

@@ -1,11 +1,14 @@
 #include "ui/viewer/previewscheme.h"
 
+#include "ui/viewer/previewfile.h"
+
 #include <QBuffer>
 #include <QDir>
-#include <QFile>
+#include <QFutureWatcher>
 #include <QMimeDatabase>
 #include <QUrlQuery>
 #include <QWebEngineProfile>
+#include <QWebEngineUrlRequestInterceptor>
 #include <QWebEngineUrlRequestJob>
 #include <QWebEngineUrlScheme>
 
@@ -15,6 +18,24 @@ namespace {
 constexpr char SchemeName[] = "quillview";
 // A host is needed so that the browser resolves relative addresses against the document.
 constexpr char SchemeHost[] = "local";
+
+QUrl SchemeUrl(const QString& xPath) {
+    QUrl url;
+    url.setScheme(SchemeName);
+    url.setHost(SchemeHost);
+    url.setPath(xPath);
+    return url;
+}
+
+// The browser reads a file address itself, a FIFO with a thread that waits for a writer for good, and
+// the program cannot end while it waits: such an address is read as the scheme's own files are.
+class CFileAddressRedirect : public QWebEngineUrlRequestInterceptor {
+public:
+    using QWebEngineUrlRequestInterceptor::QWebEngineUrlRequestInterceptor;
+    void interceptRequest(QWebEngineUrlRequestInfo& rInfo) override {
+        if (rInfo.requestUrl().isLocalFile()) rInfo.redirect(SchemeUrl(rInfo.requestUrl().path()));
+    }
+};
 
 void Reply(QWebEngineUrlRequestJob* xJob, const QByteArray& xType, const QByteArray& xContent) {
     auto* buffer = new QBuffer(xJob);
@@ -38,18 +59,16 @@ CPreviewSchemeHandler& CPreviewSchemeHandler::Instance() {
         QWebEngineProfile* profile = QWebEngineProfile::defaultProfile();
         created->setParent(profile);
         profile->installUrlSchemeHandler(SchemeName, created);
+        profile->setUrlRequestInterceptor(new CFileAddressRedirect(profile));
         return created;
     }();
     return *handler;
 }
 
 QUrl CPreviewSchemeHandler::Hold(const QByteArray& xHtml, const QString& xBaseFolder) {
-    QUrl url;
-    url.setScheme(SchemeName);
-    url.setHost(SchemeHost);
     // The browser asks for the address with "." and ".." resolved: so must the key be.
     const QString folder = QDir::cleanPath(xBaseFolder);
-    url.setPath(folder.endsWith('/') ? folder : folder + '/');
+    QUrl url = SchemeUrl(folder.endsWith('/') ? folder : folder + '/');
     // Each document its own address, so that showing a new one is always a new load.
     url.setQuery(QUrlQuery{{"document", QString::number(++m_LastDocument)}});
     m_Documents.insert(url, xHtml);
@@ -66,10 +85,15 @@ void CPreviewSchemeHandler::requestStarted(QWebEngineUrlRequestJob* xJob) {
         Reply(xJob, "text/html;charset=windows-1252", *document);
         return;
     }
-    QFile file(xJob->requestUrl().path());
-    if (!file.open(QIODevice::ReadOnly)) {
-        xJob->fail(QWebEngineUrlRequestJob::UrlNotFound);
-        return;
-    }
-    Reply(xJob, QMimeDatabase().mimeTypeForFile(file.fileName()).name().toUtf8(), file.readAll());
+    // The watcher goes with the job when the browser gives the request up: the file read is dropped.
+    const QString path = xJob->requestUrl().path();
+    auto* read = new QFutureWatcher<TPreviewFile>(xJob);
+    connect(read, &QFutureWatcherBase::finished, xJob, [xJob, read, path] {
+        const TPreviewFile file = read->result();
+        if (file)
+            Reply(xJob, QMimeDatabase().mimeTypeForFileNameAndData(path, *file).name().toUtf8(), *file);
+        else
+            xJob->fail(QWebEngineUrlRequestJob::UrlNotFound);
+    });
+    read->setFuture(ReadPreviewFile(path));
 }

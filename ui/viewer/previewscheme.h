@@ -1,7 +1,8 @@
 #pragma once
 /// The program's own URL scheme through which the web views get their documents: a document
-/// handed over in memory, and every file it refers to by an address relative to its folder.
-/// Unlike QWebEnginePage::setContent it takes documents of any size.
+/// handed over in memory, and every file it refers to by an address relative to its folder, or by a
+/// file address, which is read through the scheme too. Unlike QWebEnginePage::setContent it takes
+/// documents of any size.
 
 #include <QByteArray>
 #include <QHash>
@@ -13,10 +14,12 @@
 void RegisterPreviewScheme();
 
 /// Serves the documents held in memory by their address and any other address of the scheme
-/// from the file at its path.
+/// from the file at its path, read off the window's thread as previewfile.h reads it; a file it does
+/// not read is not found, and the document shows without it.
 class CPreviewSchemeHandler : public QWebEngineUrlSchemeHandler {
 public:
-    /// The handler of the default profile, installed there on first use.
+    /// The handler of the default profile, installed there on first use with the redirection of its
+    /// file addresses.
     static CPreviewSchemeHandler& Instance();
 
     /// Holds xHtml (Windows-1252 text) as a document in the folder xBaseFolder (an absolute

@@ -2,6 +2,7 @@
 
 #include "site/program/programtexts.h"
 #include "support/resstringfactory.h"
+#include "support/utlfilesystem.h"
 
 CEditorGroup::CEditorGroup(COpenProject& xOpen, const REditorBuffers& xBuffers, CEditorWindowAbs& xWindow,
                            CUserDialogsAbs& xDialogs, CFolderCaseAbs& xFolderCase)
@@ -104,6 +105,15 @@ void CEditorGroup::AfterGeneration(EPreview xTarget, const CPageNode* xPage) {
     // The colours were added before this preview was made: it shows them, the others do not.
     m_Marks.TakeChanges(m_Open.m_Project);
     if (m_Delivered) m_Marks.Made(xTarget, xPage);
+}
+
+// As RecalcRelativePaths re-bases the paths the files were named by: a path that cannot be made
+// relative is held absolute, as the record then holds it.
+void CEditorGroup::RebaseFiles(const std::string& xOldBase) {
+    const CProjectState& project = m_Open.m_Project;
+    if (project.m_AbsBaseDir == xOldBase) return;
+    for (std::string* file : {&m_LayoutEditorFile, &m_TextEditorFile})
+        if (!file->empty()) *file = project.ToRelativePath(GetAbsolutePath(xOldBase, *file)).Path;
 }
 
 void CEditorGroup::LayoutEdited() {

@@ -55,6 +55,12 @@ public:
     /// a save that failed, a save-as chooser cancelled) says so (txtRunNotDone).
     bool CreateWebSite(CSiteGenerator& xGenerator);
 
+    /// The project's stored paths were re-based from the folder xOldBase onto its present one (Save
+    /// as, into another folder): the files the layout and text editors hold are named anew as the
+    /// site and its pages name them now, so that each editor stays with the file it holds. Nothing
+    /// while the project's folder is still xOldBase.
+    void RebaseFiles(const std::string& xOldBase);
+
     /// Typing in the layout editor: the site's previews and the project are out of date.
     void LayoutEdited();
     /// Typing in the text editor: the selected page's previews and the project are out of date.

@@ -9,12 +9,19 @@ void COpenProject::Select(CPageNode* xNode) {
 
 bool COpenProject::RefuseWhileRunning(CUserDialogsAbs& xDialogs) const {
     if (!IsRunning()) return RefuseWhileWaiting(xDialogs);
-    xDialogs.ShowMessage(ProgramText(txtGenerationRunning), kProductName);
+    Refuse(ProgramText(txtGenerationRunning), xDialogs);
     return true;
 }
 
 bool COpenProject::RefuseWhileWaiting(CUserDialogsAbs& xDialogs) const {
     if (!IsWaiting()) return false;
-    xDialogs.ShowMessage(ProgramText(txtFileWaiting), kProductName);
+    Refuse(ProgramText(txtFileWaiting), xDialogs);
     return true;
+}
+
+void COpenProject::Refuse(const std::string& xReason, CUserDialogsAbs& xDialogs) const {
+    if (IsWaiting() && m_WaitNotice)
+        m_WaitNotice(xReason);
+    else
+        xDialogs.ShowMessage(xReason, kProductName);
 }

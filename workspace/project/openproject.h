@@ -30,17 +30,24 @@ public:
     void SetRunningQuery(std::function<bool()> xIsRunning) { m_IsRunning = std::move(xIsRunning); }
     /// True while a generation run lets events run.
     bool IsRunning() const { return m_IsRunning && m_IsRunning(); }
-    /// Ties the waiting state to a query, the window's CPumpedLockWait::IsWaiting.
-    void SetWaitingQuery(std::function<bool()> xIsWaiting) { m_IsWaiting = std::move(xIsWaiting); }
+    /// Ties the waiting state to a query, the window's CPumpedLockWait::IsWaiting, and the refusals
+    /// told while a file is waited for to xNotice, a notice that leaves the wait running: a message
+    /// box would hold the wait past its bound for as long as it stays open, and the Escape that
+    /// closes it would give the wait up too.
+    void SetWaitingQuery(std::function<bool()> xIsWaiting, std::function<void(const std::string&)> xNotice) {
+        m_IsWaiting = std::move(xIsWaiting);
+        m_WaitNotice = std::move(xNotice);
+    }
     /// True while a save or a read waits for a file another program keeps locked, letting events run.
     bool IsWaiting() const { return m_IsWaiting && m_IsWaiting(); }
     /// True, after telling the user why, while a run is under way (txtGenerationRunning) or a file is
     /// waited for (txtFileWaiting): a run walks the page tree between pages, and a save that waits
     /// writes what the project and the editors hold once it has the file, so nothing may change the
-    /// project meanwhile, nor close the window under it.
+    /// project meanwhile, nor close the window under it. While a file is waited for, also by a run,
+    /// the reason is told through the wait's notice, else in a message box.
     bool RefuseWhileRunning(CUserDialogsAbs& xDialogs) const;
-    /// True, after telling the user why (txtFileWaiting), while a file is waited for: no save, read
-    /// or run starts inside the wait's events.
+    /// True, after telling the user why (txtFileWaiting, through the wait's notice), while a file is
+    /// waited for: no save, read or run starts inside the wait's events.
     bool RefuseWhileWaiting(CUserDialogsAbs& xDialogs) const;
 
     CProjectState m_Project; ///< the project itself
@@ -54,7 +61,12 @@ public:
     std::map<EPropertyField, std::pair<std::string, std::string>> m_FinishedPaths;
 
 private:
+    /// Tells xReason for a refusal: through the wait's notice while a file is waited for, else in a
+    /// message box.
+    void Refuse(const std::string& xReason, CUserDialogsAbs& xDialogs) const;
+
     CPageNode* m_Selected = nullptr;
     std::function<bool()> m_IsRunning;
     std::function<bool()> m_IsWaiting;
+    std::function<void(const std::string&)> m_WaitNotice;
 };

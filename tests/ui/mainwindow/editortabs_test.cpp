@@ -6,6 +6,7 @@
 #include "site/program/programtexts.h"
 #include "site/projectfile/projectloader.h"
 #include "support/resstringfactory.h"
+#include "support/utllockwait.h"
 #include "tests/common/heldlock.h"
 #include "tests/site/GenerationHost.h"
 #include "tests/ui/common/openeddocuments.h"
@@ -18,9 +19,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -141,6 +146,52 @@ TEST_F(EditorTabsTest, AProjectKeptAfterItsQuestionsKeepsTheTextAnsweredNo) {
     ToolAction("tb_Text", 9)->trigger(); // save
     EXPECT_EQ(m_Dialogs.Calls().size(), asked);
     EXPECT_TRUE(Bytes("texts/index.txt").startsWith("xxxx"));
+}
+
+// Save website and Save website as, also with its chooser cancelled, or into another folder with the
+// paths re-based, stay on the page being edited, with its tab and its unsaved text; the text stays
+// with its file, and a save writes it there.
+TEST_F(EditorTabsTest, SavingTheWebsiteStaysOnThePageAndItsText) {
+    const QString moved = m_Scratch.path() + "/moved";
+    QDir().mkpath(moved);
+    const struct {
+        const char* Name;
+        std::function<void()> Save;
+    } saves[] = {
+        {"Save", [&] { Find<QAction>("ac_SaveWebSite")->trigger(); }},
+        {"Save as, cancelled",
+         [&] {
+             m_Dialogs.AnswerProjectFile("");
+             Find<QAction>("ac_SaveWebSiteAs")->trigger();
+         }},
+        {"Save as into another folder",
+         [&] {
+             m_Dialogs.AnswerProjectFile(ToCp1252(moved + "/example.wst").value());
+             m_Dialogs.AnswerYesNoCancel(EAnswer::Yes); // re-base the paths
+             Find<QAction>("ac_SaveWebSiteAs")->trigger();
+         }},
+    };
+    Select("Home");
+    ShowPageTab("ts_PageText");
+    const QByteArray stored = Bytes("texts/index.txt");
+    Editor("ee_Text")->insert("typed ");
+    for (const auto& save : saves) {
+        m_Window->UpdateActions();
+        save.Save();
+        EXPECT_EQ(Tree()->currentIndex(), IndexOf("Home")) << save.Name;
+        EXPECT_EQ(PageTab()->objectName(), "ts_PageText") << save.Name;
+        EXPECT_EQ(Editor("ee_Text")->Bytes().value(), "typed " + stored.toStdString()) << save.Name;
+        EXPECT_TRUE(Editor("ee_Text")->isModified()) << save.Name;
+    }
+    EXPECT_EQ(FieldText("edt_TextFile"), "../with blanks/texts/index.txt");
+    EXPECT_EQ(m_Dialogs.Calls().size(), 3u) << "the choosers and the question to re-base, nothing else";
+    m_Window->show();
+    EXPECT_FALSE(SaveScreenshot(*m_Window, "saved-website").isEmpty());
+
+    m_Window->UpdateActions();
+    ToolAction("tb_Text", 9)->trigger(); // save
+    EXPECT_EQ(Bytes("texts/index.txt"), "typed " + stored);
+    EXPECT_FALSE(Editor("ee_Text")->isModified());
 }
 
 class EditedTexts : public EditorTabsTest {
@@ -282,7 +333,7 @@ TEST_F(EditorTabsTest, SaveOverATextChangedOnDiskAsksFirst) {
 
 // Another program keeps the page's text locked (flock -x index.txt sleep 600). The save waits for
 // it with the window alive: it paints and takes typing, but refuses to save again (its button is
-// disabled) or to close (which says why).
+// disabled) or to close (which says why in the status bar).
 // Text typed meanwhile is not in the file and keeps the editor modified; Escape gives the wait up,
 // and the message says another program is using the file, which stays as it was.
 TEST_F(EditorTabsTest, ASaveWaitingForATextAnotherProgramKeepsLockedKeepsTheWindowAlive) {
@@ -296,11 +347,15 @@ TEST_F(EditorTabsTest, ASaveWaitingForATextAnotherProgramKeepsLockedKeepsTheWind
     for (const bool escape : {false, true}) {
         HeldLock holder(ToCp1252(path).value());
         bool seen = false, saveEnabled = true, closed = true;
+        std::string notice;
         QTimer::singleShot(100, [&] {
             seen = true;
             saveEnabled = save->isEnabled();
             save->trigger();
             closed = m_Window->close();
+            notice = m_Window->statusBar()->isHidden()
+                         ? ""
+                         : ToCp1252(Find<QLabel>("l_WaitNotice")->text()).value();
             Editor("ee_Text")->insert("meanwhile ");
             if (escape)
                 QApplication::postEvent(Editor("ee_Text"),
@@ -312,16 +367,98 @@ TEST_F(EditorTabsTest, ASaveWaitingForATextAnotherProgramKeepsLockedKeepsTheWind
         ASSERT_TRUE(seen) << "the window lets events through while the save waits";
         EXPECT_FALSE(saveEnabled);
         EXPECT_FALSE(closed);
+        EXPECT_EQ(notice, ProgramText(txtFileWaiting));
+        EXPECT_TRUE(m_Window->statusBar()->isHidden()) << "the notice goes with the wait";
         EXPECT_TRUE(Editor("ee_Text")->isModified());
         EXPECT_TRUE(save->isEnabled());
     }
     EXPECT_EQ(Bytes("texts/index.txt"), "typed " + stored) << "what was typed meanwhile is not saved";
-    const std::string waiting = ProgramText(txtFileWaiting);
     EXPECT_EQ(m_Dialogs.Messages(),
-              (std::vector<std::string>{waiting, waiting,
-                                        "Could not write file: " + ToCp1252(path).value() + "\n" +
-                                            ProgramText(txtFileInUse)}));
+              std::vector<std::string>{"Could not write file: " + ToCp1252(path).value() + "\n" +
+                                       ProgramText(txtFileInUse)});
 }
+
+struct RWaitCase {
+    const char* Name;
+    bool Run;       ///< the whole-site run waits, else a save of the page's text
+    bool LockStays; ///< the other program keeps its lock past the wait's bound, else lets go soon
+    int Refusal;    ///< an EProgramText: what the status bar says when the window is closed meanwhile
+};
+
+void PrintTo(const RWaitCase& xCase, std::ostream* xOut) {
+    *xOut << xCase.Name;
+}
+
+class AWaitForALockedText : public EditorTabsTest, public testing::WithParamInterface<RWaitCase> {};
+
+// While a save or a run waits for the page's text, which another program keeps locked, closing the
+// window is refused in the status bar. A message box would run an event loop of its own until it is
+// closed, with the wait's clock held, and the Escape that closes it would give the wait up: here a box
+// would stay open past the bound, given an Escape. The wait still ends within its bound and one
+// attempt more, and, when the lock goes, takes it.
+TEST_P(AWaitForALockedText, KeepsItsBoundWhileClosingIsRefused) {
+    const RWaitCase& c = GetParam();
+    COpenedDocuments opened;
+    Select("Home");
+    ShowPageTab("ts_PageText");
+    const QByteArray stored = Bytes("texts/index.txt");
+    if (!c.Run) Editor("ee_Text")->insert("typed ");
+    m_Window->UpdateActions();
+    HeldLock holder(ToCp1252(Folder() + "texts/index.txt").value());
+    m_Dialogs.WhileMessageShown([&] {
+        if (!m_Window->Project().IsWaiting()) return;
+        // The user presses Escape in the box, which stays open until well past the wait's bound.
+        QApplication::postEvent(m_Window.get(),
+                                new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+        QEventLoop open;
+        QTimer::singleShot(kLockLimit + 4 * kLockRetry, &open, &QEventLoop::quit);
+        open.exec();
+    });
+    std::string notice;
+    const auto closeMeanwhile = [&] {
+        EXPECT_FALSE(m_Window->close());
+        SaveScreenshot(*m_Window, c.Run ? "run-wait-notice" : "save-wait-notice");
+        notice =
+            m_Window->statusBar()->isHidden() ? "" : ToCp1252(Find<QLabel>("l_WaitNotice")->text()).value();
+    };
+    QElapsedTimer clock;
+    qint64 began = -1, ended = -1;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (!m_Window->Project().IsWaiting()) return;
+        if (began < 0) {
+            began = clock.elapsed();
+            QTimer::singleShot(50, &watch, closeMeanwhile);
+            if (!c.LockStays) QTimer::singleShot(kLockLimit / 5, &watch, [&] { holder.Release(); });
+        }
+        ended = clock.elapsed();
+    });
+    m_Window->show();
+    clock.start();
+    watch.start(5);
+    (c.Run ? Find<QAction>("ac_CreateWebSite") : ToolAction("tb_Text", 9))->trigger();
+
+    ASSERT_GE(began, 0) << "the wait let events through";
+    EXPECT_LE(ended - began, std::chrono::milliseconds(kLockLimit + kLockRetry).count());
+    EXPECT_EQ(notice, ProgramText(c.Refusal));
+    EXPECT_TRUE(m_Window->statusBar()->isHidden()) << "the notice goes with the wait";
+    const std::vector<std::string> messages = m_Dialogs.Messages();
+    EXPECT_EQ(std::count(messages.begin(), messages.end(), ProgramText(c.Refusal)), 0);
+    if (c.LockStays) return;
+    EXPECT_TRUE(messages.empty()) << messages.front();
+    if (c.Run)
+        EXPECT_EQ(opened.m_Paths.size(), 1) << "the run went on to its end";
+    else
+        EXPECT_EQ(Bytes("texts/index.txt"), "typed " + stored);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Waits, AWaitForALockedText, testing::Values(
+    RWaitCase{"a save, past the bound", false, true, txtFileWaiting},
+    RWaitCase{"a save, the lock let go", false, false, txtFileWaiting},
+    RWaitCase{"a run, past the bound", true, true, txtGenerationRunning},
+    RWaitCase{"a run, the lock let go", true, false, txtGenerationRunning}));
+// clang-format on
 
 // The text tab's load of another page's text waits while another program keeps that file locked,
 // and the window takes typing meanwhile: the typing is never loaded over once the lock goes. It

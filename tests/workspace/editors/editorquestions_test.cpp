@@ -201,7 +201,8 @@ TEST_F(EditorGroupTest, AnUnchangedEditorIsNotAskedAbout) {
 TEST_F(EditorGroupTest, TextTypedWhileAQuestionsSaveWaitsIsAskedAboutAgain) {
     CPumpedLockWait wait(m_Host.m_Pump);
     const CLockWaitScope scope(wait);
-    m_Open.SetWaitingQuery([&] { return wait.IsWaiting(); });
+    m_Open.SetWaitingQuery([&] { return wait.IsWaiting(); },
+                           [](const std::string& xRefusal) { ADD_FAILURE() << xRefusal; });
     m_Folder.Write("site.wst", "");
     m_Open.m_Project.m_ProjectFile = m_Folder.Path("site.wst");
     m_Open.m_Project.m_ProjectStamp = FileStampOf(m_Folder.Path("site.wst"));

@@ -2,10 +2,12 @@
 // starts, and what each changes in the project afterwards.
 
 #include "editorgroupfixture.h"
+#include "site/program/programtexts.h"
 #include "tests/common/heldlock.h"
 #include "tests/common/otherowner.h"
 #include "tests/common/sharedfolder.h"
 #include "tests/site/ExfatFolder.h"
+#include "workspace/project/projectcommands.h"
 #include "workspace/project/pumpedwait.h"
 
 #include <gtest/gtest.h>
@@ -251,6 +253,33 @@ TEST_F(EditorSaves, SavingATextKeepsItsOwnerAndItsOtherName) {
     EXPECT_EQ(saved.group, kOtherGroup);
 }
 
+// The project saved under a new name in another folder, its paths re-based onto it: the editors hold
+// their files under the new names, and neither asks about its text nor reads it again; each saves
+// into the file it holds.
+TEST_F(EditorSaves, AProjectSavedIntoAnotherFolderLeavesTheEditorsWithTheirFiles) {
+    m_Open.Select(&Node("A"));
+    ASSERT_TRUE(m_Group.LoadLayoutEditor());
+    ASSERT_TRUE(m_Group.LoadTextEditor());
+    m_Layout.Type("+layout");
+    m_Text.Type("+text");
+    boost::filesystem::create_directory(m_Folder.Path("moved"));
+    const std::string folder = m_Open.m_Project.m_AbsBaseDir;
+    m_Dialogs.m_Answers = {EAnswer::Yes}; // re-base the paths
+    SaveWebSiteAs(m_Open.m_Project, m_Dialogs, m_Folder.Path("moved/site.wst"));
+    ASSERT_EQ(Page("A").TextFile, "../A.txt");
+
+    m_Group.RebaseFiles(folder);
+    EXPECT_EQ(m_Group.LayoutEditorFile(), "../layout.tpl");
+    EXPECT_EQ(m_Group.TextEditorFile(), "../A.txt");
+    EXPECT_TRUE(m_Group.LoadLayoutEditor());
+    EXPECT_TRUE(m_Group.LoadTextEditor());
+    EXPECT_TRUE(Run(ESave::Layout));
+    EXPECT_TRUE(Run(ESave::Text));
+    EXPECT_EQ(m_Folder.Read("layout.tpl"), std::string(kLayout) + "+layout");
+    EXPECT_EQ(m_Folder.Read("A.txt"), "A text\r\n+text");
+    EXPECT_EQ(Shown(), "yes/no/cancel: Recalculate relative paths (recommended yes)?");
+}
+
 TEST_F(EditorGroupTest, SaveAsChoosersStartWhereTheyBelong) {
     m_Open.Select(&Node("A"));
     EXPECT_FALSE(m_Group.SaveLayoutAs());
@@ -298,7 +327,9 @@ TEST_F(EditorGroupTest, PageCommandsDoNothingWithoutAPage) {
 TEST_F(EditorSaves, WhileASaveWaitsForItsFileNoSaveLoadOrRunStarts) {
     CPumpedLockWait wait(m_Host.m_Pump);
     const CLockWaitScope scope(wait);
-    m_Open.SetWaitingQuery([&] { return wait.IsWaiting(); });
+    std::vector<std::string> notices;
+    m_Open.SetWaitingQuery([&] { return wait.IsWaiting(); },
+                           [&](const std::string& xRefusal) { notices.push_back(xRefusal); });
     m_Open.Select(&Node("A"));
     ASSERT_TRUE(m_Group.LoadLayoutEditor() && m_Group.LoadTextEditor());
     m_Text.Type("+saved");
@@ -326,7 +357,8 @@ TEST_F(EditorSaves, WhileASaveWaitsForItsFileNoSaveLoadOrRunStarts) {
     EXPECT_TRUE(m_Window.m_Choices.empty());
     EXPECT_EQ(m_Group.TextEditorFile(), "A.txt");
     EXPECT_FALSE(m_Folder.Exists("out/A.html"));
-    EXPECT_EQ(m_Dialogs.m_Shown.size(), 9u);
+    EXPECT_EQ(notices, std::vector<std::string>(9, ProgramText(txtFileWaiting)));
+    EXPECT_EQ(Shown(), "") << "a box would hold the wait for as long as it stays open";
 }
 
 } // namespace

@@ -75,7 +75,9 @@ TEST_F(BusyProject, CommandsDuringARunAreRefusedAndTheRunCompletes) {
 TEST_F(BusyProject, CommandsWhileASaveWaitsForItsFileAreRefused) {
     CPumpedLockWait wait(m_Host.m_Pump);
     const CLockWaitScope scope(wait);
-    m_Open.SetWaitingQuery([&] { return wait.IsWaiting(); });
+    std::vector<std::string> notices;
+    m_Open.SetWaitingQuery([&] { return wait.IsWaiting(); },
+                           [&](const std::string& xRefusal) { notices.push_back(xRefusal); });
     m_Folder.Write("A.htm", "before");
     HeldLock holder(m_Folder.Path("A.htm"));
     std::vector<bool> done;
@@ -94,14 +96,39 @@ TEST_F(BusyProject, CommandsWhileASaveWaitsForItsFileAreRefused) {
     EXPECT_TRUE(file.Write("after", 5) && file.Commit()) << file.FailureReason();
     EXPECT_TRUE(running);
     EXPECT_EQ(done, std::vector<bool>(3, false));
-    EXPECT_EQ(m_Dialogs.m_Shown.size(), 3u);
-    for (const CFakeDialogs::RShown& box : m_Dialogs.m_Shown)
-        EXPECT_EQ(box.text, "Quillmark is waiting for a file that another program is using. Please wait, or "
-                            "press Escape to stop waiting.");
+    EXPECT_EQ(notices, std::vector<std::string>(3, "Quillmark is waiting for a file that another program is "
+                                                   "using. Please wait, or press Escape to stop waiting."));
+    EXPECT_TRUE(m_Dialogs.m_Shown.empty()) << "a box would hold the wait for as long as it stays open";
     EXPECT_EQ(Shape(), "0Site 1A 2A1 2A2 1B ");
     EXPECT_EQ(m_Folder.Read("A.htm"), "after");
     EXPECT_FALSE(wait.IsWaiting());
     EXPECT_FALSE(ProjectActionState(m_Open).Running);
+}
+
+// A run that waits for a page's text, which another program keeps locked, refuses the commands the
+// wait's events bring as a run does, and tells why through the wait's notice, never in a box.
+TEST_F(BusyProject, CommandsWhileARunWaitsForATextAreToldWithoutABox) {
+    CPumpedLockWait wait(m_Host.m_Pump);
+    const CLockWaitScope scope(wait);
+    std::vector<std::string> notices;
+    m_Open.SetWaitingQuery([&] { return wait.IsWaiting(); },
+                           [&](const std::string& xRefusal) { notices.push_back(xRefusal); });
+    HeldLock holder(m_Folder.Path("A1.htm"));
+    std::vector<bool> done;
+    m_Host.m_Pump.m_OnPump = [&] {
+        if (!done.empty() || !wait.IsWaiting()) return;
+        m_Open.Select(&Node("B"));
+        done.push_back(AddPage(m_Open, m_Dialogs) != nullptr);
+        done.push_back(QuerySaveWebSite(m_Open, m_Dialogs, m_Editors));
+        holder.Release();
+    };
+    ASSERT_TRUE(m_Generator.CreateWebSite());
+    EXPECT_EQ(done, std::vector<bool>(2, false));
+    EXPECT_EQ(notices, std::vector<std::string>(2, "The website is being created. Please wait until it is "
+                                                   "finished, or press Escape to stop it."));
+    EXPECT_TRUE(m_Dialogs.m_Shown.empty()) << "a box would hold the wait for as long as it stays open";
+    EXPECT_EQ(Shape(), "0Site 1A 2A1 2A2 1B ");
+    EXPECT_TRUE(m_Folder.Exists("out/A1.html"));
 }
 
 } // namespace
