@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <optional>
 
 #include <fcntl.h>
+#include <sys/syscall.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
@@ -71,18 +73,58 @@ bool HasAttribute(const RFileAttributes& xAttributes, const std::pair<std::strin
 
 } // namespace
 
-// No call reads the attributes of a name in a folder: the folder is named through its descriptor.
+namespace {
+
+// The calls that read the attributes of a name in a folder (Linux 6.13), where the headers lack them.
+#ifndef SYS_listxattrat
+constexpr long SYS_listxattrat = 465;
+#endif
+#ifndef SYS_getxattrat
+constexpr long SYS_getxattrat = 464;
+#endif
+
+// What getxattrat is given of the value to read.
+struct RXattrArgs {
+    std::uint64_t Value;
+    std::uint32_t Size;
+    std::uint32_t Flags;
+};
+
+// The attributes of xName in xFolder, named in the folder; false with errno ENOSYS where the kernel
+// has not these calls.
+bool ReadExtendedAt(int xFolder, const char* xName, RFileAttributes& xAttributes) {
+    return ReadExtended(
+        [&](char* xBuffer, std::size_t xSize) {
+            return static_cast<ssize_t>(
+                ::syscall(SYS_listxattrat, xFolder, xName, AT_SYMLINK_NOFOLLOW, xBuffer, xSize));
+        },
+        [&](const char* xAttribute, char* xBuffer, std::size_t xSize) {
+            RXattrArgs value{reinterpret_cast<std::uintptr_t>(xBuffer), static_cast<std::uint32_t>(xSize), 0};
+            return static_cast<ssize_t>(::syscall(SYS_getxattrat, xFolder, xName, AT_SYMLINK_NOFOLLOW,
+                                                  xAttribute, &value, sizeof value));
+        },
+        xAttributes);
+}
+
+// The attributes of the file system name xName, a link in its place not followed.
+bool ReadExtendedNamed(const char* xName, RFileAttributes& xAttributes) {
+    return ReadExtended([&](char* xBuffer, std::size_t xSize) { return ::llistxattr(xName, xBuffer, xSize); },
+                        [&](const char* xAttribute, char* xBuffer, std::size_t xSize) {
+                            return ::lgetxattr(xName, xAttribute, xBuffer, xSize);
+                        },
+                        xAttributes);
+}
+
+} // namespace
+
+// An older kernel reads them through the folder's name in /proc.
 bool ReadAttributesAt(int xFolder, const std::string& xName, const struct stat& xStatus,
                       RFileAttributes& xAttributes) {
     ReadStatus(xStatus, xAttributes);
-    const std::string path =
-        xFolder == AT_FDCWD ? xName : "/proc/self/fd/" + std::to_string(xFolder) + "/" + xName;
-    const char* name = path.c_str();
-    return ReadExtended([&](char* xBuffer, std::size_t xSize) { return ::llistxattr(name, xBuffer, xSize); },
-                        [&](const char* xAttribute, char* xBuffer, std::size_t xSize) {
-                            return ::lgetxattr(name, xAttribute, xBuffer, xSize);
-                        },
-                        xAttributes);
+    if (xFolder == AT_FDCWD) return ReadExtendedNamed(xName.c_str(), xAttributes);
+    const bool read = ReadExtendedAt(xFolder, xName.c_str(), xAttributes);
+    if (read || errno != ENOSYS) return read;
+    return ReadExtendedNamed(("/proc/self/fd/" + std::to_string(xFolder) + "/" + xName).c_str(), xAttributes);
 }
 
 bool ReadAttributes(int xFile, const struct stat& xStatus, RFileAttributes& xAttributes) {

@@ -23,7 +23,8 @@ struct RFileAttributes {
 
 /// The attributes of the file xName of the folder xFolder (a descriptor, O_PATH will do; AT_FDCWD
 /// for a file system name; a link in its place is not followed), whose status is xStatus. False when its
-/// extended attributes cannot be read, as where /proc is not mounted, through which the folder is named.
+/// extended attributes cannot be read, as on a kernel older than 6.13 where /proc, through which the
+/// folder is named there, is not mounted.
 bool ReadAttributesAt(int xFolder, const std::string& xName, const struct stat& xStatus,
                       RFileAttributes& xAttributes);
 

@@ -2,21 +2,43 @@
 
 #include "utlfiledescriptor.h"
 
+#include <atomic>
 #include <cerrno>
 #include <string>
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <unistd.h>
 
 namespace {
 
 constexpr int kOpen = O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
 
+std::atomic<int> s_Descriptors = -1;
+
+// This process's folder of descriptors (/proc/self/fd), held from its first use on, so that a file is
+// opened again by one name there; -1 where /proc is not mounted. A child that fork made holds its
+// own, as the parent's names the parent's files.
+int DescriptorFolder() {
+    static const int forgotten = ::pthread_atfork(nullptr, nullptr, [] {
+        if (const int inherited = s_Descriptors.exchange(-1); inherited >= 0) ::close(inherited);
+    });
+    (void)forgotten;
+    int held = s_Descriptors;
+    if (held >= 0) return held;
+    const int opened = ::open("/proc/self/fd", O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (opened < 0 || s_Descriptors.compare_exchange_strong(held, opened)) return opened;
+    ::close(opened);
+    return held;
+}
+
 // Opens the file held as xPlace for xAccess, by the descriptor; where /proc is not mounted, by its
 // name in xFolder, taken only while it is still the file of xPlace's status xStatus.
 int Reopen(int xPlace, int xFolder, const std::string& xName, int xAccess, const struct stat& xStatus) {
-    const int file = ::open(("/proc/self/fd/" + std::to_string(xPlace)).c_str(), xAccess | kOpen);
-    if (file >= 0 || errno != ENOENT) return file;
+    const int descriptors = DescriptorFolder();
+    const int file =
+        descriptors < 0 ? -1 : ::openat(descriptors, std::to_string(xPlace).c_str(), xAccess | kOpen);
+    if (file >= 0 || (descriptors >= 0 && errno != ENOENT)) return file;
     CFileDescriptor named(::openat(xFolder, xName.c_str(), xAccess | kOpen | O_NOFOLLOW));
     struct stat status {};
     if (!named || ::fstat(named.Get(), &status) != 0) return -1;
