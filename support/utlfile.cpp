@@ -6,6 +6,7 @@
 #include "utlfilesteps.h"
 #include "utllockwait.h"
 #include "utlopenfile.h"
+#include "utlpathwalk.h"
 #include "utltext.h"
 
 #include <algorithm>

@@ -1,7 +1,5 @@
 #include "utlfilesteps.h"
 
-#include "utlpathwalk.h"
-
 #include <atomic>
 #include <cerrno>
 
@@ -9,21 +7,6 @@
 #include <pthread.h>
 #include <sys/file.h>
 #include <unistd.h>
-
-std::string FolderOf(const std::string& xName) {
-    const std::size_t slash = xName.rfind('/');
-    return slash == std::string::npos ? std::string() : xName.substr(0, slash + 1);
-}
-
-// The links met are judged and followed once, here; the caller writes through what they lead to.
-bool FollowLink(std::string& xName, struct stat& xStatus, std::string& xRefusedLink) {
-    const RWalkedPath walked = WalkPath(xName);
-    xRefusedLink = walked.RefusedLink;
-    if (walked.Linked && xRefusedLink.empty()) xName = walked.Name;
-    xStatus = walked.Status;
-    errno = walked.Error;
-    return walked.Error == 0;
-}
 
 bool NamesFile(int xFolder, const char* xName, const struct stat& xOpen) {
     struct stat named {};

@@ -10,19 +10,6 @@
 
 #include <sys/stat.h>
 
-/// The folder part of the file system name xName, with its closing slash; empty for a bare name.
-std::string FolderOf(const std::string& xName);
-
-/// Makes xName (a file system name) name the file itself where a link leads to it, in its place or
-/// in one of its folders, so that a save replaces the file and the links stay; the status of the
-/// file in xStatus. A link that leads to no file yet makes xName name the place its links lead to,
-/// where a save makes the file. xName is left as it is where no link is met. A link is followed only
-/// where the kernel's rule for shared folders lets the user follow it (utlpathwalk.h): one it does
-/// not is named in xRefusedLink (empty otherwise), xName stays, and the answer is false with errno
-/// EACCES. False, with errno set, too when there is no such file: ENOENT where the file can be made,
-/// any other (ELOOP for links that lead round in a loop) where the name cannot be saved through.
-bool FollowLink(std::string& xName, struct stat& xStatus, std::string& xRefusedLink);
-
 /// True when the name xName in the folder xFolder (a descriptor, or AT_FDCWD) names the regular
 /// file whose status is xOpen, a link not followed.
 bool NamesFile(int xFolder, const char* xName, const struct stat& xOpen);

@@ -3,6 +3,7 @@
 #include "utlfilename.h"
 #include "utlfilesteps.h"
 #include "utlopenfile.h"
+#include "utlpathwalk.h"
 
 #include <algorithm>
 #include <cctype>

@@ -188,3 +188,18 @@ std::string LastComponent(const std::string& xName) {
     const std::size_t slash = xName.rfind('/');
     return slash == std::string::npos ? xName : xName.substr(slash + 1);
 }
+
+std::string FolderOf(const std::string& xName) {
+    const std::size_t slash = xName.rfind('/');
+    return slash == std::string::npos ? std::string() : xName.substr(0, slash + 1);
+}
+
+// The links met are judged and followed once, here; the caller writes through what they lead to.
+bool FollowLink(std::string& xName, struct stat& xStatus, std::string& xRefusedLink) {
+    const RWalkedPath walked = WalkPath(xName);
+    xRefusedLink = walked.RefusedLink;
+    if (walked.Linked && xRefusedLink.empty()) xName = walked.Name;
+    xStatus = walked.Status;
+    errno = walked.Error;
+    return walked.Error == 0;
+}

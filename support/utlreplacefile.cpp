@@ -9,6 +9,7 @@
 #include "utlleftovers.h"
 #include "utllockedfiles.h"
 #include "utlopenfile.h"
+#include "utlpathwalk.h"
 
 #include <cerrno>
 #include <system_error>

@@ -1,6 +1,5 @@
 #include "site/generation/outputfolders.h"
 
-#include "support/utlfilesteps.h"
 #include "support/utlleftovers.h"
 #include "support/utlpathwalk.h"
 

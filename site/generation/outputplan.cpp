@@ -3,7 +3,7 @@
 #include "site/generation/sourcefiles.h"
 #include "site/pages/pagehead.h"
 #include "support/utlfilename.h"
-#include "support/utlfilesteps.h"
+#include "support/utlpathwalk.h"
 
 COutputPlan::COutputPlan(const CProjectState& xProject, CFolderCaseAbs& xFolderCase, CHeldFolders& xFolders) {
     CNormalPaths normal(xFolderCase, xFolders);

@@ -3,7 +3,7 @@
 #include "site/program/fileerrortext.h"
 #include "site/program/programtexts.h"
 #include "support/utlfilename.h"
-#include "support/utlfilesteps.h"
+#include "support/utlpathwalk.h"
 #include "support/whaterror.h"
 #include "workspace/project/pageboxes.h"
 #include "workspace/project/relativepath.h"
