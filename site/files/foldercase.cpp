@@ -1,7 +1,7 @@
 #include "site/files/foldercase.h"
 
 #include "runtime/Cp1252Regex.h"
-#include "support/utlcaseprobe.h"
+#include "support/files/caseprobe.h"
 #include "support/utlfilename.h"
 #include "support/utlutf8.h"
 

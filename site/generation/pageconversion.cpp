@@ -4,7 +4,7 @@
 #include "site/pages/foldervariables.h"
 #include "site/program/fileerrortext.h"
 #include "site/program/programtexts.h"
-#include "support/utlfile.h"
+#include "support/files/read.h"
 #include "support/utltext.h"
 #include "text2html/CText2HtmlParser.h"
 

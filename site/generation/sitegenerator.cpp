@@ -8,8 +8,8 @@
 #include "site/pages/pagewriter.h"
 #include "site/program/fileerrortext.h"
 #include "site/program/programtexts.h"
+#include "support/files/read.h"
 #include "support/resstringfactory.h"
-#include "support/utlfile.h"
 #include "support/utlfilename.h"
 #include "support/utlpath.h"
 

@@ -8,9 +8,9 @@
 #include "site/projectfile/websiteparser.h"
 
 #include "runtime/CLW_Message.h"
-#include "support/utlfile.h"
+#include "support/files/read.h"
+#include "support/files/stamp.h"
 #include "support/utlfilename.h"
-#include "support/utlfilestamp.h"
 #include "support/utlfilesystem.h"
 #include "support/utltext.h"
 
