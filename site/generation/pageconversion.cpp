@@ -5,7 +5,7 @@
 #include "site/program/fileerrortext.h"
 #include "site/program/programtexts.h"
 #include "support/files/read.h"
-#include "support/utltext.h"
+#include "support/text/text.h"
 #include "text2html/CText2HtmlParser.h"
 
 #include <exception>

@@ -10,7 +10,7 @@
 #include "site/projectfile/tablesections.h"
 #include "support/files/keptcopies.h"
 #include "support/files/replace.h"
-#include "support/utlpath.h"
+#include "support/paths/components.h"
 
 #include <sstream>
 #include <system_error>

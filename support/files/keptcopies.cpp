@@ -3,7 +3,7 @@
 #include "detail/openuserfile.h"
 #include "detail/writesteps.h"
 #include "pathwalk.h"
-#include "support/utlfilename.h"
+#include "support/encoding/filesystemname.h"
 
 #include <algorithm>
 #include <cctype>

@@ -6,8 +6,8 @@
 #include "lockwait.h"
 #include "pathwalk.h"
 #include "stamp.h"
-#include "support/utlfilename.h"
-#include "support/utltext.h"
+#include "support/encoding/filesystemname.h"
+#include "support/text/text.h"
 
 #include <algorithm>
 #include <cerrno>

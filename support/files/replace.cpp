@@ -9,7 +9,7 @@
 #include "keptcopies.h"
 #include "leftovers.h"
 #include "pathwalk.h"
-#include "support/utlfilename.h"
+#include "support/encoding/filesystemname.h"
 
 #include <cerrno>
 #include <system_error>

@@ -1,6 +1,6 @@
 #include "stamp.h"
 
-#include "support/utlfilename.h"
+#include "support/encoding/filesystemname.h"
 
 #include <fcntl.h>
 #include <sys/sysmacros.h>

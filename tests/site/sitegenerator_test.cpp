@@ -5,7 +5,7 @@
 #include "ProjectFolder.h"
 #include "support/files/read.h"
 #include "support/files/replace.h"
-#include "support/restexts.h"
+#include "support/res/texts.h"
 #include "tests/common/bindmount.h"
 #include "tests/common/countingwait.h"
 #include "tests/common/endedprocess.h"

@@ -5,7 +5,7 @@
 #include "support/files/keptcopies.h"
 #include "support/files/read.h"
 #include "support/files/replace.h"
-#include "support/utlfilesystem.h"
+#include "support/paths/drives.h"
 
 bool ReadEditorFile(const std::string& xPath, std::string& xBytes, CUserDialogsAbs& xDialogs,
                     std::optional<RFileStamp>* rStamp) {
