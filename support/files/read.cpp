@@ -2,6 +2,7 @@
 
 #include "descriptor.h"
 #include "detail/openuserfile.h"
+#include "detail/retried.h"
 #include "detail/writesteps.h"
 #include "lockwait.h"
 #include "pathwalk.h"
@@ -33,14 +34,18 @@ RFileRead ReadAll(int xFile, std::size_t xSizeHint, bool xSized, std::string& xC
         const std::size_t used = xContent.size();
         if (used > kMaxReadSize) return {EReadFailure::TooLarge, 0, used, {}};
         request = std::min<std::size_t>(request, kMaxReadSize + 1 - used);
-        xContent.resize(used + request);
-        const ssize_t got = ::read(xFile, xContent.data() + used, request);
-        if (got < 0) {
-            const int error = errno;
-            xContent.resize(used);
-            if (error == EINTR) continue;
-            return SystemFailure(error);
-        }
+        // The text is cut back to what was read after each failed try, before any next one.
+        const ssize_t got = Retried([&] {
+            xContent.resize(used + request);
+            const ssize_t read = ::read(xFile, xContent.data() + used, request);
+            if (read < 0) {
+                const int error = errno;
+                xContent.resize(used);
+                errno = error;
+            }
+            return read;
+        });
+        if (got < 0) return SystemFailure(errno);
         xContent.resize(used + static_cast<std::size_t>(got));
         if (got == 0 || (xSized && static_cast<std::size_t>(got) < request)) return {};
         request = std::max<std::size_t>(xContent.size(), 1 << 16);

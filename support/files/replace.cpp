@@ -5,6 +5,7 @@
 #include "detail/inplacewrite.h"
 #include "detail/lockedfiles.h"
 #include "detail/openuserfile.h"
+#include "detail/retried.h"
 #include "detail/writesteps.h"
 #include "keptcopies.h"
 #include "leftovers.h"
@@ -27,8 +28,7 @@ constexpr std::size_t kChunk = 1 << 16;
 int ReadAll(int xFile, std::string& xText) {
     char buffer[kChunk];
     for (off_t at = 0;;) {
-        const ssize_t read = ::pread(xFile, buffer, sizeof buffer, at);
-        if (read < 0 && errno == EINTR) continue;
+        const ssize_t read = Retried([&] { return ::pread(xFile, buffer, sizeof buffer, at); });
         if (read < 0) return errno;
         if (read == 0) return 0;
         xText.append(buffer, static_cast<std::size_t>(read));

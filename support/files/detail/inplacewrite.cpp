@@ -3,6 +3,7 @@
 #include "attributes.h"
 #include "copy.h"
 #include "openuserfile.h"
+#include "retried.h"
 #include "support/files/descriptor.h"
 #include "support/files/keptcopies.h"
 #include "writesteps.h"
@@ -140,32 +141,28 @@ int CInPlaceWrite::NameCopy(const std::string& xTemporary) {
 
 namespace {
 
+// Reads up to xCount bytes of xFile at xAt into xBuffer; how many, or -1 with errno set.
+ssize_t ReadAt(int xFile, char* xBuffer, std::size_t xCount, off_t xAt) {
+    return Retried([&] { return ::pread(xFile, xBuffer, xCount, xAt); });
+}
+
 // Writes the bytes from xFrom to xTo of xSource at the same place in xTarget.
 int CopyRange(int xSource, int xTarget, off_t xFrom, off_t xTo) {
     char buffer[1 << 16];
     while (xFrom < xTo) {
         const auto want = static_cast<std::size_t>(std::min<off_t>(xTo - xFrom, sizeof buffer));
-        const ssize_t read = ::pread(xSource, buffer, want, xFrom);
-        if (read < 0 && errno == EINTR) continue;
+        const ssize_t read = ReadAt(xSource, buffer, want, xFrom);
         if (read <= 0) return read < 0 ? errno : EIO; // the copy is shorter than the file was
         for (ssize_t done = 0; done < read;) {
-            const ssize_t written =
-                ::pwrite(xTarget, buffer + done, static_cast<std::size_t>(read - done), xFrom + done);
-            if (written < 0 && errno == EINTR) continue;
+            const ssize_t written = Retried([&] {
+                return ::pwrite(xTarget, buffer + done, static_cast<std::size_t>(read - done), xFrom + done);
+            });
             if (written <= 0) return written < 0 ? errno : ENOSPC;
             done += written;
         }
         xFrom += read;
     }
     return 0;
-}
-
-// Reads up to xCount bytes of xFile at xAt into xBuffer; how many, or -1 with errno set.
-ssize_t ReadAt(int xFile, char* xBuffer, std::size_t xCount, off_t xAt) {
-    for (;;) {
-        const ssize_t read = ::pread(xFile, xBuffer, xCount, xAt);
-        if (read >= 0 || errno != EINTR) return read;
-    }
 }
 
 } // namespace

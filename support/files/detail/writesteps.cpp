@@ -1,5 +1,7 @@
 #include "writesteps.h"
 
+#include "retried.h"
+
 #include <atomic>
 #include <cerrno>
 
@@ -62,8 +64,7 @@ int WriteAll(int xFile, const char* xText, std::size_t xCount, bool* xWritten) {
     std::size_t done = 0;
     int error = 0;
     while (done < xCount && error == 0) {
-        const ssize_t written = ::write(xFile, xText + done, xCount - done);
-        if (written < 0 && errno == EINTR) continue;
+        const ssize_t written = Retried([&] { return ::write(xFile, xText + done, xCount - done); });
         if (written < 0)
             error = errno;
         else if (written == 0)
@@ -78,8 +79,7 @@ int WriteAll(int xFile, const char* xText, std::size_t xCount, bool* xWritten) {
 int CopyContent(int xFrom, int xTo) {
     char buffer[1 << 16];
     for (;;) {
-        const ssize_t read = ::read(xFrom, buffer, sizeof buffer);
-        if (read < 0 && errno == EINTR) continue;
+        const ssize_t read = Retried([&] { return ::read(xFrom, buffer, sizeof buffer); });
         if (read < 0) return errno;
         if (read == 0) return 0;
         if (const int error = WriteAll(xTo, buffer, static_cast<std::size_t>(read))) return error;
@@ -95,9 +95,7 @@ int CloseForVerdict(int& rFile) {
 }
 
 int LockFile(int xFile, int xOperation) {
-    while (::flock(xFile, xOperation) != 0)
-        if (errno != EINTR) return errno;
-    return 0;
+    return Retried([&] { return ::flock(xFile, xOperation); }) == 0 ? 0 : errno;
 }
 
 bool KeepsNoLocks(int xError) {
