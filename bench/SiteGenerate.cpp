@@ -5,8 +5,8 @@
 #include "HeadlessHost.h"
 #include "runtime/CLW_Message.h"
 #include "site/projectfile/projectloader.h"
-#include "support/utlfilename.h"
-#include "support/utlfilesizesignal.h"
+#include "support/encoding/filesystemname.h"
+#include "support/files/sizesignal.h"
 
 #include <chrono>
 #include <exception>

@@ -1,6 +1,6 @@
 #include "engine/Customweaver.h"
 
-#include "support/utlfilename.h"
+#include "support/encoding/filesystemname.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -1,7 +1,7 @@
 // The engine's callbacks: each goes to the current component, runs its hook and fires its event.
 #include "engine/Customweaver.h"
 
-#include "support/utlfilename.h"
+#include "support/encoding/filesystemname.h"
 
 #include <exception>
 

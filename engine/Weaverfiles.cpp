@@ -1,7 +1,7 @@
 // The file transformations of the engine component.
 #include "engine/Customweaver.h"
 
-#include "support/utlfilename.h"
+#include "support/encoding/filesystemname.h"
 
 #include <cctype>
 #include <filesystem>

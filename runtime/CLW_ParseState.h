@@ -17,7 +17,7 @@
 #include "runtime/CLW_ParseStateAbs.h"
 #include "runtime/CLW_ParseStatePlugin.h"
 #include "runtime/CLW_RuleLog.h"
-#include "support/utlnumber.h"
+#include "support/text/number.h"
 
 namespace loom {
 

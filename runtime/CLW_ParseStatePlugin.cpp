@@ -1,6 +1,6 @@
 #include "runtime/CLW_ParseStatePlugin.h"
 
-#include "support/utlfilename.h"
+#include "support/encoding/filesystemname.h"
 
 #include <algorithm>
 #include <iostream>

@@ -1,6 +1,6 @@
 #include "runtime/CLW_SyntaxError.h"
 
-#include "support/utlnumber.h"
+#include "support/text/number.h"
 
 namespace loom {
 

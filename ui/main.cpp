@@ -2,7 +2,7 @@
 // project named on the command line.
 
 #include "site/program/programtexts.h"
-#include "support/utlfilesizesignal.h"
+#include "support/files/sizesignal.h"
 #include "ui/mainwindow/form_website.h"
 #include "ui/platform/commandline.h"
 #include "ui/platform/encoding.h"

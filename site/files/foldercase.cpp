@@ -1,9 +1,9 @@
 #include "site/files/foldercase.h"
 
 #include "runtime/Cp1252Regex.h"
-#include "support/utlcaseprobe.h"
-#include "support/utlfilename.h"
-#include "support/utlutf8.h"
+#include "support/encoding/filesystemname.h"
+#include "support/encoding/utf8.h"
+#include "support/files/caseprobe.h"
 
 #include <boost/filesystem/path.hpp>
 

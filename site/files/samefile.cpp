@@ -1,6 +1,6 @@
 #include "site/files/samefile.h"
 
-#include "support/utlfilename.h"
+#include "support/encoding/filesystemname.h"
 
 #include <boost/filesystem/operations.hpp>
 

@@ -4,7 +4,7 @@
 /// files told apart so.
 
 #include "site/files/foldercase.h"
-#include "support/utlheldfolders.h"
+#include "support/files/heldfolders.h"
 
 #include <sys/types.h>
 
@@ -25,7 +25,8 @@ struct RNormalPath {
     /// A link on the way, in the path's place or in its folders, is followed: Path, not the path as
     /// given, names the file a save writes.
     bool Linked = false;
-    /// A link on the way that a save refuses (utlpathwalk.h), the file system's name; empty for none.
+    /// A link on the way that a save refuses (support/files/pathwalk.h), the file system's name; empty for
+    /// none.
     std::string RefusedLink;
 };
 
@@ -35,8 +36,8 @@ struct RNormalPath {
 /// lead to one place when they agree component by component, a component in another case counting
 /// as the same where its folder ignores case. The path is the key, never the identity of a folder:
 /// a FUSE view (exFAT) gives each spelling of one folder a number of its own. Each folder is walked
-/// once, and held (utlheldfolders.h), and its case rule asked at most once, only when two spellings
-/// meet in it; each file that is no link is looked at once per call.
+/// once, and held (support/files/heldfolders.h), and its case rule asked at most once, only when two
+/// spellings meet in it; each file that is no link is looked at once per call.
 class CNormalPaths {
 public:
     /// xFolderCase tells which folders ignore case; xFolders holds the folders walked, for a caller

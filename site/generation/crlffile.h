@@ -3,7 +3,7 @@
 /// becomes CR LF in the file. The file is written whole or not at all: it takes the place of
 /// an older file of its name only when Close succeeds.
 
-#include "support/utlreplacefile.h"
+#include "support/files/replace.h"
 
 #include <ostream>
 #include <streambuf>

@@ -1,8 +1,7 @@
 #include "site/generation/outputfolders.h"
 
-#include "support/utlfilesteps.h"
-#include "support/utlleftovers.h"
-#include "support/utlpathwalk.h"
+#include "support/files/leftovers.h"
+#include "support/files/pathwalk.h"
 
 COutputFolders::COutputFolders(const COutputPlan& xPlan, CHeldFolders& xFolders) {
     for (const std::string& name : xPlan.WrittenFolders()) {

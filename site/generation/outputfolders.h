@@ -6,8 +6,8 @@
 /// held as the run's folders hold it (CHeldFolders).
 
 #include "site/generation/outputplan.h"
-#include "support/utlheldfolders.h"
-#include "support/utlkeptcopies.h"
+#include "support/files/heldfolders.h"
+#include "support/files/keptcopies.h"
 
 #include <string>
 #include <unordered_map>

@@ -2,8 +2,8 @@
 
 #include "site/generation/sourcefiles.h"
 #include "site/pages/pagehead.h"
-#include "support/utlfilename.h"
-#include "support/utlfilesteps.h"
+#include "support/encoding/filesystemname.h"
+#include "support/files/pathwalk.h"
 
 COutputPlan::COutputPlan(const CProjectState& xProject, CFolderCaseAbs& xFolderCase, CHeldFolders& xFolders) {
     CNormalPaths normal(xFolderCase, xFolders);

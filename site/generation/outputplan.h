@@ -8,7 +8,7 @@
 
 #include "site/files/foldercase.h"
 #include "site/model/projectstate.h"
-#include "support/utlheldfolders.h"
+#include "support/files/heldfolders.h"
 
 #include <string>
 #include <unordered_map>

@@ -4,8 +4,8 @@
 #include "site/pages/foldervariables.h"
 #include "site/program/fileerrortext.h"
 #include "site/program/programtexts.h"
-#include "support/utlfile.h"
-#include "support/utltext.h"
+#include "support/files/read.h"
+#include "support/text/text.h"
 #include "text2html/CText2HtmlParser.h"
 
 #include <exception>

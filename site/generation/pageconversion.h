@@ -7,7 +7,7 @@
 #include "site/generation/editortexts.h"
 #include "site/model/projectstate.h"
 #include "site/program/userdialogs.h"
-#include "support/utlheldfolders.h"
+#include "support/files/heldfolders.h"
 
 #include <memory>
 #include <ostream>

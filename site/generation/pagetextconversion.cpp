@@ -7,7 +7,7 @@
 #include "runtime/CLW_ParseStatePlugin.h"
 #include "site/pages/foldervariables.h"
 #include "site/program/programtexts.h"
-#include "support/utltext.h"
+#include "support/text/text.h"
 #include "text2html/CText2HtmlParser.h"
 
 #include <exception>

@@ -8,10 +8,10 @@
 #include "site/pages/pagewriter.h"
 #include "site/program/fileerrortext.h"
 #include "site/program/programtexts.h"
-#include "support/resstringfactory.h"
-#include "support/utlfile.h"
-#include "support/utlfilename.h"
-#include "support/utlpath.h"
+#include "support/encoding/filesystemname.h"
+#include "support/files/read.h"
+#include "support/paths/components.h"
+#include "support/res/stringfactory.h"
 
 #include <exception>
 #include <optional>

@@ -15,7 +15,7 @@
 #include "site/pages/menuhtml.h"
 #include "site/pages/parsedlayout.h"
 #include "site/program/userdialogs.h"
-#include "support/utlkeptcopies.h"
+#include "support/files/keptcopies.h"
 
 #include <optional>
 #include <string>

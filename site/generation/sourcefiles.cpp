@@ -1,6 +1,6 @@
 #include "site/generation/sourcefiles.h"
 
-#include "support/utlfilesystem.h"
+#include "support/paths/drives.h"
 
 CStableFiles SourceFiles(const CProjectState& xProject, CNormalPaths& xNormal) {
     CStableFiles sources(xNormal);

@@ -1,7 +1,7 @@
 #include "site/model/foldertable.h"
 
 #include "site/model/valuerules.h"
-#include "support/utlfilesystem.h"
+#include "support/paths/drives.h"
 
 #include <utility>
 

@@ -1,6 +1,6 @@
 #include "site/model/projectstate.h"
 
-#include "support/utlfilesystem.h"
+#include "support/paths/drives.h"
 #include "support/whaterror.h"
 
 void CProjectState::ClearWebSite() {

@@ -5,7 +5,7 @@
 #include "site/model/changeflags.h"
 #include "site/model/pagetree.h"
 #include "site/model/sitetables.h"
-#include "support/utlfilestamp.h"
+#include "support/files/stamp.h"
 
 #include <optional>
 #include <string>

@@ -1,6 +1,6 @@
 #include "site/model/reachablepaths.h"
 
-#include "support/utlfilesystem.h"
+#include "support/paths/drives.h"
 
 bool IsReachable(const CProjectState& xProject, const std::string& xPath) {
     if (IsUnreachablePath(xPath)) return false;

@@ -1,6 +1,6 @@
 #include "site/pages/foldervariables.h"
 
-#include "support/utlfilesystem.h"
+#include "support/paths/drives.h"
 
 std::string AbsoluteTargetFolder(const CProjectState& xProject) {
     const CWebSite* site = xProject.m_Pages.GetWebSite();

@@ -1,8 +1,8 @@
 #include "site/program/changedfile.h"
 
 #include "site/program/programtexts.h"
-#include "support/resstringfactory.h"
-#include "support/utlpath.h"
+#include "support/paths/components.h"
+#include "support/res/stringfactory.h"
 
 CReplacementFile ReplacementOver(const std::string& xPath, const RKnownFile* xKnown,
                                  TBackupName xBackupName) {

@@ -5,8 +5,8 @@
 /// a further change meanwhile is caught once more.
 
 #include "site/program/userdialogs.h"
-#include "support/utlfilestamp.h"
-#include "support/utlreplacefile.h"
+#include "support/files/replace.h"
+#include "support/files/stamp.h"
 
 #include <functional>
 #include <optional>

@@ -1,9 +1,9 @@
 #include "site/program/fileerrortext.h"
 
 #include "site/program/programtexts.h"
-#include "support/resstringfactory.h"
-#include "support/utlfilename.h"
-#include "support/utlpath.h"
+#include "support/encoding/filesystemname.h"
+#include "support/paths/components.h"
+#include "support/res/stringfactory.h"
 
 #include <system_error>
 

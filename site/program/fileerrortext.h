@@ -3,9 +3,9 @@
 /// path written plainly (PlainPath), without "." or "name/..".
 
 #include "site/program/userdialogs.h"
-#include "support/utlfile.h"
-#include "support/utlkeptcopies.h"
-#include "support/utlreplacefile.h"
+#include "support/files/keptcopies.h"
+#include "support/files/read.h"
+#include "support/files/replace.h"
 
 #include <string>
 #include <vector>

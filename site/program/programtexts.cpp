@@ -1,7 +1,7 @@
 #include "site/program/programtexts.h"
 
-#include "support/resqlmark.h"
-#include "support/resstringfactory.h"
+#include "support/res/qlmark.h"
+#include "support/res/stringfactory.h"
 
 std::string ProgramText(int xID) {
     const char* text = FindResString<ROrovidivi>(xID);

@@ -8,11 +8,11 @@
 #include "site/projectfile/websiteparser.h"
 
 #include "runtime/CLW_Message.h"
-#include "support/utlfile.h"
-#include "support/utlfilename.h"
-#include "support/utlfilestamp.h"
-#include "support/utlfilesystem.h"
-#include "support/utltext.h"
+#include "support/encoding/filesystemname.h"
+#include "support/files/read.h"
+#include "support/files/stamp.h"
+#include "support/paths/drives.h"
+#include "support/text/text.h"
 
 #include <boost/filesystem/operations.hpp>
 

@@ -8,9 +8,9 @@
 #include "site/projectfile/projectlines.h"
 #include "site/projectfile/recordkeys.h"
 #include "site/projectfile/tablesections.h"
-#include "support/utlkeptcopies.h"
-#include "support/utlpath.h"
-#include "support/utlreplacefile.h"
+#include "support/files/keptcopies.h"
+#include "support/files/replace.h"
+#include "support/paths/components.h"
 
 #include <sstream>
 #include <system_error>

@@ -1,7 +1,7 @@
 // The [REPLACEMENTS] section.
 #include "site/projectfile/projectlines.h"
 #include "site/projectfile/tablesections.h"
-#include "support/utltext.h"
+#include "support/text/text.h"
 
 #include <string>
 

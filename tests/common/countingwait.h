@@ -1,6 +1,6 @@
 #pragma once
 
-#include "support/utllockwait.h"
+#include "support/files/lockwait.h"
 
 #include <chrono>
 #include <functional>

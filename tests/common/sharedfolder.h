@@ -1,6 +1,6 @@
 #pragma once
 // Folders shared as /tmp is, and links that other users plant in them, for the tests of the links
-// a save follows (support/utlpathwalk.h). Giving a link or a folder to another user needs root
+// a save follows (support/files/pathwalk.h). Giving a link or a folder to another user needs root
 // (WhyNoOtherOwner).
 
 #include "tests/common/otherowner.h"

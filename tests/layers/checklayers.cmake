@@ -3,9 +3,12 @@
 # (folders on one layer do not include each other), and never of a folder without a layer
 # (tests, benchmarks, fuzz targets); a folder without a layer may include any. A table row
 # "| `site/model/` | 1 | ..." gives a sub-folder a layer among its sibling folders in the same way,
-# and a row "| `support/utlfilesteps.*` | 2 | ..." a module (a header and its sources, named alike)
-# among the modules of its folder. Every top-level folder that the build adds (it holds a
-# CMakeLists.txt) must have a row, and so must every module of a folder whose modules have rows.
+# and a row "| `support/files/stamp.*` | 2 | ..." a module (a header and its sources, named alike)
+# among the modules and sub-folders of its folder. A sub-folder named detail/ is the private inside
+# of the folder that holds it: its modules keep layers among that folder's modules, and only that
+# folder and the folders without a layer include it. Every top-level folder that the build adds
+# (it holds a CMakeLists.txt) must have a row, and so must every module of a folder whose modules
+# have rows, and every sub-folder of it.
 #
 #   cmake -DSOURCE_DIR=<source tree> -P checklayers.cmake
 cmake_minimum_required(VERSION 3.25)
@@ -14,7 +17,7 @@ if(NOT SOURCE_DIR)
 endif()
 
 # The folders of the tables with their layers ("" for none), in the lists `folders` and `layers`.
-# A module's row keeps its ".*": "support/utlfilesteps.*".
+# A module's row keeps its ".*": "support/files/stamp.*".
 file(STRINGS ${SOURCE_DIR}/README.md rows REGEX "^\\| `[a-z0-9_/]+(/|\\.\\*)` \\| *[0-9]* *\\|")
 set(folders "")
 set(layers "")
@@ -35,6 +38,16 @@ endif()
 
 set(problems "")
 
+# The folder among whose rows the row FOLDER takes its layer: the folder that holds it, and for a
+# module of a private detail/ sub-folder the folder that holds that.
+function(row_parent folder result)
+  get_filename_component(parent ${folder} DIRECTORY)
+  if(folder MATCHES "\\.\\*$")
+    string(REGEX REPLACE "/detail$" "" parent "${parent}")
+  endif()
+  set(${result} "${parent}" PARENT_SCOPE)
+endfunction()
+
 file(GLOB top RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/*/CMakeLists.txt)
 foreach(list_file IN LISTS top)
   get_filename_component(folder ${list_file} DIRECTORY)
@@ -43,21 +56,28 @@ foreach(list_file IN LISTS top)
   endif()
 endforeach()
 
+# Each row's pattern, `pattern_<index>`, and the rows of each parent, `rows_<parent>`, worked out
+# once: the check asks for them at every include.
+set(index 0)
+foreach(folder IN LISTS folders)
+  row_parent(${folder} parent)
+  string(REGEX REPLACE "\\.\\*$" "\\\\.[^/]+$" pattern "^${folder}")
+  if(pattern STREQUAL "^${folder}")
+    string(APPEND pattern "/")
+  endif()
+  set(pattern_${index} "${pattern}")
+  list(APPEND "rows_${parent}" ${index})
+  math(EXPR index "${index} + 1")
+endforeach()
+
 # The row whose folder or module holds PATH among the rows whose folders have the parent PARENT
 # ("" for the top level); its index in `folders`, or -1.
 function(unit_of path parent result)
   set(found -1)
-  set(index 0)
-  foreach(folder IN LISTS folders)
-    get_filename_component(folder_parent ${folder} DIRECTORY)
-    string(REGEX REPLACE "\\.\\*$" "\\\\.[^/]+$" pattern "^${folder}")
-    if(pattern STREQUAL "^${folder}")
-      string(APPEND pattern "/")
-    endif()
-    if(folder_parent STREQUAL parent AND path MATCHES "${pattern}")
+  foreach(index IN LISTS "rows_${parent}")
+    if(path MATCHES "${pattern_${index}}")
       set(found ${index})
     endif()
-    math(EXPR index "${index} + 1")
   endforeach()
   set(${result} ${found} PARENT_SCOPE)
 endfunction()
@@ -66,7 +86,7 @@ endfunction()
 # element, so the loop below names it by itself.
 set(parents "")
 foreach(folder IN LISTS folders)
-  get_filename_component(parent ${folder} DIRECTORY)
+  row_parent(${folder} parent)
   list(APPEND parents ${parent})
 endforeach()
 list(REMOVE_DUPLICATES parents)
@@ -80,17 +100,18 @@ function(shown folder result)
   endif()
 endfunction()
 
-# The folders whose modules have rows: each of their sources must belong to a row.
+# The folders whose modules have rows: each of their sources, in a sub-folder too, must belong to
+# a row.
 set(module_folders "")
 foreach(folder IN LISTS folders)
   if(folder MATCHES "\\.\\*$")
-    get_filename_component(parent ${folder} DIRECTORY)
+    row_parent(${folder} parent)
     list(APPEND module_folders ${parent})
   endif()
 endforeach()
 list(REMOVE_DUPLICATES module_folders)
 foreach(parent IN LISTS module_folders)
-  file(GLOB sources RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/${parent}/*.h ${SOURCE_DIR}/${parent}/*.cpp)
+  file(GLOB_RECURSE sources RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/${parent}/*.h ${SOURCE_DIR}/${parent}/*.cpp)
   foreach(source IN LISTS sources)
     unit_of(${source} ${parent} unit)
     if(unit EQUAL -1)
@@ -117,7 +138,20 @@ foreach(folder IN LISTS folders)
         get_filename_component(source_dir ${source} DIRECTORY)
         cmake_path(SET included NORMALIZE "${source_dir}/${included}")
       endif()
+      if(included MATCHES "^(.*)/detail/")
+        set(owner ${CMAKE_MATCH_1})
+        unit_of(${source} "" top)
+        list(GET layers ${top} top_layer)
+        string(FIND "${source}" "${owner}/" inside)
+        if(NOT top_layer STREQUAL "-" AND NOT inside EQUAL 0)
+          list(APPEND problems "${source}: ${line}: ${owner}/detail/ is private to ${owner}/")
+        endif()
+      endif()
       foreach(parent "" ${parents})
+        string(FIND "${source}/" "${parent}/" at)
+        if(NOT parent STREQUAL "" AND NOT at EQUAL 0)
+          continue()
+        endif()
         unit_of(${source} "${parent}" from)
         unit_of(${included} "${parent}" to)
         if(from EQUAL -1 OR to EQUAL -1 OR from EQUAL to)

@@ -2,7 +2,7 @@
 
 #include "site/program/fileerrortext.h"
 
-#include "support/restexts.h"
+#include "support/res/texts.h"
 
 #include <gtest/gtest.h>
 

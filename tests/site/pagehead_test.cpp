@@ -1,6 +1,6 @@
 #include "site/pages/pagehead.h"
 
-#include "support/utlfilesystem.h"
+#include "support/paths/drives.h"
 #include "tests/common/quotedtext.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "projectfixtures.h"
 
-#include "support/utlfile.h"
+#include "support/files/read.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #include "projectfixtures.h"
 #include "site/projectfile/projectloader.h"
 #include "site/projectfile/projectwriter.h"
-#include "support/utllockwait.h"
+#include "support/files/lockwait.h"
 #include "tests/common/countingwait.h"
 #include "tests/common/heldlease.h"
 #include "tests/common/heldlock.h"

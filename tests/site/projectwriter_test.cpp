@@ -3,7 +3,7 @@
 #include "projectfixtures.h"
 #include "site/projectfile/projectfilenames.h"
 #include "site/projectfile/projectwriter.h"
-#include "support/utlreplacefile.h"
+#include "support/files/replace.h"
 #include "tests/common/bindmount.h"
 #include "tests/common/endedprocess.h"
 #include "tests/common/filesizelimit.h"

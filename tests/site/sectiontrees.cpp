@@ -3,7 +3,7 @@
 #include "site/model/sitetables.h"
 #include "site/model/website.h"
 #include "site/projectfile/websiteparser.h"
-#include "support/utltext.h"
+#include "support/text/text.h"
 
 #include <sstream>
 

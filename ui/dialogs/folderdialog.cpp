@@ -1,7 +1,7 @@
 #include "ui/dialogs/folderdialog.h"
 
 #include "site/program/programtexts.h"
-#include "support/utlfilesystem.h"
+#include "support/paths/drives.h"
 #include "ui/dialogs/foldertablemodel.h"
 
 #include <QHeaderView>

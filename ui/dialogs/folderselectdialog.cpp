@@ -1,7 +1,7 @@
 #include "ui/dialogs/folderselectdialog.h"
 
 #include "site/program/programtexts.h"
-#include "support/utlfilesystem.h"
+#include "support/paths/drives.h"
 #include "ui/platform/captions.h"
 #include "ui/platform/encoding.h"
 #include "workspace/builders/localfolder.h"

@@ -2,7 +2,7 @@
 
 #include "site/program/programtexts.h"
 #include "site/program/programversion.h"
-#include "support/resqlmark.h"
+#include "support/res/qlmark.h"
 
 #include <QDialogButtonBox>
 #include <QFrame>

@@ -1,7 +1,7 @@
 #include "ui/dialogs/menudialog.h"
 
 #include "site/program/programtexts.h"
-#include "support/resqlmark.h"
+#include "support/res/qlmark.h"
 #include "ui/platform/colors.h"
 #include "ui/platform/encoding.h"
 #include "ui/platform/keptfieldtext.h"

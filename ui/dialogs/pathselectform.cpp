@@ -1,6 +1,6 @@
 #include "ui/dialogs/pathselectform.h"
 
-#include "support/resqlmark.h"
+#include "support/res/qlmark.h"
 #include "ui/platform/captions.h"
 #include "ui/platform/encoding.h"
 #include "ui/platform/restargets.h"

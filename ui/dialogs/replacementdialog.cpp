@@ -1,7 +1,7 @@
 #include "ui/dialogs/replacementdialog.h"
 
 #include "site/program/programtexts.h"
-#include "support/utltext.h"
+#include "support/text/text.h"
 #include "ui/dialogs/replacementtablemodel.h"
 #include "workspace/builders/titlelinks.h"
 

@@ -1,7 +1,7 @@
 #include "ui/editors/editorsearch.h"
 
 #include "site/program/programtexts.h"
-#include "support/resstringfactory.h"
+#include "support/res/stringfactory.h"
 #include "ui/editors/replacedialog.h"
 #include "ui/platform/encoding.h"
 

@@ -1,6 +1,6 @@
 #include "ui/editors/finddialog.h"
 
-#include "support/reseasysearch.h"
+#include "support/res/easysearch.h"
 #include "ui/platform/restargets.h"
 #include "ui/platform/taborder.h"
 #include "workspace/editing/findhistory.h"

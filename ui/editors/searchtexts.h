@@ -1,5 +1,5 @@
 #pragma once
-/// Names of the texts of the find and replace dialogs (CReseasysearch, support/reseasysearch.cpp).
+/// Names of the texts of the find and replace dialogs (CReseasysearch, support/res/easysearch.cpp).
 
 /// Text numbers of the search dialogs' text set.
 enum ESearchText : int {

@@ -1,6 +1,6 @@
 #include "ui/mainwindow/editortabs.h"
 
-#include "support/resqlmark.h"
+#include "support/res/qlmark.h"
 #include "ui/platform/encoding.h"
 #include "ui/platform/restargets.h"
 #include "ui/platform/slotguard.h"

@@ -1,7 +1,7 @@
 #include "ui/mainwindow/form_website.h"
 
 #include "site/program/programtexts.h"
-#include "support/resqlmark.h"
+#include "support/res/qlmark.h"
 #include "ui/dialogs/menudialog.h"
 #include "ui/dialogs/sitetabledialogs.h"
 #include "ui/platform/encoding.h"

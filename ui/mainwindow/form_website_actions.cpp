@@ -2,7 +2,7 @@
 
 #include "ui/mainwindow/form_website.h"
 
-#include "support/resqlmark.h"
+#include "support/res/qlmark.h"
 #include "ui/platform/restargets.h"
 #include "ui/platform/toolicons.h"
 #include "ui/platform/vetoes.h"

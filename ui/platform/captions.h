@@ -1,5 +1,5 @@
 #pragma once
-/// Names of the captions in the program's text set (support/resqlmark.cpp): the texts of windows,
+/// Names of the captions in the program's text set (support/res/qlmark.cpp): the texts of windows,
 /// tabs, menus, buttons, hints and labels. Its messages are named by EProgramText
 /// (site/program/programtexts.h); both convert to the text number that ProgramText and
 /// CTextBindings take.

@@ -1,6 +1,6 @@
 #include "ui/platform/commandline.h"
 
-#include "support/utltext.h"
+#include "support/text/text.h"
 
 #include <QFileInfo>
 

@@ -1,7 +1,7 @@
 #include "ui/platform/encoding.h"
 
 #include "site/program/programtexts.h"
-#include "support/resstringfactory.h"
+#include "support/res/stringfactory.h"
 
 #include <QHash>
 #include <QList>

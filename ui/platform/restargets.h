@@ -4,7 +4,7 @@
 /// Windows-1252 bytes. The bound font ("MS Sans Serif") does not exist here: controls keep the
 /// application font. An adapter outliving its control does nothing.
 
-#include "support/restarget.h"
+#include "support/res/target.h"
 
 #include <memory>
 

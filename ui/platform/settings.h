@@ -2,7 +2,7 @@
 /// The program's settings: read once at start from the user's configuration file
 /// (~/.config/Loomwright/Quillmark.conf, section [Quillmark]), never written.
 
-#include "support/restexts.h"
+#include "support/res/texts.h"
 
 #include <QString>
 

@@ -9,7 +9,7 @@
 ///     texts.Insert(ActionTarget(ac_SaveWebSite), capSaveWebSite, capSaveWebSiteHint);
 ///     texts.ApplyLanguage();
 
-#include "support/rescomponents.h"
+#include "support/res/components.h"
 
 #include <QString>
 #include <memory>

@@ -1,6 +1,6 @@
 #include "ui/viewer/previewfile.h"
 
-#include "support/utlfile.h"
+#include "support/files/read.h"
 #include "ui/platform/encoding.h"
 
 #include <QtConcurrent/QtConcurrentRun>

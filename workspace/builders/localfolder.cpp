@@ -1,9 +1,9 @@
 #include "workspace/builders/localfolder.h"
 
 #include "site/program/programtexts.h"
-#include "support/utlfilename.h"
-#include "support/utlfilesystem.h"
-#include "support/utlpath.h"
+#include "support/encoding/filesystemname.h"
+#include "support/paths/components.h"
+#include "support/paths/drives.h"
 
 namespace {
 

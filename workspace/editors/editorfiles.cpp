@@ -2,10 +2,10 @@
 
 #include "site/program/fileerrortext.h"
 #include "site/program/programtexts.h"
-#include "support/utlfile.h"
-#include "support/utlfilesystem.h"
-#include "support/utlkeptcopies.h"
-#include "support/utlreplacefile.h"
+#include "support/files/keptcopies.h"
+#include "support/files/read.h"
+#include "support/files/replace.h"
+#include "support/paths/drives.h"
 
 bool ReadEditorFile(const std::string& xPath, std::string& xBytes, CUserDialogsAbs& xDialogs,
                     std::optional<RFileStamp>* rStamp) {

@@ -19,7 +19,7 @@
 bool ReadEditorFile(const std::string& xPath, std::string& xBytes, CUserDialogsAbs& xDialogs,
                     std::optional<RFileStamp>* rStamp = nullptr);
 
-/// Writes xBytes into xPath (Windows-1252) as the project file is written (utlreplacefile.h).
+/// Writes xBytes into xPath (Windows-1252) as the project file is written (support/files/replace.h).
 /// False after telling the user, with the old file whole, put back, or torn with its old text kept
 /// in a copy the message names: txtUnreachablePath with the path for a drive or a server (nothing
 /// is written); otherwise FileErrorText (a file its owner may not write is refused). Given rKnown,

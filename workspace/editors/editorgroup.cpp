@@ -1,8 +1,8 @@
 #include "workspace/editors/editorgroup.h"
 
 #include "site/program/programtexts.h"
-#include "support/resstringfactory.h"
-#include "support/utlfilesystem.h"
+#include "support/paths/drives.h"
+#include "support/res/stringfactory.h"
 
 CEditorGroup::CEditorGroup(COpenProject& xOpen, const REditorBuffers& xBuffers, CEditorWindowAbs& xWindow,
                            CUserDialogsAbs& xDialogs, CFolderCaseAbs& xFolderCase)

@@ -5,7 +5,7 @@
 #include "site/pages/pagehead.h"
 #include "site/program/programtexts.h"
 #include "site/projectfile/projectfilenames.h"
-#include "support/utlpath.h"
+#include "support/paths/components.h"
 #include "workspace/project/chooserfolders.h"
 #include "workspace/project/relativepath.h"
 

@@ -1,6 +1,6 @@
 #include "workspace/project/chooserfolders.h"
 
-#include "support/utlfilename.h"
+#include "support/encoding/filesystemname.h"
 
 std::string DataSubFolder(const COpenProject& xOpen, const std::string& xSub) {
     const std::string folder = xOpen.m_DataDir + "/" + xSub;

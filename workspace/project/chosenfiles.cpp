@@ -2,8 +2,8 @@
 
 #include "site/program/fileerrortext.h"
 #include "site/program/programtexts.h"
-#include "support/utlfilename.h"
-#include "support/utlfilesteps.h"
+#include "support/encoding/filesystemname.h"
+#include "support/files/pathwalk.h"
 #include "support/whaterror.h"
 #include "workspace/project/pageboxes.h"
 #include "workspace/project/relativepath.h"

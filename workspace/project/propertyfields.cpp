@@ -1,7 +1,7 @@
 #include "workspace/project/propertyfields.h"
 
 #include "site/model/reachablepaths.h"
-#include "support/utlfilesystem.h"
+#include "support/paths/drives.h"
 #include "workspace/project/chooserfolders.h"
 
 #include <algorithm>

@@ -1,12 +1,12 @@
 #pragma once
-/// The window's wait for a file that another program keeps locked (utllockwait.h). A save or a read
-/// on the window's thread would otherwise freeze the window for as long as it waits: this wait lets
-/// the application's events run meanwhile, so that the window paints and takes typing, and Escape
-/// gives the wait up. While it waits, the window refuses what would save, read, close or run
-/// (COpenProject::IsWaiting), as a save that waits must not be entered again.
+/// The window's wait for a file that another program keeps locked (support/files/lockwait.h). A save or a
+/// read on the window's thread would otherwise freeze the window for as long as it waits: this wait lets the
+/// application's events run meanwhile, so that the window paints and takes typing, and Escape gives the wait
+/// up. While it waits, the window refuses what would save, read, close or run (COpenProject::IsWaiting), as a
+/// save that waits must not be entered again.
 
 #include "engine/EventPump.h"
-#include "support/utllockwait.h"
+#include "support/files/lockwait.h"
 
 #include <chrono>
 #include <functional>

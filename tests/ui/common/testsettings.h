@@ -1,7 +1,7 @@
 #pragma once
 /// The program's settings as a test sets them: in this test process's own settings folder.
 
-#include "support/restexts.h"
+#include "support/res/texts.h"
 
 #include <QSettings>
 #include <QString>

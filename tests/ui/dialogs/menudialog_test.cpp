@@ -1,5 +1,5 @@
 #include "site/program/programtexts.h"
-#include "support/restexts.h"
+#include "support/res/texts.h"
 #include "tests/ui/common/sandboxlefton.h"
 #include "tests/ui/common/screenshot.h"
 #include "tests/ui/common/scripteddialogs.h"

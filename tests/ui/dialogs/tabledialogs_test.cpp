@@ -2,7 +2,7 @@
 // dialogs are answered from the event loop they run.
 
 #include "site/projectfile/projectloader.h"
-#include "support/restexts.h"
+#include "support/res/texts.h"
 #include "tests/ui/common/screenshot.h"
 #include "tests/ui/common/scripteddialogs.h"
 #include "ui/dialogs/colortablemodel.h"

@@ -1,5 +1,5 @@
 #include "site/program/programtexts.h"
-#include "support/restexts.h"
+#include "support/res/texts.h"
 #include "tests/ui/common/scripteddialogs.h"
 #include "ui/dialogs/colortablemodel.h"
 #include "ui/dialogs/foldertablemodel.h"

@@ -5,8 +5,8 @@
 
 #include "site/program/programtexts.h"
 #include "site/projectfile/projectloader.h"
-#include "support/resstringfactory.h"
-#include "support/utllockwait.h"
+#include "support/files/lockwait.h"
+#include "support/res/stringfactory.h"
 #include "tests/common/heldlock.h"
 #include "tests/site/GenerationHost.h"
 #include "tests/ui/common/openeddocuments.h"

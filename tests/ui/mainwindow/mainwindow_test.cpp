@@ -1,6 +1,6 @@
 #include "windowfixture.h"
 
-#include "support/restexts.h"
+#include "support/res/texts.h"
 #include "tests/ui/common/screenshot.h"
 #include "tests/ui/common/testsettings.h"
 #include "ui/platform/commandline.h"

@@ -1,6 +1,6 @@
 #include "windowfixture.h"
 
-#include "support/restexts.h"
+#include "support/res/texts.h"
 
 #include <QAction>
 #include <QApplication>

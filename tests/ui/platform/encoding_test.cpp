@@ -1,5 +1,5 @@
 #include "site/program/programtexts.h"
-#include "support/restexts.h"
+#include "support/res/texts.h"
 #include "tests/ui/common/scripteddialogs.h"
 #include "ui/platform/encoding.h"
 #include "ui/platform/qtdialogs.h"

@@ -1,4 +1,4 @@
-#include "support/resqlmark.h"
+#include "support/res/qlmark.h"
 #include "ui/platform/captions.h"
 #include "ui/platform/restargets.h"
 #include "ui/platform/textbindings.h"

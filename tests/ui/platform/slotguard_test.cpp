@@ -1,5 +1,5 @@
 #include "runtime/CLW_Message.h"
-#include "support/restexts.h"
+#include "support/res/texts.h"
 #include "tests/ui/common/scripteddialogs.h"
 #include "ui/platform/guardedapplication.h"
 #include "ui/platform/slotguard.h"

@@ -3,7 +3,7 @@
 #include "editorgroupfixture.h"
 
 #include "site/program/programtexts.h"
-#include "support/resstringfactory.h"
+#include "support/res/stringfactory.h"
 #include "tests/common/heldlock.h"
 #include "workspace/project/pumpedwait.h"
 #include "workspace/project/savequestion.h"

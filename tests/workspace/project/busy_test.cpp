@@ -4,7 +4,7 @@
 
 #include "openprojectfixture.h"
 #include "site/generation/sitegenerator.h"
-#include "support/utlreplacefile.h"
+#include "support/files/replace.h"
 #include "tests/common/heldlock.h"
 #include "tests/site/ProjectFolder.h"
 #include "workspace/project/actionrules.h"

@@ -1,0 +1,242 @@
+#include "inplacewrite.h"
+
+#include "attributes.h"
+#include "copy.h"
+#include "openuserfile.h"
+#include "retried.h"
+#include "support/files/descriptor.h"
+#include "support/files/keptcopies.h"
+#include "writesteps.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+CInPlaceWrite::~CInPlaceWrite() {
+    // The copy goes while still locked, so that no reader finds it free in between.
+    if (m_Copy >= 0 && !m_CopyName.empty() && (m_Done || m_PutBack || !m_Changed))
+        ::unlinkat(m_Folder.Descriptor(), m_CopyName.c_str(), 0);
+    if (m_Copy >= 0) ::close(m_Copy);
+    if (m_File >= 0) ::close(m_File);
+    if (m_Lock >= 0) ::close(m_Lock);
+}
+
+std::string CInPlaceWrite::KeptCopy() const {
+    return m_Changed && !m_Done && !m_PutBack && !m_CopyName.empty() ? m_Folder.Name() + m_CopyName
+                                                                     : std::string();
+}
+
+EFileStep CInPlaceWrite::Write(const std::string& xText, const std::optional<RFileStamp>* xLoaded) {
+    if ((m_Error = OpenLocked()) != 0) return m_Error == EWOULDBLOCK ? EFileStep::Locked : EFileStep::Open;
+    // A writer that waited for the lock finds the file as the one before it left it.
+    if (xLoaded && !(*xLoaded && IsUnchanged(**xLoaded, StampOf(m_Status), *m_Trust)))
+        return EFileStep::Changed;
+    if ((m_Error = OpenForWriting()) != 0)
+        return m_Error == EWOULDBLOCK ? EFileStep::Locked : EFileStep::Open;
+    if (const EFileStep step = KeepCopy(); step != EFileStep::None) return step;
+    const off_t old = m_Status.st_size;
+    if ((m_Error = Overwrite(xText)) != 0) {
+        if (m_Changed) PutBack(old);
+        return EFileStep::Write;
+    }
+    m_Done = true;
+    GiveBackLost();
+    // Still under the lock, so that no reader finds the copy free before it is renamed.
+    if (!m_KeepAs.empty() &&
+        (m_KeepAsError = NameBackup(m_Folder.Descriptor(), m_CopyName, m_KeepAs, m_Durable)) == 0)
+        m_CopyName.clear();
+    return EFileStep::None;
+}
+
+// Opens the file and waits for its lock, within the save's deadline; the status under the lock in
+// m_Status. A file that took the name while this writer waited is the one written. It is opened for
+// reading, as a file opened for writing is copied up from an overlay's lower layer, with a new
+// change time, before it is known to be the one loaded; for writing only where the file system
+// grants an exclusive lock on such a file alone (NFS).
+int CInPlaceWrite::OpenLocked() {
+    if (m_Lock >= 0) {
+        m_Trust = &TrustOf(m_Lock);
+        return StillNamed();
+    }
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const ROpenedFile opened = OpenUserFile(m_Folder.Descriptor(), m_Name, O_RDONLY, m_Deadline);
+        if ((m_Lock = opened.File) < 0) return Refusal(opened);
+        m_Trust = &TrustOf(m_Lock);
+        int error = LockWithinWhereKept(m_Lock, LOCK_EX, *m_Trust, m_Deadline);
+        if (error == EBADF) {
+            ::close(m_Lock);
+            const ROpenedFile writable = OpenUserFile(m_Folder.Descriptor(), m_Name, O_RDWR, m_Deadline);
+            if ((m_Lock = writable.File) < 0) return Refusal(writable);
+            error = LockWithinWhereKept(m_Lock, LOCK_EX, *m_Trust, m_Deadline);
+        }
+        if (error != 0 || (error = StillNamed()) != ESTALE) return error;
+        ::close(m_Lock);
+        m_Lock = -1;
+    }
+    return EAGAIN;
+}
+
+int CInPlaceWrite::Refusal(const ROpenedFile& xOpened) {
+    m_NotRegular = xOpened.NotRegular;
+    return xOpened.NotRegular ? EPERM : xOpened.Error;
+}
+
+int CInPlaceWrite::StillNamed() {
+    struct stat named {};
+    if (!FreshStatus(m_Lock, m_Status) ||
+        ::fstatat(m_Folder.Descriptor(), m_Name.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0)
+        return errno;
+    return named.st_dev == m_Status.st_dev && named.st_ino == m_Status.st_ino ? 0 : ESTALE;
+}
+
+// The file under its lock, opened again for writing.
+int CInPlaceWrite::OpenForWriting() {
+    const ROpenedFile opened = OpenUserFile(m_Folder.Descriptor(), m_Name, O_RDWR, m_Deadline);
+    if ((m_File = opened.File) < 0) return Refusal(opened);
+    return ::fstat(m_File, &m_Status) != 0 ? errno : 0;
+}
+
+// Copies the old text beside the file as one of the program's temporary files, so that a kill
+// midway leaves nothing that looks like a copy, and names it a copy once complete.
+EFileStep CInPlaceWrite::KeepCopy() {
+    RFileAttributes attributes;
+    const bool read = ReadAttributes(m_File, m_Status, attributes);
+    if (read && LostByWrites(attributes)) m_Lost = attributes;
+    std::string temporary;
+    m_Copy = CopyBeside(m_File, read ? &attributes : nullptr, m_Folder.Descriptor(), m_Durable,
+                        m_Folder.Trust(), temporary);
+    if (m_Copy < 0) {
+        m_Error = errno;
+        return m_Error == EACCES ? EFileStep::Folder : EFileStep::Write;
+    }
+    if ((m_Error = NameCopy(temporary)) != 0) {
+        ::unlinkat(m_Folder.Descriptor(), temporary.c_str(), 0);
+        ::close(m_Copy);
+        m_Copy = -1;
+        return EFileStep::Copy;
+    }
+    if (m_Durable) SyncFolder(m_Folder.Descriptor());
+    return EFileStep::None;
+}
+
+// Under the file's lock no other writer names a copy of it, so a copy name found free stays free:
+// the rename takes no one's copy.
+int CInPlaceWrite::NameCopy(const std::string& xTemporary) {
+    struct stat taken {};
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const std::string name = NextFreshName(KeptCopyStem(m_Name), "");
+        const int folder = m_Folder.Descriptor();
+        if (::fstatat(folder, name.c_str(), &taken, AT_SYMLINK_NOFOLLOW) == 0) continue;
+        if (errno != ENOENT) return errno;
+        if (::renameat(folder, xTemporary.c_str(), folder, name.c_str()) != 0) return errno;
+        m_CopyName = name;
+        return 0;
+    }
+    return EEXIST;
+}
+
+namespace {
+
+// Reads up to xCount bytes of xFile at xAt into xBuffer; how many, or -1 with errno set.
+ssize_t ReadAt(int xFile, char* xBuffer, std::size_t xCount, off_t xAt) {
+    return Retried([&] { return ::pread(xFile, xBuffer, xCount, xAt); });
+}
+
+// Writes the bytes from xFrom to xTo of xSource at the same place in xTarget.
+int CopyRange(int xSource, int xTarget, off_t xFrom, off_t xTo) {
+    char buffer[1 << 16];
+    while (xFrom < xTo) {
+        const auto want = static_cast<std::size_t>(std::min<off_t>(xTo - xFrom, sizeof buffer));
+        const ssize_t read = ReadAt(xSource, buffer, want, xFrom);
+        if (read <= 0) return read < 0 ? errno : EIO; // the copy is shorter than the file was
+        for (ssize_t done = 0; done < read;) {
+            const ssize_t written = Retried([&] {
+                return ::pwrite(xTarget, buffer + done, static_cast<std::size_t>(read - done), xFrom + done);
+            });
+            if (written <= 0) return written < 0 ? errno : ENOSPC;
+            done += written;
+        }
+        xFrom += read;
+    }
+    return 0;
+}
+
+} // namespace
+
+// Only what the failed write reached is written back: the bytes it wrote over from the start, and
+// those a cut took away; the rest is the old text still. A write that fails here too (the blocks a
+// cut freed are gone on a full disk, a file system that copies on write, an error shown only at
+// the close) leaves the file torn, and the copy stays for it. The verdict is what the file holds
+// then, read back, as a file system may take writes with success and keep them not (vfat through
+// FUSE); where it holds the old text still, nothing is written back, as such a file system could
+// tear it doing so.
+void CInPlaceWrite::PutBack(off_t xOldSize) {
+    bool back = HoldsCopy(xOldSize);
+    if (!back) {
+        const off_t reached = std::min(std::max<off_t>(::lseek(m_File, 0, SEEK_CUR), 0), xOldSize);
+        struct stat now {};
+        // A file of the old length is not cut to it, which vfat through FUSE refuses (EPERM).
+        back =
+            CopyRange(m_Copy, m_File, 0, reached) == 0 &&
+            (m_Cut >= xOldSize || CopyRange(m_Copy, m_File, m_Cut, xOldSize) == 0) &&
+            ((FreshStatus(m_File, now) && now.st_size == xOldSize) || ::ftruncate(m_File, xOldSize) == 0) &&
+            ::fsync(m_File) == 0 && CloseForVerdict(m_File) == 0 && HoldsCopy(xOldSize);
+    }
+    m_PutBack = back;
+    if (m_PutBack && FreshStatus(m_File, m_Status)) GiveBackLost();
+    FreshStatus(m_File, m_Status);
+}
+
+// Read through a descriptor of its own: opening it makes a FUSE view drop what the kernel keeps of
+// it, which may be a write the file system took with success and did not keep.
+bool CInPlaceWrite::HoldsCopy(off_t xSize) const {
+    const ROpenedFile opened = OpenUserFile(m_Folder.Descriptor(), m_Name, O_RDONLY, m_Deadline);
+    const CFileDescriptor file(opened.File);
+    struct stat status {};
+    bool same = file && FreshStatus(file.Get(), status) && status.st_size == xSize;
+    char text[1 << 15], copy[1 << 15];
+    for (off_t at = 0; same && at < xSize;) {
+        const auto want = static_cast<std::size_t>(std::min<off_t>(xSize - at, sizeof text));
+        const ssize_t read = ReadAt(file.Get(), text, want, at);
+        same = read > 0 && ReadAt(m_Copy, copy, static_cast<std::size_t>(read), at) == read &&
+               std::memcmp(text, copy, static_cast<std::size_t>(read)) == 0;
+        at += read;
+    }
+    return same;
+}
+
+// As far as this writer may: only the owner sets set-id bits, only root a capability.
+void CInPlaceWrite::GiveBackLost() {
+    RFileAttributes now;
+    if (m_Lost && ReadAttributes(m_File, m_Status, now)) GiveAttributes(m_File, now, *m_Lost);
+}
+
+// A file that shrinks is cut first, so that a file system that cannot cut a file to a size refuses
+// before anything changed; the new bytes then take the old ones' room. One that takes the cut with
+// success and keeps it not (vfat through FUSE) shows it in the length afterwards.
+int CInPlaceWrite::Overwrite(const std::string& xText) {
+    const off_t size = static_cast<off_t>(xText.size());
+    if (size < m_Status.st_size) {
+        if (::ftruncate(m_File, size) != 0) return errno;
+        m_Cut = size;
+        m_Changed = true;
+    }
+    if (::lseek(m_File, 0, SEEK_SET) != 0) return errno;
+    bool written = false;
+    const int error = WriteAll(m_File, xText.data(), xText.size(), &written);
+    m_Changed = m_Changed || written;
+    if (error != 0) return error;
+    if (m_Durable && ::fsync(m_File) != 0) return errno;
+    // Where a failed write may show only at the close (a FUSE view, whose sync may do nothing, NFS),
+    // it shows before the write counts as whole, durable or not.
+    if (m_Trust->ErrorsAtClose())
+        if (const int error = CloseForVerdict(m_File)) return error;
+    if (!FreshStatus(m_File, m_Status)) return errno;
+    // A file system that answered the cut and the writes with success and kept them not (vfat
+    // through FUSE) shows it in the length.
+    return m_Status.st_size == size ? 0 : EIO;
+}

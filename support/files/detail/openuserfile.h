@@ -1,0 +1,31 @@
+#pragma once
+/// Every open of an existing file of the user's, for reading, locking, writing in place, copying or
+/// keeping a backup: none of them may wait without limit, nor open anything but a regular file.
+/// The file is first opened by its place alone (O_PATH), a link in its place not followed, and looked
+/// at: a folder, a device, a FIFO or a socket is refused without ever being opened, as opening a
+/// FIFO waits for a writer and opening a device may act on it. Only a regular file is then opened
+/// for what the caller asks, through that same descriptor (/proc/self/fd), so that nothing that took
+/// the name meanwhile is opened instead, and without waiting: a file another program holds a kernel
+/// lease on (Samba's oplocks, an NFS server's delegations) answers EWOULDBLOCK, and is tried again
+/// every kLockRetry within the caller's deadline, as a lock is (support/files/lockwait.h); a holder that
+/// answers the lease's break lets go within milliseconds. Files the program makes (O_CREAT | O_EXCL) are not
+/// opened here.
+
+#include "support/files/lockwait.h"
+
+#include <string>
+
+#include <sys/stat.h>
+
+/// What came of opening an existing file.
+struct ROpenedFile {
+    int File = -1;           ///< the file, open, or -1; the caller closes it
+    int Error = 0;           ///< errno where it is not open: EWOULDBLOCK while another kept it throughout
+    bool NotRegular = false; ///< a folder, a device, a FIFO or a socket is there, never opened
+    struct stat Status {};   ///< the file's status as it was opened (its place's, where refused)
+};
+
+/// Opens the file xName of the folder xFolder (a descriptor, O_PATH will do; AT_FDCWD for a name of
+/// the current folder or an absolute one), a link in its place not followed (ELOOP), for xAccess
+/// (O_RDONLY, O_RDWR), waiting for another program's lease until xDeadline at most.
+ROpenedFile OpenUserFile(int xFolder, const std::string& xName, int xAccess, TDeadline xDeadline);

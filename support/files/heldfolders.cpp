@@ -1,0 +1,76 @@
+#include "heldfolders.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <utility>
+
+#include <sys/resource.h>
+
+namespace {
+
+std::size_t MostHeld() {
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return 256;
+    return std::max<std::size_t>(static_cast<std::size_t>(limit.rlim_cur) / 4, 4);
+}
+
+std::string WithoutClosingSlash(const std::string& xName) {
+    return xName.size() > 1 && xName.back() == '/' ? xName.substr(0, xName.size() - 1) : xName;
+}
+
+} // namespace
+
+CHeldFolder::CHeldFolder(RWalkedPath xWalked) : m_Walked(std::move(xWalked)) {
+    if (m_Walked.Error == 0 && !S_ISDIR(m_Walked.Status.st_mode)) m_Walked.Error = ENOTDIR;
+    if (m_Walked.Error != 0) m_Walked.Place.Reset();
+    m_Name = m_Walked.Name.back() == '/' ? m_Walked.Name : m_Walked.Name + "/";
+}
+
+CHeldFolder::CHeldFolder(CFileDescriptor xFolder, const std::string& xName) {
+    m_Walked.Name = WithoutClosingSlash(xName.empty() ? "." : xName);
+    m_Walked.Place = std::move(xFolder);
+    m_Walked.Status.st_mode = S_IFDIR;
+    m_Name = m_Walked.Name.back() == '/' ? m_Walked.Name : m_Walked.Name + "/";
+}
+
+CFileSystemTrust& CHeldFolder::Trust() const {
+    if (!m_Trust) m_Trust = Descriptor() >= 0 ? &TrustOf(Descriptor()) : &FolderTrust(m_Name);
+    return *m_Trust;
+}
+
+std::shared_ptr<const CHeldFolder> HoldFolder(const std::string& xName, uid_t xUser) {
+    return std::make_shared<const CHeldFolder>(WalkPath(xName, xUser));
+}
+
+CHeldFolders::CHeldFolders(uid_t xUser) : m_User(xUser), m_MostHeld(MostHeld()) {}
+
+std::shared_ptr<const CHeldFolder> CHeldFolders::Folder(const std::string& xName) {
+    const std::string name = WithoutClosingSlash(xName);
+    const auto known = m_Folders.find(name);
+    if (known != m_Folders.end()) {
+        const CHeldFolder& first = *known->second;
+        return first.Descriptor() >= 0 || first.Walk().Error != 0 ? known->second
+                                                                  : WalkAgain(name, first.Walk().Status);
+    }
+    std::shared_ptr<const CHeldFolder> folder = HoldFolder(name, m_User);
+    if (folder->Descriptor() < 0 || m_Held < m_MostHeld) {
+        m_Held += folder->Descriptor() >= 0;
+        return m_Folders.emplace(name, folder).first->second;
+    }
+    // Beyond the descriptors it may hold, the first walk's verdict is kept without its folder.
+    const RWalkedPath& walked = folder->Walk();
+    RWalkedPath verdict;
+    verdict.Name = walked.Name;
+    verdict.Linked = walked.Linked;
+    verdict.Status = walked.Status;
+    m_Folders.emplace(name, std::make_shared<const CHeldFolder>(std::move(verdict)));
+    return folder;
+}
+
+std::shared_ptr<const CHeldFolder> CHeldFolders::WalkAgain(const std::string& xName,
+                                                           const struct stat& xFirst) {
+    RWalkedPath walked = WalkPath(xName, m_User);
+    if (walked.Error == 0 && (walked.Status.st_dev != xFirst.st_dev || walked.Status.st_ino != xFirst.st_ino))
+        walked.Error = ESTALE;
+    return std::make_shared<const CHeldFolder>(std::move(walked));
+}

@@ -1,0 +1,79 @@
+#include "leftovers.h"
+
+#include "caseprobe.h"
+#include "detail/lockedfiles.h"
+#include "detail/openuserfile.h"
+#include "detail/writesteps.h"
+
+#include <cerrno>
+#include <cstddef>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// True when the name xName in the folder xFolder still names the regular file open as xFile.
+bool StillNames(int xFolder, const char* xName, int xFile) {
+    struct stat open {};
+    return ::fstat(xFile, &open) == 0 && NamesFile(xFolder, xName, open);
+}
+
+// Whether the locks of the folder xFolder tell a living file from a leftover: not where the file
+// system keeps none, nor where a file is seen under another identity through another spelling (nor
+// where that cannot be asked), as a living writer that reached the folder through another spelling
+// holds a lock unseen here. Asked only once a file could go, so that a folder without leftovers
+// costs nothing.
+class CLocksProve {
+public:
+    explicit CLocksProve(const CHeldFolder& xFolder) : m_Folder(xFolder) {}
+    bool operator()() {
+        if (!Trust().KeepsLocks()) return false;
+        if (!m_Asked) {
+            const EFolderCase found = FolderCaseOf(m_Folder.Name(), Trust());
+            m_Prove = found == EFolderCase::KeepsCase || found == EFolderCase::OneFile;
+            m_Asked = true;
+        }
+        return m_Prove;
+    }
+    /// The record of the folder's file system, looked up at the first file that could go.
+    CFileSystemTrust& Trust() { return m_Folder.Trust(); }
+
+private:
+    const CHeldFolder& m_Folder;
+    bool m_Asked = false;
+    bool m_Prove = false;
+};
+
+// Removes the file xName of the folder xFolder when its lock can be taken at once and that lock
+// proves its maker ended. It is removed while the lock is held, and only if the name still names
+// the file locked, since its maker may have renamed it into place before letting go of it.
+void RemoveWhenUnlocked(int xFolder, const char* xName, CLocksProve& xLocksProve) {
+    // Nothing but a regular file is opened, and none is waited for. It is opened for writing, as NFS
+    // grants an exclusive lock only on such a file.
+    const int file = OpenUserFile(xFolder, xName, O_RDWR, TDeadline()).File;
+    if (file < 0) return;
+    if (LockWhereKept(file, LOCK_EX | LOCK_NB, xLocksProve.Trust()) == 0 &&
+        StillNames(xFolder, xName, file) && xLocksProve())
+        ::unlinkat(xFolder, xName, 0);
+    ::close(file);
+}
+
+} // namespace
+
+void RemoveLeftovers(const CHeldFolder& xFolder) {
+    const int listed = ::openat(xFolder.Descriptor(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR* folder = listed >= 0 ? ::fdopendir(listed) : nullptr;
+    if (!folder) {
+        if (listed >= 0) ::close(listed);
+        return;
+    }
+    const int descriptor = ::dirfd(folder);
+    CLocksProve locksProve(xFolder);
+    while (const dirent* entry = ::readdir(folder))
+        if (IsLockedFileName(entry->d_name)) RemoveWhenUnlocked(descriptor, entry->d_name, locksProve);
+    ::closedir(folder);
+}

@@ -1,0 +1,142 @@
+#include "read.h"
+
+#include "descriptor.h"
+#include "detail/openuserfile.h"
+#include "detail/retried.h"
+#include "detail/writesteps.h"
+#include "lockwait.h"
+#include "pathwalk.h"
+#include "stamp.h"
+#include "support/encoding/filesystemname.h"
+#include "support/text/text.h"
+
+#include <algorithm>
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+
+namespace {
+
+RFileRead SystemFailure(int xError) {
+    return {EReadFailure::System, xError, 0, {}};
+}
+
+// The whole content of an open file, read straight into the text: the size the file system
+// gives is a hint only, so a file that grows or reports no size is read to its end all the same,
+// up to one byte more than kMaxReadSize. A file of a known size ends where a read gives less than
+// it asked for; one that reports none (a file of the proc file system gives its text in pieces)
+// ends where a read gives nothing.
+RFileRead ReadAll(int xFile, std::size_t xSizeHint, bool xSized, std::string& xContent) {
+    std::size_t request = xSizeHint + 1;
+    for (;;) {
+        const std::size_t used = xContent.size();
+        if (used > kMaxReadSize) return {EReadFailure::TooLarge, 0, used, {}};
+        request = std::min<std::size_t>(request, kMaxReadSize + 1 - used);
+        // The text is cut back to what was read after each failed try, before any next one.
+        const ssize_t got = Retried([&] {
+            xContent.resize(used + request);
+            const ssize_t read = ::read(xFile, xContent.data() + used, request);
+            if (read < 0) {
+                const int error = errno;
+                xContent.resize(used);
+                errno = error;
+            }
+            return read;
+        });
+        if (got < 0) return SystemFailure(errno);
+        xContent.resize(used + static_cast<std::size_t>(got));
+        if (got == 0 || (xSized && static_cast<std::size_t>(got) < request)) return {};
+        request = std::max<std::size_t>(xContent.size(), 1 << 16);
+    }
+}
+
+// Takes the shared lock on xFile, the file xName of the folder xFolder, within xDeadline. False,
+// with rRead the failure, where it cannot be had, or, with rRead fine, where another file took the
+// name while the reader waited: that one is the one to read. A lock the file system refuses as not
+// kept goes through its record, as a writer's does.
+bool LockForReading(int xFile, int xFolder, const std::string& xName, TDeadline xDeadline, RFileRead& rRead) {
+    int error = LockFile(xFile, LOCK_SH | LOCK_NB);
+    const bool waited = error == EWOULDBLOCK;
+    if (waited) error = LockWithin(xFile, LOCK_SH, xDeadline);
+    if (KeepsNoLocks(error)) error = NotedWhereNoLocks(error, TrustOf(xFile));
+    if (error == EWOULDBLOCK)
+        rRead = {EReadFailure::Locked, 0, 0, {}};
+    else if (error != 0)
+        rRead = SystemFailure(error);
+    if (!rRead || !waited) return static_cast<bool>(rRead);
+    struct stat open {};
+    if (::fstat(xFile, &open) != 0) rRead = SystemFailure(errno);
+    return rRead && NamesFile(xFolder, xName.c_str(), open);
+}
+
+// Reads the file xName of the folder xFolder (a descriptor), its opens and lock within xDeadline.
+RFileRead ReadIn(std::string& xBytes, int xFolder, const std::string& xName, EReadLock xLock,
+                 TDeadline xDeadline, struct stat* xStatus) {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const ROpenedFile opened = OpenUserFile(xFolder, xName, O_RDONLY, xDeadline);
+        if (opened.NotRegular) return {EReadFailure::NotRegular, 0, 0, {}};
+        if (opened.File < 0)
+            return opened.Error == EWOULDBLOCK ? RFileRead{EReadFailure::Locked, 0, 0, {}}
+                                               : SystemFailure(opened.Error);
+        const CFileDescriptor file(opened.File);
+        RFileRead read;
+        if (xLock == EReadLock::Shared && !LockForReading(file.Get(), xFolder, xName, xDeadline, read)) {
+            if (!read) return read;
+            continue;
+        }
+        struct stat status = opened.Status;
+        if (xStatus && !FreshStatus(file.Get(), status)) return SystemFailure(errno);
+        const auto size = static_cast<std::uintmax_t>(std::max<off_t>(status.st_size, 0));
+        if (size > kMaxReadSize) return {EReadFailure::TooLarge, 0, size, {}};
+        std::string content;
+        read = ReadAll(file.Get(), static_cast<std::size_t>(size), size > 0, content);
+        if (read) xBytes = std::move(content);
+        if (read && xStatus) *xStatus = status;
+        return read;
+    }
+    return {EReadFailure::Locked, 0, 0, {}};
+}
+
+// The file of the file system name xName, walked link by link.
+RFileRead WalkAndRead(std::string& xBytes, const std::string& xName, EReadLock xLock, TDeadline xDeadline,
+                      struct stat* xStatus, uid_t xUser) {
+    const RWalkedPath walked = WalkPath(xName, xUser);
+    if (!walked.RefusedLink.empty()) return {EReadFailure::LinkRefused, EACCES, 0, walked.RefusedLink};
+    if (walked.Error != 0) return SystemFailure(walked.Error);
+    // Looked at before it is opened, as the walk has it at hand.
+    if (!S_ISREG(walked.Status.st_mode)) return {EReadFailure::NotRegular, 0, 0, {}};
+    return ReadIn(xBytes, walked.Folder.Get(), LastComponent(walked.Name), xLock, xDeadline, xStatus);
+}
+
+} // namespace
+
+RFileRead FileToBytes(std::string& xBytes, const std::string& xPath, EReadLock xLock, struct stat* xStatus) {
+    return WalkAndRead(xBytes, FileSystemName(xPath), xLock, LockDeadline(), xStatus, FileSystemUser());
+}
+
+RFileRead FileToBytes(std::string& xBytes, CHeldFolders& xFolders, const std::string& xPath,
+                      EReadLock xLock) {
+    const std::string name = FileSystemName(xPath);
+    const auto folder = xFolders.Folder(FolderOf(name));
+    const RWalkedPath& walk = folder->Walk();
+    if (!walk.RefusedLink.empty()) return {EReadFailure::LinkRefused, EACCES, 0, walk.RefusedLink};
+    if (folder->Descriptor() < 0) return SystemFailure(walk.Error);
+    const TDeadline deadline = LockDeadline();
+    const RFileRead read =
+        ReadIn(xBytes, folder->Descriptor(), LastComponent(name), xLock, deadline, nullptr);
+    // A link in the file's own place is judged as a walk judges it.
+    if (read.Failure == EReadFailure::System && read.Error == ELOOP)
+        return WalkAndRead(xBytes, name, xLock, deadline, nullptr, xFolders.User());
+    return read;
+}
+
+RFileRead FileToString(std::string& xText, const std::string& xPath, EReadLock xLock,
+                       CHeldFolders* xFolders) {
+    std::string bytes;
+    const RFileRead read =
+        xFolders ? FileToBytes(bytes, *xFolders, xPath, xLock) : FileToBytes(bytes, xPath, xLock);
+    if (read) xText = CrLfToLf(std::move(bytes));
+    return read;
+}

@@ -1,0 +1,425 @@
+#include "replace.h"
+
+#include "detail/attributes.h"
+#include "detail/copy.h"
+#include "detail/inplacewrite.h"
+#include "detail/lockedfiles.h"
+#include "detail/openuserfile.h"
+#include "detail/retried.h"
+#include "detail/writesteps.h"
+#include "keptcopies.h"
+#include "leftovers.h"
+#include "pathwalk.h"
+#include "support/encoding/filesystemname.h"
+
+#include <cerrno>
+#include <system_error>
+#include <utility>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr std::size_t kChunk = 1 << 16;
+
+// Reads the whole file open as xFile into xText; 0 or the errno.
+int ReadAll(int xFile, std::string& xText) {
+    char buffer[kChunk];
+    for (off_t at = 0;;) {
+        const ssize_t read = Retried([&] { return ::pread(xFile, buffer, sizeof buffer, at); });
+        if (read < 0) return errno;
+        if (read == 0) return 0;
+        xText.append(buffer, static_cast<std::size_t>(read));
+        at += read;
+    }
+}
+
+// A file its owner may not write is not replaced behind the owner's back. Whether this process
+// may write it needs no asking: a new file takes the old one's owner only for its owner or root,
+// and any other writer is left to write in place, which the system refuses where it must.
+int WriteRefusal(const struct stat& xStatus) {
+    return (xStatus.st_mode & S_IWUSR) == 0 ? EACCES : 0;
+}
+
+} // namespace
+
+CReplacementFile::CReplacementFile(const std::string& xPath, EFileSync xSync, CHeldFolders* xFolders,
+                                   TBackupName xBackupName)
+    : m_Name(FileSystemName(xPath)), m_Sync(xSync) {
+    Start(xBackupName, xFolders);
+}
+
+CReplacementFile::CReplacementFile(const std::string& xPath, const std::optional<RFileStamp>& xLoaded,
+                                   EFileSync xSync, TBackupName xBackupName)
+    : m_Name(FileSystemName(xPath)), m_Loaded(xLoaded), m_CheckLoaded(true), m_Sync(xSync) {
+    Start(xBackupName, nullptr);
+}
+
+void CReplacementFile::Start(TBackupName xBackupName, CHeldFolders* xFolders) {
+    m_Deadline = LockDeadline();
+    struct stat old {};
+    bool exists = Place(xFolders, old);
+    // A name that cannot be saved through (links in a loop, a link refused, a folder missing) is
+    // refused as the system says, before anything is written.
+    if (!exists && (errno != ENOENT || FolderDescriptor() < 0)) {
+        Fail(EFileStep::Open, errno);
+        return;
+    }
+    m_Trust = &m_Folder->Trust();
+    // The file is checked under its lock, which this save holds until its rename, or hands on to
+    // its write in place.
+    if (m_CheckLoaded && exists && S_ISREG(old.st_mode) && old.st_nlink == 1) {
+        // A file gone between the look and the lock was replaced or removed meanwhile (a rename over
+        // it on a FUSE view may leave the name empty for a moment): a change.
+        if (const int error = LockOld(); error == ENOENT) {
+            Fail(EFileStep::Changed, 0);
+            return;
+        } else if (error != 0) {
+            Fail(error == EWOULDBLOCK ? EFileStep::Locked : EFileStep::Open, error);
+            return;
+        }
+        exists = FreshStatusAt(FolderDescriptor(), m_Leaf, old);
+    }
+    // A file changed on disk since the caller loaded it is not overwritten unasked.
+    if (m_CheckLoaded && !IsLoadedFile(exists, old)) {
+        Fail(EFileStep::Changed, 0);
+        return;
+    }
+    // Only a file can be replaced; a folder or a device in its place is refused as it is.
+    if (exists && !S_ISREG(old.st_mode)) {
+        Fail(EFileStep::Open, NotAFile(old.st_mode));
+        return;
+    }
+    if (const int refusal = exists ? WriteRefusal(old) : 0) {
+        Fail(EFileStep::Write, refusal);
+        return;
+    }
+    if (m_Sync == EFileSync::Durable) RemoveLeftovers(*m_Folder);
+    if (exists && xBackupName) m_Backup = LastComponent(xBackupName(m_Name));
+    // A file mounted over its name is written in place, with its backup made once, by that write.
+    m_InPlace =
+        exists && (old.st_nlink > 1 || (!m_Backup.empty() && IsMountedOver(FolderDescriptor(), m_Leaf)));
+    if (m_InPlace) return;
+    struct stat created {};
+    // Beside a file, the new one has its permission bits at most (TakeAttributes).
+    m_File = CreateLockedFile(FolderDescriptor(), *m_Trust, exists ? old.st_mode & 0777 : 0666, m_NewName,
+                              &created);
+    if (m_File < 0) {
+        Fail(exists && errno == EACCES ? EFileStep::Folder : EFileStep::Open, errno);
+        return;
+    }
+    // Where the new file cannot have all the old one has, the old file is written in place,
+    // which keeps it all.
+    if (exists && !TakeAttributes(created, old)) {
+        DropNewFile();
+        m_InPlace = true;
+    }
+}
+
+// The folders of a run are walked once, and its files are looked at there; a link in a file's place
+// is followed as a walk of its own follows it. Any other file's path is walked whole.
+bool CReplacementFile::Place(CHeldFolders* xFolders, struct stat& xStatus) {
+    if (xFolders) {
+        m_Folder = xFolders->Folder(FolderOf(m_Name));
+        m_Leaf = LastComponent(m_Name);
+        if (m_Folder->Descriptor() < 0) {
+            m_RefusedLink = m_Folder->Walk().RefusedLink;
+            errno = m_Folder->Walk().Error;
+            return false;
+        }
+        if (::fstatat(m_Folder->Descriptor(), m_Leaf.c_str(), &xStatus, AT_SYMLINK_NOFOLLOW) != 0)
+            return false;
+        if (!S_ISLNK(xStatus.st_mode)) return true;
+    }
+    RWalkedPath walked = WalkPath(m_Name, xFolders ? xFolders->User() : FileSystemUser());
+    m_RefusedLink = walked.RefusedLink;
+    if (walked.Linked && m_RefusedLink.empty()) m_Name = walked.Name;
+    m_Leaf = LastComponent(walked.Name);
+    m_Folder = std::make_shared<const CHeldFolder>(std::move(walked.Folder), FolderOf(walked.Name));
+    xStatus = walked.Status;
+    errno = walked.Error;
+    return walked.Error == 0;
+}
+
+int CReplacementFile::LockOld() {
+    // Opened for reading, as a file opened for writing is copied up from an overlay's lower layer,
+    // with a new change time; for writing only where the file system grants an exclusive lock on
+    // such a file alone (NFS). A link found in the file's place now was put there since the walk,
+    // and is not followed.
+    for (const int access : {O_RDONLY, O_RDWR}) {
+        const ROpenedFile opened = OpenUserFile(FolderDescriptor(), m_Leaf, access, m_Deadline);
+        if ((m_Lock = opened.File) < 0)
+            return opened.NotRegular ? NotAFile(opened.Status.st_mode) : opened.Error;
+        // The file's own file system decides, where another is mounted over its name.
+        m_FileTrust = &TrustOf(m_Lock);
+        const int error = LockWithinWhereKept(m_Lock, LOCK_EX, *m_FileTrust, m_Deadline);
+        if (error != EBADF) return error;
+        ::close(m_Lock);
+        m_Lock = -1;
+    }
+    return EBADF;
+}
+
+int CReplacementFile::NotAFile(mode_t xMode) {
+    m_NotRegular = !S_ISDIR(xMode);
+    return S_ISDIR(xMode) ? EISDIR : EPERM;
+}
+
+bool CReplacementFile::IsLoadedFile(bool xExists, const struct stat& xStatus) const {
+    const CFileSystemTrust& trust = m_FileTrust ? *m_FileTrust : *m_Trust;
+    return xExists ? m_Loaded && IsUnchanged(*m_Loaded, StampOf(xStatus), trust) : !m_Loaded;
+}
+
+bool CReplacementFile::TakeAttributes(const struct stat& xCreated, const struct stat& xOld) {
+    RFileAttributes old;
+    RFileAttributes created;
+    if (!ReadAttributesAt(FolderDescriptor(), m_Leaf, xOld, old) ||
+        !ReadAttributes(m_File, xCreated, created))
+        return false;
+    // A new file that differs from the old one (another group, an ACL from the folder) may have
+    // been opened by someone the old one kept out, to read the text written later: it is made
+    // anew, its maker's alone, before anything is in it. One that agrees lets in no one new.
+    if (created != old && !RemakePrivate(created)) return false;
+    if (!GiveAttributes(m_File, created, old)) return false;
+    if (LostByWrites(old)) m_Old = std::move(old);
+    return true;
+}
+
+bool CReplacementFile::RemakePrivate(RFileAttributes& xCreated) {
+    ::unlinkat(FolderDescriptor(), m_NewName.c_str(), 0);
+    ::close(m_File);
+    struct stat created {};
+    m_File = CreateLockedFile(FolderDescriptor(), *m_Trust, 0600, m_NewName, &created);
+    if (m_File >= 0) return ReadAttributes(m_File, created, xCreated);
+    m_NewName.clear();
+    return false;
+}
+
+CReplacementFile::~CReplacementFile() {
+    Discard();
+}
+
+bool CReplacementFile::Write(const char* xText, std::size_t xCount) {
+    if (m_FailedStep != EFileStep::None) return false;
+    m_Pending.append(xText, xCount);
+    return m_InPlace || m_Old || m_Pending.size() < kChunk || WriteOut();
+}
+
+bool CReplacementFile::Write(std::string&& xText) {
+    if (m_FailedStep != EFileStep::None) return false;
+    if (m_Pending.empty())
+        m_Pending.swap(xText);
+    else
+        m_Pending.append(xText);
+    xText.clear();
+    return m_InPlace || m_Old || m_Pending.size() < kChunk || WriteOut();
+}
+
+bool CReplacementFile::Commit() {
+    if (m_FailedStep != EFileStep::None) return false;
+    // A folder in the backup's place could not be replaced by it.
+    struct stat backup {};
+    if (!m_Backup.empty() && ::fstatat(FolderDescriptor(), m_Backup.c_str(), &backup, 0) == 0 &&
+        S_ISDIR(backup.st_mode))
+        return Fail(EFileStep::Backup, EISDIR);
+    if (m_InPlace) return WriteInPlace();
+    return m_Old ? WriteOutKeepingAttributes() : WriteOut() && KeepBackup() && Rename();
+}
+
+std::string CReplacementFile::FailureReason() const {
+    return m_Error == 0 ? std::string() : std::generic_category().message(m_Error);
+}
+
+std::string CReplacementFile::KeptCopy() const {
+    return PathOfName(m_CopyName);
+}
+
+std::string CReplacementFile::BackupPath() const {
+    return m_Backup.empty() ? std::string() : PathOfName(m_Folder->Name() + m_Backup);
+}
+
+std::string CReplacementFile::RefusedLink() const {
+    return PathOfName(m_RefusedLink);
+}
+
+std::string CReplacementFile::Folder() const {
+    std::string name = m_Folder ? m_Folder->Name() : FolderOf(m_Name);
+    if (name.empty()) return ".";
+    if (name.size() > 1) name.pop_back();
+    return PathOfName(name);
+}
+
+bool CReplacementFile::Fail(EFileStep xStep, int xError) {
+    m_FailedStep = xStep;
+    m_Error = xError;
+    Discard();
+    return false;
+}
+
+bool CReplacementFile::WriteOut() {
+    if (const int error = WriteAll(m_File, m_Pending.data(), m_Pending.size()))
+        return Fail(EFileStep::Write, error);
+    m_Pending.clear();
+    return true;
+}
+
+// The text stays pending until the new file is known to keep all, so that the old file can still
+// be written with it in place.
+bool CReplacementFile::WriteOutKeepingAttributes() {
+    if (const int error = WriteAll(m_File, m_Pending.data(), m_Pending.size()))
+        return Fail(EFileStep::Write, error);
+    struct stat written {};
+    RFileAttributes now;
+    if (::fstat(m_File, &written) == 0 && ReadAttributes(m_File, written, now) &&
+        GiveAttributes(m_File, now, *m_Old)) {
+        m_Pending.clear();
+        return KeepBackup() && Rename();
+    }
+    DropNewFile();
+    return WriteInPlace();
+}
+
+// The lock a save that loaded the file holds keeps other saves from changing it while it is copied.
+bool CReplacementFile::KeepBackup() {
+    if (m_Backup.empty()) return true;
+    const ROpenedFile opened = m_Lock >= 0 ? ROpenedFile{::fcntl(m_Lock, F_DUPFD_CLOEXEC, 0), errno}
+                                           : OpenUserFile(FolderDescriptor(), m_Leaf, O_RDONLY, m_Deadline);
+    const int old = opened.File;
+    if (old < 0)
+        return Fail(EFileStep::Backup, opened.NotRegular ? NotAFile(opened.Status.st_mode) : opened.Error);
+    if (::lseek(old, 0, SEEK_SET) != 0) {
+        const int error = errno;
+        ::close(old);
+        return Fail(EFileStep::Backup, error);
+    }
+    struct stat status {};
+    RFileAttributes attributes;
+    const bool read = ::fstat(old, &status) == 0 && ReadAttributes(old, status, attributes);
+    m_BackupFile = CopyBeside(old, read ? &attributes : nullptr, FolderDescriptor(),
+                              m_Sync == EFileSync::Durable, *m_Trust, m_BackupCopy);
+    const int error = errno;
+    ::close(old);
+    return m_BackupFile >= 0 || Fail(EFileStep::Backup, error);
+}
+
+bool CReplacementFile::Rename() {
+    const bool durable = m_Sync == EFileSync::Durable;
+    if (durable && ::fsync(m_File) != 0) return Fail(EFileStep::Write, errno);
+    // A failed write that shows only at the close must show before the rename: such a file is
+    // closed first, and a second descriptor keeps its lock until the rename, so that no clean-up
+    // takes it. So too for a synced file: a FUSE view may answer a sync it does not keep with
+    // success.
+    if (m_Trust->ErrorsAtClose())
+        if (const int error = CloseForVerdict(m_File)) return Fail(EFileStep::Write, error);
+    // Under the old file's lock no other save replaces it; a writer that takes no lock may have.
+    struct stat now {};
+    if (m_CheckLoaded && !IsLoadedFile(FreshStatusAt(FolderDescriptor(), m_Leaf, now), now))
+        return Fail(EFileStep::Changed, 0);
+    if (const int error = RenameIntoPlace(); error == EEXIST)
+        return Fail(EFileStep::Changed, 0);
+    else if (error == EBUSY)
+        return WriteOverMount();
+    else if (error != 0)
+        return Fail(EFileStep::Replace, error);
+    // Stamped once in place, as a rename changes the file's change time, and on a FUSE view of a
+    // stick its modification time too; only for a caller that keeps the stamp.
+    struct stat written {};
+    if (m_CheckLoaded && FreshStatus(m_File, written)) m_Written = StampOf(written);
+    m_NewName.clear();
+    // Still under the lock; one sync of the folder below makes both names durable.
+    if (!m_BackupCopy.empty() &&
+        (m_BackupError = NameBackup(FolderDescriptor(), m_BackupCopy, m_Backup, false)) == 0)
+        m_BackupCopy.clear();
+    Discard();
+    if (durable) SyncFolder(FolderDescriptor());
+    return true;
+}
+
+int CReplacementFile::RenameIntoPlace() {
+    const int folder = FolderDescriptor();
+    // Where no file was loaded, one that appeared since is never replaced, even by a save that
+    // passed the check above at the same moment.
+    if (m_CheckLoaded && !m_Loaded) {
+        if (!m_Trust->RefusesToReplace()) return RenameOverClaim();
+        if (::renameat2(folder, m_NewName.c_str(), folder, m_Leaf.c_str(), RENAME_NOREPLACE) == 0) return 0;
+        if (errno != EINVAL && errno != ENOSYS) return errno;
+        m_Trust->NoteCannotRefuse();
+        return RenameOverClaim();
+    }
+    return ::renameat(folder, m_NewName.c_str(), folder, m_Leaf.c_str()) == 0 ? 0 : errno;
+}
+
+// For a file system that cannot refuse to replace (FUSE views): the name is claimed by an empty
+// file first, which only one save can make.
+int CReplacementFile::RenameOverClaim() {
+    const int folder = FolderDescriptor();
+    const int claim =
+        ::openat(folder, m_Leaf.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (claim < 0) return errno;
+    struct stat claimed {};
+    const bool known = ::fstat(claim, &claimed) == 0;
+    ::close(claim);
+    if (::renameat(folder, m_NewName.c_str(), folder, m_Leaf.c_str()) == 0) return 0;
+    const int error = errno;
+    // Only the claim itself goes: another save may have put its file there since.
+    struct stat named {};
+    if (known && ::fstatat(folder, m_Leaf.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+        named.st_dev == claimed.st_dev && named.st_ino == claimed.st_ino && named.st_size == 0)
+        ::unlinkat(folder, m_Leaf.c_str(), 0);
+    return error;
+}
+
+// A file mounted over its name (a container's volume of one file) cannot be renamed over: it is
+// written in place, as a file with other names is, with the text the new file holds.
+bool CReplacementFile::WriteOverMount() {
+    std::string text;
+    if (const int error = ReadAll(m_File, text)) return Fail(EFileStep::Write, error);
+    DropNewFile();
+    m_Pending = std::move(text);
+    return WriteInPlace();
+}
+
+bool CReplacementFile::WriteInPlace() {
+    CInPlaceWrite write(*m_Folder, m_Leaf, m_Sync == EFileSync::Durable, m_Deadline);
+    // The save's lock goes on to the write, which would wait for it for ever otherwise.
+    if (m_Lock >= 0) write.TakeLock(std::exchange(m_Lock, -1));
+    if (!m_Backup.empty()) write.KeepCopyAs(m_Backup);
+    const EFileStep step = write.Write(m_Pending, m_CheckLoaded ? &m_Loaded : nullptr);
+    m_Pending.clear();
+    // Done with, as after a rename: a further commit fails instead of writing the file again.
+    m_InPlace = false;
+    // A failure that changed the file left it put back or torn: that is the file there now, the
+    // caller's own write, not a change on disk.
+    if (step == EFileStep::None || write.Touched()) m_Written = StampOf(write.Written());
+    if (step != EFileStep::None) {
+        // The caller names it with the failure (KeptCopy); it is not named again as left.
+        m_CopyName = write.KeptCopy();
+        if (!m_CopyName.empty()) NoteCopyNamed(m_CopyName);
+        m_CopyBesideMount = !m_CopyName.empty() && IsMountedOver(FolderDescriptor(), m_Leaf);
+        m_PutBack = write.PutBack();
+        m_NotRegular = write.NotRegular();
+        return Fail(step, write.Error());
+    }
+    m_BackupError = write.KeepAsError();
+    return true;
+}
+
+void CReplacementFile::DropNewFile() {
+    if (!m_NewName.empty()) ::unlinkat(FolderDescriptor(), m_NewName.c_str(), 0);
+    m_NewName.clear();
+    // The copy for the backup goes while still locked, so that no clean-up finds it free in between.
+    if (!m_BackupCopy.empty()) ::unlinkat(FolderDescriptor(), m_BackupCopy.c_str(), 0);
+    m_BackupCopy.clear();
+    if (m_BackupFile >= 0) ::close(m_BackupFile);
+    m_BackupFile = -1;
+    if (m_File >= 0) ::close(m_File);
+    m_File = -1;
+}
+
+void CReplacementFile::Discard() {
+    DropNewFile();
+    if (m_Lock >= 0) ::close(m_Lock);
+    m_Lock = -1;
+}

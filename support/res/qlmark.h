@@ -1,0 +1,14 @@
+#pragma once
+
+#include "texts.h"
+
+/// The program's own texts: windows, dialogs and messages.
+class ROrovidivi : public CResTexts {
+public:
+    /// Number of texts in each language (numbers 0 to Count - 1).
+    static constexpr int Count = 209;
+
+    /// Enters the English and then the German table.
+    ROrovidivi();
+    ~ROrovidivi() override;
+};

@@ -1,0 +1,55 @@
+#include "support/files/detail/inplacewrite.h"
+#include "support/files/detail/writesteps.h"
+#include "tests/common/failingcalls.h"
+#include "tests/common/temppath.h"
+#include "tests/common/vfatfolder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+namespace {
+
+class InPlaceWriteTest : public TempFolderTest {
+protected:
+    InPlaceWriteTest() : TempFolderTest("quill_inplace_") {}
+};
+
+std::string Content(const std::string& xPath) {
+    std::ifstream in(xPath, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+} // namespace
+
+// On a file system that may show a failed write only at the close (a FUSE view of a stick here,
+// whose closes are made to fail as a full or vanished remote fails them), a write in place is done
+// only once the close took it, durable or not, and its copy of the old text counts as whole only
+// once the close took that: with every close refused, the copy is, and the file is not touched.
+TEST_F(InPlaceWriteTest, AWriteThatTheCloseRefusesIsNotDone) {
+    if (!RunWithFailingCalls({}, [] { return true; })) GTEST_SKIP() << kNoFailingCalls;
+    const VfatFolder stick(m_Dir);
+    if (!stick.Reason().empty()) GTEST_SKIP() << "no vfat folder: " << stick.Reason();
+    const std::string page = stick.Path("page.txt");
+    for (const bool durable : {false, true}) {
+        std::filesystem::remove(page);
+        std::ofstream(page, std::ios::binary) << "previous";
+        const std::optional<bool> refused = RunWithFailingCalls({{SYS_close, EIO}}, [&] {
+            const auto folder = HoldFolder(stick.Path());
+            CInPlaceWrite write(*folder, "page.txt", durable, LockDeadline());
+            return write.Write("a new text", nullptr) == EFileStep::Write && write.Error() == EIO &&
+                   !write.Touched() && write.KeptCopy().empty();
+        });
+        EXPECT_TRUE(refused.value_or(false)) << durable;
+        bool whole = Content(page) == "previous";
+        for (const auto& entry : std::filesystem::directory_iterator(stick.Path())) {
+            if (entry.path() == page) continue;
+            whole = whole || Content(entry.path().string()) == "previous";
+            std::filesystem::remove(entry.path());
+        }
+        EXPECT_TRUE(whole) << "the old text stays whole, in the file or its copy";
+    }
+}

@@ -1,0 +1,86 @@
+// Every open of an existing file of the user's: only a regular file is opened, a link in its place
+// is not followed, and another program's lease is waited for within the caller's deadline.
+
+#include "support/files/detail/openuserfile.h"
+
+#include "tests/common/countingwait.h"
+#include "tests/common/heldlease.h"
+#include "tests/common/temppath.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <filesystem>
+
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+class OpenUserFileTest : public TempFolderTest {
+protected:
+    OpenUserFileTest() : TempFolderTest("quill_open_") {}
+};
+
+// Makes a socket file at xPath.
+void MakeSocket(const std::string& xPath) {
+    const int server = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    xPath.copy(address.sun_path, sizeof address.sun_path - 1);
+    ASSERT_EQ(::bind(server, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    ::close(server);
+}
+
+} // namespace
+
+// A folder, a device, a FIFO or a socket in the place is refused without being opened: a writer
+// that waits for the FIFO's reader still waits afterwards. A link in the place is not followed.
+TEST_F(OpenUserFileTest, OnlyARegularFileIsOpened) {
+    ASSERT_EQ(::mkfifo(Path("fifo").c_str(), 0600), 0);
+    const pid_t writer = ::fork();
+    if (writer == 0) ::_exit(::open(Path("fifo").c_str(), O_WRONLY) >= 0 ? 0 : 1);
+    MakeSocket(Path("socket"));
+    std::filesystem::create_directory(m_Dir / "folder");
+    std::filesystem::create_symlink(Write("file.txt", "text"), Path("link.txt"));
+    const struct {
+        std::string name;
+        bool notRegular;
+        int error;
+    } cases[] = {{Path("fifo"), true, 0},          {Path("socket"), true, 0},
+                 {Path("folder"), true, 0},        {"/dev/zero", true, 0},
+                 {Path("link.txt"), false, ELOOP}, {Path("missing"), false, ENOENT},
+                 {Path("file.txt"), false, 0}};
+    for (const auto& c : cases) {
+        const ROpenedFile opened = OpenUserFile(AT_FDCWD, c.name, O_RDONLY, LockDeadline());
+        EXPECT_EQ(opened.NotRegular, c.notRegular) << c.name;
+        EXPECT_EQ(opened.Error, c.error) << c.name;
+        EXPECT_EQ(opened.File >= 0, !c.notRegular && c.error == 0) << c.name;
+        if (opened.File >= 0) ::close(opened.File);
+    }
+    EXPECT_EQ(::waitpid(writer, nullptr, WNOHANG), 0) << "the FIFO was opened";
+    ::kill(writer, SIGKILL);
+    ::waitpid(writer, nullptr, 0);
+}
+
+// An open that would break another program's lease is tried again every pause of the caller's wait
+// until its deadline, and not after it.
+TEST_F(OpenUserFileTest, ALeaseIsWaitedForUntilTheDeadline) {
+    const std::string page = Write("page.txt", "text");
+    const HeldLease lease(page, F_WRLCK, false);
+    if (!lease.Reason().empty()) GTEST_SKIP() << lease.Reason();
+    CountingWait wait;
+    const CLockWaitScope scope(wait);
+    wait.m_Sleeps = true;
+    const ROpenedFile opened =
+        OpenUserFile(AT_FDCWD, page, O_RDONLY, std::chrono::steady_clock::now() + 3 * kLockRetry);
+    EXPECT_EQ(opened.File, -1);
+    EXPECT_EQ(opened.Error, EWOULDBLOCK);
+    EXPECT_GE(wait.m_Pauses.size(), 2u);
+    EXPECT_LE(wait.m_Pauses.size(), 4u);
+    EXPECT_EQ(wait.m_Begun, 1);
+    EXPECT_EQ(wait.m_Ended, 1);
+}

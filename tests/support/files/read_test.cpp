@@ -1,0 +1,240 @@
+#include "support/files/read.h"
+
+#include "tests/common/countingwait.h"
+#include "tests/common/failingcalls.h"
+#include "tests/common/heldlease.h"
+#include "tests/common/heldlock.h"
+#include "tests/common/sharedfolder.h"
+#include "tests/common/temppath.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <filesystem>
+
+#include <sys/stat.h>
+
+namespace {
+
+class FileToStringTest : public TempFolderTest {
+protected:
+    FileToStringTest() : TempFolderTest("quill_file_") {}
+};
+
+} // namespace
+
+TEST_F(FileToStringTest, TurnsCrLfIntoLf) {
+    struct Case {
+        std::string content, text;
+    };
+    const Case cases[] = {
+        {"a\r\nb\r", "a\nb\r"},           {"", ""},
+        {"x\x1Ay\r\n", "x\x1Ay\n"},       {std::string("\0\r\r\n", 4), std::string("\0\r\n", 3)},
+        {"\xE4\xF6\xFC", "\xE4\xF6\xFC"},
+    };
+    for (const Case& c : cases) {
+        std::string text = "old";
+        EXPECT_TRUE(FileToString(text, Write("f.txt", c.content)));
+        EXPECT_EQ(text, c.text);
+    }
+}
+
+TEST_F(FileToStringTest, ReadsLargeFileWhole) {
+    std::string content;
+    for (int i = 0; i < 100000; ++i)
+        content += "line " + std::to_string(i) + "\r\n";
+    std::string text;
+    ASSERT_TRUE(FileToString(text, Write("big.txt", content)));
+    EXPECT_EQ(text.size(), content.size() - 100000);
+    EXPECT_EQ(text.substr(0, 14), "line 0\nline 1\n");
+}
+
+TEST_F(FileToStringTest, ReadsFileWhoseSizeIsNotKnownBeforehand) {
+    // The kernel's files report the size 0 and hold text all the same.
+    std::string text;
+    ASSERT_TRUE(FileToString(text, "/proc/self/status"));
+    EXPECT_EQ(text.substr(0, 5), "Name:");
+}
+
+TEST_F(FileToStringTest, MissingFileOrFolderGivesFalseAndKeepsText) {
+    // The process's memory file opens, but reading it from its start fails.
+    for (const std::string& path :
+         {(m_Dir / "missing.txt").string(), m_Dir.string(), std::string(), std::string("/proc/self/mem")}) {
+        std::string text = "old";
+        EXPECT_FALSE(FileToString(text, path)) << path;
+        EXPECT_EQ(text, "old");
+    }
+}
+
+// A device or a FIFO could give bytes for ever or wait for a writer for ever: none is opened.
+TEST_F(FileToStringTest, AnythingButARegularFileIsRefusedWithoutReadingIt) {
+    const std::string fifo = Path("pipe.txt");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::string& path :
+         {std::string("/dev/null"), m_Dir.string(), fifo, std::string("/dev/zero")}) {
+        std::string text = "old";
+        EXPECT_EQ(FileToString(text, path).Failure, EReadFailure::NotRegular) << path;
+        EXPECT_EQ(FileToBytes(text, path).Failure, EReadFailure::NotRegular) << path;
+        EXPECT_EQ(text, "old");
+    }
+}
+
+TEST_F(FileToStringTest, BytesComeAsTheyStand) {
+    std::string bytes;
+    ASSERT_TRUE(FileToBytes(bytes, Write("f.txt", "a\r\nb\r\x1A")));
+    EXPECT_EQ(bytes, "a\r\nb\r\x1A");
+}
+
+// What a failed read tells its caller, so that the message can say why. A file too large to hold is
+// refused by its size alone: these are sparse, and reading them would fill the memory with zeros.
+TEST_F(FileToStringTest, FailedReadSaysWhy) {
+    const std::string fifo = Path("pipe.txt");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::uintmax_t huge = std::uintmax_t{64} << 30;
+    const struct {
+        std::string path;
+        EReadFailure failure;
+        int error;
+        std::uintmax_t size;
+    } cases[] = {
+        {Path("missing.txt"), EReadFailure::System, ENOENT, 0},
+        {Write("file.txt", "x") + "/inside.txt", EReadFailure::System, ENOTDIR, 0},
+        {"/proc/self/mem", EReadFailure::System, EIO, 0},
+        {m_Dir.string(), EReadFailure::NotRegular, 0, 0},
+        {fifo, EReadFailure::NotRegular, 0, 0},
+        {"/dev/zero", EReadFailure::NotRegular, 0, 0},
+        {Sparse("over.txt", kMaxReadSize + 1), EReadFailure::TooLarge, 0, kMaxReadSize + 1},
+        {Sparse("huge.txt", huge), EReadFailure::TooLarge, 0, huge},
+    };
+    for (const auto& c : cases) {
+        std::string text = "old";
+        const RFileRead read = FileToString(text, c.path);
+        EXPECT_FALSE(read) << c.path;
+        EXPECT_EQ(read.Failure, c.failure) << c.path;
+        EXPECT_EQ(read.Error, c.error) << c.path;
+        EXPECT_EQ(read.Size, c.size) << c.path;
+        EXPECT_EQ(text, "old") << c.path;
+    }
+}
+
+// A reader that locks waits for a writer that holds the file, and gives up when the wait does: it
+// never reads a text half-way through a write in place. A reader that shares the file, and a read
+// that takes no lock, go on at once.
+TEST_F(FileToStringTest, AReaderThatLocksWaitsForTheWriter) {
+    const struct {
+        int held;
+        EReadLock lock;
+        bool read;
+    } cases[] = {{LOCK_EX, EReadLock::Shared, false},
+                 {LOCK_SH, EReadLock::Shared, true},
+                 {LOCK_EX, EReadLock::None, true}};
+    const std::string page = Write("page.txt", "text\r\n");
+    for (const auto& c : cases) {
+        const HeldLock holder(page, c.held);
+        CountingWait wait;
+        wait.m_GiveUpAt = 2;
+        const CLockWaitScope scope(wait);
+        std::string text = "kept";
+        const RFileRead read = FileToString(text, page, c.lock);
+        EXPECT_EQ(static_cast<bool>(read), c.read) << c.held;
+        EXPECT_EQ(read.Failure, c.read ? EReadFailure::None : EReadFailure::Locked);
+        EXPECT_EQ(text, c.read ? "text\n" : "kept");
+    }
+}
+
+// A file that took the name while the reader waited (a save that renames) is the one read, with
+// its status.
+TEST_F(FileToStringTest, AReaderThatWaitedReadsTheFileThatHasTheNameNow) {
+    const std::string page = Write("page.txt", "old");
+    HeldLock holder(page);
+    CountingWait wait;
+    wait.m_AtPause = [&](int) {
+        std::filesystem::rename(Write("new.txt", "new"), page);
+        holder.Release();
+    };
+    const CLockWaitScope scope(wait);
+    std::string bytes;
+    struct stat status {};
+    ASSERT_TRUE(FileToBytes(bytes, page, EReadLock::Shared, &status));
+    EXPECT_EQ(bytes, "new");
+    struct stat named {};
+    ASSERT_EQ(::stat(page.c_str(), &named), 0);
+    EXPECT_EQ(status.st_ino, named.st_ino);
+}
+
+// Another program that holds a kernel lease on the text (Samba, an NFS server): an open that would
+// break it is tried again within the reader's bound, so that a holder that answers the break lets
+// the text be read, and one that never answers keeps it unread, as a lock kept does. A read lease
+// lets readers in at once.
+TEST_F(FileToStringTest, ATextUnderAnotherProgramsLeaseIsWaitedForWithinTheBound) {
+    const std::string page = Write("page.txt", "text");
+    const struct {
+        int lease;
+        bool answers;
+        EReadFailure failure;
+    } cases[] = {{F_WRLCK, true, EReadFailure::None},
+                 {F_WRLCK, false, EReadFailure::Locked},
+                 {F_RDLCK, false, EReadFailure::None}};
+    for (const auto& c : cases) {
+        const HeldLease lease(page, c.lease, c.answers);
+        if (!lease.Reason().empty()) GTEST_SKIP() << lease.Reason();
+        CountingWait wait;
+        wait.m_Sleeps = true;
+        wait.m_GiveUpAt = 5;
+        const CLockWaitScope scope(wait);
+        std::string text = "kept";
+        EXPECT_EQ(FileToString(text, page, EReadLock::Shared).Failure, c.failure) << c.lease << c.answers;
+        EXPECT_EQ(text, c.failure == EReadFailure::None ? "text" : "kept");
+        EXPECT_EQ(wait.m_Begun, c.lease == F_WRLCK ? 1 : 0);
+    }
+}
+
+// A text reached through a link that another user planted in a shared folder (sticky, writable by
+// everyone, as /tmp is) is never read, whatever fs.protected_symlinks says: that user could have a
+// private file of the user published. The link is named; a run's reads, through the folders it
+// holds, judge it the same way.
+TEST_F(FileToStringTest, ALinkAnotherUserPlantedInASharedFolderIsNeverReadThrough) {
+    if (const std::string why = WhyNoOtherOwner(); !why.empty()) GTEST_SKIP() << why;
+    std::filesystem::create_directories(m_Dir / "home");
+    const std::string secret = Write("home/private.txt", "secret");
+    ASSERT_EQ(::chmod(secret.c_str(), 0600), 0);
+    for (const RLinkCase& c : kLinkCases) {
+        const std::string folder = "shared" + std::to_string(&c - kLinkCases);
+        std::filesystem::create_directories(m_Dir / folder);
+        ShareFolder(Path(folder), 0, c.FolderMode);
+        PlantLink("../home/private.txt", Path(folder + "/notes.txt"), c.LinkOwner);
+        PlantLink("../home", Path(folder + "/dir"), c.LinkOwner);
+        const struct {
+            std::string read, refused;
+        } reads[] = {{folder + "/notes.txt", folder + "/notes.txt"},
+                     {folder + "/dir/private.txt", folder + "/dir"}};
+        for (const auto& r : reads) {
+            CHeldFolders folders;
+            for (CHeldFolders* through : {static_cast<CHeldFolders*>(nullptr), &folders}) {
+                std::string text = "kept";
+                const RFileRead read = FileToString(text, Path(r.read), EReadLock::Shared, through);
+                EXPECT_EQ(static_cast<bool>(read), c.Followed) << r.read;
+                EXPECT_EQ(text, c.Followed ? "secret" : "kept") << r.read;
+                EXPECT_EQ(read.RefusedLink, c.Followed ? "" : Path(r.refused)) << r.read;
+                EXPECT_EQ(read.Failure, c.Followed ? EReadFailure::None : EReadFailure::LinkRefused)
+                    << r.read;
+            }
+        }
+    }
+}
+
+// A lock on a text that a local file system refuses as not kept (ENOLCK: the kernel out of lock
+// records for a moment) fails that read, as it fails a save, instead of reading the text unlocked;
+// the file system's record learns nothing from it.
+TEST_F(FileToStringTest, ALockALocalFileSystemRefusesFailsTheRead) {
+    const std::string page = Write("page.txt", "text");
+    const std::optional<bool> refused = RunWithFailingCalls({{SYS_flock, ENOLCK}}, [&] {
+        std::string text = "kept";
+        const RFileRead read = FileToString(text, page, EReadLock::Shared);
+        return read.Failure == EReadFailure::System && read.Error == ENOLCK && text == "kept" &&
+               FolderTrust(m_Dir.string()).KeepsLocks();
+    });
+    if (!refused) GTEST_SKIP() << kNoFailingCalls;
+    EXPECT_TRUE(*refused);
+}
