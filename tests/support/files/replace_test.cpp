@@ -28,6 +28,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <thread>
@@ -948,6 +949,70 @@ TEST_F(ReplacementFileTest, ANewFileTheCloseRefusesIsNotPutInPlace) {
     }
 }
 
+namespace {
+
+// A save in another process, started before any lock is held, so that it shares none of the
+// holder's pipes: it waits to be let go, says when its wait for the lock begins, and ends with 0
+// where xSave answered true.
+class WaitingSaver {
+public:
+    explicit WaitingSaver(const std::function<bool()>& xSave) {
+        EXPECT_EQ(::pipe(m_Go), 0);
+        EXPECT_EQ(::pipe(m_Waiting), 0);
+        m_Saver = ::fork();
+        if (m_Saver != 0) {
+            ::close(m_Go[0]);
+            ::close(m_Waiting[1]);
+            return;
+        }
+        char start = 0;
+        if (::read(m_Go[0], &start, 1) != 1) ::_exit(2);
+        CountingWait wait;
+        wait.m_Sleeps = true;
+        wait.m_AtPause = [&](int xPause) {
+            if (xPause == 1 && ::write(m_Waiting[1], "w", 1) != 1) ::_exit(2);
+        };
+        const CLockWaitScope scope(wait);
+        ::_exit(xSave() ? 0 : 1);
+    }
+    WaitingSaver(const WaitingSaver&) = delete;
+    WaitingSaver& operator=(const WaitingSaver&) = delete;
+    ~WaitingSaver() {
+        if (m_Saver > 0) ExitWithin(0);
+    }
+
+    /// Lets the save go; true once it waits for the lock.
+    bool GoAndWait() {
+        char seen = 0;
+        const bool waits = ::write(m_Go[1], "g", 1) == 1 && ::read(m_Waiting[0], &seen, 1) == 1;
+        ::close(m_Go[1]);
+        ::close(m_Waiting[0]);
+        return waits;
+    }
+    /// Its exit status once it ends, within xSeconds; -1 where it had to be killed.
+    int ExitWithin(int xSeconds) {
+        int status = 0;
+        for (int waited = 0; waited < xSeconds * 100; ++waited, ::usleep(10000))
+            if (::waitpid(m_Saver, &status, WNOHANG) == m_Saver)
+                return Ended(WIFEXITED(status) ? WEXITSTATUS(status) : -1);
+        ::kill(m_Saver, SIGKILL);
+        ::waitpid(m_Saver, &status, 0);
+        return Ended(-1);
+    }
+
+private:
+    int Ended(int xStatus) {
+        m_Saver = -1;
+        return xStatus;
+    }
+
+    int m_Go[2] = {-1, -1};
+    int m_Waiting[2] = {-1, -1};
+    pid_t m_Saver = -1;
+};
+
+} // namespace
+
 // A writer in place takes the file's lock before it touches the file: while another writer holds
 // it, the writer is seen waiting and the file is as the first left it; once it is free, the
 // writer writes its whole text. So two writers of one hard-linked file never interleave.
@@ -955,37 +1020,16 @@ TEST_F(ReplacementFileTest, TwoWritersInPlaceNeverInterleave) {
     const std::string text(3 << 20, 'a');
     Write("page.txt", "previous");
     fs::create_hard_link(Path("page.txt"), Path("link.txt"));
-    // The writer is started before the lock is held, so that it shares none of the holder's pipes.
-    int go[2], waiting[2];
-    ASSERT_EQ(::pipe(go), 0);
-    ASSERT_EQ(::pipe(waiting), 0);
-    const pid_t second = ::fork();
-    if (second == 0) {
-        char start = 0;
-        if (::read(go[0], &start, 1) != 1) ::_exit(2);
-        CountingWait wait;
-        wait.m_Sleeps = true;
-        wait.m_AtPause = [&](int xPause) {
-            if (xPause == 1 && ::write(waiting[1], "w", 1) != 1) ::_exit(2);
-        };
-        const CLockWaitScope scope(wait);
+    WaitingSaver second([&] {
         CReplacementFile file(Path("page.txt"), EFileSync::Regenerable);
-        ::_exit(file.Write(text.data(), text.size()) && file.Commit() ? 0 : 1);
-    }
-    ::close(go[0]);
-    ::close(waiting[1]);
+        return file.Write(text.data(), text.size()) && file.Commit();
+    });
     HeldLock first(Path("page.txt"));
-    ASSERT_EQ(::write(go[1], "g", 1), 1);
-    ::close(go[1]);
-    char seen = 0;
-    EXPECT_EQ(::read(waiting[0], &seen, 1), 1) << "the second writer never waited for the lock";
-    ::close(waiting[0]);
+    EXPECT_TRUE(second.GoAndWait()) << "the second writer never waited for the lock";
     EXPECT_TRUE(Read("link.txt") == "previous") << Read("link.txt").size() << " bytes while locked";
     EXPECT_EQ(Entries(), 2) << "no copy before the lock is taken";
     first.Release();
-    int status = -1;
-    ASSERT_EQ(::waitpid(second, &status, 0), second);
-    EXPECT_EQ(status, 0);
+    EXPECT_EQ(second.ExitWithin(60), 0);
     EXPECT_TRUE(Read("link.txt") == text) << Read("link.txt").size() << " bytes";
     EXPECT_EQ(Entries(), 2);
 }
@@ -1311,23 +1355,6 @@ TEST_F(ReplacementFileTest, ACopyInTheSaversGroupLetsInWhomTheFileLetsIn) {
     }
 }
 
-namespace {
-
-// The exit status of the child xChild once it ends, within xSeconds; -1 where it had to be killed.
-int ExitWithin(pid_t xChild, int xSeconds) {
-    int status = 0;
-    for (int waited = 0; waited < xSeconds * 100; ++waited) {
-        if (::waitpid(xChild, &status, WNOHANG) == xChild)
-            return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        ::usleep(10000);
-    }
-    ::kill(xChild, SIGKILL);
-    ::waitpid(xChild, &status, 0);
-    return -1;
-}
-
-} // namespace
-
 // Another program that holds a kernel lease on the file and never answers its break (Samba's
 // oplocks, an NFS server's delegations): a save neither waits the kernel's 45 s for it nor writes
 // past it, but tries again within its one bound and fails as Locked, leaving the file as it was. A
@@ -1373,37 +1400,17 @@ TEST_F(ReplacementFileTest, ASaveOfAFileUnderAnotherProgramsLeaseWaitsOnlyWithin
 TEST_F(ReplacementFileTest, AFifoSwappedInWhileASaveWaitsIsRefusedUnopened) {
     const std::string page = Write("page.txt", "previous");
     fs::create_hard_link(page, Path("link.txt"));
-    // The saver is started before the lock is held, so that it shares none of the holder's pipes.
-    int go[2], waiting[2];
-    ASSERT_EQ(::pipe(go), 0);
-    ASSERT_EQ(::pipe(waiting), 0);
-    const pid_t saver = ::fork();
-    if (saver == 0) {
-        char start = 0;
-        if (::read(go[0], &start, 1) != 1) ::_exit(2);
-        CountingWait wait;
-        wait.m_Sleeps = true;
-        wait.m_AtPause = [&](int xPause) {
-            if (xPause == 1 && ::write(waiting[1], "w", 1) != 1) ::_exit(2);
-        };
-        const CLockWaitScope scope(wait);
+    WaitingSaver saver([&] {
         CReplacementFile file(page, EFileSync::Regenerable);
-        const bool refused = !(file.Write("new", 3) && file.Commit()) &&
-                             file.FailedStep() == EFileStep::Open && file.NotRegular();
-        ::_exit(refused ? 0 : 1);
-    }
-    ::close(go[0]);
-    ::close(waiting[1]);
+        return !(file.Write("new", 3) && file.Commit()) && file.FailedStep() == EFileStep::Open &&
+               file.NotRegular();
+    });
     HeldLock holder(page);
-    ASSERT_EQ(::write(go[1], "g", 1), 1);
-    ::close(go[1]);
-    char seen = 0;
-    EXPECT_EQ(::read(waiting[0], &seen, 1), 1) << "the save never waited for the lock";
-    ::close(waiting[0]);
+    EXPECT_TRUE(saver.GoAndWait()) << "the save never waited for the lock";
     ASSERT_EQ(::mkfifo(Path("pipe").c_str(), 0600), 0);
     fs::rename(Path("pipe"), page);
     holder.Release();
-    EXPECT_EQ(ExitWithin(saver, 10), 0) << "the save hangs on the FIFO, or was not refused";
+    EXPECT_EQ(saver.ExitWithin(10), 0) << "the save hangs on the FIFO, or was not refused";
     EXPECT_EQ(Read("link.txt"), "previous");
     EXPECT_TRUE(fs::is_fifo(page));
     EXPECT_EQ(Entries(), 2) << "no copy is left";
