@@ -3,6 +3,7 @@
 #include "acl.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -122,8 +123,13 @@ bool ReadAttributesAt(int xFolder, const std::string& xName, const struct stat& 
                       RFileAttributes& xAttributes) {
     ReadStatus(xStatus, xAttributes);
     if (xFolder == AT_FDCWD) return ReadExtendedNamed(xName.c_str(), xAttributes);
-    const bool read = ReadExtendedAt(xFolder, xName.c_str(), xAttributes);
-    if (read || errno != ENOSYS) return read;
+    // A kernel that lacks the calls is asked once per process, not once per file.
+    static std::atomic<bool> s_Lacking = false;
+    if (!s_Lacking) {
+        const bool read = ReadExtendedAt(xFolder, xName.c_str(), xAttributes);
+        if (read || errno != ENOSYS) return read;
+        s_Lacking = true;
+    }
     return ReadExtendedNamed(("/proc/self/fd/" + std::to_string(xFolder) + "/" + xName).c_str(), xAttributes);
 }
 

@@ -58,3 +58,40 @@ TEST_F(FileAttributesTest, ACopyLeftPrivateKeepsNoAcl) {
     EXPECT_EQ(status.st_mode & 07777, 0600u);
     ::close(copy);
 }
+
+// A file's attributes read by its name in a held folder are the same on a kernel that lacks the
+// calls for a name in a folder (older than 6.13, as Debian 12's): there they are read through /proc,
+// for the first file and for every one after it.
+TEST_F(FileAttributesTest, AttributesInAFolderAreReadAlsoWhereTheKernelLacksTheFolderCalls) {
+    if (!RunWithFailingCalls({}, [] { return true; })) GTEST_SKIP() << kNoFailingCalls;
+    for (const char* name : {"one.txt", "two.txt"}) {
+        const std::string page = Path(name);
+        const int file = ::open(page.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0640);
+        ASSERT_GE(file, 0);
+        ::close(file);
+        if (::setxattr(page.c_str(), "user.note", name, std::strlen(name), 0) != 0)
+            GTEST_SKIP() << "this file system keeps no user attributes";
+    }
+    const int folder = ::open(m_Dir.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(folder, 0);
+    const auto readBoth = [&](RFileAttributes(&rRead)[2]) {
+        int index = 0;
+        for (const char* name : {"one.txt", "two.txt"}) {
+            struct stat status {};
+            if (::fstatat(folder, name, &status, AT_SYMLINK_NOFOLLOW) != 0 ||
+                !ReadAttributesAt(folder, name, status, rRead[index++]))
+                return false;
+        }
+        return true;
+    };
+    RFileAttributes named[2];
+    ASSERT_TRUE(readBoth(named));
+    ASSERT_EQ(named[1].Extended,
+              (std::vector<std::pair<std::string, std::string>>{{"user.note", "two.txt"}}));
+    // A child reads them again without the folder calls.
+    EXPECT_TRUE(RunWithFailingCalls({{465 /* listxattrat */, ENOSYS}, {464 /* getxattrat */, ENOSYS}}, [&] {
+                    RFileAttributes lacking[2];
+                    return readBoth(lacking) && lacking[0] == named[0] && lacking[1] == named[1];
+                }).value_or(false));
+    ::close(folder);
+}
