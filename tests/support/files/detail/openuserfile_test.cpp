@@ -11,6 +11,8 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <fstream>
+#include <thread>
 
 #include <fcntl.h>
 #include <sys/socket.h>
@@ -35,14 +37,42 @@ void MakeSocket(const std::string& xPath) {
     ::close(server);
 }
 
+// Whether the process xProcess sleeps.
+bool Sleeps(pid_t xProcess) {
+    std::ifstream status("/proc/" + std::to_string(xProcess) + "/stat");
+    std::string pid, name, state;
+    return status >> pid >> name >> state && state == "S";
+}
+
+// A process that opens the FIFO xPath for writing, and so waits until something opens it to read;
+// returned once it waits there.
+pid_t WriterWaitingFor(const std::string& xPath) {
+    const pid_t writer = ::fork();
+    if (writer == 0) ::_exit(::open(xPath.c_str(), O_WRONLY) >= 0 ? 0 : 1);
+    while (!Sleeps(writer))
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return writer;
+}
+
+// Whether xWriter still waits for the FIFO's reader half a second on, long enough to end once a
+// reader came; it is ended either way.
+bool StillWaits(pid_t xWriter) {
+    for (int tries = 0; tries < 50; ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        if (::waitpid(xWriter, nullptr, WNOHANG) != 0) return false;
+    }
+    ::kill(xWriter, SIGKILL);
+    ::waitpid(xWriter, nullptr, 0);
+    return true;
+}
+
 } // namespace
 
 // A folder, a device, a FIFO or a socket in the place is refused without being opened: a writer
 // that waits for the FIFO's reader still waits afterwards. A link in the place is not followed.
 TEST_F(OpenUserFileTest, OnlyARegularFileIsOpened) {
     ASSERT_EQ(::mkfifo(Path("fifo").c_str(), 0600), 0);
-    const pid_t writer = ::fork();
-    if (writer == 0) ::_exit(::open(Path("fifo").c_str(), O_WRONLY) >= 0 ? 0 : 1);
+    const pid_t writer = WriterWaitingFor(Path("fifo"));
     MakeSocket(Path("socket"));
     std::filesystem::create_directory(m_Dir / "folder");
     std::filesystem::create_symlink(Write("file.txt", "text"), Path("link.txt"));
@@ -61,9 +91,7 @@ TEST_F(OpenUserFileTest, OnlyARegularFileIsOpened) {
         EXPECT_EQ(opened.File >= 0, !c.notRegular && c.error == 0) << c.name;
         if (opened.File >= 0) ::close(opened.File);
     }
-    EXPECT_EQ(::waitpid(writer, nullptr, WNOHANG), 0) << "the FIFO was opened";
-    ::kill(writer, SIGKILL);
-    ::waitpid(writer, nullptr, 0);
+    EXPECT_TRUE(StillWaits(writer)) << "the FIFO was opened";
 }
 
 // An open that would break another program's lease is tried again every pause of the caller's wait
@@ -83,4 +111,24 @@ TEST_F(OpenUserFileTest, ALeaseIsWaitedForUntilTheDeadline) {
     EXPECT_LE(wait.m_Pauses.size(), 4u);
     EXPECT_EQ(wait.m_Begun, 1);
     EXPECT_EQ(wait.m_Ended, 1);
+}
+
+// A FIFO that takes the name while the open waits for a lease is looked at before the next try, and
+// refused unopened.
+TEST_F(OpenUserFileTest, AFifoThatTookTheNameDuringALeaseIsRefusedUnopened) {
+    const std::string page = Write("page.txt", "text");
+    const HeldLease lease(page, F_WRLCK, false);
+    if (!lease.Reason().empty()) GTEST_SKIP() << lease.Reason();
+    ASSERT_EQ(::mkfifo(Path("fifo").c_str(), 0600), 0);
+    std::filesystem::create_hard_link(Path("fifo"), Path("writers"));
+    const pid_t writer = WriterWaitingFor(Path("writers"));
+    CountingWait wait;
+    wait.m_AtPause = [&](int xPause) {
+        if (xPause == 1) std::filesystem::rename(Path("fifo"), page);
+    };
+    const CLockWaitScope scope(wait);
+    const ROpenedFile opened = OpenUserFile(AT_FDCWD, page, O_RDWR, LockDeadline());
+    EXPECT_TRUE(opened.NotRegular);
+    EXPECT_EQ(opened.File, -1);
+    EXPECT_TRUE(StillWaits(writer)) << "the FIFO was opened";
 }
