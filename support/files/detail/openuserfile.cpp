@@ -2,57 +2,103 @@
 
 #include "support/files/descriptor.h"
 
+#include <atomic>
 #include <cerrno>
 #include <string>
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <unistd.h>
 
 namespace {
 
-constexpr int kOpen = O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC;
+constexpr int kOpen = O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
 
-bool SameFile(const struct stat& xOne, const struct stat& xOther) {
-    return xOne.st_dev == xOther.st_dev && xOne.st_ino == xOther.st_ino && S_ISREG(xOther.st_mode);
+std::atomic<int> s_Descriptors = -1;
+
+// This process's folder of descriptors (/proc/self/fd), held from its first use on; -1 where /proc
+// is not mounted. A child that fork made holds its own, as the parent's names the parent's files.
+int DescriptorFolder() {
+    static const int forgotten = ::pthread_atfork(nullptr, nullptr, [] {
+        if (const int inherited = s_Descriptors.exchange(-1); inherited >= 0) ::close(inherited);
+    });
+    (void)forgotten;
+    int held = s_Descriptors;
+    if (held >= 0) return held;
+    const int opened = ::open("/proc/self/fd", O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (opened < 0 || s_Descriptors.compare_exchange_strong(held, opened)) return opened;
+    ::close(opened);
+    return held;
 }
 
-// Opens the regular file xLooked named xName in xFolder for xAccess: the descriptor, or -1 with errno,
-// ESTALE where another file took the name since the look. xOpened receives the open file's status.
-int OpenLooked(int xFolder, const std::string& xName, int xAccess, const struct stat& xLooked,
-               struct stat& xOpened) {
-    CFileDescriptor file(::openat(xFolder, xName.c_str(), xAccess | kOpen));
-    if (!file || ::fstat(file.Get(), &xOpened) != 0) return -1;
-    if (SameFile(xLooked, xOpened)) return file.Release();
+// Whether rOpened.Status, just looked at, is no regular file: a link (ELOOP) or something else.
+bool Refused(ROpenedFile& rOpened) {
+    if (S_ISLNK(rOpened.Status.st_mode))
+        rOpened.Error = ELOOP;
+    else
+        rOpened.NotRegular = !S_ISREG(rOpened.Status.st_mode);
+    return rOpened.Error != 0 || rOpened.NotRegular;
+}
+
+// Opens xName of xFolder by the name for xAccess, a link not followed, taken only while it is the
+// regular file xLooked: the descriptor, or -1 with errno, ESTALE where another file has the name.
+int OpenNamed(int xFolder, const std::string& xName, int xAccess, const struct stat& xLooked) {
+    CFileDescriptor file(::openat(xFolder, xName.c_str(), xAccess | kOpen | O_NOFOLLOW));
+    struct stat opened {};
+    if (!file || ::fstat(file.Get(), &opened) != 0) return -1;
+    if (opened.st_dev == xLooked.st_dev && opened.st_ino == xLooked.st_ino && S_ISREG(opened.st_mode))
+        return file.Release();
     errno = ESTALE;
     return -1;
 }
 
+// The quick way: the name looked at, then opened by the name. False where it cannot tell, as where
+// another file took the name meanwhile: the open found another file, or failed otherwise than for
+// a lease.
+bool OpenByName(int xFolder, const std::string& xName, int xAccess, ROpenedFile& rOpened) {
+    if (::fstatat(xFolder, xName.c_str(), &rOpened.Status, AT_SYMLINK_NOFOLLOW) != 0) {
+        rOpened.Error = errno;
+        return true;
+    }
+    if (Refused(rOpened)) return true;
+    rOpened.File = OpenNamed(xFolder, xName, xAccess, rOpened.Status);
+    rOpened.Error = rOpened.File >= 0 ? 0 : errno;
+    return rOpened.File >= 0 || rOpened.Error == EWOULDBLOCK;
+}
+
+// The sure way: the file's place opened by itself (O_PATH) and looked at, and only a regular file
+// then opened through that descriptor; where /proc is not mounted, by its name, taken only while it
+// is the file of that place.
+void OpenThroughPlace(int xFolder, const std::string& xName, int xAccess, ROpenedFile& rOpened) {
+    const CFileDescriptor place(::openat(xFolder, xName.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+    if (!place || ::fstat(place.Get(), &rOpened.Status) != 0) {
+        rOpened.Error = errno;
+        return;
+    }
+    if (Refused(rOpened)) return;
+    const int descriptors = DescriptorFolder();
+    rOpened.File =
+        descriptors < 0 ? -1 : ::openat(descriptors, std::to_string(place.Get()).c_str(), xAccess | kOpen);
+    if (rOpened.File < 0 && (descriptors < 0 || errno == ENOENT))
+        rOpened.File = OpenNamed(xFolder, xName, xAccess, rOpened.Status);
+    rOpened.Error = rOpened.File >= 0 ? 0 : errno;
+}
+
 } // namespace
 
-// Each attempt looks at the name first, also after a pause for a lease, so that only the moment
-// between the look and the open is left for another file to take the name; one that did is closed
-// unread, and the name looked at afresh.
+// A name that another file took between the look and the open, or a file system that numbers a
+// file anew at each look (a FUSE view that forgot it), is opened the sure way, which costs more. Where
+// that too finds another file (ESTALE), the name is looked at afresh.
 ROpenedFile OpenUserFile(int xFolder, const std::string& xName, int xAccess, TDeadline xDeadline) {
     ROpenedFile opened;
     CRetryWait wait(xDeadline);
     for (int attempt = 0; attempt < 100; ++attempt) {
-        struct stat looked {};
-        if (::fstatat(xFolder, xName.c_str(), &looked, AT_SYMLINK_NOFOLLOW) != 0) {
-            opened.Error = errno;
-            return opened;
+        opened = {};
+        if (!OpenByName(xFolder, xName, xAccess, opened)) {
+            opened = {};
+            OpenThroughPlace(xFolder, xName, xAccess, opened);
         }
-        opened.Status = looked;
-        if (S_ISLNK(looked.st_mode)) {
-            opened.Error = ELOOP;
-            return opened;
-        }
-        if (!S_ISREG(looked.st_mode)) {
-            opened.NotRegular = true;
-            return opened;
-        }
-        opened.File = OpenLooked(xFolder, xName, xAccess, looked, opened.Status);
-        opened.Error = opened.File >= 0 ? 0 : errno;
-        if (opened.File >= 0 || (opened.Error != ESTALE && opened.Error != EWOULDBLOCK)) return opened;
+        if (opened.Error != ESTALE && opened.Error != EWOULDBLOCK) return opened;
         if (opened.Error == EWOULDBLOCK && !wait.Pause()) return opened;
     }
     return opened;

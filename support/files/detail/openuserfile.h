@@ -2,14 +2,17 @@
 /// Every open of an existing file of the user's, for reading, locking, writing in place, copying or
 /// keeping a backup: none of them may wait without limit, nor take anything but a regular file.
 /// The name is first looked at, a link in its place not followed: a folder, a device, a FIFO or a
-/// socket is refused without ever being opened, as opening a FIFO waits for a writer and opening a
+/// socket there is refused without being opened, as opening a FIFO waits for a writer and opening a
 /// device may act on it. Only a regular file is then opened by that name for what the caller asks,
-/// a link not followed and without waiting, and taken only while it is the file looked at: another
-/// that took the name meanwhile is closed unread and the name looked at afresh. A file another
-/// program holds a kernel lease on (Samba's oplocks, an NFS server's delegations) answers
-/// EWOULDBLOCK, and is tried again every kLockRetry within the caller's deadline, as a lock is
-/// (support/files/lockwait.h); a holder that answers the lease's break lets go within milliseconds.
-/// Files the program makes (O_CREAT | O_EXCL) are not opened here.
+/// a link not followed and without waiting, and taken only while it is the file looked at. Where it
+/// is not (the name was taken meanwhile, or a FUSE view numbers a file anew at each look), the file's
+/// place is opened by itself (O_PATH), looked at, and a regular file opened through that descriptor
+/// (/proc/self/fd). What took the name in the moment between a look and an open by the name is
+/// opened without waiting, closed unread and refused. A file another program holds a kernel lease on
+/// (Samba's oplocks, an NFS server's delegations) answers EWOULDBLOCK, and is looked at and tried
+/// again every kLockRetry within the caller's deadline, as a lock is (support/files/lockwait.h); a
+/// holder that answers the lease's break lets go within milliseconds. Files the program makes
+/// (O_CREAT | O_EXCL) are not opened here.
 
 #include "support/files/lockwait.h"
 
@@ -21,7 +24,7 @@
 struct ROpenedFile {
     int File = -1;           ///< the file, open, or -1; the caller closes it
     int Error = 0;           ///< errno where it is not open: EWOULDBLOCK while another kept it throughout
-    bool NotRegular = false; ///< a folder, a device, a FIFO or a socket is there, never opened
+    bool NotRegular = false; ///< a folder, a device, a FIFO or a socket is there
     struct stat Status {};   ///< the open file's status (as looked at, where refused)
 };
 

@@ -9,16 +9,36 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <thread>
 
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+namespace {
+
+std::atomic<bool> s_Renumbering = false;
+std::atomic<ino_t> s_Numbered = 0;
+
+} // namespace
+
+// While s_Renumbering, each look at a file by its name gives the file a number it never had, as a
+// FUSE view that forgets a file between two looks numbers it anew.
+extern "C" int fstatat(int xFolder, const char* xName, struct stat* xStatus, int xFlags) noexcept {
+    using TLook = int (*)(int, const char*, struct stat*, int);
+    static const auto look = reinterpret_cast<TLook>(::dlsym(RTLD_NEXT, "fstatat"));
+    const int result = look(xFolder, xName, xStatus, xFlags);
+    if (result == 0 && s_Renumbering) xStatus->st_ino = ~ino_t(0) - s_Numbered++;
+    return result;
+}
 
 namespace {
 
@@ -131,4 +151,20 @@ TEST_F(OpenUserFileTest, AFifoThatTookTheNameDuringALeaseIsRefusedUnopened) {
     EXPECT_TRUE(opened.NotRegular);
     EXPECT_EQ(opened.File, -1);
     EXPECT_TRUE(StillWaits(writer)) << "the FIFO was opened";
+}
+
+// A file system that numbers a file anew at each look: the file is opened all the same, for reading
+// and for writing.
+TEST_F(OpenUserFileTest, AFileNumberedAnewAtEachLookIsOpened) {
+    const std::string page = Write("page.txt", "text");
+    for (const int access : {O_RDONLY, O_RDWR}) {
+        s_Renumbering = true;
+        const ROpenedFile opened = OpenUserFile(AT_FDCWD, page, access, LockDeadline());
+        s_Renumbering = false;
+        ASSERT_GE(opened.File, 0) << std::strerror(opened.Error);
+        char text[8]{};
+        EXPECT_EQ(::read(opened.File, text, sizeof text), 4);
+        ::close(opened.File);
+    }
+    EXPECT_GT(s_Numbered, 0u) << "no look was renumbered";
 }
