@@ -52,9 +52,9 @@ int OpenNamed(int xFolder, const std::string& xName, int xAccess, const struct s
     return -1;
 }
 
-// The quick way: the name looked at, then opened by the name. False where it cannot tell, as where
-// another file took the name meanwhile: the open found another file, or failed otherwise than for
-// a lease.
+// The quick way: the name looked at, then opened by the name. False where it cannot tell: the open
+// found another file than the look saw (another took the name meanwhile), or failed, as for
+// another program's lease.
 bool OpenByName(int xFolder, const std::string& xName, int xAccess, ROpenedFile& rOpened) {
     if (::fstatat(xFolder, xName.c_str(), &rOpened.Status, AT_SYMLINK_NOFOLLOW) != 0) {
         rOpened.Error = errno;
@@ -62,44 +62,51 @@ bool OpenByName(int xFolder, const std::string& xName, int xAccess, ROpenedFile&
     }
     if (Refused(rOpened)) return true;
     rOpened.File = OpenNamed(xFolder, xName, xAccess, rOpened.Status);
-    rOpened.Error = rOpened.File >= 0 ? 0 : errno;
-    return rOpened.File >= 0 || rOpened.Error == EWOULDBLOCK;
+    return rOpened.File >= 0;
+}
+
+// Opens the regular file held as xPlace, of the status xStatus, through that descriptor; where /proc
+// is not mounted, by its name in xFolder, taken only while it is that file.
+int Reopen(int xPlace, int xFolder, const std::string& xName, int xAccess, const struct stat& xStatus) {
+    const int descriptors = DescriptorFolder();
+    const int file =
+        descriptors < 0 ? -1 : ::openat(descriptors, std::to_string(xPlace).c_str(), xAccess | kOpen);
+    if (file >= 0 || (descriptors >= 0 && errno != ENOENT)) return file;
+    return OpenNamed(xFolder, xName, xAccess, xStatus);
 }
 
 // The sure way: the file's place opened by itself (O_PATH) and looked at, and only a regular file
-// then opened through that descriptor; where /proc is not mounted, by its name, taken only while it
-// is the file of that place.
-void OpenThroughPlace(int xFolder, const std::string& xName, int xAccess, ROpenedFile& rOpened) {
+// then opened through it, tried again after each of xWait's pauses while another program's lease
+// keeps it: that file, never one that took the name meanwhile (another program's save, a FIFO).
+void OpenThroughPlace(int xFolder, const std::string& xName, int xAccess, CRetryWait& xWait,
+                      ROpenedFile& rOpened) {
     const CFileDescriptor place(::openat(xFolder, xName.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
     if (!place || ::fstat(place.Get(), &rOpened.Status) != 0) {
         rOpened.Error = errno;
         return;
     }
     if (Refused(rOpened)) return;
-    const int descriptors = DescriptorFolder();
-    rOpened.File =
-        descriptors < 0 ? -1 : ::openat(descriptors, std::to_string(place.Get()).c_str(), xAccess | kOpen);
-    if (rOpened.File < 0 && (descriptors < 0 || errno == ENOENT))
-        rOpened.File = OpenNamed(xFolder, xName, xAccess, rOpened.Status);
-    rOpened.Error = rOpened.File >= 0 ? 0 : errno;
+    do {
+        rOpened.File = Reopen(place.Get(), xFolder, xName, xAccess, rOpened.Status);
+        rOpened.Error = rOpened.File >= 0 ? 0 : errno;
+    } while (rOpened.Error == EWOULDBLOCK && xWait.Pause());
 }
 
 } // namespace
 
-// A name that another file took between the look and the open, or a file system that numbers a
-// file anew at each look (a FUSE view that forgot it), is opened the sure way, which costs more. Where
-// that too finds another file (ESTALE), the name is looked at afresh.
+// A name that another file took between the look and the open, a file system that numbers a file
+// anew at each look (a FUSE view that forgot it), a file under a lease and an open that fails are
+// opened the sure way, which costs more. Where that too finds another file (ESTALE: no /proc, and
+// the name was taken), the name is looked at afresh.
 ROpenedFile OpenUserFile(int xFolder, const std::string& xName, int xAccess, TDeadline xDeadline) {
     ROpenedFile opened;
     CRetryWait wait(xDeadline);
     for (int attempt = 0; attempt < 100; ++attempt) {
         opened = {};
-        if (!OpenByName(xFolder, xName, xAccess, opened)) {
-            opened = {};
-            OpenThroughPlace(xFolder, xName, xAccess, opened);
-        }
-        if (opened.Error != ESTALE && opened.Error != EWOULDBLOCK) return opened;
-        if (opened.Error == EWOULDBLOCK && !wait.Pause()) return opened;
+        if (OpenByName(xFolder, xName, xAccess, opened)) return opened;
+        opened = {};
+        OpenThroughPlace(xFolder, xName, xAccess, wait, opened);
+        if (opened.Error != ESTALE) return opened;
     }
     return opened;
 }

@@ -5,14 +5,15 @@
 /// socket there is refused without being opened, as opening a FIFO waits for a writer and opening a
 /// device may act on it. Only a regular file is then opened by that name for what the caller asks,
 /// a link not followed and without waiting, and taken only while it is the file looked at. Where it
-/// is not (the name was taken meanwhile, or a FUSE view numbers a file anew at each look), the file's
-/// place is opened by itself (O_PATH), looked at, and a regular file opened through that descriptor
-/// (/proc/self/fd). What took the name in the moment between a look and an open by the name is
-/// opened without waiting, closed unread and refused. A file another program holds a kernel lease on
-/// (Samba's oplocks, an NFS server's delegations) answers EWOULDBLOCK, and is looked at and tried
-/// again every kLockRetry within the caller's deadline, as a lock is (support/files/lockwait.h); a
-/// holder that answers the lease's break lets go within milliseconds. Files the program makes
-/// (O_CREAT | O_EXCL) are not opened here.
+/// is not (the name was taken meanwhile, or a FUSE view numbers a file anew at each look), or the
+/// open fails, the file's place is opened by itself (O_PATH), looked at, and a regular file opened
+/// through that descriptor (/proc/self/fd). What took the name in the moment between a look and an
+/// open by the name is opened without waiting, closed unread and refused. A file another program
+/// holds a kernel lease on (Samba's oplocks, an NFS server's delegations) answers EWOULDBLOCK, and
+/// that same file is tried again every kLockRetry within the caller's deadline, as a lock is
+/// (support/files/lockwait.h), never one that took its name meanwhile; a holder that answers the
+/// lease's break lets go within milliseconds. Files the program makes (O_CREAT | O_EXCL) are not
+/// opened here.
 
 #include "support/files/lockwait.h"
 

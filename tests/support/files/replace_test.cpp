@@ -1443,3 +1443,24 @@ TEST_F(ReplacementFileTest, AFileMountedOverItsNameIsJudgedByItsOwnFileSystem) {
     }
     EXPECT_TRUE(whole) << "the old text stays whole, in the file or its copy";
 }
+
+// A write in place that waits for another program's read lease on the file it locked and checked
+// writes that file or nothing: another program's save that took the name meanwhile is left whole.
+TEST_F(ReplacementFileTest, ASaveThatWaitsForALeaseNeverWritesTheFileThatTookTheName) {
+    const std::string page = Write("page.txt", "previous");
+    fs::create_hard_link(page, Path("link.txt"));
+    const std::optional<RFileStamp> loaded = FileStampOf(page);
+    const HeldLease lease(page, F_RDLCK, false);
+    if (!lease.Reason().empty()) GTEST_SKIP() << lease.Reason();
+    const std::string other = Write("other.txt", "another program's save");
+    CountingWait wait;
+    wait.m_GiveUpAt = 3;
+    wait.m_AtPause = [&](int xPause) {
+        if (xPause == 1) fs::rename(other, page);
+    };
+    const CLockWaitScope scope(wait);
+    CReplacementFile file(page, loaded);
+    EXPECT_FALSE(file.Write("new", 3) && file.Commit());
+    EXPECT_EQ(Read("page.txt"), "another program's save");
+    EXPECT_EQ(Read("link.txt"), "previous");
+}

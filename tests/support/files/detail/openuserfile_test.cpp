@@ -133,9 +133,9 @@ TEST_F(OpenUserFileTest, ALeaseIsWaitedForUntilTheDeadline) {
     EXPECT_EQ(wait.m_Ended, 1);
 }
 
-// A FIFO that takes the name while the open waits for a lease is looked at before the next try, and
-// refused unopened.
-TEST_F(OpenUserFileTest, AFifoThatTookTheNameDuringALeaseIsRefusedUnopened) {
+// An open that waits for another program's lease tries that file again, never what took the name
+// meanwhile: a FIFO that did is never opened.
+TEST_F(OpenUserFileTest, AFifoThatTookTheNameDuringALeaseIsNeverOpened) {
     const std::string page = Write("page.txt", "text");
     const HeldLease lease(page, F_WRLCK, false);
     if (!lease.Reason().empty()) GTEST_SKIP() << lease.Reason();
@@ -143,13 +143,14 @@ TEST_F(OpenUserFileTest, AFifoThatTookTheNameDuringALeaseIsRefusedUnopened) {
     std::filesystem::create_hard_link(Path("fifo"), Path("writers"));
     const pid_t writer = WriterWaitingFor(Path("writers"));
     CountingWait wait;
+    wait.m_GiveUpAt = 3;
     wait.m_AtPause = [&](int xPause) {
         if (xPause == 1) std::filesystem::rename(Path("fifo"), page);
     };
     const CLockWaitScope scope(wait);
     const ROpenedFile opened = OpenUserFile(AT_FDCWD, page, O_RDWR, LockDeadline());
-    EXPECT_TRUE(opened.NotRegular);
     EXPECT_EQ(opened.File, -1);
+    EXPECT_EQ(opened.Error, EWOULDBLOCK);
     EXPECT_TRUE(StillWaits(writer)) << "the FIFO was opened";
 }
 
