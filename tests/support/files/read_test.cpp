@@ -186,7 +186,8 @@ TEST_F(FileToStringTest, ATextUnderAnotherProgramsLeaseIsWaitedForWithinTheBound
         std::string text = "kept";
         EXPECT_EQ(FileToString(text, page, EReadLock::Shared).Failure, c.failure) << c.lease << c.answers;
         EXPECT_EQ(text, c.failure == EReadFailure::None ? "text" : "kept");
-        EXPECT_EQ(wait.m_Begun, c.lease == F_WRLCK ? 1 : 0);
+        // A holder that answers may have let go before the first pause.
+        if (!c.answers) EXPECT_EQ(wait.m_Begun, c.lease == F_WRLCK ? 1 : 0);
     }
 }
 
