@@ -54,8 +54,9 @@ bool UnicodeFolded(const std::string& xName, std::string& xFolded) {
 } // namespace
 
 bool CProbedFolderCase::IgnoresCase(const fs::path& xFolder) {
-    // A folder the probe cannot be made in counts as ignoring case (see the contract).
-    return FolderCaseOf(xFolder.string(), FolderTrust(xFolder.string())) != EFolderCase::KeepsCase;
+    // A folder the probe cannot be made in counts as ignoring case (see the contract), and so does
+    // one reached through a link that is not followed.
+    return FolderCaseOf(*HoldFolder(xFolder.string())) != EFolderCase::KeepsCase;
 }
 
 CFolderCaseAbs& ProbedFolderCase() {

@@ -41,10 +41,19 @@ RNormalPath InFolder(const CHeldFolder& xFolder, const std::string& xName, uid_t
         ::fstatat(xFolder.Descriptor(), xName.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0)
         return {name, FoldedPath(name), std::nullopt, folder.Linked, folder.RefusedLink};
     if (!S_ISLNK(status.st_mode))
-        return {name, FoldedPath(name), std::pair(status.st_dev, status.st_ino), folder.Linked, {}};
+        return {name,
+                FoldedPath(name),
+                std::pair(status.st_dev, status.st_ino),
+                folder.Linked,
+                {},
+                IsSharedSecondName(xFolder.Descriptor(), xName, status)};
     const RWalkedPath linked = WalkPath(name, xUser);
     RNormalPath normal{linked.Name, FoldedPath(linked.Name), std::nullopt, true, linked.RefusedLink};
-    if (linked.Error == 0) normal.Identity = std::pair(linked.Status.st_dev, linked.Status.st_ino);
+    if (linked.Error == 0) {
+        normal.Identity = std::pair(linked.Status.st_dev, linked.Status.st_ino);
+        normal.SecondName =
+            IsSharedSecondName(linked.Folder.Get(), LastComponent(linked.Name), linked.Status);
+    }
     return normal;
 }
 

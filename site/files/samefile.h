@@ -28,6 +28,9 @@ struct RNormalPath {
     /// A link on the way that a save refuses (support/files/pathwalk.h), the file system's name; empty for
     /// none.
     std::string RefusedLink;
+    /// The file is a regular file with a second name in a shared folder, which a save refuses as it
+    /// refuses a link (IsSharedSecondName).
+    bool SecondName = false;
 };
 
 /// Absolute paths as a save follows them (WalkPath): links followed as far as the path exists (a link

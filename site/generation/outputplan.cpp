@@ -17,6 +17,8 @@ COutputPlan::COutputPlan(const CProjectState& xProject, CFolderCaseAbs& xFolderC
         // Nothing is decided through a link that is not followed: the page is not written at all.
         if (!output.RefusedLink.empty())
             m_Outputs.emplace(node, ROutput{EOutputVerdict::LinkRefused, output.RefusedLink});
+        else if (output.SecondName)
+            m_Outputs.emplace(node, ROutput{EOutputVerdict::SecondName, {}});
         else if (sources.Contains(output))
             m_Outputs.emplace(node, ROutput{EOutputVerdict::IsSource, {}});
         else if (!claimed.Insert(output))

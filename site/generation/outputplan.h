@@ -4,7 +4,8 @@
 /// component under the case rule of each folder), never by the identity of the files on the disk,
 /// which another program, or another run of this one, may replace meanwhile; the sources, which no
 /// run replaces, are found by their identity too (CStableFiles). A link on an output's way that a
-/// save would not follow (another user's, in a shared folder) keeps its page from being written.
+/// save would not follow (another user's, in a shared folder), or a second name of the output's in
+/// such a folder, keeps its page from being written.
 
 #include "site/files/foldercase.h"
 #include "site/model/projectstate.h"
@@ -17,10 +18,11 @@
 
 /// What becomes of a page's output.
 enum class EOutputVerdict {
-    Write,      ///< the page writes it
-    IsSource,   ///< it is the project file, the layout or a page's text file (txtIsSourceFile)
-    Taken,      ///< an earlier page in tree order writes it (txtSameOutputFile)
-    LinkRefused ///< a link on its way is not followed (txtLinkRefused)
+    Write,       ///< the page writes it
+    IsSource,    ///< it is the project file, the layout or a page's text file (txtIsSourceFile)
+    Taken,       ///< an earlier page in tree order writes it (txtSameOutputFile)
+    LinkRefused, ///< a link on its way is not followed (txtLinkRefused)
+    SecondName   ///< it has a second name in a shared folder (txtSecondNameNotWritten)
 };
 
 /// The outputs of the pages of one run.

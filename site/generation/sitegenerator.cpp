@@ -193,6 +193,9 @@ CSiteGenerator::EPageResult CSiteGenerator::WritePage(const CPageNode& xNode, RR
     case EOutputVerdict::LinkRefused:
         ShowError(LinkRefusedText(output, PathOfName(xRun.Outputs.RefusedLink(xNode))));
         return EPageResult::NotWritten;
+    case EOutputVerdict::SecondName:
+        ShowError(SecondNameText(output));
+        return EPageResult::NotWritten;
     case EOutputVerdict::Write:
         break;
     }

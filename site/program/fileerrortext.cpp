@@ -24,6 +24,8 @@ std::string ReadFailureText(const std::string& xPath, const RFileRead& xRead) {
     case EReadFailure::LinkRefused:
         return ProgramText(txtCouldNotOpenFile) + xPath + "\n" +
                GetStringWithParams(ProgramText(txtLinkNotRead), {PlainPath(PathOfName(xRead.RefusedLink))});
+    case EReadFailure::SecondName:
+        return ProgramText(txtCouldNotOpenFile) + xPath + "\n" + ProgramText(txtSecondNameNotRead);
     case EReadFailure::None:
         break;
     }
@@ -34,6 +36,7 @@ std::string ReadFailureText(const std::string& xPath, const RFileRead& xRead) {
 
 std::string FileErrorText(const CReplacementFile& xFile, const std::string& xPath) {
     if (const std::string link = xFile.RefusedLink(); !link.empty()) return LinkRefusedText(xPath, link);
+    if (xFile.SecondName()) return SecondNameText(xPath);
     if (xFile.NotRegular()) return ProgramText(txtNotRegularFile) + PlainPath(xPath);
     const EFileStep step = xFile.FailedStep();
     const bool written = step == EFileStep::Write || step == EFileStep::Folder || step == EFileStep::Copy ||
@@ -57,6 +60,10 @@ std::string FileErrorText(const CReplacementFile& xFile, const std::string& xPat
 std::string LinkRefusedText(const std::string& xPath, const std::string& xLink) {
     return ProgramText(txtCouldNotOpenFile) + PlainPath(xPath) + "\n" +
            GetStringWithParams(ProgramText(txtLinkRefused), {PlainPath(xLink)});
+}
+
+std::string SecondNameText(const std::string& xPath) {
+    return ProgramText(txtCouldNotOpenFile) + PlainPath(xPath) + "\n" + ProgramText(txtSecondNameNotWritten);
 }
 
 std::string LeftCopiesText(const std::vector<RKeptCopy>& xCopies) {

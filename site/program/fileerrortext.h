@@ -17,14 +17,19 @@
 /// after a failed write in place that changed the file, either that its old text was put back
 /// (txtFilePutBack) or that it is torn (txtFileTorn) and, on a last line, where the file's previous
 /// content is kept (txtPreviousContentKept). A save that refused a link says so instead
-/// (LinkRefusedText), and one that found a device, a FIFO or a socket in the file's place says
-/// txtNotRegularFile with the path.
+/// (LinkRefusedText), one that found a file of several names in a shared folder says
+/// txtCouldNotOpenFile with the path and txtSecondNameNotWritten, and one that found a device, a FIFO
+/// or a socket in the file's place says txtNotRegularFile with the path.
 std::string FileErrorText(const CReplacementFile& xFile, const std::string& xPath);
 
 /// The program's text for the file `xPath` that is not written as the link `xLink` (Windows-1252)
 /// on its way is not followed: txtCouldNotOpenFile with the path, then on a line of its own
 /// txtLinkRefused with the link.
 std::string LinkRefusedText(const std::string& xPath, const std::string& xLink);
+
+/// The program's text for the file `xPath` that is not written as it has a second name in a shared
+/// folder: txtCouldNotOpenFile with the path, then on a line of its own txtSecondNameNotWritten.
+std::string SecondNameText(const std::string& xPath);
 
 /// The program's text for copies that interrupted writes left: txtWriteInterrupted with the file
 /// and its copy, one paragraph each; empty for none.

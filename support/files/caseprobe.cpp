@@ -1,6 +1,5 @@
 #include "caseprobe.h"
 
-#include "descriptor.h"
 #include "detail/lockedfiles.h"
 
 #include <fcntl.h>
@@ -17,29 +16,29 @@ std::string AsciiUpper(std::string xName) {
 
 } // namespace
 
-EFolderCase ProbeFolderCase(const std::string& xFolder) {
-    // The folder as the caller named it: only the probe's own name is put in upper case.
-    const CFileDescriptor folder(
-        ::open(xFolder.empty() ? "." : xFolder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+EFolderCase ProbeFolderCase(const CHeldFolder& xFolder) {
+    // Only the probe's own name is put in upper case.
+    const int folder = xFolder.Descriptor();
     std::string probe;
     struct stat made {};
-    const int file = folder ? CreateLockedFile(folder.Get(), TrustOf(folder.Get()), 0600, probe, &made) : -1;
+    const int file = folder >= 0 ? CreateLockedFile(folder, xFolder.Trust(), 0600, probe, &made) : -1;
     if (file < 0) return EFolderCase::Unprobed;
     struct stat seen {};
     EFolderCase found = EFolderCase::KeepsCase;
-    if (::fstatat(folder.Get(), AsciiUpper(probe).c_str(), &seen, AT_SYMLINK_NOFOLLOW) == 0)
+    if (::fstatat(folder, AsciiUpper(probe).c_str(), &seen, AT_SYMLINK_NOFOLLOW) == 0)
         found = seen.st_dev == made.st_dev && seen.st_ino == made.st_ino ? EFolderCase::OneFile
                                                                          : EFolderCase::Apart;
-    ::unlinkat(folder.Get(), probe.c_str(), 0);
+    ::unlinkat(folder, probe.c_str(), 0);
     ::close(file);
     return found;
 }
 
-EFolderCase FolderCaseOf(const std::string& xFolder, CFileSystemTrust& xTrust) {
-    if (xTrust.CaseByFolder()) return ProbeFolderCase(xFolder);
-    EFolderCase found = xTrust.FolderCase();
+EFolderCase FolderCaseOf(const CHeldFolder& xFolder) {
+    CFileSystemTrust& trust = xFolder.Trust();
+    if (trust.CaseByFolder()) return ProbeFolderCase(xFolder);
+    EFolderCase found = trust.FolderCase();
     if (found != EFolderCase::Unprobed) return found;
     found = ProbeFolderCase(xFolder);
-    xTrust.NoteFolderCase(found);
+    trust.NoteFolderCase(found);
     return found;
 }

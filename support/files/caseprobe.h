@@ -4,17 +4,17 @@
 /// numbers each spelling of a file, and of a folder, as a file of its own, so that the kernel holds
 /// one lock per spelling, and a lock taken through one spelling is free through another.
 
-#include "trust.h"
+#include "heldfolders.h"
 
 #include <string>
 
-/// Asks the folder xFolder (a file system name; empty for the current folder): a probe file is
-/// made there under a name in lower case, looked at under that name in upper case, and removed.
-/// The probe is one of the program's locked temporary files (detail/lockedfiles.h), so that one a kill
-/// left behind goes with a later clean-up. Each call probes again.
-EFolderCase ProbeFolderCase(const std::string& xFolder);
+/// Asks the folder xFolder, held: a probe file is made there under a name in lower case, looked at
+/// under that name in upper case, and removed. The probe is one of the program's locked temporary
+/// files (detail/lockedfiles.h), so that one a kill left behind goes with a later clean-up. Each call
+/// probes again; a folder not held is Unprobed.
+EFolderCase ProbeFolderCase(const CHeldFolder& xFolder);
 
-/// What the folder xFolder, on the file system xTrust (FolderTrust), does with another case: as the
-/// record keeps it for its file system, probed (ProbeFolderCase) the first time and kept there once
-/// found; probed each time where folders fold case one by one (CFileSystemTrust::CaseByFolder).
-EFolderCase FolderCaseOf(const std::string& xFolder, CFileSystemTrust& xTrust);
+/// What the folder xFolder, held, does with another case: as the record of its file system keeps
+/// it, probed (ProbeFolderCase) the first time and kept there once found; probed each time where
+/// folders fold case one by one (CFileSystemTrust::CaseByFolder).
+EFolderCase FolderCaseOf(const CHeldFolder& xFolder);

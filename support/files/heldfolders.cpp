@@ -20,7 +20,11 @@ std::string WithoutClosingSlash(const std::string& xName) {
 
 } // namespace
 
-CHeldFolder::CHeldFolder(RWalkedPath xWalked) : m_Walked(std::move(xWalked)) {
+// Only the folder itself is held: the folder that holds it, which the walk hands on too, is of no
+// use here, and would cost a second descriptor for each folder.
+CHeldFolder::CHeldFolder(RWalkedPath xWalked, CFileSystemTrust* xTrust)
+    : m_Walked(std::move(xWalked)), m_Trust(xTrust) {
+    m_Walked.Folder.Reset();
     if (m_Walked.Error == 0 && !S_ISDIR(m_Walked.Status.st_mode)) m_Walked.Error = ENOTDIR;
     if (m_Walked.Error != 0) m_Walked.Place.Reset();
     m_Name = m_Walked.Name.back() == '/' ? m_Walked.Name : m_Walked.Name + "/";
@@ -29,7 +33,8 @@ CHeldFolder::CHeldFolder(RWalkedPath xWalked) : m_Walked(std::move(xWalked)) {
 CHeldFolder::CHeldFolder(CFileDescriptor xFolder, const std::string& xName) {
     m_Walked.Name = WithoutClosingSlash(xName.empty() ? "." : xName);
     m_Walked.Place = std::move(xFolder);
-    m_Walked.Status.st_mode = S_IFDIR;
+    if (!m_Walked.Place || ::fstat(m_Walked.Place.Get(), &m_Walked.Status) != 0)
+        m_Walked.Status.st_mode = S_IFDIR;
     m_Name = m_Walked.Name.back() == '/' ? m_Walked.Name : m_Walked.Name + "/";
 }
 
@@ -49,28 +54,33 @@ std::shared_ptr<const CHeldFolder> CHeldFolders::Folder(const std::string& xName
     const auto known = m_Folders.find(name);
     if (known != m_Folders.end()) {
         const CHeldFolder& first = *known->second;
-        return first.Descriptor() >= 0 || first.Walk().Error != 0 ? known->second
-                                                                  : WalkAgain(name, first.Walk().Status);
+        return first.Descriptor() >= 0 || first.Walk().Error != 0 ? known->second : WalkAgain(name, first);
     }
     std::shared_ptr<const CHeldFolder> folder = HoldFolder(name, m_User);
     if (folder->Descriptor() < 0 || m_Held < m_MostHeld) {
         m_Held += folder->Descriptor() >= 0;
         return m_Folders.emplace(name, folder).first->second;
     }
-    // Beyond the descriptors it may hold, the first walk's verdict is kept without its folder.
+    // Beyond the descriptors it may hold, the first walk's verdict is kept without its folder, with
+    // the record of its file system.
     const RWalkedPath& walked = folder->Walk();
     RWalkedPath verdict;
     verdict.Name = walked.Name;
     verdict.Linked = walked.Linked;
     verdict.Status = walked.Status;
-    m_Folders.emplace(name, std::make_shared<const CHeldFolder>(std::move(verdict)));
+    m_Folders.emplace(name, std::make_shared<const CHeldFolder>(std::move(verdict), &folder->Trust()));
     return folder;
 }
 
+// Another file system is another folder. On the same one, a new number tells another folder only
+// where that file system keeps its numbers: a FUSE view may number a folder anew once the kernel
+// forgot it, and the walk judged every link on the way again anyway.
 std::shared_ptr<const CHeldFolder> CHeldFolders::WalkAgain(const std::string& xName,
-                                                           const struct stat& xFirst) {
+                                                           const CHeldFolder& xFirst) {
     RWalkedPath walked = WalkPath(xName, m_User);
-    if (walked.Error == 0 && (walked.Status.st_dev != xFirst.st_dev || walked.Status.st_ino != xFirst.st_ino))
+    const struct stat& first = xFirst.Walk().Status;
+    if (walked.Error == 0 && (walked.Status.st_dev != first.st_dev ||
+                              (xFirst.Trust().StableNumbers() && walked.Status.st_ino != first.st_ino)))
         walked.Error = ESTALE;
     return std::make_shared<const CHeldFolder>(std::move(walked));
 }

@@ -17,14 +17,17 @@
 /// One folder, walked and held.
 class CHeldFolder {
 public:
-    /// The folder the walk xWalked reached; none is held where the walk stopped (Error), or where
-    /// it reached no folder (ENOTDIR).
-    explicit CHeldFolder(RWalkedPath xWalked);
-    /// The folder open as xFolder (a walk's RWalkedPath::Folder), whose file system name is xName.
+    /// The folder the walk xWalked reached, one descriptor held; none is held where the walk stopped
+    /// (Error), or where it reached no folder (ENOTDIR). xTrust, where given, is the record of its
+    /// file system, known already.
+    explicit CHeldFolder(RWalkedPath xWalked, CFileSystemTrust* xTrust = nullptr);
+    /// The folder open as xFolder (a walk's RWalkedPath::Folder), whose file system name is xName;
+    /// its status is looked at.
     CHeldFolder(CFileDescriptor xFolder, const std::string& xName);
     /// The folder, open (O_PATH), or -1 where none is held.
     int Descriptor() const { return m_Walked.Place.Get(); }
-    /// What the walk met: the folder's file system name, links followed, and what stopped it.
+    /// What the walk met: the folder's file system name, links followed, its status, and what
+    /// stopped it; the folder that holds it is not held (RWalkedPath::Folder).
     const RWalkedPath& Walk() const { return m_Walked; }
     /// The folder's file system name with a closing slash, for the names of its files.
     const std::string& Name() const { return m_Name; }
@@ -42,8 +45,10 @@ private:
 std::shared_ptr<const CHeldFolder> HoldFolder(const std::string& xName, uid_t xUser = FileSystemUser());
 
 /// The folders one caller works in, each walked at its first ask and held from then on, as many as
-/// the process may hold open beside its other files (a quarter of RLIMIT_NOFILE); a folder beyond
-/// those is walked at each ask, and refused (ESTALE) where it no longer leads where it led at first.
+/// the process may hold open beside its other files (a quarter of RLIMIT_NOFILE, one descriptor
+/// each); a folder beyond those is walked at each ask, and refused (ESTALE) where it no longer leads
+/// where it led at first: to another file system, or to another folder as far as its file system's
+/// record trusts the numbers (CFileSystemTrust::StableNumbers).
 class CHeldFolders {
 public:
     /// Walks as the user xUser, asked once.
@@ -55,7 +60,7 @@ public:
 
 private:
     /// A walk beyond the held ones, checked against the first walk of its folder, xFirst.
-    std::shared_ptr<const CHeldFolder> WalkAgain(const std::string& xName, const struct stat& xFirst);
+    std::shared_ptr<const CHeldFolder> WalkAgain(const std::string& xName, const CHeldFolder& xFirst);
 
     const uid_t m_User;
     const std::size_t m_MostHeld;

@@ -30,13 +30,10 @@ using TNamedCopy = std::tuple<std::string, dev_t, ino_t, off_t, std::int64_t, lo
 std::mutex s_NamedLock;
 std::set<TNamedCopy> s_NamedCopies;
 
-// True the first time the copy xCopy of the folder xFolder (a descriptor) is named as the file system
-// name xNamed.
-bool FirstNaming(int xFolder, const std::string& xCopy, const std::string& xNamed) {
-    struct stat status {};
-    ::fstatat(xFolder, xCopy.c_str(), &status, AT_SYMLINK_NOFOLLOW);
-    const TNamedCopy copy{xNamed,         status.st_dev,         status.st_ino,
-                          status.st_size, status.st_mtim.tv_sec, status.st_mtim.tv_nsec};
+// True the first time the copy whose status is xStatus is named as the file system name xNamed.
+bool FirstNaming(const struct stat& xStatus, const std::string& xNamed) {
+    const TNamedCopy copy{xNamed,          xStatus.st_dev,         xStatus.st_ino,
+                          xStatus.st_size, xStatus.st_mtim.tv_sec, xStatus.st_mtim.tv_nsec};
     const std::lock_guard<std::mutex> guard(s_NamedLock);
     return s_NamedCopies.insert(copy).second;
 }
@@ -56,11 +53,13 @@ bool IsCopyName(const std::string& xName, const std::string& xStem) {
 }
 
 // Whether a living writer holds the lock on the file xName of the folder. A regular file that cannot
-// be opened or asked shows no living writer; one another program holds a lease on is in use.
+// be opened or asked shows no living writer; one another program holds a lease on is in use. The
+// status of the file asked goes to xStatus.
 enum class ELock { Free, Held, NoFile };
 
-ELock LockOf(const CHeldFolder& xFolder, const std::string& xName) {
+ELock LockOf(const CHeldFolder& xFolder, const std::string& xName, struct stat& xStatus) {
     const ROpenedFile opened = OpenUserFile(xFolder.Descriptor(), xName, O_RDONLY, TDeadline());
+    xStatus = opened.Status;
     if (opened.Error == EWOULDBLOCK) return ELock::Held;
     if (opened.File < 0)
         return opened.Error != 0 && S_ISREG(opened.Status.st_mode) ? ELock::Free : ELock::NoFile;
@@ -71,9 +70,12 @@ ELock LockOf(const CHeldFolder& xFolder, const std::string& xName) {
 
 // The copy is asked before its file: a writer locks the file before its copy has a name, and
 // lets go of it only after the copy is gone, so a copy found free while its file is free too
-// belongs to no living writer.
-bool IsLeft(const CHeldFolder& xFolder, const std::string& xFile, const std::string& xCopy) {
-    return LockOf(xFolder, xCopy) == ELock::Free && LockOf(xFolder, xFile) != ELock::Held;
+// belongs to no living writer. The status of the copy found free goes to xCopyStatus, so that the
+// copy named is the one asked, not whatever took its name since.
+bool IsLeft(const CHeldFolder& xFolder, const std::string& xFile, const std::string& xCopy,
+            struct stat& xCopyStatus) {
+    struct stat file {};
+    return LockOf(xFolder, xCopy, xCopyStatus) == ELock::Free && LockOf(xFolder, xFile, file) != ELock::Held;
 }
 
 std::vector<std::string> CopyNames(const CHeldFolder& xFolder) {
@@ -99,8 +101,8 @@ void Collect(const CHeldFolder& xFolder, const std::string& xName, const std::ve
     for (auto at = std::lower_bound(xCopies.begin(), xCopies.end(), stem);
          at != xCopies.end() && at->compare(0, stem.size(), stem) == 0; ++at) {
         const std::string copy = xFolder.Name() + *at;
-        if (IsCopyName(*at, stem) && IsLeft(xFolder, xName, *at) &&
-            FirstNaming(xFolder.Descriptor(), *at, copy))
+        struct stat status {};
+        if (IsCopyName(*at, stem) && IsLeft(xFolder, xName, *at, status) && FirstNaming(status, copy))
             xFound.push_back({PathOfName(xFolder.Name() + xName), PathOfName(copy),
                               IsMountedOver(xFolder.Descriptor(), xName)});
     }
@@ -119,7 +121,9 @@ std::string KeptCopyStem(const std::string& xName) {
 }
 
 void NoteCopyNamed(const std::string& xCopy) {
-    FirstNaming(AT_FDCWD, xCopy, xCopy);
+    struct stat status {};
+    ::fstatat(AT_FDCWD, xCopy.c_str(), &status, AT_SYMLINK_NOFOLLOW);
+    FirstNaming(status, xCopy);
 }
 
 std::vector<RKeptCopy> LeftCopiesOf(const std::string& xPath) {

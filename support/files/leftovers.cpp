@@ -33,7 +33,7 @@ public:
     bool operator()() {
         if (!Trust().KeepsLocks()) return false;
         if (!m_Asked) {
-            const EFolderCase found = FolderCaseOf(m_Folder.Name(), Trust());
+            const EFolderCase found = FolderCaseOf(m_Folder);
             m_Prove = found == EFolderCase::KeepsCase || found == EFolderCase::OneFile;
             m_Asked = true;
         }

@@ -170,9 +170,21 @@ void CWalk::Stop(const std::string& xName, int xError) {
 } // namespace
 
 bool MayFollowLink(const struct stat& xLink, const struct stat& xFolder, uid_t xUser) {
-    if (xLink.st_uid == xUser) return true;
+    return xLink.st_uid == xUser || !IsSharedFolder(xFolder) || xLink.st_uid == xFolder.st_uid;
+}
+
+bool IsSharedFolder(const struct stat& xFolder) {
     constexpr mode_t kShared = S_ISVTX | S_IWOTH;
-    return (xFolder.st_mode & kShared) != kShared || xLink.st_uid == xFolder.st_uid;
+    return (xFolder.st_mode & kShared) == kShared;
+}
+
+bool IsSharedSecondName(int xFolder, const std::string& xName, const struct stat& xFile) {
+    if (!S_ISREG(xFile.st_mode) || xFile.st_nlink < 2) return false;
+    const std::string folder = FolderOf(xName);
+    struct stat status {};
+    // A folder that cannot be looked at cannot be told safe.
+    return ::fstatat(xFolder, folder.empty() ? "." : folder.c_str(), &status, 0) != 0 ||
+           IsSharedFolder(status);
 }
 
 uid_t FileSystemUser() {

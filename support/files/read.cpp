@@ -52,15 +52,25 @@ RFileRead ReadAll(int xFile, std::size_t xSizeHint, bool xSized, std::string& xC
     }
 }
 
-// Takes the shared lock on xFile, the file xName of the folder xFolder, within xDeadline. False,
-// with rRead the failure, where it cannot be had, or, with rRead fine, where another file took the
-// name while the reader waited: that one is the one to read. A lock the file system refuses as not
-// kept goes through its record, as a writer's does.
-bool LockForReading(int xFile, int xFolder, const std::string& xName, TDeadline xDeadline, RFileRead& rRead) {
+// The record of the file open as xFile, whose status is xStatus, of the folder xFolder: the folder's
+// own, looked up once, unless another file system is mounted over the file's name.
+CFileSystemTrust& TrustOfFileIn(const CHeldFolder& xFolder, int xFile, const struct stat& xStatus) {
+    return xStatus.st_dev == xFolder.Walk().Status.st_dev ? xFolder.Trust() : TrustOf(xFile);
+}
+
+// Takes the shared lock on xFile, the file xName of the folder xFolder, whose status is xStatus,
+// within xDeadline, where its file system keeps locks, as a writer asks first. False, with rRead the
+// failure, where it cannot be had, or, with rRead fine, where another file took the name while the
+// reader waited: that one is the one to read. A lock the file system refuses as not kept goes through
+// its record, as a writer's does.
+bool LockForReading(int xFile, const CHeldFolder& xFolder, const std::string& xName,
+                    const struct stat& xStatus, TDeadline xDeadline, RFileRead& rRead) {
+    CFileSystemTrust& trust = TrustOfFileIn(xFolder, xFile, xStatus);
+    if (!trust.KeepsLocks()) return true;
     int error = LockFile(xFile, LOCK_SH | LOCK_NB);
     const bool waited = error == EWOULDBLOCK;
     if (waited) error = LockWithin(xFile, LOCK_SH, xDeadline);
-    if (KeepsNoLocks(error)) error = NotedWhereNoLocks(error, TrustOf(xFile));
+    error = NotedWhereNoLocks(error, trust);
     if (error == EWOULDBLOCK)
         rRead = {EReadFailure::Locked, 0, 0, {}};
     else if (error != 0)
@@ -68,21 +78,27 @@ bool LockForReading(int xFile, int xFolder, const std::string& xName, TDeadline 
     if (!rRead || !waited) return static_cast<bool>(rRead);
     struct stat open {};
     if (::fstat(xFile, &open) != 0) rRead = SystemFailure(errno);
-    return rRead && NamesFile(xFolder, xName.c_str(), open);
+    return rRead && NamesFile(xFolder.Descriptor(), xName.c_str(), open);
 }
 
-// Reads the file xName of the folder xFolder (a descriptor), its opens and lock within xDeadline.
-RFileRead ReadIn(std::string& xBytes, int xFolder, const std::string& xName, EReadLock xLock,
+// What an open refused or failed at tells the reader.
+RFileRead OpenFailure(const ROpenedFile& xOpened) {
+    if (xOpened.NotRegular) return {EReadFailure::NotRegular, 0, 0, {}};
+    if (xOpened.SecondName) return {EReadFailure::SecondName, EACCES, 0, {}};
+    return xOpened.Error == EWOULDBLOCK ? RFileRead{EReadFailure::Locked, 0, 0, {}}
+                                        : SystemFailure(xOpened.Error);
+}
+
+// Reads the file xName of the folder xFolder, its opens and lock within xDeadline.
+RFileRead ReadIn(std::string& xBytes, const CHeldFolder& xFolder, const std::string& xName, EReadLock xLock,
                  TDeadline xDeadline, struct stat* xStatus) {
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const ROpenedFile opened = OpenUserFile(xFolder, xName, O_RDONLY, xDeadline);
-        if (opened.NotRegular) return {EReadFailure::NotRegular, 0, 0, {}};
-        if (opened.File < 0)
-            return opened.Error == EWOULDBLOCK ? RFileRead{EReadFailure::Locked, 0, 0, {}}
-                                               : SystemFailure(opened.Error);
+        const ROpenedFile opened = OpenUserFile(xFolder.Descriptor(), xName, O_RDONLY, xDeadline);
+        if (opened.File < 0) return OpenFailure(opened);
         const CFileDescriptor file(opened.File);
         RFileRead read;
-        if (xLock == EReadLock::Shared && !LockForReading(file.Get(), xFolder, xName, xDeadline, read)) {
+        if (xLock == EReadLock::Shared &&
+            !LockForReading(file.Get(), xFolder, xName, opened.Status, xDeadline, read)) {
             if (!read) return read;
             continue;
         }
@@ -102,12 +118,14 @@ RFileRead ReadIn(std::string& xBytes, int xFolder, const std::string& xName, ERe
 // The file of the file system name xName, walked link by link.
 RFileRead WalkAndRead(std::string& xBytes, const std::string& xName, EReadLock xLock, TDeadline xDeadline,
                       struct stat* xStatus, uid_t xUser) {
-    const RWalkedPath walked = WalkPath(xName, xUser);
+    RWalkedPath walked = WalkPath(xName, xUser);
     if (!walked.RefusedLink.empty()) return {EReadFailure::LinkRefused, EACCES, 0, walked.RefusedLink};
     if (walked.Error != 0) return SystemFailure(walked.Error);
     // Looked at before it is opened, as the walk has it at hand.
     if (!S_ISREG(walked.Status.st_mode)) return {EReadFailure::NotRegular, 0, 0, {}};
-    return ReadIn(xBytes, walked.Folder.Get(), LastComponent(walked.Name), xLock, xDeadline, xStatus);
+    const std::string leaf = LastComponent(walked.Name);
+    const CHeldFolder folder(std::move(walked.Folder), FolderOf(walked.Name));
+    return ReadIn(xBytes, folder, leaf, xLock, xDeadline, xStatus);
 }
 
 } // namespace
@@ -124,8 +142,7 @@ RFileRead FileToBytes(std::string& xBytes, CHeldFolders& xFolders, const std::st
     if (!walk.RefusedLink.empty()) return {EReadFailure::LinkRefused, EACCES, 0, walk.RefusedLink};
     if (folder->Descriptor() < 0) return SystemFailure(walk.Error);
     const TDeadline deadline = LockDeadline();
-    const RFileRead read =
-        ReadIn(xBytes, folder->Descriptor(), LastComponent(name), xLock, deadline, nullptr);
+    const RFileRead read = ReadIn(xBytes, *folder, LastComponent(name), xLock, deadline, nullptr);
     // A link in the file's own place is judged as a walk judges it.
     if (read.Failure == EReadFailure::System && read.Error == ELOOP)
         return WalkAndRead(xBytes, name, xLock, deadline, nullptr, xFolders.User());

@@ -15,12 +15,13 @@ inline constexpr std::uintmax_t kMaxReadSize = std::uintmax_t{1} << 28;
 
 /// Why a file was not read.
 enum class EReadFailure {
-    None,       ///< it was read whole
-    System,     ///< the system refused to open or read it; RFileRead::Error says why
-    NotRegular, ///< a folder, a device, a FIFO or a socket: never read
-    TooLarge,   ///< larger than kMaxReadSize: refused by its size, before it is read
-    Locked,     ///< another program kept its lock, or a lease on it, as long as a reader waits (lockwait.h)
-    LinkRefused ///< a link on its way is not followed (pathwalk.h): nothing is read through it
+    None,        ///< it was read whole
+    System,      ///< the system refused to open or read it; RFileRead::Error says why
+    NotRegular,  ///< a folder, a device, a FIFO or a socket: never read
+    TooLarge,    ///< larger than kMaxReadSize: refused by its size, before it is read
+    Locked,      ///< another program kept its lock, or a lease on it, as long as a reader waits (lockwait.h)
+    LinkRefused, ///< a link on its way is not followed (pathwalk.h): nothing is read through it
+    SecondName   ///< a file of several names in a shared folder (IsSharedSecondName): never read
 };
 
 /// How a reader takes a file: as it stands, or under a shared lock (flock), waited for as long as
@@ -41,9 +42,10 @@ struct RFileRead {
 /// its way is followed only where the kernel's rule for shared folders lets the user follow it, as
 /// for a write (pathwalk.h). When the file cannot be opened or read, is anything but a regular
 /// file (a folder, a device, a FIFO or a socket: never opened, detail/openuserfile.h), is larger than
-/// kMaxReadSize, stays locked or in use by another program (a lease), or lies behind a link refused,
-/// says why and leaves `xBytes` unchanged. Its opens and its lock wait until one deadline at most.
-/// `xStatus`, where given, gets the status of the file read, as it was while it was read.
+/// kMaxReadSize, stays locked or in use by another program (a lease), lies behind a link refused, or
+/// has a second name in a shared folder, says why and leaves `xBytes` unchanged. Its opens and its lock wait
+/// until one deadline at most. `xStatus`, where given, gets the status of the file read, as it was while it
+/// was read.
 RFileRead FileToBytes(std::string& xBytes, const std::string& xPath, EReadLock xLock = EReadLock::None,
                       struct stat* xStatus = nullptr);
 

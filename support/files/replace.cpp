@@ -68,19 +68,25 @@ void CReplacementFile::Start(TBackupName xBackupName, CHeldFolders* xFolders) {
         return;
     }
     m_Trust = &m_Folder->Trust();
-    // The file is checked under its lock, which this save holds until its rename, or hands on to
-    // its write in place.
-    if (m_CheckLoaded && exists && S_ISREG(old.st_mode) && old.st_nlink == 1) {
+    // A second name in a shared folder may be another user's plant: nothing is written through it.
+    if (exists && (m_SecondName = IsSharedSecondName(FolderDescriptor(), m_Leaf, old))) {
+        Fail(EFileStep::Open, EACCES);
+        return;
+    }
+    // The file is checked, and copied for its backup, under its lock, which this save holds until its
+    // rename, or hands on to its write in place.
+    if ((m_CheckLoaded || xBackupName) && exists && S_ISREG(old.st_mode) && old.st_nlink == 1) {
         // A file gone between the look and the lock was replaced or removed meanwhile (a rename over
-        // it on a FUSE view may leave the name empty for a moment): a change.
-        if (const int error = LockOld(); error == ENOENT) {
+        // it on a FUSE view may leave the name empty for a moment): a change, where it was loaded.
+        const int error = LockOld();
+        if (error == ENOENT && m_CheckLoaded) {
             Fail(EFileStep::Changed, 0);
             return;
-        } else if (error != 0) {
+        } else if (error != 0 && error != ENOENT) {
             Fail(error == EWOULDBLOCK ? EFileStep::Locked : EFileStep::Open, error);
             return;
         }
-        exists = FreshStatusAt(FolderDescriptor(), m_Leaf, old);
+        exists = error == 0 && FreshStatusAt(FolderDescriptor(), m_Leaf, old);
     }
     // A file changed on disk since the caller loaded it is not overwritten unasked.
     if (m_CheckLoaded && !IsLoadedFile(exists, old)) {
@@ -144,14 +150,28 @@ bool CReplacementFile::Place(CHeldFolders* xFolders, struct stat& xStatus) {
 }
 
 int CReplacementFile::LockOld() {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        if (const int error = OpenLocked(); error != 0) return error;
+        // A file that took the name while this save waited for the lock is the one to lock.
+        struct stat locked {};
+        if (::fstat(m_Lock, &locked) != 0) return errno;
+        if (NamesFile(FolderDescriptor(), m_Leaf.c_str(), locked)) return 0;
+        ::close(std::exchange(m_Lock, -1));
+    }
+    return EAGAIN;
+}
+
+int CReplacementFile::OpenLocked() {
     // Opened for reading, as a file opened for writing is copied up from an overlay's lower layer,
     // with a new change time; for writing only where the file system grants an exclusive lock on
     // such a file alone (NFS). A link found in the file's place now was put there since the walk,
     // and is not followed.
     for (const int access : {O_RDONLY, O_RDWR}) {
         const ROpenedFile opened = OpenUserFile(FolderDescriptor(), m_Leaf, access, m_Deadline);
-        if ((m_Lock = opened.File) < 0)
+        if ((m_Lock = opened.File) < 0) {
+            m_SecondName = opened.SecondName;
             return opened.NotRegular ? NotAFile(opened.Status.st_mode) : opened.Error;
+        }
         // The file's own file system decides, where another is mounted over its name.
         m_FileTrust = &TrustOf(m_Lock);
         const int error = LockWithinWhereKept(m_Lock, LOCK_EX, *m_FileTrust, m_Deadline);
@@ -281,27 +301,16 @@ bool CReplacementFile::WriteOutKeepingAttributes() {
     return WriteInPlace();
 }
 
-// The lock a save that loaded the file holds keeps other saves from changing it while it is copied.
+// The file copied is the one locked and checked (LockOld), under that lock, which keeps other saves
+// from changing it while it is copied.
 bool CReplacementFile::KeepBackup() {
     if (m_Backup.empty()) return true;
-    const ROpenedFile opened = m_Lock >= 0 ? ROpenedFile{::fcntl(m_Lock, F_DUPFD_CLOEXEC, 0), errno}
-                                           : OpenUserFile(FolderDescriptor(), m_Leaf, O_RDONLY, m_Deadline);
-    const int old = opened.File;
-    if (old < 0)
-        return Fail(EFileStep::Backup, opened.NotRegular ? NotAFile(opened.Status.st_mode) : opened.Error);
-    if (::lseek(old, 0, SEEK_SET) != 0) {
-        const int error = errno;
-        ::close(old);
-        return Fail(EFileStep::Backup, error);
-    }
     struct stat status {};
     RFileAttributes attributes;
-    const bool read = ::fstat(old, &status) == 0 && ReadAttributes(old, status, attributes);
-    m_BackupFile = CopyBeside(old, read ? &attributes : nullptr, FolderDescriptor(),
+    const bool read = ::fstat(m_Lock, &status) == 0 && ReadAttributes(m_Lock, status, attributes);
+    m_BackupFile = CopyBeside(m_Lock, read ? &attributes : nullptr, FolderDescriptor(),
                               m_Sync == EFileSync::Durable, *m_Trust, m_BackupCopy);
-    const int error = errno;
-    ::close(old);
-    return m_BackupFile >= 0 || Fail(EFileStep::Backup, error);
+    return m_BackupFile >= 0 || Fail(EFileStep::Backup, errno);
 }
 
 bool CReplacementFile::Rename() {
@@ -400,6 +409,7 @@ bool CReplacementFile::WriteInPlace() {
         m_CopyBesideMount = !m_CopyName.empty() && IsMountedOver(FolderDescriptor(), m_Leaf);
         m_PutBack = write.PutBack();
         m_NotRegular = write.NotRegular();
+        m_SecondName = write.SecondName();
         return Fail(step, write.Error());
     }
     m_BackupError = write.KeepAsError();

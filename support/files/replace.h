@@ -44,7 +44,9 @@
 /// links judged lead to: everything the save opens, makes, renames and removes it does in the folder
 /// it holds from that walk (heldfolders.h), a link in the file's place since not followed.
 /// Through a link refused nothing is written: the step Open fails (EACCES), and RefusedLink names
-/// the link.
+/// the link. Nor is anything written to a file with a second name in such a shared folder
+/// (IsSharedSecondName), which may be another user's plant as much as a link: the step Open fails
+/// (EACCES), and SecondName tells it. A file with other names elsewhere is written in place.
 
 #include "detail/attributes.h"
 #include "failedstep.h"
@@ -139,6 +141,9 @@ public:
     /// True when a device, a FIFO or a socket stands in the file's place: the step Open failed (EPERM),
     /// and it was never opened.
     bool NotRegular() const { return m_NotRegular; }
+    /// True when the file in the path's place has a second name in a shared folder: the step Open
+    /// failed (EACCES), and nothing was written to it.
+    bool SecondName() const { return m_SecondName; }
     /// The path (Windows-1252 where it can be) of the link that the save did not follow, another
     /// user's in a shared folder; empty when there is none.
     std::string RefusedLink() const;
@@ -155,10 +160,12 @@ private:
     /// The errno of a place that holds no regular file of the mode xMode: EISDIR for a folder, else
     /// EPERM, noted as NotRegular.
     int NotAFile(mode_t xMode);
-    /// Opens and locks the old file (m_Lock) within the save's deadline; 0, EWOULDBLOCK when another
-    /// kept it, or the errno. Where the file system keeps no locks, nothing can keep another writer
-    /// out, and the file goes unlocked.
+    /// Opens and locks the old file (m_Lock) within the save's deadline, the file the name names once
+    /// the lock is held; 0, EWOULDBLOCK when another kept it, or the errno. Where the file system
+    /// keeps no locks, nothing can keep another writer out, and the file goes unlocked.
     int LockOld();
+    /// One open and lock of LockOld: the file that has the name as it is opened.
+    int OpenLocked();
     /// True when the file that is xStatus, or no file (xExists false), is the one the caller loaded.
     bool IsLoadedFile(bool xExists, const struct stat& xStatus) const;
     /// True when the new file, whose status is xCreated, has all that the old one (xOld) has, as
@@ -170,8 +177,7 @@ private:
     /// Writes all that is pending and gives the new file again what the writes took from it; where
     /// it cannot have that, the old file is written in place instead.
     bool WriteOutKeepingAttributes();
-    /// Copies the old file for its backup, under its lock where the save holds it; false after
-    /// failing the step Backup.
+    /// Copies the old file, locked, for its backup; false after failing the step Backup.
     bool KeepBackup();
     bool Fail(EFileStep xStep, int xError);
     bool WriteOut();
@@ -201,7 +207,7 @@ private:
     int m_BackupFile = -1;          ///< the copy for the backup, open and locked
     int m_BackupError = 0;
     int m_File = -1; ///< the new file while it is open
-    int m_Lock = -1; ///< the old file, locked while a save told what it loaded replaces it
+    int m_Lock = -1; ///< the old file, locked while a save that loaded it, or keeps its backup, replaces it
     CFileSystemTrust* m_Trust = nullptr; ///< what the file system of the file's folder can be trusted with
     CFileSystemTrust* m_FileTrust = nullptr; ///< the old file's own file system's, once it is locked
     TDeadline m_Deadline;                    ///< of every open and lock of this save
@@ -211,6 +217,7 @@ private:
     bool m_InPlace = false;
     bool m_PutBack = false;               ///< a failed write in place put the old text back
     bool m_NotRegular = false;            ///< a device, a FIFO or a socket stands in the file's place
+    bool m_SecondName = false;            ///< a file of several names in a shared folder stands there
     std::optional<RFileAttributes> m_Old; ///< the old file's attributes, where writes take some away
     EFileStep m_FailedStep = EFileStep::None;
     int m_Error = 0; ///< errno of the failure

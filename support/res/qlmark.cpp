@@ -218,6 +218,8 @@ const char* const s_English[] = {
     /* 206 */ "The website was not created, as a text you chose to save before was not saved.",
     /* 207 */ "The file is mounted over its name from elsewhere, as a container's volume is, so this copy lies beside the mount point, in a folder that may not outlive the container. The mount point: ",
     /* 208 */ "The link %s was not followed, so nothing was read through it: another user made it in a shared folder that everyone may write to, where such a link could lead to any file you may read, and what is read could be shown to others.",
+    /* 209 */ "The file has more than one name, so nothing was written to it: it lies in a shared folder that everyone may write to, where another user may have given one of your files a second name, so that a save would overwrite that file.",
+    /* 210 */ "The file has more than one name, so it was not read: it lies in a shared folder that everyone may write to, where another user may have given one of your files a second name, so that what is read could be shown to others.",
 };
 
 const char* const s_German[] = {
@@ -430,6 +432,8 @@ const char* const s_German[] = {
     /* 206 */ "Die Homepage wurde nicht erstellt, da ein Text, den Sie vorher speichern wollten, nicht gespeichert wurde.",
     /* 207 */ "Die Datei ist von anderswo \xFC" "ber ihren Namen eingeh\xE4ngt, wie das Volume eines Containers, daher liegt diese Kopie neben dem Einh\xE4ngepunkt, in einem Ordner, der den Container vielleicht nicht \xFC" "berdauert. Der Einh\xE4ngepunkt: ",
     /* 208 */ "Der Link %s wurde nicht verfolgt, daher wurde nichts durch ihn gelesen: Ein anderer Benutzer hat ihn in einem gemeinsamen Verzeichnis angelegt, in das jeder schreiben darf, und dort k\xF6nnte ein solcher Link auf jede Datei f\xFChren, die Sie lesen d\xFCrfen, und das Gelesene k\xF6nnte anderen gezeigt werden.",
+    /* 209 */ "Die Datei hat mehr als einen Namen, daher wurde nichts in sie geschrieben: Sie liegt in einem gemeinsamen Verzeichnis, in das jeder schreiben darf, und dort k\xF6nnte ein anderer Benutzer einer Ihrer Dateien einen zweiten Namen gegeben haben, damit eine Speicherung diese Datei \xFC" "berschreibt.",
+    /* 210 */ "Die Datei hat mehr als einen Namen, daher wurde sie nicht gelesen: Sie liegt in einem gemeinsamen Verzeichnis, in das jeder schreiben darf, und dort k\xF6nnte ein anderer Benutzer einer Ihrer Dateien einen zweiten Namen gegeben haben, damit das Gelesene anderen gezeigt wird.",
 };
 // clang-format on
 

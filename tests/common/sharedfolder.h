@@ -28,6 +28,15 @@ struct RLinkCase {
 inline constexpr RLinkCase kLinkCases[] = {
     {01777, kPlanter, false}, {0777, kPlanter, true}, {01777, 0, true}};
 
+/// Whether a file with a second name (a hard link) in a folder of which mode is read and written
+/// through that name: not where the folder is shared, sticky and writable by everyone, as anyone
+/// may have made the name there; in a folder that is only one of the two it is.
+struct RSecondNameCase {
+    mode_t FolderMode;
+    bool Taken;
+};
+inline constexpr RSecondNameCase kSecondNameCases[] = {{01777, false}, {0777, true}, {01775, true}};
+
 /// Gives the folder xPath to xOwner with the mode xMode, by default shared as /tmp is: sticky and
 /// writable by everyone.
 inline void ShareFolder(const std::string& xPath, uid_t xOwner, mode_t xMode = 01777) {

@@ -130,6 +130,24 @@ TEST_F(ProjectLoader, AProjectFileBehindAPlantedLinkOrALeaseNeverLetGoIsNotOpene
     EXPECT_EQ(m_Project.m_Pages.GetWebSite()->Title, "Garden notes");
 }
 
+// A project file with a second name (a hard link) in a shared folder, which another user may have
+// given one of the user's files, is not opened, and the message says why.
+TEST_F(ProjectLoader, AProjectFileWithASecondNameInASharedFolderIsNotOpened) {
+    ASSERT_TRUE(LoadWebSite(m_Project, m_Dialogs, ProjectFixturePath("golden.wst")));
+    fs::create_directories(m_Dir / "shared");
+    ASSERT_EQ(::chmod(Path("shared").c_str(), 01777), 0);
+    const std::string other = Store("Quillmark VERSION=1\n\n[WEBSITE]\n  TITLE=Planted\n", "other.wst");
+    fs::create_hard_link(other, Path("shared/site.wst"));
+    EXPECT_FALSE(LoadWebSite(m_Project, m_Dialogs, Path("shared/site.wst")));
+    ASSERT_EQ(m_Dialogs.m_Shown.size(), 1u);
+    EXPECT_EQ(m_Dialogs.m_Shown[0].text,
+              "Could not open file: " + Path("shared/site.wst") +
+                  "\nThe file has more than one name, so it was not read: it lies in a shared folder that "
+                  "everyone may write to, where another user may have given one of your files a second name, "
+                  "so that what is read could be shown to others.");
+    EXPECT_EQ(m_Project.m_Pages.GetWebSite()->Title, "Garden notes");
+}
+
 TEST_F(ProjectLoader, GoldenFileFillsTheProject) {
     const std::string golden = ProjectFixturePath("golden.wst");
     ASSERT_TRUE(LoadWebSite(m_Project, m_Dialogs, golden));

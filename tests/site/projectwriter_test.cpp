@@ -402,6 +402,27 @@ TEST_F(ProjectWriter, ALinkAnotherUserPlantedInASharedFolderIsNotSavedThrough) {
     }
 }
 
+// A project saved under a name in a shared folder (sticky, writable by everyone) that is a second
+// name (a hard link) of a file of the user's, which another user may have given it: the save fails
+// saying why, and neither the file nor the folder gets anything, no backup either.
+TEST_F(ProjectWriter, ASecondNameInASharedFolderIsNotSavedThrough) {
+    fs::create_directory(m_Dir / "shared");
+    fs::create_directory(m_Dir / "private");
+    ASSERT_EQ(::chmod(Path("shared").c_str(), 01777), 0);
+    WriteFile(Path("private/real.wst"), "previous");
+    const std::string planted = Path("shared/site.wst");
+    fs::create_hard_link(Path("private/real.wst"), planted);
+    EXPECT_FALSE(WriteWebSite(m_Project, m_Dialogs, planted));
+    ASSERT_EQ(m_Dialogs.m_Shown.size(), 1u);
+    EXPECT_EQ(m_Dialogs.m_Shown[0].text,
+              "Could not open file: " + planted +
+                  "\nThe file has more than one name, so nothing was written to it: it lies in a shared "
+                  "folder that everyone may write to, where another user may have given one of your files a "
+                  "second name, so that a save would overwrite that file.");
+    EXPECT_EQ(ReadBytes(Path("private/real.wst")), "previous");
+    EXPECT_EQ(std::distance(fs::directory_iterator(m_Dir / "shared"), fs::directory_iterator()), 1);
+}
+
 TEST_F(ProjectWriter, ProjectNamedLikeABackupIsNotDeletedAsItsOwnBackup) {
     const std::string path = Path("site.bak");
     ASSERT_TRUE(WriteWebSite(m_Project, m_Dialogs, path));

@@ -383,6 +383,41 @@ TEST_F(SiteGenerator, ATextBehindALinkAnotherUserPlantedIsNotRead) {
     EXPECT_EQ(PagesWritten(), 4);
 }
 
+// Second names (hard links) that another user gave the user's files in shared folders, whatever
+// fs.protected_hardlinks says: Contact's text is a private file of the user's, and About's page in
+// the shared target folder a file the user keeps. Neither is read nor written through that name: each
+// page fails, saying why, the others are written, and both files hold what they held.
+TEST_F(SiteGenerator, SecondNamesInSharedFoldersAreNeitherReadNorWritten) {
+    boost::filesystem::create_directories(m_Folder.Path("shared"));
+    boost::filesystem::create_directories(m_Folder.Path("out"));
+    for (const char* folder : {"shared", "out"})
+        ASSERT_EQ(::chmod(m_Folder.Path(folder).c_str(), 01777), 0) << folder;
+    m_Folder.Write("home/private.htm", "<body>private</body>");
+    m_Folder.Write("home/keep.txt", "kept");
+    boost::filesystem::create_hard_link(m_Folder.Path("home/private.htm"),
+                                        m_Folder.Path("shared/contact.htm"));
+    boost::filesystem::create_hard_link(m_Folder.Path("home/keep.txt"), m_Folder.Path("out/about.html"));
+    m_Contact->WebPage()->TextFile = "shared/contact.htm";
+    EXPECT_FALSE(m_Generator.CreateWebSite());
+    const std::string because = ", so nothing was written to it: it lies in a shared folder that everyone "
+                                "may write to, where another user may have given one of your files a second "
+                                "name, so that a save would overwrite that file.";
+    EXPECT_EQ(m_Host.m_Dialogs.m_Shown,
+              (std::vector<std::string>{
+                  Error("Could not open file: " + m_Folder.Path("out/about.html") +
+                        "\nThe file has more than one name" + because),
+                  Error("Could not open file: " + m_Folder.Path("shared/contact.htm") +
+                        "\nThe file has more than one name, so it was not read: it lies in a shared folder "
+                        "that everyone may write to, where another user may have given one of your files a "
+                        "second name, so that what is read could be shown to others."),
+                  Summary(3, 2, 0)}));
+    EXPECT_EQ(m_Folder.Read("home/keep.txt"), "kept");
+    EXPECT_EQ(m_Folder.Read("home/private.htm"), "<body>private</body>");
+    EXPECT_FALSE(m_Folder.Exists("out/contact.html"));
+    for (const char* name : {"index", "team", "history"})
+        EXPECT_NE(Page(name).find("<title>"), std::string::npos) << name;
+}
+
 // A folder the run reads from or writes to, swapped for a link between two of its pages (the user's
 // own link here, which the rule of links would let a new walk follow): the run keeps to the folder it
 // judged when it began, and neither writes a page nor reads a text through the link.

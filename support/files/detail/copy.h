@@ -12,7 +12,7 @@
 
 #include <string>
 
-/// Copies what remains to be read of xFile (open at its start) into a new locked temporary file
+/// Copies the whole content of xFile, from its start, into a new locked temporary file
 /// of the folder xFolder (a descriptor), on the file system xTrust: it first takes the attributes
 /// xAttributes of the file, or stays its maker's alone where they are not given or cannot all be
 /// given (GiveAttributesOrKeepPrivate), and is synced when xDurable. Its descriptor, still locked,

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -31,12 +32,7 @@ std::string CInPlaceWrite::KeptCopy() const {
 }
 
 EFileStep CInPlaceWrite::Write(const std::string& xText, const std::optional<RFileStamp>* xLoaded) {
-    if ((m_Error = OpenLocked()) != 0) return m_Error == EWOULDBLOCK ? EFileStep::Locked : EFileStep::Open;
-    // A writer that waited for the lock finds the file as the one before it left it.
-    if (xLoaded && !(*xLoaded && IsUnchanged(**xLoaded, StampOf(m_Status), *m_Trust)))
-        return EFileStep::Changed;
-    if ((m_Error = OpenForWriting()) != 0)
-        return m_Error == EWOULDBLOCK ? EFileStep::Locked : EFileStep::Open;
+    if (const EFileStep step = OpenChecked(xLoaded); step != EFileStep::None) return step;
     if (const EFileStep step = KeepCopy(); step != EFileStep::None) return step;
     const off_t old = m_Status.st_size;
     if ((m_Error = Overwrite(xText)) != 0) {
@@ -50,6 +46,26 @@ EFileStep CInPlaceWrite::Write(const std::string& xText, const std::optional<RFi
         (m_KeepAsError = NameBackup(m_Folder.Descriptor(), m_CopyName, m_KeepAs, m_Durable)) == 0)
         m_CopyName.clear();
     return EFileStep::None;
+}
+
+// A file that took the name while the locked one was opened for writing (another program's save,
+// renamed over it during a lease's wait) is, for a writer that loaded the file, a change; any other
+// writer starts again on the file that has the name now, locked and checked as the first was.
+EFileStep CInPlaceWrite::OpenChecked(const std::optional<RFileStamp>* xLoaded) {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        if ((m_Error = OpenLocked()) != 0)
+            return m_Error == EWOULDBLOCK ? EFileStep::Locked : EFileStep::Open;
+        // A writer that waited for the lock finds the file as the one before it left it.
+        if (xLoaded && !(*xLoaded && IsUnchanged(**xLoaded, StampOf(m_Status), *m_Trust)))
+            return EFileStep::Changed;
+        if ((m_Error = OpenForWriting()) == 0) return EFileStep::None;
+        if (m_Error != ESTALE) return m_Error == EWOULDBLOCK ? EFileStep::Locked : EFileStep::Open;
+        if (xLoaded) return EFileStep::Changed;
+        ::close(std::exchange(m_File, -1));
+        ::close(std::exchange(m_Lock, -1));
+    }
+    m_Error = EAGAIN;
+    return EFileStep::Open;
 }
 
 // Opens the file and waits for its lock, within the save's deadline; the status under the lock in
@@ -82,6 +98,7 @@ int CInPlaceWrite::OpenLocked() {
 
 int CInPlaceWrite::Refusal(const ROpenedFile& xOpened) {
     m_NotRegular = xOpened.NotRegular;
+    m_SecondName = xOpened.SecondName;
     return xOpened.NotRegular ? EPERM : xOpened.Error;
 }
 
@@ -93,21 +110,25 @@ int CInPlaceWrite::StillNamed() {
     return named.st_dev == m_Status.st_dev && named.st_ino == m_Status.st_ino ? 0 : ESTALE;
 }
 
-// The file under its lock, opened again for writing.
+// The file under its lock, opened again for writing: that very file, never one that took its name.
+// Its status goes to m_Status; ESTALE where the name names another file by then.
 int CInPlaceWrite::OpenForWriting() {
-    const ROpenedFile opened = OpenUserFile(m_Folder.Descriptor(), m_Name, O_RDWR, m_Deadline);
-    if ((m_File = opened.File) < 0) return Refusal(opened);
-    return ::fstat(m_File, &m_Status) != 0 ? errno : 0;
+    const ROpenedFile opened = ReopenUserFile(m_Lock, m_Folder.Descriptor(), m_Name, O_RDWR, m_Deadline);
+    if ((m_File = opened.File) < 0) return opened.Error;
+    if (::fstat(m_File, &m_Status) != 0) return errno;
+    return NamesFile(m_Folder.Descriptor(), m_Name.c_str(), m_Status) ? 0 : ESTALE;
 }
 
 // Copies the old text beside the file as one of the program's temporary files, so that a kill
-// midway leaves nothing that looks like a copy, and names it a copy once complete.
+// midway leaves nothing that looks like a copy, and names it a copy once complete. It is read through
+// the lock's descriptor, so that the one written through was never read from: fusefat writes where
+// its last read of that open file ended, whatever the offset asked.
 EFileStep CInPlaceWrite::KeepCopy() {
     RFileAttributes attributes;
     const bool read = ReadAttributes(m_File, m_Status, attributes);
     if (read && LostByWrites(attributes)) m_Lost = attributes;
     std::string temporary;
-    m_Copy = CopyBeside(m_File, read ? &attributes : nullptr, m_Folder.Descriptor(), m_Durable,
+    m_Copy = CopyBeside(m_Lock, read ? &attributes : nullptr, m_Folder.Descriptor(), m_Durable,
                         m_Folder.Trust(), temporary);
     if (m_Copy < 0) {
         m_Error = errno;
@@ -178,6 +199,10 @@ void CInPlaceWrite::PutBack(off_t xOldSize) {
     bool back = HoldsCopy(xOldSize);
     if (!back) {
         const off_t reached = std::min(std::max<off_t>(::lseek(m_File, 0, SEEK_CUR), 0), xOldSize);
+        // Written back through a descriptor of its own where one can be had: fusefat writes where its
+        // last write through an open file ended, whatever the offset asked.
+        const ROpenedFile fresh = ReopenUserFile(m_Lock, m_Folder.Descriptor(), m_Name, O_RDWR, m_Deadline);
+        if (fresh.File >= 0) ::close(std::exchange(m_File, fresh.File));
         struct stat now {};
         // A file of the old length is not cut to it, which vfat through FUSE refuses (EPERM).
         back =
@@ -192,21 +217,35 @@ void CInPlaceWrite::PutBack(off_t xOldSize) {
 }
 
 // Read through a descriptor of its own: opening it makes a FUSE view drop what the kernel keeps of
-// it, which may be a write the file system took with success and did not keep.
-bool CInPlaceWrite::HoldsCopy(off_t xSize) const {
-    const ROpenedFile opened = OpenUserFile(m_Folder.Descriptor(), m_Name, O_RDONLY, m_Deadline);
+// it, which may be a write the file system took with success and did not keep. It is the file locked,
+// opened again, not whatever has its name by then.
+bool CInPlaceWrite::Holds(off_t xSize, const TSamePiece& xSame) const {
+    const ROpenedFile opened = ReopenUserFile(m_Lock, m_Folder.Descriptor(), m_Name, O_RDONLY, m_Deadline);
     const CFileDescriptor file(opened.File);
     struct stat status {};
     bool same = file && FreshStatus(file.Get(), status) && status.st_size == xSize;
-    char text[1 << 15], copy[1 << 15];
+    char text[1 << 15];
     for (off_t at = 0; same && at < xSize;) {
         const auto want = static_cast<std::size_t>(std::min<off_t>(xSize - at, sizeof text));
         const ssize_t read = ReadAt(file.Get(), text, want, at);
-        same = read > 0 && ReadAt(m_Copy, copy, static_cast<std::size_t>(read), at) == read &&
-               std::memcmp(text, copy, static_cast<std::size_t>(read)) == 0;
+        same = read > 0 && xSame(text, static_cast<std::size_t>(read), at);
         at += read;
     }
     return same;
+}
+
+bool CInPlaceWrite::HoldsCopy(off_t xSize) const {
+    char copy[1 << 15];
+    return Holds(xSize, [&](const char* xPiece, std::size_t xCount, off_t xAt) {
+        return ReadAt(m_Copy, copy, xCount, xAt) == static_cast<ssize_t>(xCount) &&
+               std::memcmp(xPiece, copy, xCount) == 0;
+    });
+}
+
+bool CInPlaceWrite::HoldsText(const std::string& xText) const {
+    return Holds(static_cast<off_t>(xText.size()), [&](const char* xPiece, std::size_t xCount, off_t xAt) {
+        return xText.compare(static_cast<std::size_t>(xAt), xCount, xPiece, xCount) == 0;
+    });
 }
 
 // As far as this writer may: only the owner sets set-id bits, only root a capability.
@@ -237,6 +276,9 @@ int CInPlaceWrite::Overwrite(const std::string& xText) {
         if (const int error = CloseForVerdict(m_File)) return error;
     if (!FreshStatus(m_File, m_Status)) return errno;
     // A file system that answered the cut and the writes with success and kept them not (vfat
-    // through FUSE) shows it in the length.
-    return m_Status.st_size == size ? 0 : EIO;
+    // through FUSE) shows it in the length, or, where it kept them elsewhere in the file (fusefat
+    // writes where it last read or wrote), in what the file holds, read back where failures may be
+    // kept for the close.
+    if (m_Status.st_size != size) return EIO;
+    return !m_Trust->ErrorsAtClose() || HoldsText(xText) ? 0 : EIO;
 }

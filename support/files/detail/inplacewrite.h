@@ -11,9 +11,9 @@
 /// puts the old text back from the copy, syncs the file and removes the copy then, once the file,
 /// read back, holds the old text; a failure that changed nothing removes it too. Where the putting
 /// back fails as well, or is cut short by a kill, the copy stays, for it holds the only whole text.
-/// Where a failed write may show only at the close (support/files/trust.h), the file is closed before
-/// the write counts as whole, durable or not. Set-id bits and a file capability that the writes take
-/// away are given back as far as the writer may (only an owner sets set-id bits, only root a
+/// Where a failed write may show only at the close (support/files/trust.h), the file is closed, and
+/// read back, before the write counts as whole, durable or not. Set-id bits and a file capability that the
+/// writes take away are given back as far as the writer may (only an owner sets set-id bits, only root a
 /// capability).
 
 #include "attributes.h"
@@ -24,6 +24,8 @@
 #include "support/files/stamp.h"
 #include "support/files/trust.h"
 
+#include <cstddef>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <string>
@@ -48,7 +50,10 @@ public:
     /// write neither lets go of the lock nor waits for it again.
     void TakeLock(int xLock) { m_Lock = xLock; }
     /// Writes xText into the file; given xLoaded, only while the file is still the one loaded,
-    /// as found once the lock is held. The step that failed, None when the file holds xText.
+    /// as found once the lock is held. It writes the very file it locked and checked, opened again
+    /// for writing through its descriptor; where another file has taken the name by then, that is a
+    /// change for a writer told xLoaded, and any other starts again on the file named now. The step
+    /// that failed, None when the file holds xText.
     EFileStep Write(const std::string& xText, const std::optional<RFileStamp>* xLoaded);
     /// Has the copy of the old text take the name xName (a name in the folder) once the file is
     /// whole, replacing what has that name, instead of going.
@@ -67,10 +72,14 @@ public:
     bool PutBack() const { return m_PutBack; }
     /// True when a device, a FIFO or a socket took the file's name: it was refused (EPERM) unopened.
     bool NotRegular() const { return m_NotRegular; }
+    /// True when the file has a second name in a shared folder: it was refused (EACCES) unopened.
+    bool SecondName() const { return m_SecondName; }
     /// The file after a write that changed it: as written, or as a failure left it, put back or torn.
     const struct stat& Written() const { return m_Status; }
 
 private:
+    /// Opens the file, locked and checked against xLoaded, for writing (m_File); the step that failed.
+    EFileStep OpenChecked(const std::optional<RFileStamp>* xLoaded);
     /// Opens the file and waits for its lock, unless handed on; 0, or the errno.
     int OpenLocked();
     /// 0 while the name still names the file locked, whose status goes to m_Status; ESTALE where
@@ -86,8 +95,14 @@ private:
     /// After a failed Overwrite of the file of xOldSize bytes, writes the old text back from the
     /// copy; m_PutBack when the file is as it was, m_Status the file as left.
     void PutBack(off_t xOldSize);
-    /// True when the file holds the xSize bytes of the copy, and no more (HoldsCopy).
+    /// Whether a piece of the file, xCount bytes at xAt, is as it should be.
+    using TSamePiece = std::function<bool(const char* xPiece, std::size_t xCount, off_t xAt)>;
+    /// True when the file, opened again and read back, holds xSize bytes, each piece as xSame says.
+    bool Holds(off_t xSize, const TSamePiece& xSame) const;
+    /// True when the file holds the xSize bytes of the copy, and no more.
     bool HoldsCopy(off_t xSize) const;
+    /// True when the file holds xText, and no more.
+    bool HoldsText(const std::string& xText) const;
     /// Gives the file again what the write took from it (LostByWrites).
     void GiveBackLost();
 
@@ -97,15 +112,16 @@ private:
     TDeadline m_Deadline;
     CFileSystemTrust* m_Trust = nullptr; ///< the file's own file system's record, once it is open
     int m_Lock = -1;                     ///< the file, open and locked
-    int m_File = -1;                     ///< the file, open for writing once known to be the one loaded
-    int m_Copy = -1;                     ///< the copy, open and locked while it is written
-    std::string m_CopyName;              ///< the copy's name in the folder once complete
-    std::string m_KeepAs;                ///< the name the copy takes once the file is whole; empty: it goes
+    int m_File = -1;        ///< the locked file, open for writing once known to be the one loaded
+    int m_Copy = -1;        ///< the copy, open and locked while it is written
+    std::string m_CopyName; ///< the copy's name in the folder once complete
+    std::string m_KeepAs;   ///< the name the copy takes once the file is whole; empty: it goes
     int m_KeepAsError = 0;
     bool m_Changed = false;    ///< the file was touched
     bool m_Done = false;       ///< the file holds the new text
     bool m_PutBack = false;    ///< a failed write was undone: the file holds the old text
     bool m_NotRegular = false; ///< a device, a FIFO or a socket took the name
+    bool m_SecondName = false; ///< the file has a second name in a shared folder
     off_t m_Cut = std::numeric_limits<off_t>::max(); ///< the length a cut left it; max: not cut
     int m_Error = 0;
     struct stat m_Status {};               ///< the file: as found under the lock, then as written

@@ -1,6 +1,7 @@
 #include "openuserfile.h"
 
 #include "support/files/descriptor.h"
+#include "support/files/pathwalk.h"
 
 #include <atomic>
 #include <cerrno>
@@ -31,12 +32,15 @@ int DescriptorFolder() {
     return held;
 }
 
-// Whether rOpened.Status, just looked at, is no regular file: a link (ELOOP) or something else.
-bool Refused(ROpenedFile& rOpened) {
+// Whether rOpened.Status, just looked at as xName of xFolder, is refused: a link (ELOOP), no regular
+// file, or a second name in a shared folder (EACCES).
+bool Refused(int xFolder, const std::string& xName, ROpenedFile& rOpened) {
     if (S_ISLNK(rOpened.Status.st_mode))
         rOpened.Error = ELOOP;
-    else
-        rOpened.NotRegular = !S_ISREG(rOpened.Status.st_mode);
+    else if (!S_ISREG(rOpened.Status.st_mode))
+        rOpened.NotRegular = true;
+    else if ((rOpened.SecondName = IsSharedSecondName(xFolder, xName, rOpened.Status)))
+        rOpened.Error = EACCES;
     return rOpened.Error != 0 || rOpened.NotRegular;
 }
 
@@ -60,7 +64,7 @@ bool OpenByName(int xFolder, const std::string& xName, int xAccess, ROpenedFile&
         rOpened.Error = errno;
         return true;
     }
-    if (Refused(rOpened)) return true;
+    if (Refused(xFolder, xName, rOpened)) return true;
     rOpened.File = OpenNamed(xFolder, xName, xAccess, rOpened.Status);
     return rOpened.File >= 0;
 }
@@ -75,9 +79,19 @@ int Reopen(int xPlace, int xFolder, const std::string& xName, int xAccess, const
     return OpenNamed(xFolder, xName, xAccess, xStatus);
 }
 
+// Opens the regular file held as xPlace, whose status rOpened.Status has, through it (Reopen), tried
+// again after each of xWait's pauses while another program's lease keeps it: that file, never one
+// that took the name meanwhile (another program's save, a FIFO).
+void ReopenWithin(int xPlace, int xFolder, const std::string& xName, int xAccess, CRetryWait& xWait,
+                  ROpenedFile& rOpened) {
+    do {
+        rOpened.File = Reopen(xPlace, xFolder, xName, xAccess, rOpened.Status);
+        rOpened.Error = rOpened.File >= 0 ? 0 : errno;
+    } while (rOpened.Error == EWOULDBLOCK && xWait.Pause());
+}
+
 // The sure way: the file's place opened by itself (O_PATH) and looked at, and only a regular file
-// then opened through it, tried again after each of xWait's pauses while another program's lease
-// keeps it: that file, never one that took the name meanwhile (another program's save, a FIFO).
+// then opened through it.
 void OpenThroughPlace(int xFolder, const std::string& xName, int xAccess, CRetryWait& xWait,
                       ROpenedFile& rOpened) {
     const CFileDescriptor place(::openat(xFolder, xName.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
@@ -85,11 +99,7 @@ void OpenThroughPlace(int xFolder, const std::string& xName, int xAccess, CRetry
         rOpened.Error = errno;
         return;
     }
-    if (Refused(rOpened)) return;
-    do {
-        rOpened.File = Reopen(place.Get(), xFolder, xName, xAccess, rOpened.Status);
-        rOpened.Error = rOpened.File >= 0 ? 0 : errno;
-    } while (rOpened.Error == EWOULDBLOCK && xWait.Pause());
+    if (!Refused(xFolder, xName, rOpened)) ReopenWithin(place.Get(), xFolder, xName, xAccess, xWait, rOpened);
 }
 
 } // namespace
@@ -108,5 +118,17 @@ ROpenedFile OpenUserFile(int xFolder, const std::string& xName, int xAccess, TDe
         OpenThroughPlace(xFolder, xName, xAccess, wait, opened);
         if (opened.Error != ESTALE) return opened;
     }
+    return opened;
+}
+
+ROpenedFile ReopenUserFile(int xFile, int xFolder, const std::string& xName, int xAccess,
+                           TDeadline xDeadline) {
+    ROpenedFile opened;
+    if (::fstat(xFile, &opened.Status) != 0) {
+        opened.Error = errno;
+        return opened;
+    }
+    CRetryWait wait(xDeadline);
+    ReopenWithin(xFile, xFolder, xName, xAccess, wait, opened);
     return opened;
 }

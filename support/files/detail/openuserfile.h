@@ -8,12 +8,15 @@
 /// is not (the name was taken meanwhile, or a FUSE view numbers a file anew at each look), or the
 /// open fails, the file's place is opened by itself (O_PATH), looked at, and a regular file opened
 /// through that descriptor (/proc/self/fd). What took the name in the moment between a look and an
-/// open by the name is opened without waiting, closed unread and refused. A file another program
+/// open by the name is opened without waiting, closed unread and refused. A regular file with a
+/// second name in a shared folder is refused as a planted link is (IsSharedSecondName), unopened.
+/// A file another program
 /// holds a kernel lease on (Samba's oplocks, an NFS server's delegations) answers EWOULDBLOCK, and
 /// that same file is tried again every kLockRetry within the caller's deadline, as a lock is
 /// (support/files/lockwait.h), never one that took its name meanwhile; a holder that answers the
 /// lease's break lets go within milliseconds. Files the program makes (O_CREAT | O_EXCL) are not
-/// opened here.
+/// opened here. A file already open and judged is opened again for other access only through
+/// ReopenUserFile, so that what was judged is what is read or written.
 
 #include "support/files/lockwait.h"
 
@@ -26,6 +29,7 @@ struct ROpenedFile {
     int File = -1;           ///< the file, open, or -1; the caller closes it
     int Error = 0;           ///< errno where it is not open: EWOULDBLOCK while another kept it throughout
     bool NotRegular = false; ///< a folder, a device, a FIFO or a socket is there
+    bool SecondName = false; ///< a file of several names in a shared folder is there (Error EACCES)
     struct stat Status {};   ///< the open file's status (as looked at, where refused)
 };
 
@@ -33,3 +37,10 @@ struct ROpenedFile {
 /// the current folder or an absolute one), a link in its place not followed (ELOOP), for xAccess
 /// (O_RDONLY, O_RDWR), waiting for another program's lease until xDeadline at most.
 ROpenedFile OpenUserFile(int xFolder, const std::string& xName, int xAccess, TDeadline xDeadline);
+
+/// Opens the very file open as xFile, the file xName of the folder xFolder, again for xAccess, never
+/// another that took its name: through this process's folder of descriptors, or where /proc is not
+/// mounted by the name, taken only while it is that file (device and inode; else ESTALE). Another
+/// program's lease is waited for as OpenUserFile waits for it.
+ROpenedFile ReopenUserFile(int xFile, int xFolder, const std::string& xName, int xAccess,
+                           TDeadline xDeadline);

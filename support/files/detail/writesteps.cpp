@@ -78,11 +78,12 @@ int WriteAll(int xFile, const char* xText, std::size_t xCount, bool* xWritten) {
 
 int CopyContent(int xFrom, int xTo) {
     char buffer[1 << 16];
-    for (;;) {
-        const ssize_t read = Retried([&] { return ::read(xFrom, buffer, sizeof buffer); });
+    for (off_t at = 0;;) {
+        const ssize_t read = Retried([&] { return ::pread(xFrom, buffer, sizeof buffer, at); });
         if (read < 0) return errno;
         if (read == 0) return 0;
         if (const int error = WriteAll(xTo, buffer, static_cast<std::size_t>(read))) return error;
+        at += read;
     }
 }
 

@@ -33,7 +33,7 @@ int CreateFreshFile(int xFolder, const std::string& xStem, const std::string& xE
 /// byte went into the file, failure or not.
 int WriteAll(int xFile, const char* xText, std::size_t xCount, bool* xWritten = nullptr);
 
-/// Writes to xTo what remains to be read of xFrom.
+/// Writes to xTo the whole content of xFrom, read from its start whatever its offset.
 int CopyContent(int xFrom, int xTo);
 
 /// Closes the file open as rFile for the verdict of the close, which some file systems give only

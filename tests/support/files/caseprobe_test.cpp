@@ -22,9 +22,9 @@ protected:
 
 TEST_F(CaseProbe, AFolderOfThisSystemKeepsCaseAndOneThatCannotBeProbedIsSaidSo) {
     fs::create_directory(m_Dir / "folder");
-    EXPECT_EQ(ProbeFolderCase(Path("folder")), EFolderCase::KeepsCase);
+    EXPECT_EQ(ProbeFolderCase(*HoldFolder(Path("folder"))), EFolderCase::KeepsCase);
     EXPECT_TRUE(fs::is_empty(m_Dir / "folder"));
-    EXPECT_EQ(ProbeFolderCase(Path("missing")), EFolderCase::Unprobed);
+    EXPECT_EQ(ProbeFolderCase(*HoldFolder(Path("missing"))), EFolderCase::Unprobed);
 }
 
 // A USB stick seen through FUSE ignores case, and numbers each spelling of a file apart.
@@ -33,6 +33,6 @@ TEST_F(CaseProbe, AFuseViewOfAStickShowsEachSpellingApart) {
     if (!stick.Reason().empty()) GTEST_SKIP() << "no vfat folder: " << stick.Reason();
     fs::create_directory(stick.Path("Site"));
     for (const char* spelling : {"Site", "SITE"})
-        EXPECT_EQ(ProbeFolderCase(stick.Path(spelling)), EFolderCase::Apart) << spelling;
+        EXPECT_EQ(ProbeFolderCase(*HoldFolder(stick.Path(spelling))), EFolderCase::Apart) << spelling;
     EXPECT_TRUE(fs::is_empty(stick.Path("Site")));
 }

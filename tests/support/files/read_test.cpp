@@ -187,7 +187,9 @@ TEST_F(FileToStringTest, ATextUnderAnotherProgramsLeaseIsWaitedForWithinTheBound
         EXPECT_EQ(FileToString(text, page, EReadLock::Shared).Failure, c.failure) << c.lease << c.answers;
         EXPECT_EQ(text, c.failure == EReadFailure::None ? "text" : "kept");
         // A holder that answers may have let go before the first pause.
-        if (!c.answers) EXPECT_EQ(wait.m_Begun, c.lease == F_WRLCK ? 1 : 0);
+        if (!c.answers) {
+            EXPECT_EQ(wait.m_Begun, c.lease == F_WRLCK ? 1 : 0);
+        }
     }
 }
 
@@ -223,6 +225,33 @@ TEST_F(FileToStringTest, ALinkAnotherUserPlantedInASharedFolderIsNeverReadThroug
             }
         }
     }
+}
+
+// A text with a second name (a hard link) in a shared folder is never read, whatever
+// fs.protected_hardlinks says: another user may have given one of the user's private files that name,
+// to have it published. Nor is it read through the user's own link to it. Elsewhere a text of several
+// names is read as any other; a run's reads, through the folders they hold, judge it the same way.
+TEST_F(FileToStringTest, ATextWithASecondNameInASharedFolderIsNeverRead) {
+    std::filesystem::create_directories(m_Dir / "home");
+    const std::string secret = Write("home/private.txt", "secret");
+    for (const RSecondNameCase& c : kSecondNameCases) {
+        const std::string folder = "shared" + std::to_string(&c - kSecondNameCases);
+        std::filesystem::create_directories(m_Dir / folder);
+        ASSERT_EQ(::chmod(Path(folder).c_str(), c.FolderMode), 0);
+        std::filesystem::create_hard_link(secret, Path(folder + "/notes.txt"));
+        std::filesystem::create_symlink("../" + folder + "/notes.txt", Path("home/" + folder + ".txt"));
+        for (const std::string& name : {folder + "/notes.txt", "home/" + folder + ".txt"}) {
+            CHeldFolders folders;
+            for (CHeldFolders* through : {static_cast<CHeldFolders*>(nullptr), &folders}) {
+                std::string text = "kept";
+                const RFileRead read = FileToString(text, Path(name), EReadLock::Shared, through);
+                EXPECT_EQ(read.Failure, c.Taken ? EReadFailure::None : EReadFailure::SecondName) << name;
+                EXPECT_EQ(text, c.Taken ? "secret" : "kept") << name;
+            }
+        }
+    }
+    std::string text;
+    EXPECT_TRUE(FileToString(text, secret)) << "its name in the user's own folder is read";
 }
 
 // A lock on a text that a local file system refuses as not kept (ENOLCK: the kernel out of lock

@@ -382,6 +382,42 @@ TEST_F(ReplacementFileTest, SaveKeepsTheOwnerGroupAndMode) {
     }
 }
 
+// A file with a second name (a hard link) in a shared folder is never written, whatever
+// fs.protected_hardlinks says: another user may have given one of the user's files that name, for a
+// save to overwrite. Neither a save as it stands, nor one that loaded it, nor a run's page writes it:
+// the step Open fails, SecondName tells why, and nothing is left beside it. Elsewhere such a file is
+// written in place (SaveKeepsTheFilesOtherNames).
+TEST_F(ReplacementFileTest, AFileWithASecondNameInASharedFolderIsNeverWritten) {
+    fs::create_directories(m_Dir / "home");
+    const std::string kept = Write("home/keep.txt", "old");
+    for (const RSecondNameCase& c : kSecondNameCases) {
+        const std::string folder = "shared" + std::to_string(&c - kSecondNameCases);
+        fs::create_directories(m_Dir / folder);
+        ASSERT_EQ(::chmod(Path(folder).c_str(), c.FolderMode), 0);
+        const std::string own = Path(folder + "/own.html");
+        fs::create_hard_link(kept, own);
+        for (const char* how : {"as it stands", "loaded", "a run's page"}) {
+            std::ofstream(kept, std::ios::binary) << "old";
+            CHeldFolders folders;
+            std::optional<CReplacementFile> file;
+            if (how == std::string("as it stands"))
+                file.emplace(own);
+            else if (how == std::string("loaded"))
+                file.emplace(own, FileStampOf(own));
+            else
+                file.emplace(own, EFileSync::Regenerable, &folders);
+            const std::string which = folder + ", " + how;
+            EXPECT_EQ(file->Write("new", 3) && file->Commit(), c.Taken) << which;
+            EXPECT_EQ(file->SecondName(), !c.Taken) << which;
+            EXPECT_EQ(file->FailedStep(), c.Taken ? EFileStep::None : EFileStep::Open) << which;
+            EXPECT_EQ(Read("home/keep.txt"), c.Taken ? "new" : "old") << which;
+            EXPECT_TRUE(fs::equivalent(kept, own)) << which;
+        }
+        EXPECT_EQ(std::distance(fs::directory_iterator(m_Dir / folder), fs::directory_iterator()), 1)
+            << folder << ": nothing is left beside the file";
+    }
+}
+
 // A file with other names (hard links) is written in place, so that every name sees the new text.
 TEST_F(ReplacementFileTest, SaveKeepsTheFilesOtherNames) {
     const struct {
@@ -1463,4 +1499,51 @@ TEST_F(ReplacementFileTest, ASaveThatWaitsForALeaseNeverWritesTheFileThatTookThe
     EXPECT_FALSE(file.Write("new", 3) && file.Commit());
     EXPECT_EQ(Read("page.txt"), "another program's save");
     EXPECT_EQ(Read("link.txt"), "previous");
+}
+
+// A write in place writes the very file it locked and checked. Another program's save takes the name
+// (renamed over the file) while the write waits for a read lease on the file: for a save that loaded
+// the file, that is a change on disk, and nothing is written; a run's page starts again on the file
+// that has the name now, which it locks, checks and writes. The file first locked, and so its other
+// name, keeps its old text either way.
+TEST_F(ReplacementFileTest, AWriteInPlaceWritesTheFileItCheckedOrStartsAgain) {
+    for (const bool loaded : {true, false}) {
+        fs::remove_all(m_Dir);
+        fs::create_directories(m_Dir);
+        const std::string page = Write("page.txt", "previous");
+        fs::create_hard_link(page, Path("link.txt"));
+        const std::optional<RFileStamp> stamp = FileStampOf(page);
+        std::optional<HeldLease> lease;
+        lease.emplace(page, F_RDLCK, false);
+        if (!lease->Reason().empty()) GTEST_SKIP() << lease->Reason();
+        const std::string other = Write("other.txt", "another program's save");
+        CountingWait wait;
+        wait.m_AtPause = [&](int xPause) {
+            if (xPause == 1) fs::rename(other, page);
+            if (xPause == 2) lease.reset();
+        };
+        const CLockWaitScope scope(wait);
+        std::optional<CReplacementFile> file;
+        if (loaded)
+            file.emplace(page, stamp);
+        else
+            file.emplace(page, EFileSync::Regenerable);
+        EXPECT_EQ(file->Write("new", 3) && file->Commit(), !loaded) << loaded;
+        EXPECT_EQ(file->FailedStep(), loaded ? EFileStep::Changed : EFileStep::None) << loaded;
+        EXPECT_EQ(Read("page.txt"), loaded ? "another program's save" : "new") << loaded;
+        EXPECT_EQ(Read("link.txt"), "previous") << loaded;
+        EXPECT_EQ(Entries(), 2) << loaded << ": no copy is left";
+    }
+}
+
+// A save that keeps a backup copies the file it checked, under that file's lock: another program's
+// file that took the name since is not what the backup holds.
+TEST_F(ReplacementFileTest, TheBackupIsOfTheFileTheSaveChecked) {
+    const std::string page = Write("page.txt", "previous");
+    CReplacementFile file(page, EFileSync::Durable, nullptr,
+                          [](const std::string& xName) { return xName + ".bak"; });
+    fs::rename(Write("other.txt", "another program's save"), page);
+    ASSERT_TRUE(file.Write("new", 3) && file.Commit()) << file.FailureReason();
+    EXPECT_EQ(Read("page.txt"), "new");
+    EXPECT_EQ(Read("page.txt.bak"), "previous");
 }

@@ -398,3 +398,40 @@ TEST_F(EditorSaves, ATextReachedThroughALinkAnotherUserPlantedInASharedFolderIsN
         EXPECT_TRUE(boost::filesystem::is_symlink(link));
     }
 }
+
+// Page A's text has a second name (a hard link) in a shared folder (sticky, writable by everyone),
+// which another user may have given one of the user's files: the editor does not show it, and says
+// why. A text loaded there that gains a second name later is not saved through that name either.
+TEST_F(EditorSaves, ATextWithASecondNameInASharedFolderIsNeitherReadNorSaved) {
+    boost::filesystem::create_directory(m_Folder.Path("shared"));
+    ASSERT_EQ(::chmod(m_Folder.Path("shared").c_str(), 01777), 0);
+    m_Folder.Write("private.txt", "private\r\n");
+    const std::string planted = m_Folder.Path("shared/A.txt");
+    boost::filesystem::create_hard_link(m_Folder.Path("private.txt"), planted);
+    Page("A").TextFile = "shared/A.txt";
+    m_Open.Select(&Node("A"));
+    m_Text.Clear();
+    EXPECT_FALSE(m_Group.LoadTextEditor());
+    EXPECT_EQ(Shown(),
+              "message: Could not open file: " + planted +
+                  "\nThe file has more than one name, so it was not read: it lies in a shared folder "
+                  "that everyone may write to, where another user may have given one of your files "
+                  "a second name, so that what is read could be shown to others.");
+    EXPECT_EQ(m_Text.Text(), "");
+
+    boost::filesystem::remove(planted);
+    m_Folder.Write("shared/B.txt", "B text\r\n");
+    Page("A").TextFile = "shared/B.txt";
+    m_Open.Select(&Node("A"));
+    ASSERT_TRUE(m_Group.LoadTextEditor());
+    boost::filesystem::create_hard_link(m_Folder.Path("shared/B.txt"), m_Folder.Path("B-elsewhere.txt"));
+    m_Dialogs.m_Shown.clear();
+    m_Text.Type("+saved");
+    EXPECT_FALSE(Run(ESave::Text));
+    EXPECT_EQ(Shown(), "message: Could not open file: " + m_Folder.Path("shared/B.txt") +
+                           "\nThe file has more than one name, so nothing was written to it: it lies in a "
+                           "shared folder that everyone may write to, where another user may have given one "
+                           "of your files a second name, so that a save would overwrite that file.");
+    EXPECT_EQ(m_Folder.Read("B-elsewhere.txt"), "B text\r\n");
+    EXPECT_TRUE(m_Text.IsModified());
+}

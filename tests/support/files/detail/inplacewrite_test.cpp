@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -52,4 +53,18 @@ TEST_F(InPlaceWriteTest, AWriteThatTheCloseRefusesIsNotDone) {
         }
         EXPECT_TRUE(whole) << "the old text stays whole, in the file or its copy";
     }
+}
+
+// fusefat writes where its last read of an open file ended, whatever the offset asked: a longer
+// text written in place on a stick is written whole from the file's start, as the copy of the old
+// text is read through another open file than the one written.
+TEST_F(InPlaceWriteTest, ALongerTextOnAStickIsWrittenFromTheStart) {
+    const VfatFolder stick(m_Dir);
+    if (!stick.Reason().empty()) GTEST_SKIP() << "no vfat folder: " << stick.Reason();
+    std::ofstream(stick.Path("page.txt"), std::ios::binary) << "loaded";
+    const auto folder = HoldFolder(stick.Path());
+    CInPlaceWrite write(*folder, "page.txt", true, LockDeadline());
+    EXPECT_EQ(write.Write("saved, and longer", nullptr), EFileStep::None) << std::strerror(write.Error());
+    EXPECT_EQ(Content(stick.Path("page.txt")), "saved, and longer");
+    EXPECT_TRUE(write.KeptCopy().empty());
 }
