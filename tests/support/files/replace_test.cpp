@@ -1334,20 +1334,28 @@ TEST_F(ReplacementFileTest, ACopyInTheSaversGroupLetsInWhomTheFileLetsIn) {
         EXPECT_EQ(OwnershipOf(copies[0].Copy).group, kSaversGroup) << c.how;
         EXPECT_EQ(AttributesOf(copies[0].Copy).count("system.posix_acl_access"), c.noAcl.empty() ? 1u : 0u)
             << c.how;
+        // A member of the saver's group alone reads the copy only where both the file's group and
+        // its others read the file: the copy's group may hold members of the file's group whom the
+        // file keeps out, so it gets no more than either.
         const struct {
             uid_t user;
             std::vector<gid_t> groups;
-            bool reads;
-        } readers[] = {{kOwner, {kOwnGroup}, true},
-                       {kTeamMate, {kTeam}, c.teamReads},
-                       {kTeamMate, {kTeam, kSaversGroup}, c.teamReads},
-                       {kOutsider, {kOwnGroup}, c.othersRead}};
+            bool reads, readsCopy;
+        } readers[] = {{kOwner, {kOwnGroup}, true, true},
+                       {kTeamMate, {kTeam}, c.teamReads, c.teamReads},
+                       {kTeamMate, {kTeam, kSaversGroup}, c.teamReads, c.teamReads},
+                       {kOutsider, {kOwnGroup}, c.othersRead, c.othersRead},
+                       {kOutsider, {kSaversGroup}, c.othersRead, c.teamReads && c.othersRead}};
         for (const auto& reader : readers) {
-            const std::string who = std::string(c.how) + ", user " + std::to_string(reader.user) + " of " +
-                                    std::to_string(reader.groups.size()) + " groups";
-            EXPECT_EQ(ReadsAs(page, reader.user, reader.groups), reader.reads) << who << ", the file";
-            EXPECT_EQ(ReadsAs(copies[0].Copy, reader.user, reader.groups), reader.reads)
-                << who << ", the copy";
+            const std::string who =
+                std::string(c.how) + ", user " + std::to_string(reader.user) + " of groups";
+            std::string groups;
+            for (const gid_t group : reader.groups)
+                groups += " " + std::to_string(group);
+            EXPECT_EQ(ReadsAs(page, reader.user, reader.groups), reader.reads)
+                << who << groups << ", the file";
+            EXPECT_EQ(ReadsAs(copies[0].Copy, reader.user, reader.groups), reader.readsCopy)
+                << who << groups << ", the copy";
         }
         fs::remove(copies[0].Copy);
         fs::remove(Path("link.txt"));
