@@ -1402,6 +1402,56 @@ TEST_F(ReplacementFileTest, ASaveOfAFileUnderAnotherProgramsLeaseWaitsOnlyWithin
     }
 }
 
+// Another program keeps the file locked for half the bound and then lets go, and yet another holds
+// a read lease on it that it never answers: the save's lock waits for the first, and its open for
+// writing in place for the second, and together they wait within the save's one bound, never one
+// bound each; the save then fails as Locked and leaves the file as it was. So for a file with other
+// names, locked and opened by the write in place itself, and for a loaded file mounted over its
+// name, locked by the save and handed on to the write in place that opens it.
+TEST_F(ReplacementFileTest, EveryWaitOfOneSaveSharesItsOneBound) {
+    const std::string host = Write("host.txt", "previous");
+    fs::create_directories(m_Dir / "box");
+    const std::string mounted = Path("box/page.txt");
+    const BindMount mount(host, mounted);
+    if (!mount.Reason().empty()) GTEST_SKIP() << mount.Reason();
+    const std::string linked = Write("page.txt", "previous");
+    fs::create_hard_link(linked, Path("link.txt"));
+    const int releasedAt = static_cast<int>(kLockLimit / kLockRetry / 2);
+    const struct {
+        std::string page, held;
+        bool loaded;
+    } cases[] = {{linked, linked, false}, {mounted, host, true}};
+    for (const auto& c : cases) {
+        // The lease's holder is made first: a holder inherits the ends of the pipes of those made
+        // before it, and one of them could not be let go of while it lives.
+        const HeldLease lease(c.held, F_RDLCK, false);
+        if (!lease.Reason().empty()) GTEST_SKIP() << lease.Reason();
+        HeldLock holder(c.held);
+        CountingWait wait;
+        wait.m_Sleeps = true;
+        wait.m_AtPause = [&](int xPause) {
+            if (xPause == releasedAt) holder.Release();
+        };
+        const CLockWaitScope scope(wait);
+        std::optional<CReplacementFile> file;
+        if (c.loaded)
+            file.emplace(c.page, FileStampOf(c.page));
+        else
+            file.emplace(c.page, EFileSync::Regenerable);
+        EXPECT_FALSE(file->Write("new", 3) && file->Commit()) << c.page;
+        EXPECT_EQ(file->FailedStep(), EFileStep::Locked) << c.page;
+        EXPECT_EQ(wait.m_Begun, 2) << c.page << ": a wait for the lock, then one for the lease";
+        EXPECT_GT(wait.m_Pauses.size(), static_cast<std::size_t>(releasedAt)) << c.page;
+        std::chrono::milliseconds asked{0};
+        for (const std::chrono::milliseconds pause : wait.m_Pauses)
+            asked += pause;
+        EXPECT_LE(asked, kLockLimit) << c.page << ": " << wait.m_Pauses.size() << " pauses";
+        std::ifstream in(c.held, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "previous") << c.page;
+    }
+    EXPECT_EQ(Entries(), 4) << "the host file, the folder of its mount, the page and its link";
+}
+
 // Another user of a shared group folder swaps a hard-linked page for a FIFO while a save waits for
 // the page's lock: the save finds another file in the name once the lock is free, looks at it, and
 // refuses it without ever opening it (opening a FIFO waits for a writer without end).
