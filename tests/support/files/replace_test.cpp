@@ -6,6 +6,7 @@
 #include "tests/common/bindmount.h"
 #include "tests/common/countingwait.h"
 #include "tests/common/endedprocess.h"
+#include "tests/common/exfatfolder.h"
 #include "tests/common/failingcalls.h"
 #include "tests/common/filesizelimit.h"
 #include "tests/common/forgetinodes.h"
@@ -1500,6 +1501,44 @@ TEST_F(ReplacementFileTest, AFileMountedOverItsNameIsJudgedByItsOwnFileSystem) {
         fs::remove(entry.path());
     }
     EXPECT_TRUE(whole) << "the old text stays whole, in the file or its copy";
+}
+
+// A file of a USB stick (exFAT through FUSE) mounted over its name in a folder of the disk, as a
+// container's volume of one file is, mounted anew once the kernel forgot it (the container started
+// again): the stick numbers it anew, though nothing changed. A save that loaded it before judges it
+// by the stick's record, on which a new number is no change, not by its folder's, on which it would
+// be one: it saves, and a change by another program is still found.
+TEST_F(ReplacementFileTest, AFileMountedAnewWithANewNumberIsNoChangeWhereItsOwnFileSystemSaysSo) {
+    const FuseExfatFolder stick(m_Dir);
+    if (!stick.Reason().empty()) GTEST_SKIP() << "no exFAT folder: " << stick.Reason();
+    const std::string host = stick.Path("page.txt");
+    std::ofstream(host) << "loaded";
+    fs::create_directories(m_Dir / "box");
+    const std::string page = Path("box/page.txt");
+    std::optional<RFileStamp> loaded;
+    {
+        const BindMount first(host, page);
+        if (!first.Reason().empty()) GTEST_SKIP() << first.Reason();
+        loaded = FileStampOf(page);
+    }
+    ASSERT_TRUE(loaded);
+    if (const std::string why =
+            ForgetInodesUntil([&] { return FileStampOf(host)->Number != loaded->Number; });
+        !why.empty())
+        GTEST_SKIP() << why;
+    const BindMount again(host, page);
+    ASSERT_EQ(again.Reason(), "");
+    ASSERT_NE(FileStampOf(page)->Number, loaded->Number) << "the file mounted anew has a new number";
+    CReplacementFile file(page, loaded);
+    EXPECT_TRUE(file.Write("saved", 5) && file.Commit())
+        << "step " << int(file.FailedStep()) << ": " << file.FailureReason();
+    std::ifstream in(host, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "saved");
+
+    std::ofstream(page) << "changed elsewhere";
+    CReplacementFile refused(page, file.WrittenStamp());
+    EXPECT_FALSE(refused.Write("mine", 4) && refused.Commit());
+    EXPECT_EQ(refused.FailedStep(), EFileStep::Changed);
 }
 
 // A write in place that waits for another program's read lease on the file it locked and checked
