@@ -9,11 +9,46 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <vector>
 
+#include <dlfcn.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// The file whose reads are interrupted, while one is set, and the places in it where its next read
+// fails once; read by the test's own thread only.
+std::atomic<bool> s_Interrupting = false;
+dev_t s_InterruptedDevice = 0;
+ino_t s_InterruptedNumber = 0;
+std::vector<off_t> s_InterruptAt;
+
+} // namespace
+
+// While s_Interrupting, a read of that file from one of the places s_InterruptAt fails with EINTR
+// having read nothing, once, as a signal that comes before a slow file system gives anything makes it.
+extern "C" ssize_t read(int xFile, void* xBuffer, std::size_t xCount) {
+    using TRead = ssize_t (*)(int, void*, std::size_t);
+    static const auto real = reinterpret_cast<TRead>(::dlsym(RTLD_NEXT, "read"));
+    struct stat status {};
+    if (s_Interrupting && ::fstat(xFile, &status) == 0 && status.st_dev == s_InterruptedDevice &&
+        status.st_ino == s_InterruptedNumber) {
+        const auto at = std::find(s_InterruptAt.begin(), s_InterruptAt.end(), ::lseek(xFile, 0, SEEK_CUR));
+        if (at != s_InterruptAt.end()) {
+            s_InterruptAt.erase(at);
+            errno = EINTR;
+            return -1;
+        }
+    }
+    return real(xFile, xBuffer, xCount);
+}
 
 namespace {
 
@@ -267,4 +302,34 @@ TEST_F(FileToStringTest, ALockALocalFileSystemRefusesFailsTheRead) {
     });
     if (!refused) GTEST_SKIP() << kNoFailingCalls;
     EXPECT_TRUE(*refused);
+}
+
+// A signal that comes while a read waits (a slow file system, a child of the program that ended)
+// makes it fail having read nothing: the read is made again, and the text comes whole. Here
+// another program appended to the file under its lock while the reader waited for it, so that the
+// text is longer than the reader's look at the file said, and read in two pieces: the read is
+// interrupted once at the start of the file and once in the middle.
+TEST_F(FileToStringTest, AReadThatASignalInterruptsIsMadeAgain) {
+    const std::string first(100000, 'a'), appended(100000, 'b');
+    const std::string page = Write("page.txt", first);
+    struct stat status {};
+    ASSERT_EQ(::stat(page.c_str(), &status), 0);
+    s_InterruptedDevice = status.st_dev;
+    s_InterruptedNumber = status.st_ino;
+    s_InterruptAt = {0, static_cast<off_t>(first.size() + 1)};
+    HeldLock writer(page);
+    CountingWait wait;
+    wait.m_AtPause = [&](int) {
+        std::ofstream(page, std::ios::binary | std::ios::app) << appended;
+        writer.Release();
+    };
+    const CLockWaitScope scope(wait);
+    std::string bytes = "kept";
+    s_Interrupting = true;
+    const RFileRead read = FileToBytes(bytes, page, EReadLock::Shared);
+    s_Interrupting = false;
+    EXPECT_TRUE(read) << "failure " << int(read.Failure) << ", error " << read.Error;
+    EXPECT_TRUE(bytes == first + appended) << bytes.size() << " bytes";
+    EXPECT_EQ(wait.m_Pauses.size(), 1u) << "the reader waited for the writer once";
+    EXPECT_TRUE(s_InterruptAt.empty()) << "every read meant to be interrupted was made";
 }

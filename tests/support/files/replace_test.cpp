@@ -6,6 +6,7 @@
 #include "tests/common/bindmount.h"
 #include "tests/common/countingwait.h"
 #include "tests/common/endedprocess.h"
+#include "tests/common/exfatfolder.h"
 #include "tests/common/failingcalls.h"
 #include "tests/common/filesizelimit.h"
 #include "tests/common/forgetinodes.h"
@@ -1370,20 +1371,28 @@ TEST_F(ReplacementFileTest, ACopyInTheSaversGroupLetsInWhomTheFileLetsIn) {
         EXPECT_EQ(OwnershipOf(copies[0].Copy).group, kSaversGroup) << c.how;
         EXPECT_EQ(AttributesOf(copies[0].Copy).count("system.posix_acl_access"), c.noAcl.empty() ? 1u : 0u)
             << c.how;
+        // A member of the saver's group alone reads the copy only where both the file's group and
+        // its others read the file: the copy's group may hold members of the file's group whom the
+        // file keeps out, so it gets no more than either.
         const struct {
             uid_t user;
             std::vector<gid_t> groups;
-            bool reads;
-        } readers[] = {{kOwner, {kOwnGroup}, true},
-                       {kTeamMate, {kTeam}, c.teamReads},
-                       {kTeamMate, {kTeam, kSaversGroup}, c.teamReads},
-                       {kOutsider, {kOwnGroup}, c.othersRead}};
+            bool reads, readsCopy;
+        } readers[] = {{kOwner, {kOwnGroup}, true, true},
+                       {kTeamMate, {kTeam}, c.teamReads, c.teamReads},
+                       {kTeamMate, {kTeam, kSaversGroup}, c.teamReads, c.teamReads},
+                       {kOutsider, {kOwnGroup}, c.othersRead, c.othersRead},
+                       {kOutsider, {kSaversGroup}, c.othersRead, c.teamReads && c.othersRead}};
         for (const auto& reader : readers) {
-            const std::string who = std::string(c.how) + ", user " + std::to_string(reader.user) + " of " +
-                                    std::to_string(reader.groups.size()) + " groups";
-            EXPECT_EQ(ReadsAs(page, reader.user, reader.groups), reader.reads) << who << ", the file";
-            EXPECT_EQ(ReadsAs(copies[0].Copy, reader.user, reader.groups), reader.reads)
-                << who << ", the copy";
+            const std::string who =
+                std::string(c.how) + ", user " + std::to_string(reader.user) + " of groups";
+            std::string groups;
+            for (const gid_t group : reader.groups)
+                groups += " " + std::to_string(group);
+            EXPECT_EQ(ReadsAs(page, reader.user, reader.groups), reader.reads)
+                << who << groups << ", the file";
+            EXPECT_EQ(ReadsAs(copies[0].Copy, reader.user, reader.groups), reader.readsCopy)
+                << who << groups << ", the copy";
         }
         fs::remove(copies[0].Copy);
         fs::remove(Path("link.txt"));
@@ -1428,6 +1437,56 @@ TEST_F(ReplacementFileTest, ASaveOfAFileUnderAnotherProgramsLeaseWaitsOnlyWithin
         EXPECT_LE(wait.m_Pauses.size(), 4u) << which;
         EXPECT_EQ(Entries(), c.linked ? 2 : 1) << which;
     }
+}
+
+// Another program keeps the file locked for half the bound and then lets go, and yet another holds
+// a read lease on it that it never answers: the save's lock waits for the first, and its open for
+// writing in place for the second, and together they wait within the save's one bound, never one
+// bound each; the save then fails as Locked and leaves the file as it was. So for a file with other
+// names, locked and opened by the write in place itself, and for a loaded file mounted over its
+// name, locked by the save and handed on to the write in place that opens it.
+TEST_F(ReplacementFileTest, EveryWaitOfOneSaveSharesItsOneBound) {
+    const std::string host = Write("host.txt", "previous");
+    fs::create_directories(m_Dir / "box");
+    const std::string mounted = Path("box/page.txt");
+    const BindMount mount(host, mounted);
+    if (!mount.Reason().empty()) GTEST_SKIP() << mount.Reason();
+    const std::string linked = Write("page.txt", "previous");
+    fs::create_hard_link(linked, Path("link.txt"));
+    const int releasedAt = static_cast<int>(kLockLimit / kLockRetry / 2);
+    const struct {
+        std::string page, held;
+        bool loaded;
+    } cases[] = {{linked, linked, false}, {mounted, host, true}};
+    for (const auto& c : cases) {
+        // The lease's holder is made first: a holder inherits the ends of the pipes of those made
+        // before it, and one of them could not be let go of while it lives.
+        const HeldLease lease(c.held, F_RDLCK, false);
+        if (!lease.Reason().empty()) GTEST_SKIP() << lease.Reason();
+        HeldLock holder(c.held);
+        CountingWait wait;
+        wait.m_Sleeps = true;
+        wait.m_AtPause = [&](int xPause) {
+            if (xPause == releasedAt) holder.Release();
+        };
+        const CLockWaitScope scope(wait);
+        std::optional<CReplacementFile> file;
+        if (c.loaded)
+            file.emplace(c.page, FileStampOf(c.page));
+        else
+            file.emplace(c.page, EFileSync::Regenerable);
+        EXPECT_FALSE(file->Write("new", 3) && file->Commit()) << c.page;
+        EXPECT_EQ(file->FailedStep(), EFileStep::Locked) << c.page;
+        EXPECT_EQ(wait.m_Begun, 2) << c.page << ": a wait for the lock, then one for the lease";
+        EXPECT_GT(wait.m_Pauses.size(), static_cast<std::size_t>(releasedAt)) << c.page;
+        std::chrono::milliseconds asked{0};
+        for (const std::chrono::milliseconds pause : wait.m_Pauses)
+            asked += pause;
+        EXPECT_LE(asked, kLockLimit) << c.page << ": " << wait.m_Pauses.size() << " pauses";
+        std::ifstream in(c.held, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "previous") << c.page;
+    }
+    EXPECT_EQ(Entries(), 4) << "the host file, the folder of its mount, the page and its link";
 }
 
 // Another user of a shared group folder swaps a hard-linked page for a FIFO while a save waits for
@@ -1478,6 +1537,44 @@ TEST_F(ReplacementFileTest, AFileMountedOverItsNameIsJudgedByItsOwnFileSystem) {
         fs::remove(entry.path());
     }
     EXPECT_TRUE(whole) << "the old text stays whole, in the file or its copy";
+}
+
+// A file of a USB stick (exFAT through FUSE) mounted over its name in a folder of the disk, as a
+// container's volume of one file is, mounted anew once the kernel forgot it (the container started
+// again): the stick numbers it anew, though nothing changed. A save that loaded it before judges it
+// by the stick's record, on which a new number is no change, not by its folder's, on which it would
+// be one: it saves, and a change by another program is still found.
+TEST_F(ReplacementFileTest, AFileMountedAnewWithANewNumberIsNoChangeWhereItsOwnFileSystemSaysSo) {
+    const FuseExfatFolder stick(m_Dir);
+    if (!stick.Reason().empty()) GTEST_SKIP() << "no exFAT folder: " << stick.Reason();
+    const std::string host = stick.Path("page.txt");
+    std::ofstream(host) << "loaded";
+    fs::create_directories(m_Dir / "box");
+    const std::string page = Path("box/page.txt");
+    std::optional<RFileStamp> loaded;
+    {
+        const BindMount first(host, page);
+        if (!first.Reason().empty()) GTEST_SKIP() << first.Reason();
+        loaded = FileStampOf(page);
+    }
+    ASSERT_TRUE(loaded);
+    if (const std::string why =
+            ForgetInodesUntil([&] { return FileStampOf(host)->Number != loaded->Number; });
+        !why.empty())
+        GTEST_SKIP() << why;
+    const BindMount again(host, page);
+    ASSERT_EQ(again.Reason(), "");
+    ASSERT_NE(FileStampOf(page)->Number, loaded->Number) << "the file mounted anew has a new number";
+    CReplacementFile file(page, loaded);
+    EXPECT_TRUE(file.Write("saved", 5) && file.Commit())
+        << "step " << int(file.FailedStep()) << ": " << file.FailureReason();
+    std::ifstream in(host, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "saved");
+
+    std::ofstream(page) << "changed elsewhere";
+    CReplacementFile refused(page, file.WrittenStamp());
+    EXPECT_FALSE(refused.Write("mine", 4) && refused.Commit());
+    EXPECT_EQ(refused.FailedStep(), EFileStep::Changed);
 }
 
 // A write in place that waits for another program's read lease on the file it locked and checked

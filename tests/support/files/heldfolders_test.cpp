@@ -1,0 +1,105 @@
+// The folders of a run, walked once: those held lead where they led at first, and those beyond what
+// the process may hold open are walked again at each ask and refused where they lead elsewhere now.
+
+#include "support/files/heldfolders.h"
+
+#include "tests/common/temppath.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class HeldFoldersTest : public TempFolderTest {
+protected:
+    HeldFoldersTest() : TempFolderTest("quill_heldfolders_") {}
+
+    /// The inode number of the folder xName.
+    ino_t NumberOf(const std::string& xName) const {
+        struct stat status {};
+        EXPECT_EQ(::stat(Path(xName).c_str(), &status), 0) << xName;
+        return status.st_ino;
+    }
+};
+
+// The folders held by xFolders' maker, made while the process may hold xMostOpen files open (the
+// soft RLIMIT_NOFILE), as a process started with few does; the limit is given back at once.
+void MakeWithFewFiles(std::optional<CHeldFolders>& xFolders, rlim_t xMostOpen) {
+    rlimit limit{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &limit), 0);
+    const rlimit few{xMostOpen, limit.rlim_max};
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &few), 0);
+    xFolders.emplace();
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &limit), 0);
+}
+
+// The number of files this process holds open.
+long OpenFiles() {
+    return std::distance(fs::directory_iterator("/proc/self/fd"), fs::directory_iterator());
+}
+
+} // namespace
+
+// A run that may hold 16 files open holds four folders. Another program swaps a folder's name for
+// another folder (renames it away and puts another in its place) after the run walked it: a held
+// folder still leads to the folder first walked, whose files the run goes on writing; one beyond
+// the held ones, walked again, is refused (ESTALE) and leads nowhere, so that nothing is written in
+// the folder that took the name; one beyond them whose name still names its folder is given, held
+// only while the caller uses it.
+TEST_F(HeldFoldersTest, AFolderBeyondTheHeldOnesIsRefusedWhereItsNameNowNamesAnother) {
+    const char* const names[] = {"held0", "held1", "held2", "held3", "beyond4", "beyond5"};
+    for (const char* name : names)
+        fs::create_directories(m_Dir / name);
+    fs::create_directories(m_Dir / "other");
+    std::optional<CHeldFolders> folders;
+    MakeWithFewFiles(folders, 16);
+    const long before = OpenFiles();
+    long held = before;
+    for (const char* name : names) {
+        const auto folder = folders->Folder(Path(name));
+        ASSERT_GE(folder->Descriptor(), 0) << name;
+        EXPECT_EQ(folder->Walk().Error, 0) << name;
+        if (name == names[3]) held = OpenFiles();
+    }
+    EXPECT_GT(held, before);
+    EXPECT_EQ(OpenFiles(), held) << "the folders beyond the four held ones are let go of";
+
+    const ino_t first0 = NumberOf("held0"), first4 = NumberOf("beyond4"), first5 = NumberOf("beyond5");
+    for (const char* name : {"held0", "beyond4"}) {
+        fs::rename(m_Dir / name, m_Dir / (std::string(name) + ".away"));
+        fs::create_directories(m_Dir / name);
+    }
+    std::ofstream(m_Dir / "held0" / "page.html") << "planted";
+
+    const auto kept = folders->Folder(Path("held0"));
+    struct stat status {};
+    ASSERT_GE(kept->Descriptor(), 0);
+    ASSERT_EQ(::fstat(kept->Descriptor(), &status), 0);
+    EXPECT_EQ(status.st_ino, first0) << "a held folder leads where it led at first";
+    EXPECT_NE(::faccessat(kept->Descriptor(), "page.html", F_OK, 0), 0)
+        << "the file of the folder that took the name is not seen there";
+
+    const auto swapped = folders->Folder(Path("beyond4/"));
+    EXPECT_LT(swapped->Descriptor(), 0) << "a folder beyond the held ones that leads elsewhere now";
+    EXPECT_EQ(swapped->Walk().Error, ESTALE);
+    EXPECT_NE(NumberOf("beyond4"), first4) << "the name does name another folder now";
+
+    const auto same = folders->Folder(Path("beyond5"));
+    ASSERT_GE(same->Descriptor(), 0) << "a folder beyond the held ones that still leads there";
+    EXPECT_EQ(same->Walk().Error, 0);
+    ASSERT_EQ(::fstat(same->Descriptor(), &status), 0);
+    EXPECT_EQ(status.st_ino, first5);
+}
