@@ -3,6 +3,8 @@
 
 #include "support/files/heldfolders.h"
 
+#include "tests/common/exfatfolder.h"
+#include "tests/common/forgetinodes.h"
 #include "tests/common/temppath.h"
 
 #include <gtest/gtest.h>
@@ -74,7 +76,7 @@ TEST_F(HeldFoldersTest, AFolderBeyondTheHeldOnesIsRefusedWhereItsNameNowNamesAno
         EXPECT_EQ(folder->Walk().Error, 0) << name;
         if (name == names[3]) held = OpenFiles();
     }
-    EXPECT_GT(held, before);
+    EXPECT_EQ(held, before + 4) << "one descriptor for each folder held";
     EXPECT_EQ(OpenFiles(), held) << "the folders beyond the four held ones are let go of";
 
     const ino_t first0 = NumberOf("held0"), first4 = NumberOf("beyond4"), first5 = NumberOf("beyond5");
@@ -102,4 +104,30 @@ TEST_F(HeldFoldersTest, AFolderBeyondTheHeldOnesIsRefusedWhereItsNameNowNamesAno
     EXPECT_EQ(same->Walk().Error, 0);
     ASSERT_EQ(::fstat(same->Descriptor(), &status), 0);
     EXPECT_EQ(status.st_ino, first5);
+}
+
+// A USB stick seen through FUSE numbers a folder anew once the kernel forgot it. A folder beyond the
+// held ones, walked again after that, is the same folder all the same: its file system's record says
+// that a new number tells nothing there, and it is given, not refused as swapped.
+TEST_F(HeldFoldersTest, AFolderNumberedAnewBeyondTheHeldOnesIsGivenWhereItsFileSystemSaysSo) {
+    const FuseExfatFolder stick(m_Dir);
+    if (!stick.Reason().empty()) GTEST_SKIP() << "no exFAT folder: " << stick.Reason();
+    const char* const names[] = {"held0", "held1", "held2", "held3", "beyond4"};
+    for (const char* name : names)
+        fs::create_directories(stick.Path(name));
+    std::optional<CHeldFolders> folders;
+    MakeWithFewFiles(folders, 16);
+    for (const char* name : names)
+        ASSERT_GE(folders->Folder(stick.Path(name))->Descriptor(), 0) << name;
+    struct stat first {};
+    ASSERT_EQ(::stat(stick.Path("beyond4").c_str(), &first), 0);
+    if (const std::string why = ForgetInodesUntil([&] {
+            struct stat now {};
+            return ::stat(stick.Path("beyond4").c_str(), &now) == 0 && now.st_ino != first.st_ino;
+        });
+        !why.empty())
+        GTEST_SKIP() << why;
+    const auto again = folders->Folder(stick.Path("beyond4"));
+    EXPECT_EQ(again->Walk().Error, 0);
+    EXPECT_GE(again->Descriptor(), 0);
 }
