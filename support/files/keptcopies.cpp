@@ -60,6 +60,8 @@ enum class ELock { Free, Held, NoFile };
 ELock LockOf(const CHeldFolder& xFolder, const std::string& xName, struct stat& xStatus) {
     const ROpenedFile opened = OpenUserFile(xFolder.Descriptor(), xName, O_RDONLY, TDeadline());
     xStatus = opened.Status;
+    // A second name in a shared folder is never one of the program's copies, which have one name.
+    if (opened.SecondName) return ELock::NoFile;
     if (opened.Error == EWOULDBLOCK) return ELock::Held;
     if (opened.File < 0)
         return opened.Error != 0 && S_ISREG(opened.Status.st_mode) ? ELock::Free : ELock::NoFile;

@@ -105,3 +105,16 @@ TEST_F(KeptCopies, NoCopyIsLookedForThroughALinkASaveRefuses) {
     EXPECT_TRUE(LeftCopiesOf(Path("shared/planted.txt")).empty());
     EXPECT_EQ(LeftCopiesOf(Path("shared/own.txt")), (std::vector<RKeptCopy>{{page, copy}}));
 }
+
+// A name in a shared folder that looks like a copy's but is a second name of another file (a hard
+// link another user planted there, to a private file of the user's, say) is never named as a copy:
+// the program's copies have one name.
+TEST_F(KeptCopies, ASecondNameInASharedFolderIsNeverNamedAsACopy) {
+    std::filesystem::create_directories(m_Dir / "shared");
+    ASSERT_EQ(::chmod(Path("shared").c_str(), 01777), 0);
+    const std::string page = Write("shared/page.txt", "torn");
+    const std::string secret = Write("private.txt", "secret");
+    std::filesystem::create_hard_link(
+        secret, Path("shared/page.txt.quill-old-" + std::to_string(EndedProcessId()) + "-1"));
+    EXPECT_TRUE(LeftCopiesOf(page).empty());
+}
