@@ -195,9 +195,10 @@ bool CReplacementFile::IsLoadedFile(bool xExists, const struct stat& xStatus) co
 bool CReplacementFile::TakeAttributes(const struct stat& xCreated, const struct stat& xOld) {
     RFileAttributes old;
     RFileAttributes created;
-    if (!ReadAttributesAt(FolderDescriptor(), m_Leaf, xOld, old) ||
-        !ReadAttributes(m_File, xCreated, created))
-        return false;
+    // The file this save locked and checked, where it holds one; else the file looked at by its name.
+    const bool read = m_Lock >= 0 ? ReadAttributes(m_Lock, xOld, old)
+                                  : ReadAttributesAt(FolderDescriptor(), m_Leaf, xOld, old);
+    if (!read || !ReadAttributes(m_File, xCreated, created)) return false;
     // A new file that differs from the old one (another group, an ACL from the folder) may have
     // been opened by someone the old one kept out, to read the text written later: it is made
     // anew, its maker's alone, before anything is in it. One that agrees lets in no one new.
