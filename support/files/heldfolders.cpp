@@ -72,15 +72,17 @@ std::shared_ptr<const CHeldFolder> CHeldFolders::Folder(const std::string& xName
     return folder;
 }
 
-// Another file system is another folder. On the same one, a new number tells another folder only
-// where that file system keeps its numbers: a FUSE view may number a folder anew once the kernel
-// forgot it, and the walk judged every link on the way again anyway.
+// Another file system is another folder, told by its record (its device, its mount, its type): a
+// stick mounted anew on the same device is another. On the same one, a new number tells another
+// folder only where that file system keeps its numbers: a FUSE view may number a folder anew once the
+// kernel forgot it, and the walk judged every link on the way again anyway.
 std::shared_ptr<const CHeldFolder> CHeldFolders::WalkAgain(const std::string& xName,
                                                            const CHeldFolder& xFirst) {
     RWalkedPath walked = WalkPath(xName, m_User);
     const struct stat& first = xFirst.Walk().Status;
-    if (walked.Error == 0 && (walked.Status.st_dev != first.st_dev ||
-                              (xFirst.Trust().StableNumbers() && walked.Status.st_ino != first.st_ino)))
+    CFileSystemTrust* const trust = walked.Error == 0 ? &TrustOf(walked.Place.Get()) : nullptr;
+    if (trust && (walked.Status.st_dev != first.st_dev || trust != &xFirst.Trust() ||
+                  (trust->StableNumbers() && walked.Status.st_ino != first.st_ino)))
         walked.Error = ESTALE;
-    return std::make_shared<const CHeldFolder>(std::move(walked));
+    return std::make_shared<const CHeldFolder>(std::move(walked), trust);
 }

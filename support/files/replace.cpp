@@ -68,34 +68,24 @@ void CReplacementFile::Start(TBackupName xBackupName, CHeldFolders* xFolders) {
         return;
     }
     m_Trust = &m_Folder->Trust();
-    // A second name in a shared folder may be another user's plant: nothing is written through it.
-    if (exists && (m_SecondName = IsSharedSecondName(FolderDescriptor(), m_Leaf, old))) {
-        Fail(EFileStep::Open, EACCES);
-        return;
-    }
     // The file is checked, and copied for its backup, under its lock, which this save holds until its
     // rename, or hands on to its write in place.
-    if ((m_CheckLoaded || xBackupName) && exists && S_ISREG(old.st_mode) && old.st_nlink == 1) {
-        // A file gone between the look and the lock was replaced or removed meanwhile (a rename over
-        // it on a FUSE view may leave the name empty for a moment): a change, where it was loaded.
-        const int error = LockOld();
-        if (error == ENOENT && m_CheckLoaded) {
-            Fail(EFileStep::Changed, 0);
-            return;
-        } else if (error != 0 && error != ENOENT) {
-            Fail(error == EWOULDBLOCK ? EFileStep::Locked : EFileStep::Open, error);
-            return;
-        }
-        exists = error == 0 && FreshStatusAt(FolderDescriptor(), m_Leaf, old);
-    }
+    if ((m_CheckLoaded || xBackupName) && exists && S_ISREG(old.st_mode) && old.st_nlink == 1 &&
+        !LockChecked(exists, old))
+        return;
     // A file changed on disk since the caller loaded it is not overwritten unasked.
     if (m_CheckLoaded && !IsLoadedFile(exists, old)) {
         Fail(EFileStep::Changed, 0);
         return;
     }
-    // Only a file can be replaced; a folder or a device in its place is refused as it is.
+    // Only a file can be replaced; a folder or a device in its place is refused as it is. So is a
+    // second name in a shared folder, as found once locked, which may be another user's plant.
     if (exists && !S_ISREG(old.st_mode)) {
         Fail(EFileStep::Open, NotAFile(old.st_mode));
+        return;
+    }
+    if (exists && (m_SecondName = IsSharedSecondName(FolderDescriptor(), m_Leaf, old))) {
+        Fail(EFileStep::Open, EACCES);
         return;
     }
     if (const int refusal = exists ? WriteRefusal(old) : 0) {
@@ -147,6 +137,17 @@ bool CReplacementFile::Place(CHeldFolders* xFolders, struct stat& xStatus) {
     xStatus = walked.Status;
     errno = walked.Error;
     return walked.Error == 0;
+}
+
+// A file gone between the look and the lock was replaced or removed meanwhile (a rename over it on a
+// FUSE view may leave the name empty for a moment): a change, where it was loaded.
+bool CReplacementFile::LockChecked(bool& rExists, struct stat& rStatus) {
+    const int error = LockOld();
+    if (error == ENOENT && m_CheckLoaded) return Fail(EFileStep::Changed, 0);
+    if (error != 0 && error != ENOENT)
+        return Fail(error == EWOULDBLOCK ? EFileStep::Locked : EFileStep::Open, error);
+    rExists = error == 0 && FreshStatusAt(FolderDescriptor(), m_Leaf, rStatus);
+    return true;
 }
 
 int CReplacementFile::LockOld() {

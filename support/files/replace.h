@@ -160,6 +160,9 @@ private:
     /// The errno of a place that holds no regular file of the mode xMode: EISDIR for a folder, else
     /// EPERM, noted as NotRegular.
     int NotAFile(mode_t xMode);
+    /// LockOld, then the status of the file locked in rStatus, or rExists false where it is gone;
+    /// false after failing the step that failed.
+    bool LockChecked(bool& rExists, struct stat& rStatus);
     /// Opens and locks the old file (m_Lock) within the save's deadline, the file the name names once
     /// the lock is held; 0, EWOULDBLOCK when another kept it, or the errno. Where the file system
     /// keeps no locks, nothing can keep another writer out, and the file goes unlocked.

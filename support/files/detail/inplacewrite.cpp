@@ -6,6 +6,7 @@
 #include "retried.h"
 #include "support/files/descriptor.h"
 #include "support/files/keptcopies.h"
+#include "support/files/pathwalk.h"
 #include "writesteps.h"
 
 #include <algorithm>
@@ -102,12 +103,16 @@ int CInPlaceWrite::Refusal(const ROpenedFile& xOpened) {
     return xOpened.NotRegular ? EPERM : xOpened.Error;
 }
 
+// A second name given the file in a shared folder while this writer waited for its lock is refused
+// as one found before.
 int CInPlaceWrite::StillNamed() {
     struct stat named {};
     if (!FreshStatus(m_Lock, m_Status) ||
         ::fstatat(m_Folder.Descriptor(), m_Name.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0)
         return errno;
-    return named.st_dev == m_Status.st_dev && named.st_ino == m_Status.st_ino ? 0 : ESTALE;
+    if (named.st_dev != m_Status.st_dev || named.st_ino != m_Status.st_ino) return ESTALE;
+    m_SecondName = IsSharedSecondName(m_Folder.Descriptor(), m_Name, m_Status);
+    return m_SecondName ? EACCES : 0;
 }
 
 // The file under its lock, opened again for writing: that very file, never one that took its name.

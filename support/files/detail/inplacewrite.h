@@ -83,7 +83,7 @@ private:
     /// Opens the file and waits for its lock, unless handed on; 0, or the errno.
     int OpenLocked();
     /// 0 while the name still names the file locked, whose status goes to m_Status; ESTALE where
-    /// another file took the name, or the errno.
+    /// another file took the name, EACCES where it has a second name in a shared folder, or the errno.
     int StillNamed();
     /// The errno of an open that failed, noting a place that held no regular file.
     int Refusal(const ROpenedFile& xOpened);

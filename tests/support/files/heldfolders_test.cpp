@@ -3,6 +3,7 @@
 
 #include "support/files/heldfolders.h"
 
+#include "tests/common/bindmount.h"
 #include "tests/common/exfatfolder.h"
 #include "tests/common/forgetinodes.h"
 #include "tests/common/temppath.h"
@@ -130,4 +131,25 @@ TEST_F(HeldFoldersTest, AFolderNumberedAnewBeyondTheHeldOnesIsGivenWhereItsFileS
     const auto again = folders->Folder(stick.Path("beyond4"));
     EXPECT_EQ(again->Walk().Error, 0);
     EXPECT_GE(again->Descriptor(), 0);
+}
+
+// On a stick seen through FUSE, whose numbers tell nothing, another folder of the stick mounted over
+// the name of a folder beyond the held ones (the same device, another mount) is another file system's
+// record, and the folder is refused as swapped.
+TEST_F(HeldFoldersTest, AFolderMountedOverOnAStickBeyondTheHeldOnesIsRefused) {
+    const FuseExfatFolder stick(m_Dir);
+    if (!stick.Reason().empty()) GTEST_SKIP() << "no exFAT folder: " << stick.Reason();
+    const char* const names[] = {"held0", "held1", "held2", "held3", "beyond4"};
+    for (const char* name : names)
+        fs::create_directories(stick.Path(name));
+    fs::create_directories(stick.Path("other"));
+    std::optional<CHeldFolders> folders;
+    MakeWithFewFiles(folders, 16);
+    for (const char* name : names)
+        ASSERT_GE(folders->Folder(stick.Path(name))->Descriptor(), 0) << name;
+    const BindMount over(stick.Path("other"), stick.Path("beyond4"));
+    if (!over.Reason().empty()) GTEST_SKIP() << over.Reason();
+    const auto again = folders->Folder(stick.Path("beyond4"));
+    EXPECT_EQ(again->Walk().Error, ESTALE);
+    EXPECT_LT(again->Descriptor(), 0);
 }

@@ -1644,3 +1644,36 @@ TEST_F(ReplacementFileTest, TheBackupIsOfTheFileTheSaveChecked) {
     EXPECT_EQ(Read("page.txt"), "new");
     EXPECT_EQ(Read("page.txt.bak"), "previous");
 }
+
+// A file of the user's in a shared folder that another user gives a second name while a save or a
+// read waits for its lock, held by another program: once the lock is free, the file is neither
+// written nor read through that name, as where the second name was there before.
+TEST_F(ReplacementFileTest, ASecondNameGivenWhileTheLockIsAwaitedIsRefusedToo) {
+    fs::create_directories(m_Dir / "shared");
+    ASSERT_EQ(::chmod(Path("shared").c_str(), 01777), 0);
+    for (const bool save : {true, false}) {
+        const std::string page = Write("shared/page.txt", "previous");
+        const std::optional<RFileStamp> loaded = FileStampOf(page);
+        std::optional<HeldLock> holder;
+        holder.emplace(page);
+        CountingWait wait;
+        wait.m_AtPause = [&](int xPause) {
+            if (xPause == 1) fs::create_hard_link(page, Path("shared/planted.txt"));
+            if (xPause == 2) holder.reset();
+        };
+        const CLockWaitScope scope(wait);
+        if (save) {
+            CReplacementFile file(page, loaded);
+            EXPECT_FALSE(file.Write("new", 3) && file.Commit());
+            EXPECT_TRUE(file.SecondName());
+            EXPECT_EQ(file.FailedStep(), EFileStep::Open);
+        } else {
+            std::string text = "kept";
+            EXPECT_EQ(FileToString(text, page, EReadLock::Shared).Failure, EReadFailure::SecondName);
+            EXPECT_EQ(text, "kept");
+        }
+        EXPECT_GE(wait.m_Pauses.size(), 2u) << save;
+        EXPECT_EQ(Read("shared/planted.txt"), "previous") << save;
+        fs::remove(Path("shared/planted.txt"));
+    }
+}
