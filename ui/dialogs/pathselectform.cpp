@@ -16,6 +16,7 @@
 #include <QScrollBar>
 #include <QTreeView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 TPathSelect_Form::TPathSelect_Form(QWidget* xpParent, CWindowDialogsAbs& xDialogs)
     : QDialog(xpParent), m_Dialogs(xDialogs), m_pModel(new QFileSystemModel(this)),
@@ -45,6 +46,10 @@ TPathSelect_Form::TPathSelect_Form(QWidget* xpParent, CWindowDialogsAbs& xDialog
     connect(m_pModel, &QFileSystemModel::rowsInserted, this, &TPathSelect_Form::FollowCurrent);
     connect(m_pModel, &QFileSystemModel::rowsRemoved, this, &TPathSelect_Form::FollowCurrent);
     connect(m_pModel, &QFileSystemModel::layoutChanged, this, &TPathSelect_Form::FollowCurrent);
+    // The column is sized to the names in sight only after the list has scrolled, and the sideways
+    // range follows later still: a range cut short meanwhile has moved the current name aside.
+    connect(dlb_Directory->horizontalScrollBar(), &QScrollBar::rangeChanged, this,
+            &TPathSelect_Form::FollowCurrent);
     for (QObject* part : std::initializer_list<QObject*>{dlb_Directory, dlb_Directory->viewport(),
                                                          dlb_Directory->verticalScrollBar(),
                                                          dlb_Directory->horizontalScrollBar()})
@@ -104,6 +109,13 @@ void TPathSelect_Form::ShowCurrent() {
     for (QModelIndex parent = current.parent(); parent.isValid(); parent = parent.parent())
         dlb_Directory->expand(parent);
     dlb_Directory->scrollTo(current, QAbstractItemView::PositionAtCenter);
+    // Sideways the view centres the whole column, which a longer name nearby widens until the
+    // current one is cut off; its own icon and name decide instead: as far left as shows the end
+    // of the name, never past its start.
+    QScrollBar* sideways = dlb_Directory->horizontalScrollBar();
+    const int left = dlb_Directory->visualRect(current).left() + sideways->value();
+    const int right = left + dlb_Directory->sizeHintForIndex(current).width();
+    sideways->setValue(std::min(left, std::max(0, right - dlb_Directory->viewport()->width())));
 }
 
 void TPathSelect_Form::showEvent(QShowEvent* xpEvent) {

@@ -43,7 +43,8 @@ protected:
     bool eventFilter(QObject* xpWatched, QEvent* xpEvent) override;
 
 private:
-    /// The current folder's parents expanded, and the folder scrolled into the middle.
+    /// The current folder's parents expanded, and the folder scrolled into the middle, sideways
+    /// as far as shows its whole name.
     void ShowCurrent();
     /// ShowCurrent, for as long as the user has not taken the folder list in hand.
     void FollowCurrent();

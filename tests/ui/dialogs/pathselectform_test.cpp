@@ -165,6 +165,21 @@ TEST_F(PathSelectFormTest, KeepsTheStartFolderInSightWhileItsNeighboursArrive) {
     EXPECT_EQ(form.Folder(), m_Root.filePath(kStart));
 }
 
+// A neighbour with a longer name widens the column past the list's width, as other programs'
+// folders do beside a start folder in the temporary folder: the start folder's own name decides
+// how far the list scrolls sideways, whether that neighbour is there at once or arrives later.
+TEST_F(PathSelectFormTest, KeepsTheStartFolderInSightBesideNeighboursWithLongerNames) {
+    const QString hills = "Websites/Bakery in the hills"; // sorted just above the start folder
+    const QString longer = ", and a name far longer than the list is wide";
+    QDir(m_Root.path()).mkpath(hills + longer + longer);
+    TPathSelect_Form& form = ShowAmong(40);
+    auto* list = form.findChild<QTreeView*>();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return SortedLast(*list, 42) && InSight(*list); }, kPatience));
+    QDir(m_Root.path()).mkpath(hills + longer + longer + longer + longer);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return SortedLast(*list, 43) && InSight(*list); }, kPatience));
+    EXPECT_EQ(form.Folder(), m_Root.filePath(kStart));
+}
+
 // Once the user scrolls, the list is the user's: folders arriving later do not pull it back.
 TEST_F(PathSelectFormTest, StopsFollowingTheStartFolderOnceTheUserScrolls) {
     TPathSelect_Form& form = ShowAmong(300);
