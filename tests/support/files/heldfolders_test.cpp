@@ -107,28 +107,43 @@ TEST_F(HeldFoldersTest, AFolderBeyondTheHeldOnesIsRefusedWhereItsNameNowNamesAno
     EXPECT_EQ(status.st_ino, first5);
 }
 
+namespace {
+
+// A stick seen through FUSE, with four folders that a run which may hold 16 files open holds
+// (held0 to held3), and one beyond them (beyond4) that it walks again at each ask.
+class HeldFoldersOnAStick : public HeldFoldersTest {
+protected:
+    HeldFoldersOnAStick() : m_Stick(m_Dir) {}
+    void SetUp() override {
+        if (!m_Stick.Reason().empty()) GTEST_SKIP() << "no exFAT folder: " << m_Stick.Reason();
+        const char* const names[] = {"held0", "held1", "held2", "held3", "beyond4"};
+        for (const char* name : names)
+            fs::create_directories(m_Stick.Path(name));
+        MakeWithFewFiles(m_Folders, 16);
+        for (const char* name : names)
+            ASSERT_GE(m_Folders->Folder(m_Stick.Path(name))->Descriptor(), 0) << name;
+    }
+
+    const FuseExfatFolder m_Stick;
+    std::optional<CHeldFolders> m_Folders;
+};
+
+} // namespace
+
 // A USB stick seen through FUSE numbers a folder anew once the kernel forgot it. A folder beyond the
 // held ones, walked again after that, is the same folder all the same: its file system's record says
 // that a new number tells nothing there, and it is given, not refused as swapped.
-TEST_F(HeldFoldersTest, AFolderNumberedAnewBeyondTheHeldOnesIsGivenWhereItsFileSystemSaysSo) {
-    const FuseExfatFolder stick(m_Dir);
-    if (!stick.Reason().empty()) GTEST_SKIP() << "no exFAT folder: " << stick.Reason();
-    const char* const names[] = {"held0", "held1", "held2", "held3", "beyond4"};
-    for (const char* name : names)
-        fs::create_directories(stick.Path(name));
-    std::optional<CHeldFolders> folders;
-    MakeWithFewFiles(folders, 16);
-    for (const char* name : names)
-        ASSERT_GE(folders->Folder(stick.Path(name))->Descriptor(), 0) << name;
+TEST_F(HeldFoldersOnAStick, AFolderNumberedAnewBeyondTheHeldOnesIsGivenWhereItsFileSystemSaysSo) {
+    const std::string beyond = m_Stick.Path("beyond4");
     struct stat first {};
-    ASSERT_EQ(::stat(stick.Path("beyond4").c_str(), &first), 0);
+    ASSERT_EQ(::stat(beyond.c_str(), &first), 0);
     if (const std::string why = ForgetInodesUntil([&] {
             struct stat now {};
-            return ::stat(stick.Path("beyond4").c_str(), &now) == 0 && now.st_ino != first.st_ino;
+            return ::stat(beyond.c_str(), &now) == 0 && now.st_ino != first.st_ino;
         });
         !why.empty())
         GTEST_SKIP() << why;
-    const auto again = folders->Folder(stick.Path("beyond4"));
+    const auto again = m_Folders->Folder(beyond);
     EXPECT_EQ(again->Walk().Error, 0);
     EXPECT_GE(again->Descriptor(), 0);
 }
@@ -136,20 +151,11 @@ TEST_F(HeldFoldersTest, AFolderNumberedAnewBeyondTheHeldOnesIsGivenWhereItsFileS
 // On a stick seen through FUSE, whose numbers tell nothing, another folder of the stick mounted over
 // the name of a folder beyond the held ones (the same device, another mount) is another file system's
 // record, and the folder is refused as swapped.
-TEST_F(HeldFoldersTest, AFolderMountedOverOnAStickBeyondTheHeldOnesIsRefused) {
-    const FuseExfatFolder stick(m_Dir);
-    if (!stick.Reason().empty()) GTEST_SKIP() << "no exFAT folder: " << stick.Reason();
-    const char* const names[] = {"held0", "held1", "held2", "held3", "beyond4"};
-    for (const char* name : names)
-        fs::create_directories(stick.Path(name));
-    fs::create_directories(stick.Path("other"));
-    std::optional<CHeldFolders> folders;
-    MakeWithFewFiles(folders, 16);
-    for (const char* name : names)
-        ASSERT_GE(folders->Folder(stick.Path(name))->Descriptor(), 0) << name;
-    const BindMount over(stick.Path("other"), stick.Path("beyond4"));
+TEST_F(HeldFoldersOnAStick, AFolderMountedOverBeyondTheHeldOnesIsRefused) {
+    fs::create_directories(m_Stick.Path("other"));
+    const BindMount over(m_Stick.Path("other"), m_Stick.Path("beyond4"));
     if (!over.Reason().empty()) GTEST_SKIP() << over.Reason();
-    const auto again = folders->Folder(stick.Path("beyond4"));
+    const auto again = m_Folders->Folder(m_Stick.Path("beyond4"));
     EXPECT_EQ(again->Walk().Error, ESTALE);
     EXPECT_LT(again->Descriptor(), 0);
 }
