@@ -70,7 +70,8 @@ void CReplacementFile::Start(TBackupName xBackupName, CHeldFolders* xFolders) {
     m_Trust = &m_Folder->Trust();
     // The file is checked, and copied for its backup, under its lock, which this save holds until its
     // rename, or hands on to its write in place.
-    if ((m_CheckLoaded || xBackupName) && exists && S_ISREG(old.st_mode) && old.st_nlink == 1 &&
+    // A file of no name at the look was renamed over meanwhile: whatever has the name is locked.
+    if ((m_CheckLoaded || xBackupName) && exists && S_ISREG(old.st_mode) && old.st_nlink < 2 &&
         !LockChecked(exists, old))
         return;
     // A file changed on disk since the caller loaded it is not overwritten unasked.
@@ -142,27 +143,24 @@ bool CReplacementFile::Place(CHeldFolders* xFolders, struct stat& xStatus) {
 // A file gone between the look and the lock was replaced or removed meanwhile (a rename over it on a
 // FUSE view may leave the name empty for a moment): a change, where it was loaded.
 bool CReplacementFile::LockChecked(bool& rExists, struct stat& rStatus) {
-    const int error = LockOld();
-    if (error == ENOENT && m_CheckLoaded) return Fail(EFileStep::Changed, 0);
-    if (error != 0 && error != ENOENT)
-        return Fail(error == EWOULDBLOCK ? EFileStep::Locked : EFileStep::Open, error);
-    rExists = error == 0 && FreshStatusAt(FolderDescriptor(), m_Leaf, rStatus);
-    return true;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const int error = LockOld();
+        if (error == ENOENT && m_CheckLoaded) return Fail(EFileStep::Changed, 0);
+        if (error != 0 && error != ENOENT)
+            return Fail(error == EWOULDBLOCK ? EFileStep::Locked : EFileStep::Open, error);
+        // Looked at afresh by its name, which must still name the file locked: a file that took the
+        // name while this save waited for the lock, or since, is the one to lock.
+        rExists = error == 0 && FreshStatusAt(FolderDescriptor(), m_Leaf, rStatus);
+        struct stat locked {};
+        if (!rExists || (::fstat(m_Lock, &locked) == 0 && locked.st_dev == rStatus.st_dev &&
+                         locked.st_ino == rStatus.st_ino))
+            return true;
+        ::close(std::exchange(m_Lock, -1));
+    }
+    return Fail(EFileStep::Open, EAGAIN);
 }
 
 int CReplacementFile::LockOld() {
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        if (const int error = OpenLocked(); error != 0) return error;
-        // A file that took the name while this save waited for the lock is the one to lock.
-        struct stat locked {};
-        if (::fstat(m_Lock, &locked) != 0) return errno;
-        if (NamesFile(FolderDescriptor(), m_Leaf.c_str(), locked)) return 0;
-        ::close(std::exchange(m_Lock, -1));
-    }
-    return EAGAIN;
-}
-
-int CReplacementFile::OpenLocked() {
     // Opened for reading, as a file opened for writing is copied up from an overlay's lower layer,
     // with a new change time; for writing only where the file system grants an exclusive lock on
     // such a file alone (NFS). A link found in the file's place now was put there since the walk,
@@ -324,14 +322,17 @@ bool CReplacementFile::Rename() {
     // success.
     if (m_Trust->ErrorsAtClose())
         if (const int error = CloseForVerdict(m_File)) return Fail(EFileStep::Write, error);
-    // Under the old file's lock no other save replaces it; a writer that takes no lock may have.
+    // Under the old file's lock no other save replaces it; a writer that takes no lock may have. One
+    // that has other names by now (a look may have caught it while another program's save held its
+    // name) is written in place after all, so that its other names keep it.
     struct stat now {};
-    if (m_CheckLoaded && !IsLoadedFile(FreshStatusAt(FolderDescriptor(), m_Leaf, now), now))
-        return Fail(EFileStep::Changed, 0);
+    const bool exists = m_CheckLoaded && FreshStatusAt(FolderDescriptor(), m_Leaf, now);
+    if (m_CheckLoaded && !IsLoadedFile(exists, now)) return Fail(EFileStep::Changed, 0);
+    if (exists && now.st_nlink > 1) return WriteInPlaceInstead();
     if (const int error = RenameIntoPlace(); error == EEXIST)
         return Fail(EFileStep::Changed, 0);
     else if (error == EBUSY)
-        return WriteOverMount();
+        return WriteInPlaceInstead();
     else if (error != 0)
         return Fail(EFileStep::Replace, error);
     // Stamped once in place, as a rename changes the file's change time, and on a FUSE view of a
@@ -382,9 +383,9 @@ int CReplacementFile::RenameOverClaim() {
     return error;
 }
 
-// A file mounted over its name (a container's volume of one file) cannot be renamed over: it is
-// written in place, as a file with other names is, with the text the new file holds.
-bool CReplacementFile::WriteOverMount() {
+// A file mounted over its name (a container's volume of one file) cannot be renamed over, and one
+// that has other names by now must not be: it is written in place, with the text the new file holds.
+bool CReplacementFile::WriteInPlaceInstead() {
     std::string text;
     if (const int error = ReadAll(m_File, text)) return Fail(EFileStep::Write, error);
     DropNewFile();

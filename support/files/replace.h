@@ -160,15 +160,13 @@ private:
     /// The errno of a place that holds no regular file of the mode xMode: EISDIR for a folder, else
     /// EPERM, noted as NotRegular.
     int NotAFile(mode_t xMode);
-    /// LockOld, then the status of the file locked in rStatus, or rExists false where it is gone;
-    /// false after failing the step that failed.
+    /// Locks the old file (LockOld), the one the name names once the lock is held, whose status goes
+    /// to rStatus, or rExists false where it is gone; false after failing the step that failed.
     bool LockChecked(bool& rExists, struct stat& rStatus);
-    /// Opens and locks the old file (m_Lock) within the save's deadline, the file the name names once
-    /// the lock is held; 0, EWOULDBLOCK when another kept it, or the errno. Where the file system
-    /// keeps no locks, nothing can keep another writer out, and the file goes unlocked.
+    /// Opens and locks the file that has the name (m_Lock) within the save's deadline; 0, EWOULDBLOCK
+    /// when another kept it, or the errno. Where the file system keeps no locks, nothing can keep
+    /// another writer out, and the file goes unlocked.
     int LockOld();
-    /// One open and lock of LockOld: the file that has the name as it is opened.
-    int OpenLocked();
     /// True when the file that is xStatus, or no file (xExists false), is the one the caller loaded.
     bool IsLoadedFile(bool xExists, const struct stat& xStatus) const;
     /// True when the new file, whose status is xCreated, has all that the old one (xOld) has, as
@@ -190,7 +188,7 @@ private:
     int RenameIntoPlace();
     /// RenameIntoPlace where no file was loaded, on a file system that cannot refuse to replace.
     int RenameOverClaim();
-    bool WriteOverMount();
+    bool WriteInPlaceInstead();
     /// Writes the old file in place, handing the lock this save holds on to the write.
     bool WriteInPlace();
     /// Removes the new file and the backup's copy; the old file's lock stays.

@@ -77,7 +77,10 @@ EFileStep CInPlaceWrite::OpenChecked(const std::optional<RFileStamp>* xLoaded) {
 int CInPlaceWrite::OpenLocked() {
     if (m_Lock >= 0) {
         m_Trust = &TrustOf(m_Lock);
-        return StillNamed();
+        // A lock handed on whose file has lost the name since is let go of: the file named now is
+        // locked and checked as any.
+        if (const int error = StillNamed(); error != ESTALE) return error;
+        ::close(std::exchange(m_Lock, -1));
     }
     for (int attempt = 0; attempt < 100; ++attempt) {
         const ROpenedFile opened = OpenUserFile(m_Folder.Descriptor(), m_Name, O_RDONLY, m_Deadline);

@@ -47,7 +47,7 @@ public:
     CInPlaceWrite& operator=(const CInPlaceWrite&) = delete;
 
     /// Takes over xLock, the file open and locked (LOCK_EX) by the save that hands it on, so that the
-    /// write neither lets go of the lock nor waits for it again.
+    /// write neither lets go of the lock nor waits for it again, while that file has the name.
     void TakeLock(int xLock) { m_Lock = xLock; }
     /// Writes xText into the file; given xLoaded, only while the file is still the one loaded,
     /// as found once the lock is held. It writes the very file it locked and checked, opened again

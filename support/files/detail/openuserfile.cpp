@@ -70,13 +70,42 @@ bool OpenByName(int xFolder, const std::string& xName, int xAccess, ROpenedFile&
 }
 
 // Opens the regular file held as xPlace, of the status xStatus, through that descriptor; where /proc
-// is not mounted, by its name in xFolder, taken only while it is that file.
+// is not mounted, by its name in xFolder, looked at first and taken only while it is that file, so
+// that what took the name is not opened unless it did so in the moment between.
 int Reopen(int xPlace, int xFolder, const std::string& xName, int xAccess, const struct stat& xStatus) {
     const int descriptors = DescriptorFolder();
     const int file =
         descriptors < 0 ? -1 : ::openat(descriptors, std::to_string(xPlace).c_str(), xAccess | kOpen);
     if (file >= 0 || (descriptors >= 0 && errno != ENOENT)) return file;
+    struct stat looked {};
+    if (::fstatat(xFolder, xName.c_str(), &looked, AT_SYMLINK_NOFOLLOW) != 0) return -1;
+    if (!S_ISREG(looked.st_mode) || looked.st_dev != xStatus.st_dev || looked.st_ino != xStatus.st_ino) {
+        errno = ESTALE;
+        return -1;
+    }
     return OpenNamed(xFolder, xName, xAccess, xStatus);
+}
+
+// In a shared folder, a file whose place was opened by its name but that left the name before it was
+// looked at shows one name fewer than it had there: the name is looked at again, and must still name
+// that file, as the file it names now, with no second name. False with rOpened's error set where not
+// (ESTALE: the name is looked at afresh).
+bool StillNamedInSharedFolder(int xFolder, const std::string& xName, ROpenedFile& rOpened) {
+    const std::string folder = FolderOf(xName);
+    struct stat shared {};
+    struct stat named {};
+    if (::fstatat(xFolder, folder.empty() ? "." : folder.c_str(), &shared, 0) == 0 && !IsSharedFolder(shared))
+        return true;
+    if (::fstatat(xFolder, xName.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0) {
+        rOpened.Error = errno;
+        return false;
+    }
+    if (named.st_dev != rOpened.Status.st_dev || named.st_ino != rOpened.Status.st_ino) {
+        rOpened.Error = ESTALE;
+        return false;
+    }
+    rOpened.Status = named;
+    return !Refused(xFolder, xName, rOpened);
 }
 
 // Opens the regular file held as xPlace, whose status rOpened.Status has, through it (Reopen), tried
@@ -99,7 +128,8 @@ void OpenThroughPlace(int xFolder, const std::string& xName, int xAccess, CRetry
         rOpened.Error = errno;
         return;
     }
-    if (!Refused(xFolder, xName, rOpened)) ReopenWithin(place.Get(), xFolder, xName, xAccess, xWait, rOpened);
+    if (!Refused(xFolder, xName, rOpened) && StillNamedInSharedFolder(xFolder, xName, rOpened))
+        ReopenWithin(place.Get(), xFolder, xName, xAccess, xWait, rOpened);
 }
 
 } // namespace

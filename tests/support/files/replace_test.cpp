@@ -1677,3 +1677,24 @@ TEST_F(ReplacementFileTest, ASecondNameGivenWhileTheLockIsAwaitedIsRefusedToo) {
         fs::remove(Path("shared/planted.txt"));
     }
 }
+
+// A loaded file that has another name by the time its save would rename the new file over it (a look
+// at its name may catch it while another program's save holds the name, with one name fewer) is
+// written in place after all: its other name sees the new text, with or without a backup.
+TEST_F(ReplacementFileTest, AFileThatGainedANameBeforeItsRenameIsWrittenInPlace) {
+    for (const TBackupName backup :
+         {TBackupName(nullptr), +[](const std::string& xName) { return xName + ".bak"; }}) {
+        fs::remove_all(m_Dir);
+        fs::create_directories(m_Dir);
+        const std::string page = Write("page.txt", "previous");
+        CReplacementFile file(page, FileStampOf(page), EFileSync::Durable, backup);
+        ASSERT_TRUE(file.Write("new", 3));
+        fs::create_hard_link(page, Path("link.txt"));
+        ASSERT_TRUE(file.Commit()) << file.FailureReason();
+        EXPECT_EQ(Read("link.txt"), "new");
+        EXPECT_TRUE(fs::equivalent(page, Path("link.txt")));
+        EXPECT_EQ(file.WrittenStamp(), FileStampOf(page));
+        EXPECT_EQ(Entries(), backup ? 3 : 2);
+        EXPECT_EQ(Read("page.txt.bak"), backup ? "previous" : "");
+    }
+}

@@ -12,6 +12,10 @@
 #include <iterator>
 #include <string>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+
 namespace {
 
 class InPlaceWriteTest : public TempFolderTest {
@@ -67,4 +71,27 @@ TEST_F(InPlaceWriteTest, ALongerTextOnAStickIsWrittenFromTheStart) {
     EXPECT_EQ(write.Write("saved, and longer", nullptr), EFileStep::None) << std::strerror(write.Error());
     EXPECT_EQ(Content(stick.Path("page.txt")), "saved, and longer");
     EXPECT_TRUE(write.KeptCopy().empty());
+}
+
+// A lock handed on whose file has lost the name since (another program's save took it) is let go of:
+// the file named now is locked and checked as any, so that a writer that loaded the file finds it
+// changed, and any other writes the file named; the file first locked is never written.
+TEST_F(InPlaceWriteTest, ALockHandedOnWhoseFileLostTheNameIsLetGoOf) {
+    for (const bool loaded : {true, false}) {
+        std::ofstream(Path("page.txt"), std::ios::binary) << "previous";
+        std::ofstream(Path("gone.txt"), std::ios::binary) << "the file locked";
+        const int locked = ::open(Path("gone.txt").c_str(), O_RDONLY | O_CLOEXEC);
+        ASSERT_EQ(LockFile(locked, LOCK_EX), 0);
+        struct stat status {};
+        ASSERT_EQ(::stat(Path("gone.txt").c_str(), &status), 0);
+        const std::optional<RFileStamp> stamp = StampOf(status);
+        const auto folder = HoldFolder(m_Dir.string());
+        CInPlaceWrite write(*folder, "page.txt", false, LockDeadline());
+        write.TakeLock(locked);
+        EXPECT_EQ(write.Write("new", loaded ? &stamp : nullptr),
+                  loaded ? EFileStep::Changed : EFileStep::None)
+            << loaded;
+        EXPECT_EQ(Content(Path("page.txt")), loaded ? "previous" : "new") << loaded;
+        EXPECT_EQ(Content(Path("gone.txt")), "the file locked") << loaded;
+    }
 }
