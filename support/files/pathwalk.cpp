@@ -178,13 +178,16 @@ bool IsSharedFolder(const struct stat& xFolder) {
     return (xFolder.st_mode & kShared) == kShared;
 }
 
-bool IsSharedSecondName(int xFolder, const std::string& xName, const struct stat& xFile) {
-    if (!S_ISREG(xFile.st_mode) || xFile.st_nlink < 2) return false;
+bool InSharedFolder(int xFolder, const std::string& xName) {
     const std::string folder = FolderOf(xName);
     struct stat status {};
     // A folder that cannot be looked at cannot be told safe.
     return ::fstatat(xFolder, folder.empty() ? "." : folder.c_str(), &status, 0) != 0 ||
            IsSharedFolder(status);
+}
+
+bool IsSharedSecondName(int xFolder, const std::string& xName, const struct stat& xFile) {
+    return S_ISREG(xFile.st_mode) && xFile.st_nlink > 1 && InSharedFolder(xFolder, xName);
 }
 
 uid_t FileSystemUser() {

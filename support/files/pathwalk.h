@@ -25,6 +25,10 @@ bool MayFollowLink(const struct stat& xLink, const struct stat& xFolder, uid_t x
 bool IsSharedFolder(const struct stat& xFolder);
 
 /// True when the file xName of the folder xFolder (a descriptor, O_PATH will do; AT_FDCWD for a file
+/// system name) lies in a shared folder (IsSharedFolder), or in one that cannot be looked at.
+bool InSharedFolder(int xFolder, const std::string& xName);
+
+/// True when the file xName of the folder xFolder (a descriptor, O_PATH will do; AT_FDCWD for a file
 /// system name), whose own status is xFile, is a regular file with more than one name in a shared
 /// folder (IsSharedFolder). Such a name is taken as a planted link is, whatever fs.protected_hardlinks
 /// says: another user may have given one of the user's files a second name there, which would let

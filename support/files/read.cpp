@@ -93,6 +93,17 @@ RFileRead OpenFailure(const ROpenedFile& xOpened) {
                                         : SystemFailure(xOpened.Error);
 }
 
+// In a shared folder, a file read is looked at once more: its name must still name it, and it must
+// have no second name. The kernel may show a file through a name that another file is taking from it
+// in that moment, already with one name fewer: such a file has left the name by now, and the name is
+// read afresh.
+bool StillNamedOnceRead(const CHeldFolder& xFolder, const std::string& xName, int xFile) {
+    if (!IsSharedFolder(xFolder.Walk().Status)) return true;
+    struct stat read {};
+    return ::fstat(xFile, &read) == 0 && NamesFile(xFolder.Descriptor(), xName.c_str(), read) &&
+           !IsSharedSecondName(xFolder.Descriptor(), xName, read);
+}
+
 // Reads the file xName of the folder xFolder, its opens and lock within xDeadline.
 RFileRead ReadIn(std::string& xBytes, const CHeldFolder& xFolder, const std::string& xName, EReadLock xLock,
                  TDeadline xDeadline, struct stat* xStatus) {
@@ -112,6 +123,7 @@ RFileRead ReadIn(std::string& xBytes, const CHeldFolder& xFolder, const std::str
         if (size > kMaxReadSize) return {EReadFailure::TooLarge, 0, size, {}};
         std::string content;
         read = ReadAll(file.Get(), static_cast<std::size_t>(size), size > 0, content);
+        if (read && !StillNamedOnceRead(xFolder, xName, file.Get())) continue;
         if (read) xBytes = std::move(content);
         if (read && xStatus) *xStatus = status;
         return read;

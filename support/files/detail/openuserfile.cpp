@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cerrno>
 #include <string>
+#include <utility>
 
 #include <fcntl.h>
 #include <pthread.h>
@@ -45,15 +46,38 @@ bool Refused(int xFolder, const std::string& xName, ROpenedFile& rOpened) {
 }
 
 // Opens xName of xFolder by the name for xAccess, a link not followed, taken only while it is the
-// regular file xLooked: the descriptor, or -1 with errno, ESTALE where another file has the name.
-int OpenNamed(int xFolder, const std::string& xName, int xAccess, const struct stat& xLooked) {
+// regular file xLooked: the descriptor, its status in rOpened, or -1 with errno, ESTALE where another
+// file has the name.
+int OpenNamed(int xFolder, const std::string& xName, int xAccess, const struct stat& xLooked,
+              struct stat& rOpened) {
     CFileDescriptor file(::openat(xFolder, xName.c_str(), xAccess | kOpen | O_NOFOLLOW));
-    struct stat opened {};
-    if (!file || ::fstat(file.Get(), &opened) != 0) return -1;
-    if (opened.st_dev == xLooked.st_dev && opened.st_ino == xLooked.st_ino && S_ISREG(opened.st_mode))
+    if (!file || ::fstat(file.Get(), &rOpened) != 0) return -1;
+    if (rOpened.st_dev == xLooked.st_dev && rOpened.st_ino == xLooked.st_ino && S_ISREG(rOpened.st_mode))
         return file.Release();
     errno = ESTALE;
     return -1;
+}
+
+// Whether the file rOpened holds open, judged as rOpened.Status, of the status xOpened now, is
+// refused once open. A look at a name may catch a file in the moment another took its name there,
+// with one name fewer than it has: one seen open with a second name in a shared folder is refused
+// (EACCES), and one whose names changed since it was judged (their count, or its change time, which
+// every new or lost name sets), in a shared folder, is looked at afresh (ESTALE). It is closed then.
+bool RefusedOnceOpen(int xFolder, const std::string& xName, const struct stat& xOpened,
+                     ROpenedFile& rOpened) {
+    const struct stat& judged = rOpened.Status;
+    const bool renamed = xOpened.st_nlink != judged.st_nlink ||
+                         xOpened.st_ctim.tv_sec != judged.st_ctim.tv_sec ||
+                         xOpened.st_ctim.tv_nsec != judged.st_ctim.tv_nsec;
+    rOpened.SecondName = IsSharedSecondName(xFolder, xName, xOpened);
+    if (rOpened.SecondName)
+        rOpened.Error = EACCES;
+    else if (renamed && InSharedFolder(xFolder, xName))
+        rOpened.Error = ESTALE;
+    else
+        return false;
+    ::close(std::exchange(rOpened.File, -1));
+    return true;
 }
 
 // The quick way: the name looked at, then opened by the name. False where it cannot tell: the open
@@ -65,8 +89,10 @@ bool OpenByName(int xFolder, const std::string& xName, int xAccess, ROpenedFile&
         return true;
     }
     if (Refused(xFolder, xName, rOpened)) return true;
-    rOpened.File = OpenNamed(xFolder, xName, xAccess, rOpened.Status);
-    return rOpened.File >= 0;
+    struct stat opened {};
+    rOpened.File = OpenNamed(xFolder, xName, xAccess, rOpened.Status, opened);
+    if (rOpened.File >= 0) RefusedOnceOpen(xFolder, xName, opened, rOpened);
+    return rOpened.File >= 0 || rOpened.SecondName;
 }
 
 // Opens the regular file held as xPlace, of the status xStatus, through that descriptor; where /proc
@@ -83,7 +109,7 @@ int Reopen(int xPlace, int xFolder, const std::string& xName, int xAccess, const
         errno = ESTALE;
         return -1;
     }
-    return OpenNamed(xFolder, xName, xAccess, xStatus);
+    return OpenNamed(xFolder, xName, xAccess, xStatus, looked);
 }
 
 // In a shared folder, a file whose place was opened by its name but that left the name before it was
@@ -91,11 +117,8 @@ int Reopen(int xPlace, int xFolder, const std::string& xName, int xAccess, const
 // that file, as the file it names now, with no second name. False with rOpened's error set where not
 // (ESTALE: the name is looked at afresh).
 bool StillNamedInSharedFolder(int xFolder, const std::string& xName, ROpenedFile& rOpened) {
-    const std::string folder = FolderOf(xName);
-    struct stat shared {};
+    if (!InSharedFolder(xFolder, xName)) return true;
     struct stat named {};
-    if (::fstatat(xFolder, folder.empty() ? "." : folder.c_str(), &shared, 0) == 0 && !IsSharedFolder(shared))
-        return true;
     if (::fstatat(xFolder, xName.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0) {
         rOpened.Error = errno;
         return false;
@@ -128,8 +151,11 @@ void OpenThroughPlace(int xFolder, const std::string& xName, int xAccess, CRetry
         rOpened.Error = errno;
         return;
     }
-    if (!Refused(xFolder, xName, rOpened) && StillNamedInSharedFolder(xFolder, xName, rOpened))
-        ReopenWithin(place.Get(), xFolder, xName, xAccess, xWait, rOpened);
+    if (Refused(xFolder, xName, rOpened) || !StillNamedInSharedFolder(xFolder, xName, rOpened)) return;
+    ReopenWithin(place.Get(), xFolder, xName, xAccess, xWait, rOpened);
+    struct stat opened {};
+    if (rOpened.File >= 0 && ::fstat(rOpened.File, &opened) == 0)
+        RefusedOnceOpen(xFolder, xName, opened, rOpened);
 }
 
 } // namespace

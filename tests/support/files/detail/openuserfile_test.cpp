@@ -27,16 +27,21 @@ namespace {
 
 std::atomic<bool> s_Renumbering = false;
 std::atomic<ino_t> s_Numbered = 0;
+std::atomic<bool> s_OneNameFewer = false;
 
 } // namespace
 
 // While s_Renumbering, each look at a file by its name gives the file a number it never had, as a
-// FUSE view that forgets a file between two looks numbers it anew.
+// FUSE view that forgets a file between two looks numbers it anew. While s_OneNameFewer, a look at a
+// regular file of several names shows it with one name fewer, as the kernel shows a file through a
+// name that another file is taking from it in that moment.
 extern "C" int fstatat(int xFolder, const char* xName, struct stat* xStatus, int xFlags) noexcept {
     using TLook = int (*)(int, const char*, struct stat*, int);
     static const auto look = reinterpret_cast<TLook>(::dlsym(RTLD_NEXT, "fstatat"));
     const int result = look(xFolder, xName, xStatus, xFlags);
     if (result == 0 && s_Renumbering) xStatus->st_ino = ~ino_t(0) - s_Numbered++;
+    if (result == 0 && s_OneNameFewer && S_ISREG(xStatus->st_mode) && xStatus->st_nlink > 1)
+        --xStatus->st_nlink;
     return result;
 }
 
@@ -168,4 +173,19 @@ TEST_F(OpenUserFileTest, AFileNumberedAnewAtEachLookIsOpened) {
         ::close(opened.File);
     }
     EXPECT_GT(s_Numbered, 0u) << "no look was renumbered";
+}
+
+// A look at a name in a shared folder may show a private file of the user's that another user gave a
+// second name there with one name fewer, in the moment that user's own file takes the name back: what
+// the open holds is judged again, and the file is refused once open, never read.
+TEST_F(OpenUserFileTest, ASecondNameShownWithOneNameFewerIsRefusedOnceOpen) {
+    std::filesystem::create_directories(m_Dir / "shared");
+    ASSERT_EQ(::chmod(Path("shared").c_str(), 01777), 0);
+    std::filesystem::create_hard_link(Write("private.txt", "secret"), Path("shared/notes.txt"));
+    s_OneNameFewer = true;
+    const ROpenedFile opened = OpenUserFile(AT_FDCWD, Path("shared/notes.txt"), O_RDONLY, LockDeadline());
+    s_OneNameFewer = false;
+    EXPECT_EQ(opened.File, -1);
+    EXPECT_TRUE(opened.SecondName);
+    EXPECT_EQ(opened.Error, EACCES);
 }
