@@ -60,9 +60,8 @@ CFileSystemTrust& TrustOfFileIn(const CHeldFolder& xFolder, int xFile, const str
 
 // Takes the shared lock on xFile, the file xName of the folder xFolder, whose status is xStatus,
 // within xDeadline, where its file system keeps locks, as a writer asks first. False, with rRead the
-// failure, where it cannot be had or the file was given a second name in a shared folder meanwhile,
-// or, with rRead fine, where another file took the name while the reader waited: that one is the one
-// to read. A lock the file system refuses as not kept goes through
+// failure, where it cannot be had, or, with rRead fine, where another file took the name while the
+// reader waited: that one is the one to read. A lock the file system refuses as not kept goes through
 // its record, as a writer's does.
 bool LockForReading(int xFile, const CHeldFolder& xFolder, const std::string& xName,
                     const struct stat& xStatus, TDeadline xDeadline, RFileRead& rRead) {
@@ -78,10 +77,7 @@ bool LockForReading(int xFile, const CHeldFolder& xFolder, const std::string& xN
         rRead = SystemFailure(error);
     if (!rRead || !waited) return static_cast<bool>(rRead);
     struct stat open {};
-    if (::fstat(xFile, &open) != 0)
-        rRead = SystemFailure(errno);
-    else if (IsSharedSecondName(xFolder.Descriptor(), xName, open))
-        rRead = {EReadFailure::SecondName, EACCES, 0, {}};
+    if (::fstat(xFile, &open) != 0) rRead = SystemFailure(errno);
     return rRead && NamesFile(xFolder.Descriptor(), xName.c_str(), open);
 }
 

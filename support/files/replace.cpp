@@ -69,8 +69,8 @@ void CReplacementFile::Start(TBackupName xBackupName, CHeldFolders* xFolders) {
     }
     m_Trust = &m_Folder->Trust();
     // The file is checked, and copied for its backup, under its lock, which this save holds until its
-    // rename, or hands on to its write in place.
-    // A file of no name at the look was renamed over meanwhile: whatever has the name is locked.
+    // rename, or hands on to its write in place; one of no name at the look was renamed over in that
+    // moment, and whatever has the name is locked.
     if ((m_CheckLoaded || xBackupName) && exists && S_ISREG(old.st_mode) && old.st_nlink < 2 &&
         !LockChecked(exists, old))
         return;
