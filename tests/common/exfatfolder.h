@@ -1,11 +1,9 @@
 #pragma once
 
-#include <cstdio>
-#include <cstdlib>
+#include "tests/common/shellcommand.h"
+
 #include <filesystem>
 #include <string>
-
-#include <unistd.h>
 
 /// An exFAT image of a few megabytes on a loop device, mounted through FUSE (exfat-fuse), as a USB
 /// stick is often kept on Linux: a file system that keeps no modes, owners or hard links, and
@@ -15,11 +13,9 @@ class FuseExfatFolder {
 public:
     explicit FuseExfatFolder(const std::filesystem::path& xScratch) : m_Mount(xScratch / "exfat") {
         const std::string image = (xScratch / "exfat.img").string();
-        if (::geteuid() != 0) {
-            m_Reason = "mounting needs root";
-        } else if (::access("/dev/fuse", R_OK | W_OK) != 0) {
-            m_Reason = "no /dev/fuse";
-        } else if (!Succeeds("command -v mkfs.exfat && command -v mount.exfat-fuse && command -v losetup")) {
+        m_Reason = WhyNoFuse();
+        if (!m_Reason.empty()) return;
+        if (!Succeeds("command -v mkfs.exfat && command -v mount.exfat-fuse && command -v losetup")) {
             m_Reason = "mkfs.exfat, mount.exfat-fuse or losetup is missing (packages exfatprogs, exfat-fuse)";
         } else if (!Succeeds("truncate -s 8M " + image) || !Succeeds("mkfs.exfat " + image)) {
             m_Reason = "mkfs.exfat failed";
@@ -43,20 +39,6 @@ public:
     std::string Path(const std::string& xName = "") const { return (m_Mount / xName).string(); }
 
 private:
-    static bool Succeeds(const std::string& xCommand) {
-        return std::system(("{ " + xCommand + "; } >/dev/null 2>&1").c_str()) == 0;
-    }
-    /// The first line xCommand prints; empty when it fails.
-    static std::string FirstLine(const std::string& xCommand) {
-        FILE* pipe = ::popen((xCommand + " 2>/dev/null").c_str(), "r");
-        if (!pipe) return "";
-        char line[256] = "";
-        const bool read = std::fgets(line, sizeof line, pipe) != nullptr;
-        std::string text = ::pclose(pipe) == 0 && read ? line : "";
-        if (!text.empty() && text.back() == '\n') text.pop_back();
-        return text;
-    }
-
     std::filesystem::path m_Mount;
     std::string m_Loop;
     std::string m_Reason;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tests/common/shellcommand.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -39,10 +41,6 @@ public:
     std::string Path(const std::string& xName = "") const { return (m_Scratch / "merged" / xName).string(); }
 
 private:
-    static bool Succeeds(const std::string& xCommand) {
-        return std::system(("{ " + xCommand + "; } >/dev/null 2>&1").c_str()) == 0;
-    }
-
     std::filesystem::path m_Scratch;
     std::string m_Reason;
     bool m_Mounted = false;

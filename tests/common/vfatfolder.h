@@ -1,10 +1,9 @@
 #pragma once
 
-#include <cstdlib>
+#include "tests/common/shellcommand.h"
+
 #include <filesystem>
 #include <string>
-
-#include <unistd.h>
 
 /// A vfat image of a few megabytes mounted through FUSE (fusefat), as a USB stick is often kept
 /// on Linux: a file system that keeps no modes, owners, attributes or hard links, refuses to
@@ -15,11 +14,9 @@ class VfatFolder {
 public:
     explicit VfatFolder(const std::filesystem::path& xScratch) : m_Mount(xScratch / "stick") {
         const std::string image = (xScratch / "stick.img").string();
-        if (::geteuid() != 0) {
-            m_Reason = "mounting needs root";
-        } else if (::access("/dev/fuse", R_OK | W_OK) != 0) {
-            m_Reason = "no /dev/fuse";
-        } else if (!Succeeds("command -v mkfs.vfat && command -v fusefat")) {
+        m_Reason = WhyNoFuse();
+        if (!m_Reason.empty()) return;
+        if (!Succeeds("command -v mkfs.vfat && command -v fusefat")) {
             m_Reason = "mkfs.vfat or fusefat is missing (packages dosfstools, fusefat)";
         } else if (!Succeeds("truncate -s 8M " + image) || !Succeeds("mkfs.vfat " + image)) {
             m_Reason = "mkfs.vfat failed";
@@ -40,10 +37,6 @@ public:
     std::string Path(const std::string& xName = "") const { return (m_Mount / xName).string(); }
 
 private:
-    static bool Succeeds(const std::string& xCommand) {
-        return std::system(("{ " + xCommand + "; } >/dev/null 2>&1").c_str()) == 0;
-    }
-
     std::filesystem::path m_Mount;
     std::string m_Reason;
 };
