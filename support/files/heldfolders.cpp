@@ -72,17 +72,18 @@ std::shared_ptr<const CHeldFolder> CHeldFolders::Folder(const std::string& xName
     return folder;
 }
 
-// Another file system is another folder, told by its record (its device, its mount, its type): a
-// stick mounted anew on the same device is another. On the same one, a new number tells another
-// folder only where that file system keeps its numbers: a FUSE view may number a folder anew once the
-// kernel forgot it, and the walk judged every link on the way again anyway.
+// Another device is another folder. On the same one, a file system that keeps its numbers tells
+// another folder by its number, whatever mount shows it (a bind mount of the folder over itself is
+// that folder); one that numbers a folder anew once the kernel forgot it (a FUSE view) tells it only
+// by its record: its mount and type, so that a stick mounted anew on the same device is another, and
+// the walk judged every link on the way again anyway.
 std::shared_ptr<const CHeldFolder> CHeldFolders::WalkAgain(const std::string& xName,
                                                            const CHeldFolder& xFirst) {
     RWalkedPath walked = WalkPath(xName, m_User);
     const struct stat& first = xFirst.Walk().Status;
     CFileSystemTrust* const trust = walked.Error == 0 ? &TrustOf(walked.Place.Get()) : nullptr;
-    if (trust && (walked.Status.st_dev != first.st_dev || trust != &xFirst.Trust() ||
-                  (trust->StableNumbers() && walked.Status.st_ino != first.st_ino)))
+    if (trust && (walked.Status.st_dev != first.st_dev ||
+                  (trust->StableNumbers() ? walked.Status.st_ino != first.st_ino : trust != &xFirst.Trust())))
         walked.Error = ESTALE;
     return std::make_shared<const CHeldFolder>(std::move(walked), trust);
 }

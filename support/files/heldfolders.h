@@ -47,9 +47,9 @@ std::shared_ptr<const CHeldFolder> HoldFolder(const std::string& xName, uid_t xU
 /// The folders one caller works in, each walked at its first ask and held from then on, as many as
 /// the process may hold open beside its other files (a quarter of RLIMIT_NOFILE, one descriptor
 /// each); a folder beyond those is walked at each ask, and refused (ESTALE) where it no longer leads
-/// where it led at first: to another file system (another record: device, mount, type), or to
-/// another folder as far as its file system's record trusts the numbers
-/// (CFileSystemTrust::StableNumbers).
+/// where it led at first: to another device, or on the same one to another folder, told by its number
+/// where its file system's record trusts numbers (CFileSystemTrust::StableNumbers), else by the record
+/// itself (another mount: a stick mounted anew).
 class CHeldFolders {
 public:
     /// Walks as the user xUser, asked once.

@@ -107,6 +107,27 @@ TEST_F(HeldFoldersTest, AFolderBeyondTheHeldOnesIsRefusedWhereItsNameNowNamesAno
     EXPECT_EQ(status.st_ino, first5);
 }
 
+// The folder beyond the held ones mounted over by itself (a bind mount: the same folder, another
+// mount) still leads where it led at first, and is given; another folder mounted there is refused.
+TEST_F(HeldFoldersTest, AFolderMountedOverByItselfBeyondTheHeldOnesIsGiven) {
+    const char* const names[] = {"held0", "held1", "held2", "held3", "beyond4"};
+    for (const char* name : names)
+        fs::create_directories(m_Dir / name);
+    fs::create_directories(m_Dir / "other");
+    std::optional<CHeldFolders> folders;
+    MakeWithFewFiles(folders, 16);
+    for (const char* name : names)
+        ASSERT_GE(folders->Folder(Path(name))->Descriptor(), 0) << name;
+    for (const char* host : {"beyond4", "other"}) {
+        const BindMount over(Path(host), Path("beyond4"));
+        if (!over.Reason().empty()) GTEST_SKIP() << over.Reason();
+        const auto again = folders->Folder(Path("beyond4"));
+        const bool itself = host == std::string("beyond4");
+        EXPECT_EQ(again->Walk().Error, itself ? 0 : ESTALE) << host;
+        EXPECT_EQ(again->Descriptor() >= 0, itself) << host;
+    }
+}
+
 namespace {
 
 // A stick seen through FUSE, with four folders that a run which may hold 16 files open holds
