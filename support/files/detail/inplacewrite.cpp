@@ -37,6 +37,9 @@ EFileStep CInPlaceWrite::Write(const std::string& xText, const std::optional<RFi
     if (const EFileStep step = KeepCopy(); step != EFileStep::None) return step;
     const off_t old = m_Status.st_size;
     if ((m_Error = Overwrite(xText)) != 0) {
+        // A write that failed may have changed the file all the same (fusefat keeps part of a write
+        // it answers with an error): what the file holds decides, not what the calls answered.
+        m_Changed = m_Changed || !HoldsCopy(old);
         if (m_Changed) PutBack(old);
         return EFileStep::Write;
     }

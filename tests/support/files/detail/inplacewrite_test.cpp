@@ -95,3 +95,22 @@ TEST_F(InPlaceWriteTest, ALockHandedOnWhoseFileLostTheNameIsLetGoOf) {
         EXPECT_EQ(Content(Path("gone.txt")), "the file locked") << loaded;
     }
 }
+
+// fusefat may answer a write with an error and keep part of it all the same (here once a cut of the
+// file by a shell went unkept): what the file holds afterwards decides, so that the old text is put
+// back, or its copy kept and named, never removed while the file is torn.
+TEST_F(InPlaceWriteTest, AWriteThatFailedYetChangedTheFileIsPutBackOrKeepsItsCopy) {
+    const VfatFolder stick(m_Dir);
+    if (!stick.Reason().empty()) GTEST_SKIP() << "no vfat folder: " << stick.Reason();
+    std::ofstream(stick.Path("page.txt"), std::ios::binary) << "SAVE\n" + std::string(3000, 'x') + "\nEND\n";
+    std::ofstream(stick.Path("page.txt"), std::ios::binary) << "INIT\nabc\nEND\n";
+    const std::string old = Content(stick.Path("page.txt"));
+    const auto folder = HoldFolder(stick.Path());
+    const std::string text(5000, 'n');
+    CInPlaceWrite write(*folder, "page.txt", true, LockDeadline());
+    EXPECT_EQ(write.Write(text, nullptr), EFileStep::Write);
+    EXPECT_TRUE(write.Touched()) << "the file was changed, though the write answered an error";
+    const std::string kept = write.PutBack() ? stick.Path("page.txt") : write.KeptCopy();
+    ASSERT_FALSE(kept.empty()) << "the file is torn, and its old text must be kept";
+    EXPECT_EQ(Content(kept), old);
+}
