@@ -26,6 +26,8 @@ std::string ReadFailureText(const std::string& xPath, const RFileRead& xRead) {
                GetStringWithParams(ProgramText(txtLinkNotRead), {PlainPath(PathOfName(xRead.RefusedLink))});
     case EReadFailure::SecondName:
         return ProgramText(txtCouldNotOpenFile) + xPath + "\n" + ProgramText(txtSecondNameNotRead);
+    case EReadFailure::NameKeptChanging:
+        return ProgramText(txtCouldNotOpenFile) + xPath + "\n" + ProgramText(txtNameChangingNotRead);
     case EReadFailure::None:
         break;
     }
@@ -37,6 +39,9 @@ std::string ReadFailureText(const std::string& xPath, const RFileRead& xRead) {
 std::string FileErrorText(const CReplacementFile& xFile, const std::string& xPath) {
     if (const std::string link = xFile.RefusedLink(); !link.empty()) return LinkRefusedText(xPath, link);
     if (xFile.SecondName()) return SecondNameText(xPath);
+    if (xFile.NameKeptChanging())
+        return ProgramText(txtCouldNotOpenFile) + PlainPath(xPath) + "\n" +
+               ProgramText(txtNameChangingNotWritten);
     if (xFile.NotRegular()) return ProgramText(txtNotRegularFile) + PlainPath(xPath);
     const EFileStep step = xFile.FailedStep();
     const bool written = step == EFileStep::Write || step == EFileStep::Folder || step == EFileStep::Copy ||

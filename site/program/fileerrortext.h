@@ -18,8 +18,9 @@
 /// (txtFilePutBack) or that it is torn (txtFileTorn) and, on a last line, where the file's previous
 /// content is kept (txtPreviousContentKept). A save that refused a link says so instead
 /// (LinkRefusedText), one that found a file of several names in a shared folder says
-/// txtCouldNotOpenFile with the path and txtSecondNameNotWritten, and one that found a device, a FIFO
-/// or a socket in the file's place says txtNotRegularFile with the path.
+/// txtCouldNotOpenFile with the path and txtSecondNameNotWritten, one whose name other files kept
+/// taking says txtCouldNotOpenFile with the path and txtNameChangingNotWritten, and one that found a
+/// device, a FIFO or a socket in the file's place says txtNotRegularFile with the path.
 std::string FileErrorText(const CReplacementFile& xFile, const std::string& xPath);
 
 /// The program's text for the file `xPath` that is not written as the link `xLink` (Windows-1252)
@@ -42,7 +43,8 @@ void TellLeftCopies(CUserDialogsAbs& xDialogs, const std::vector<RKeptCopy>& xCo
 /// path for anything but a regular file; txtFileTooLarge with its size, the largest size read and
 /// the path for a file too large; txtCouldNotOpenFile with the path otherwise, and for a failure of
 /// the system its reason on a line of its own, as the write errors give it, for a file another
-/// program kept locked txtFileInUse.
+/// program kept locked txtFileInUse, for one whose name other files kept taking
+/// txtNameChangingNotRead.
 std::string ReadErrorText(const std::string& xPath, const RFileRead& xRead);
 
 /// Shows `xText` captioned txtError and answers false, for the callers that refuse with it.

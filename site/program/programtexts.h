@@ -80,8 +80,10 @@ enum EProgramText : int {
     txtRunNotDone = 206,    ///< "The website was not created, as a text you chose to save ... was not saved."
     txtCopyBesideMount = 207, ///< "The file is mounted over its name from elsewhere, ... The mount point: "
     txtLinkNotRead = 208,     ///< "The link %s was not followed, so nothing was read through it: ..."
-    txtSecondNameNotWritten = 209, ///< "The file has more than one name, so nothing was written to it: ..."
-    txtSecondNameNotRead = 210,    ///< "The file has more than one name, so it was not read: ..."
+    txtSecondNameNotWritten = 209,   ///< "The file has more than one name, so nothing was written to it: ..."
+    txtSecondNameNotRead = 210,      ///< "The file has more than one name, so it was not read: ..."
+    txtNameChangingNotWritten = 211, ///< "The file changed while it was being written, so nothing was ..."
+    txtNameChangingNotRead = 212,    ///< "The file changed while it was being read, so it was not read: ..."
 };
 
 /// The product name, the caption of notices and of the other questions.

@@ -122,10 +122,11 @@ std::string KeptCopyStem(const std::string& xName) {
     return xName + kCopyMark;
 }
 
-void NoteCopyNamed(const std::string& xCopy) {
+// The copy is known by its descriptor, never by a look at its name, which another file may have
+// taken since.
+void NoteCopyNamed(const std::string& xCopy, int xCopyFile) {
     struct stat status {};
-    ::fstatat(AT_FDCWD, xCopy.c_str(), &status, AT_SYMLINK_NOFOLLOW);
-    FirstNaming(status, xCopy);
+    if (::fstat(xCopyFile, &status) == 0) FirstNaming(status, xCopy);
 }
 
 std::vector<RKeptCopy> LeftCopiesOf(const std::string& xPath) {

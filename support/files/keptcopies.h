@@ -36,9 +36,9 @@ bool IsMountedOver(int xFolder, const std::string& xName);
 /// system name).
 std::string KeptCopyStem(const std::string& xName);
 
-/// Notes that the user has been told of the copy xCopy (a file system name), in the report of the
-/// write that left it: it is not named again.
-void NoteCopyNamed(const std::string& xCopy);
+/// Notes that the user has been told of the copy xCopy (a file system name), open as xCopyFile, in
+/// the report of the write that left it: it is not named again.
+void NoteCopyNamed(const std::string& xCopy, int xCopyFile);
 
 /// The copies beside the file xPath (Windows-1252; a link is followed where a save follows it,
 /// none are looked for through one it refuses) that a write left whose

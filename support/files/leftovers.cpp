@@ -1,8 +1,10 @@
 #include "leftovers.h"
 
 #include "caseprobe.h"
+#include "descriptor.h"
 #include "detail/lockedfiles.h"
 #include "detail/openuserfile.h"
+#include "detail/stillnamed.h"
 #include "detail/writesteps.h"
 
 #include <cerrno>
@@ -15,12 +17,6 @@
 #include <unistd.h>
 
 namespace {
-
-// True when the name xName in the folder xFolder still names the regular file open as xFile.
-bool StillNames(int xFolder, const char* xName, int xFile) {
-    struct stat open {};
-    return ::fstat(xFile, &open) == 0 && NamesFile(xFolder, xName, open);
-}
 
 // Whether the locks of the folder xFolder tell a living file from a leftover: not where the file
 // system keeps none, nor where a file is seen under another identity through another spelling (nor
@@ -54,12 +50,12 @@ private:
 void RemoveWhenUnlocked(int xFolder, const char* xName, CLocksProve& xLocksProve) {
     // Nothing but a regular file is opened, and none is waited for. It is opened for writing, as NFS
     // grants an exclusive lock only on such a file.
-    const int file = OpenUserFile(xFolder, xName, O_RDWR, TDeadline()).File;
-    if (file < 0) return;
-    if (LockWhereKept(file, LOCK_EX | LOCK_NB, xLocksProve.Trust()) == 0 &&
-        StillNames(xFolder, xName, file) && xLocksProve())
+    const ROpenedFile opened = OpenUserFile(xFolder, xName, O_RDWR, TDeadline());
+    const CFileDescriptor file(opened.File);
+    struct stat now {};
+    if (file && LockWhereKept(file.Get(), LOCK_EX | LOCK_NB, xLocksProve.Trust()) == 0 &&
+        StillNamed(xFolder, xName, file.Get(), opened.Status, now) == 0 && xLocksProve())
         ::unlinkat(xFolder, xName, 0);
-    ::close(file);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "pathwalk.h"
 
+#include "detail/sharedfolder.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <climits>
@@ -171,19 +173,6 @@ void CWalk::Stop(const std::string& xName, int xError) {
 
 bool MayFollowLink(const struct stat& xLink, const struct stat& xFolder, uid_t xUser) {
     return xLink.st_uid == xUser || !IsSharedFolder(xFolder) || xLink.st_uid == xFolder.st_uid;
-}
-
-bool IsSharedFolder(const struct stat& xFolder) {
-    constexpr mode_t kShared = S_ISVTX | S_IWOTH;
-    return (xFolder.st_mode & kShared) == kShared;
-}
-
-bool InSharedFolder(int xFolder, const std::string& xName) {
-    const std::string folder = FolderOf(xName);
-    struct stat status {};
-    // A folder that cannot be looked at cannot be told safe.
-    return ::fstatat(xFolder, folder.empty() ? "." : folder.c_str(), &status, 0) != 0 ||
-           IsSharedFolder(status);
 }
 
 bool IsSharedSecondName(int xFolder, const std::string& xName, const struct stat& xFile) {

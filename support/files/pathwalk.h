@@ -21,19 +21,13 @@
 /// whose status is xFolder.
 bool MayFollowLink(const struct stat& xLink, const struct stat& xFolder, uid_t xUser);
 
-/// True when the folder whose status is xFolder is shared as /tmp is: sticky and writable by everyone.
-bool IsSharedFolder(const struct stat& xFolder);
-
-/// True when the file xName of the folder xFolder (a descriptor, O_PATH will do; AT_FDCWD for a file
-/// system name) lies in a shared folder (IsSharedFolder), or in one that cannot be looked at.
-bool InSharedFolder(int xFolder, const std::string& xName);
-
 /// True when the file xName of the folder xFolder (a descriptor, O_PATH will do; AT_FDCWD for a file
 /// system name), whose own status is xFile, is a regular file with more than one name in a shared
-/// folder (IsSharedFolder). Such a name is taken as a planted link is, whatever fs.protected_hardlinks
-/// says: another user may have given one of the user's files a second name there, which would let
-/// that user choose a file that a read shows, or that a write in place overwrites. A hard link names
-/// no maker, so none is excepted. The folder is looked at only for a file of several names.
+/// folder (sticky and writable by everyone, or one that cannot be looked at). Such a name is taken as a
+/// planted link is, whatever fs.protected_hardlinks says: another user may have given one of the user's files
+/// a second name there, which would let that user choose a file that a read shows, or that a write in place
+/// overwrites. A hard link names no maker, so none is excepted. The folder is looked at only for a file of
+/// several names.
 bool IsSharedSecondName(int xFolder, const std::string& xName, const struct stat& xFile);
 
 /// The user whom the kernel asks about files on this thread's behalf (its file-system user id).

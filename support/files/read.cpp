@@ -3,6 +3,8 @@
 #include "descriptor.h"
 #include "detail/openuserfile.h"
 #include "detail/retried.h"
+#include "detail/sharedfolder.h"
+#include "detail/stillnamed.h"
 #include "detail/writesteps.h"
 #include "lockwait.h"
 #include "pathwalk.h"
@@ -58,8 +60,16 @@ CFileSystemTrust& TrustOfFileIn(const CHeldFolder& xFolder, int xFile, const str
     return xStatus.st_dev == xFolder.Walk().Status.st_dev ? xFolder.Trust() : TrustOf(xFile);
 }
 
-// Takes the shared lock on xFile, the file xName of the folder xFolder, whose status is xStatus,
-// within xDeadline, where its file system keeps locks, as a writer asks first. False, with rRead the
+// Whether the judge's verdict xVerdict on a file being read (StillNamed) lets the reader go on: not
+// where the file has a second name in a shared folder, which rRead then says, nor where another file
+// has the name by now, which is read afresh.
+bool Judged(int xVerdict, RFileRead& rRead) {
+    if (xVerdict == EACCES) rRead = {EReadFailure::SecondName, EACCES, 0, {}};
+    return xVerdict == 0;
+}
+
+// Takes the shared lock on xFile, the file xName of the folder xFolder, judged as xStatus, within
+// xDeadline, where its file system keeps locks, as a writer asks first. False, with rRead the
 // failure, where it cannot be had, or, with rRead fine, where another file took the name while the
 // reader waited: that one is the one to read. A lock the file system refuses as not kept goes through
 // its record, as a writer's does.
@@ -76,40 +86,46 @@ bool LockForReading(int xFile, const CHeldFolder& xFolder, const std::string& xN
     else if (error != 0)
         rRead = SystemFailure(error);
     if (!rRead || !waited) return static_cast<bool>(rRead);
-    struct stat open {};
-    if (::fstat(xFile, &open) != 0) rRead = SystemFailure(errno);
-    return rRead && NamesFile(xFolder.Descriptor(), xName.c_str(), open);
+    struct stat now {};
+    return Judged(StillNamed(xFolder.Descriptor(), xName, xFile, xStatus, now), rRead);
 }
 
 // What an open refused or failed at tells the reader.
-RFileRead OpenFailure(const ROpenedFile& xOpened) {
+RFileRead OpenFailure(const ROpenedFile& xOpened, const CAttempts& xAttempts) {
     if (xOpened.NotRegular) return {EReadFailure::NotRegular, 0, 0, {}};
     if (xOpened.SecondName) return {EReadFailure::SecondName, EACCES, 0, {}};
+    if (xAttempts.RanOut()) return {EReadFailure::NameKeptChanging, ESTALE, 0, {}};
     return xOpened.Error == EWOULDBLOCK ? RFileRead{EReadFailure::Locked, 0, 0, {}}
                                         : SystemFailure(xOpened.Error);
 }
 
-// In a shared folder, a file read is looked at once more: its name must still name it, and it must
-// have no second name. The kernel may show a file through a name that another file is taking from it
-// in that moment, already with one name fewer: such a file has left the name by now, and the name is
-// read afresh.
-bool StillNamedOnceRead(const CHeldFolder& xFolder, const std::string& xName, int xFile) {
+// In a shared folder, a file read, judged as xJudged, is judged once more: the kernel may show a file
+// through a name that another file is taking from it in that moment, already with one name fewer:
+// such a file has left the name by now, and the name is read afresh.
+bool StillNamedOnceRead(const CHeldFolder& xFolder, const std::string& xName, int xFile,
+                        const struct stat& xJudged, RFileRead& rRead) {
     if (!IsSharedFolder(xFolder.Walk().Status)) return true;
-    struct stat read {};
-    return ::fstat(xFile, &read) == 0 && NamesFile(xFolder.Descriptor(), xName.c_str(), read) &&
-           !IsSharedSecondName(xFolder.Descriptor(), xName, read);
+    struct stat now {};
+    return Judged(StillNamed(xFolder.Descriptor(), xName, xFile, xJudged, now), rRead);
 }
 
-// Reads the file xName of the folder xFolder, its opens and lock within xDeadline.
+// What one read may spend: the deadline of its waits and its looks afresh at the name.
+struct RReadBudget {
+    TDeadline Deadline = LockDeadline();
+    CAttempts Attempts;
+};
+
+// Reads the file xName of the folder xFolder within xBudget.
 RFileRead ReadIn(std::string& xBytes, const CHeldFolder& xFolder, const std::string& xName, EReadLock xLock,
-                 TDeadline xDeadline, struct stat* xStatus) {
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        const ROpenedFile opened = OpenUserFile(xFolder.Descriptor(), xName, O_RDONLY, xDeadline);
-        if (opened.File < 0) return OpenFailure(opened);
+                 RReadBudget& xBudget, struct stat* xStatus) {
+    do {
+        const ROpenedFile opened =
+            OpenUserFile(xFolder.Descriptor(), xName, O_RDONLY, xBudget.Deadline, xBudget.Attempts);
+        if (opened.File < 0) return OpenFailure(opened, xBudget.Attempts);
         const CFileDescriptor file(opened.File);
         RFileRead read;
         if (xLock == EReadLock::Shared &&
-            !LockForReading(file.Get(), xFolder, xName, opened.Status, xDeadline, read)) {
+            !LockForReading(file.Get(), xFolder, xName, opened.Status, xBudget.Deadline, read)) {
             if (!read) return read;
             continue;
         }
@@ -119,16 +135,19 @@ RFileRead ReadIn(std::string& xBytes, const CHeldFolder& xFolder, const std::str
         if (size > kMaxReadSize) return {EReadFailure::TooLarge, 0, size, {}};
         std::string content;
         read = ReadAll(file.Get(), static_cast<std::size_t>(size), size > 0, content);
-        if (read && !StillNamedOnceRead(xFolder, xName, file.Get())) continue;
+        if (read && !StillNamedOnceRead(xFolder, xName, file.Get(), opened.Status, read)) {
+            if (!read) return read;
+            continue;
+        }
         if (read) xBytes = std::move(content);
         if (read && xStatus) *xStatus = status;
         return read;
-    }
-    return {EReadFailure::Locked, 0, 0, {}};
+    } while (xBudget.Attempts.LookAgain());
+    return {EReadFailure::NameKeptChanging, ESTALE, 0, {}};
 }
 
 // The file of the file system name xName, walked link by link.
-RFileRead WalkAndRead(std::string& xBytes, const std::string& xName, EReadLock xLock, TDeadline xDeadline,
+RFileRead WalkAndRead(std::string& xBytes, const std::string& xName, EReadLock xLock, RReadBudget& xBudget,
                       struct stat* xStatus, uid_t xUser) {
     RWalkedPath walked = WalkPath(xName, xUser);
     if (!walked.RefusedLink.empty()) return {EReadFailure::LinkRefused, EACCES, 0, walked.RefusedLink};
@@ -137,13 +156,14 @@ RFileRead WalkAndRead(std::string& xBytes, const std::string& xName, EReadLock x
     if (!S_ISREG(walked.Status.st_mode)) return {EReadFailure::NotRegular, 0, 0, {}};
     const std::string leaf = LastComponent(walked.Name);
     const CHeldFolder folder(std::move(walked.Folder), FolderOf(walked.Name));
-    return ReadIn(xBytes, folder, leaf, xLock, xDeadline, xStatus);
+    return ReadIn(xBytes, folder, leaf, xLock, xBudget, xStatus);
 }
 
 } // namespace
 
 RFileRead FileToBytes(std::string& xBytes, const std::string& xPath, EReadLock xLock, struct stat* xStatus) {
-    return WalkAndRead(xBytes, FileSystemName(xPath), xLock, LockDeadline(), xStatus, FileSystemUser());
+    RReadBudget budget;
+    return WalkAndRead(xBytes, FileSystemName(xPath), xLock, budget, xStatus, FileSystemUser());
 }
 
 RFileRead FileToBytes(std::string& xBytes, CHeldFolders& xFolders, const std::string& xPath,
@@ -153,11 +173,11 @@ RFileRead FileToBytes(std::string& xBytes, CHeldFolders& xFolders, const std::st
     const RWalkedPath& walk = folder->Walk();
     if (!walk.RefusedLink.empty()) return {EReadFailure::LinkRefused, EACCES, 0, walk.RefusedLink};
     if (folder->Descriptor() < 0) return SystemFailure(walk.Error);
-    const TDeadline deadline = LockDeadline();
-    const RFileRead read = ReadIn(xBytes, *folder, LastComponent(name), xLock, deadline, nullptr);
+    RReadBudget budget;
+    const RFileRead read = ReadIn(xBytes, *folder, LastComponent(name), xLock, budget, nullptr);
     // A link in the file's own place is judged as a walk judges it.
     if (read.Failure == EReadFailure::System && read.Error == ELOOP)
-        return WalkAndRead(xBytes, name, xLock, deadline, nullptr, xFolders.User());
+        return WalkAndRead(xBytes, name, xLock, budget, nullptr, xFolders.User());
     return read;
 }
 

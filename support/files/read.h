@@ -21,7 +21,9 @@ enum class EReadFailure {
     TooLarge,    ///< larger than kMaxReadSize: refused by its size, before it is read
     Locked,      ///< another program kept its lock, or a lease on it, as long as a reader waits (lockwait.h)
     LinkRefused, ///< a link on its way is not followed (pathwalk.h): nothing is read through it
-    SecondName   ///< a file of several names in a shared folder (IsSharedSecondName): never read
+    SecondName,  ///< a file of several names in a shared folder (IsSharedSecondName): never read
+    NameKeptChanging ///< other files kept taking its name while it was read, as often as one read
+                     ///< looks afresh (detail/stillnamed.h): never read, nor taken for a file in use
 };
 
 /// How a reader takes a file: as it stands, or under a shared lock (flock), waited for as long as

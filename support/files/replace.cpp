@@ -116,7 +116,8 @@ void CReplacementFile::Start(TBackupName xBackupName, CHeldFolders* xFolders) {
 }
 
 // The folders of a run are walked once, and its files are looked at there; a link in a file's place
-// is followed as a walk of its own follows it. Any other file's path is walked whole.
+// is followed as a walk of its own follows it. Any other file's path is walked whole. The file found
+// is held (O_PATH), as judged, unopened: opening it would break another program's lease.
 bool CReplacementFile::Place(CHeldFolders* xFolders, struct stat& xStatus) {
     if (xFolders) {
         m_Folder = xFolders->Folder(FolderOf(m_Name));
@@ -126,15 +127,17 @@ bool CReplacementFile::Place(CHeldFolders* xFolders, struct stat& xStatus) {
             errno = m_Folder->Walk().Error;
             return false;
         }
-        if (::fstatat(m_Folder->Descriptor(), m_Leaf.c_str(), &xStatus, AT_SYMLINK_NOFOLLOW) != 0)
-            return false;
+        m_Judged.Reset(::openat(m_Folder->Descriptor(), m_Leaf.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+        if (!m_Judged || ::fstat(m_Judged.Get(), &xStatus) != 0) return false;
         if (!S_ISLNK(xStatus.st_mode)) return true;
+        m_Judged.Reset();
     }
     RWalkedPath walked = WalkPath(m_Name, xFolders ? xFolders->User() : FileSystemUser());
     m_RefusedLink = walked.RefusedLink;
     if (walked.Linked && m_RefusedLink.empty()) m_Name = walked.Name;
     m_Leaf = LastComponent(walked.Name);
     m_Folder = std::make_shared<const CHeldFolder>(std::move(walked.Folder), FolderOf(walked.Name));
+    m_Judged = std::move(walked.Place);
     xStatus = walked.Status;
     errno = walked.Error;
     return walked.Error == 0;
@@ -143,42 +146,41 @@ bool CReplacementFile::Place(CHeldFolders* xFolders, struct stat& xStatus) {
 // A file gone between the look and the lock was replaced or removed meanwhile (a rename over it on a
 // FUSE view may leave the name empty for a moment): a change, where it was loaded.
 bool CReplacementFile::LockChecked(bool& rExists, struct stat& rStatus) {
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        const int error = LockOld();
+    do {
+        struct stat judged {};
+        const int error = LockOld(judged);
         if (error == ENOENT && m_CheckLoaded) return Fail(EFileStep::Changed, 0);
         if (error != 0 && error != ENOENT)
             return Fail(error == EWOULDBLOCK ? EFileStep::Locked : EFileStep::Open, error);
-        // Looked at afresh by its name, which must still name the file locked: a file that took the
-        // name while this save waited for the lock, or since, is the one to lock.
-        rExists = error == 0 && FreshStatusAt(FolderDescriptor(), m_Leaf, rStatus);
-        struct stat locked {};
-        if (!rExists || (::fstat(m_Lock, &locked) == 0 && locked.st_dev == rStatus.st_dev &&
-                         locked.st_ino == rStatus.st_ino))
+        // The name must still name the file locked: a file that took the name while this save waited
+        // for the lock, or since, is the one to lock.
+        const int verdict =
+            error != 0 ? error : StillNamed(FolderDescriptor(), m_Leaf, m_Lock, judged, rStatus);
+        if (verdict == 0 || verdict == ENOENT) {
+            rExists = verdict == 0;
             return true;
+        }
+        if (verdict != ESTALE) {
+            m_SecondName = verdict == EACCES;
+            return Fail(EFileStep::Open, verdict);
+        }
         ::close(std::exchange(m_Lock, -1));
-    }
-    return Fail(EFileStep::Open, EAGAIN);
+    } while (m_Attempts.LookAgain());
+    return Fail(EFileStep::Open, ESTALE);
 }
 
-int CReplacementFile::LockOld() {
-    // Opened for reading, as a file opened for writing is copied up from an overlay's lower layer,
-    // with a new change time; for writing only where the file system grants an exclusive lock on
-    // such a file alone (NFS). A link found in the file's place now was put there since the walk,
-    // and is not followed.
-    for (const int access : {O_RDONLY, O_RDWR}) {
-        const ROpenedFile opened = OpenUserFile(FolderDescriptor(), m_Leaf, access, m_Deadline);
-        if ((m_Lock = opened.File) < 0) {
-            m_SecondName = opened.SecondName;
-            return opened.NotRegular ? NotAFile(opened.Status.st_mode) : opened.Error;
-        }
-        // The file's own file system decides, where another is mounted over its name.
-        m_FileTrust = &TrustOf(m_Lock);
-        const int error = LockWithinWhereKept(m_Lock, LOCK_EX, *m_FileTrust, m_Deadline);
-        if (error != EBADF) return error;
-        ::close(m_Lock);
-        m_Lock = -1;
+// Opened for reading, as a file opened for writing is copied up from an overlay's lower layer, with
+// a new change time; for writing only where the file system grants an exclusive lock on such a file
+// alone (NFS). A link found in the file's place now was put there since the walk, and is not
+// followed. The file's own file system decides, where another is mounted over its name.
+int CReplacementFile::LockOld(struct stat& rJudged) {
+    const ROpenedFile opened = OpenUserFile(FolderDescriptor(), m_Leaf, O_RDONLY, m_Deadline, m_Attempts);
+    if ((m_Lock = opened.File) < 0) {
+        m_SecondName = opened.SecondName;
+        return opened.NotRegular ? NotAFile(opened.Status.st_mode) : opened.Error;
     }
-    return EBADF;
+    rJudged = opened.Status;
+    return LockUserFile(m_Lock, FolderDescriptor(), m_Leaf, m_Deadline, m_FileTrust);
 }
 
 int CReplacementFile::NotAFile(mode_t xMode) {
@@ -194,10 +196,9 @@ bool CReplacementFile::IsLoadedFile(bool xExists, const struct stat& xStatus) co
 bool CReplacementFile::TakeAttributes(const struct stat& xCreated, const struct stat& xOld) {
     RFileAttributes old;
     RFileAttributes created;
-    // The file this save locked and checked, where it holds one; else the file looked at by its name.
-    const bool read = m_Lock >= 0 ? ReadAttributes(m_Lock, xOld, old)
-                                  : ReadAttributesAt(FolderDescriptor(), m_Leaf, xOld, old);
-    if (!read || !ReadAttributes(m_File, xCreated, created)) return false;
+    // The file this save judged: locked where the save holds its lock, else held as found.
+    const int judged = m_Lock >= 0 ? m_Lock : m_Judged.Get();
+    if (!ReadAttributes(judged, xOld, old) || !ReadAttributes(m_File, xCreated, created)) return false;
     // A new file that differs from the old one (another group, an ACL from the folder) may have
     // been opened by someone the old one kept out, to read the text written later: it is made
     // anew, its maker's alone, before anything is in it. One that agrees lets in no one new.
@@ -394,7 +395,7 @@ bool CReplacementFile::WriteInPlaceInstead() {
 }
 
 bool CReplacementFile::WriteInPlace() {
-    CInPlaceWrite write(*m_Folder, m_Leaf, m_Sync == EFileSync::Durable, m_Deadline);
+    CInPlaceWrite write(*m_Folder, m_Leaf, m_Sync == EFileSync::Durable, m_Deadline, m_Attempts);
     // The save's lock goes on to the write, which would wait for it for ever otherwise.
     if (m_Lock >= 0) write.TakeLock(std::exchange(m_Lock, -1));
     if (!m_Backup.empty()) write.KeepCopyAs(m_Backup);
@@ -406,9 +407,7 @@ bool CReplacementFile::WriteInPlace() {
     // caller's own write, not a change on disk.
     if (step == EFileStep::None || write.Touched()) m_Written = StampOf(write.Written());
     if (step != EFileStep::None) {
-        // The caller names it with the failure (KeptCopy); it is not named again as left.
         m_CopyName = write.KeptCopy();
-        if (!m_CopyName.empty()) NoteCopyNamed(m_CopyName);
         m_CopyBesideMount = !m_CopyName.empty() && IsMountedOver(FolderDescriptor(), m_Leaf);
         m_PutBack = write.PutBack();
         m_NotRegular = write.NotRegular();
@@ -435,4 +434,5 @@ void CReplacementFile::Discard() {
     DropNewFile();
     if (m_Lock >= 0) ::close(m_Lock);
     m_Lock = -1;
+    m_Judged.Reset();
 }

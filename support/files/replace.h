@@ -47,8 +47,14 @@
 /// the link. Nor is anything written to a file with a second name in such a shared folder
 /// (IsSharedSecondName), which may be another user's plant as much as a link: the step Open fails
 /// (EACCES), and SecondName tells it. A file with other names elsewhere is written in place.
+///
+/// Whether the name still names the file the save judged, one judge decides (detail/stillnamed.h),
+/// and every look afresh of one save, however its steps nest, spends from one budget: a name that
+/// other files keep taking fails the save soon (NameKeptChanging), never as a file in use.
 
+#include "descriptor.h"
 #include "detail/attributes.h"
+#include "detail/stillnamed.h"
 #include "failedstep.h"
 #include "heldfolders.h"
 #include "lockwait.h"
@@ -144,6 +150,9 @@ public:
     /// True when the file in the path's place has a second name in a shared folder: the step Open
     /// failed (EACCES), and nothing was written to it.
     bool SecondName() const { return m_SecondName; }
+    /// True when other files kept taking the path's name while the save looked at it, as many times
+    /// as one save looks afresh (CAttempts): the step Open failed (ESTALE), and nothing was written.
+    bool NameKeptChanging() const { return m_FailedStep != EFileStep::None && m_Attempts.RanOut(); }
     /// The path (Windows-1252 where it can be) of the link that the save did not follow, another
     /// user's in a shared folder; empty when there is none.
     std::string RefusedLink() const;
@@ -155,7 +164,7 @@ private:
     /// Starts the replacement; told what the caller loaded, refuses a file that is not the one loaded.
     void Start(TBackupName xBackupName, CHeldFolders* xFolders);
     /// Finds the folder the file lies in (m_Folder), its name there (m_Leaf) and, where it exists,
-    /// its status in xStatus; false with errno set where there is no such file.
+    /// holds it (m_Judged), its status in xStatus; false with errno set where there is no such file.
     bool Place(CHeldFolders* xFolders, struct stat& xStatus);
     /// The errno of a place that holds no regular file of the mode xMode: EISDIR for a folder, else
     /// EPERM, noted as NotRegular.
@@ -163,10 +172,11 @@ private:
     /// Locks the old file (LockOld), the one the name names once the lock is held, whose status goes
     /// to rStatus, or rExists false where it is gone; false after failing the step that failed.
     bool LockChecked(bool& rExists, struct stat& rStatus);
-    /// Opens and locks the file that has the name (m_Lock) within the save's deadline; 0, EWOULDBLOCK
-    /// when another kept it, or the errno. Where the file system keeps no locks, nothing can keep
-    /// another writer out, and the file goes unlocked.
-    int LockOld();
+    /// Opens and locks the file that has the name (m_Lock), judged as rJudged when opened, within the
+    /// save's deadline; 0, EWOULDBLOCK when another kept it, or the errno. Where the file system keeps
+    /// no locks, nothing can keep another writer out, and the file goes unlocked.
+    int LockOld(struct stat& rJudged);
+
     /// True when the file that is xStatus, or no file (xExists false), is the one the caller loaded.
     bool IsLoadedFile(bool xExists, const struct stat& xStatus) const;
     /// True when the new file, whose status is xCreated, has all that the old one (xOld) has, as
@@ -209,9 +219,11 @@ private:
     int m_BackupError = 0;
     int m_File = -1; ///< the new file while it is open
     int m_Lock = -1; ///< the old file, locked while a save that loaded it, or keeps its backup, replaces it
+    CFileDescriptor m_Judged;            ///< the old file as found, held (O_PATH)
     CFileSystemTrust* m_Trust = nullptr; ///< what the file system of the file's folder can be trusted with
     CFileSystemTrust* m_FileTrust = nullptr; ///< the old file's own file system's, once it is locked
     TDeadline m_Deadline;                    ///< of every open and lock of this save
+    CAttempts m_Attempts;                    ///< of every look afresh at the name of this save
     std::string m_Pending;              ///< bytes not yet handed to the system; all of them when in place
     std::optional<RFileStamp> m_Loaded; ///< the file as the caller loaded it
     bool m_CheckLoaded = false;         ///< the caller said what it loaded

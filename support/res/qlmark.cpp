@@ -220,6 +220,8 @@ const char* const s_English[] = {
     /* 208 */ "The link %s was not followed, so nothing was read through it: another user made it in a shared folder that everyone may write to, where such a link could lead to any file you may read, and what is read could be shown to others.",
     /* 209 */ "The file has more than one name, so nothing was written to it: it lies in a shared folder that everyone may write to, where another user may have given one of your files a second name, so that a save would overwrite that file.",
     /* 210 */ "The file has more than one name, so it was not read: it lies in a shared folder that everyone may write to, where another user may have given one of your files a second name, so that what is read could be shown to others.",
+    /* 211 */ "The file changed while it was being written, so nothing was written to it: other files kept taking its name. Please save again once the program that replaces it is done.",
+    /* 212 */ "The file changed while it was being read, so it was not read: other files kept taking its name. Please try again once the program that replaces it is done.",
 };
 
 const char* const s_German[] = {
@@ -434,6 +436,8 @@ const char* const s_German[] = {
     /* 208 */ "Der Link %s wurde nicht verfolgt, daher wurde nichts durch ihn gelesen: Ein anderer Benutzer hat ihn in einem gemeinsamen Verzeichnis angelegt, in das jeder schreiben darf, und dort k\xF6nnte ein solcher Link auf jede Datei f\xFChren, die Sie lesen d\xFCrfen, und das Gelesene k\xF6nnte anderen gezeigt werden.",
     /* 209 */ "Die Datei hat mehr als einen Namen, daher wurde nichts in sie geschrieben: Sie liegt in einem gemeinsamen Verzeichnis, in das jeder schreiben darf, und dort k\xF6nnte ein anderer Benutzer einer Ihrer Dateien einen zweiten Namen gegeben haben, damit eine Speicherung diese Datei \xFC" "berschreibt.",
     /* 210 */ "Die Datei hat mehr als einen Namen, daher wurde sie nicht gelesen: Sie liegt in einem gemeinsamen Verzeichnis, in das jeder schreiben darf, und dort k\xF6nnte ein anderer Benutzer einer Ihrer Dateien einen zweiten Namen gegeben haben, damit das Gelesene anderen gezeigt wird.",
+    /* 211 */ "Die Datei hat sich ge\xE4ndert, w\xE4hrend sie geschrieben wurde, daher wurde nichts in sie geschrieben: Andere Dateien haben immer wieder ihren Namen eingenommen. Bitte speichern Sie erneut, sobald das Programm, das sie ersetzt, fertig ist.",
+    /* 212 */ "Die Datei hat sich ge\xE4ndert, w\xE4hrend sie gelesen wurde, daher wurde sie nicht gelesen: Andere Dateien haben immer wieder ihren Namen eingenommen. Bitte versuchen Sie es erneut, sobald das Programm, das sie ersetzt, fertig ist.",
 };
 // clang-format on
 

@@ -3,14 +3,12 @@
 #include "acl.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <optional>
 
 #include <fcntl.h>
-#include <sys/syscall.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
@@ -76,70 +74,30 @@ bool HasAttribute(const RFileAttributes& xAttributes, const std::pair<std::strin
 
 namespace {
 
-// The calls that read the attributes of a name in a folder (Linux 6.13), where the headers lack them.
-#ifndef SYS_listxattrat
-constexpr long SYS_listxattrat = 465;
-#endif
-#ifndef SYS_getxattrat
-constexpr long SYS_getxattrat = 464;
-#endif
-
-// What getxattrat is given of the value to read.
-struct RXattrArgs {
-    std::uint64_t Value;
-    std::uint32_t Size;
-    std::uint32_t Flags;
-};
-
-// The attributes of xName in xFolder, named in the folder; false with errno ENOSYS where the kernel
-// has not these calls.
-bool ReadExtendedAt(int xFolder, const char* xName, RFileAttributes& xAttributes) {
-    return ReadExtended(
-        [&](char* xBuffer, std::size_t xSize) {
-            return static_cast<ssize_t>(
-                ::syscall(SYS_listxattrat, xFolder, xName, AT_SYMLINK_NOFOLLOW, xBuffer, xSize));
-        },
-        [&](const char* xAttribute, char* xBuffer, std::size_t xSize) {
-            RXattrArgs value{reinterpret_cast<std::uintptr_t>(xBuffer), static_cast<std::uint32_t>(xSize), 0};
-            return static_cast<ssize_t>(::syscall(SYS_getxattrat, xFolder, xName, AT_SYMLINK_NOFOLLOW,
-                                                  xAttribute, &value, sizeof value));
-        },
-        xAttributes);
-}
-
-// The attributes of the file system name xName, a link in its place not followed.
+// The attributes of the file system name xName, a link in its last place followed: the file that
+// /proc/self/fd/N names.
 bool ReadExtendedNamed(const char* xName, RFileAttributes& xAttributes) {
-    return ReadExtended([&](char* xBuffer, std::size_t xSize) { return ::llistxattr(xName, xBuffer, xSize); },
+    return ReadExtended([&](char* xBuffer, std::size_t xSize) { return ::listxattr(xName, xBuffer, xSize); },
                         [&](const char* xAttribute, char* xBuffer, std::size_t xSize) {
-                            return ::lgetxattr(xName, xAttribute, xBuffer, xSize);
+                            return ::getxattr(xName, xAttribute, xBuffer, xSize);
                         },
                         xAttributes);
 }
 
 } // namespace
 
-// An older kernel reads them through the folder's name in /proc.
-bool ReadAttributesAt(int xFolder, const std::string& xName, const struct stat& xStatus,
-                      RFileAttributes& xAttributes) {
-    ReadStatus(xStatus, xAttributes);
-    if (xFolder == AT_FDCWD) return ReadExtendedNamed(xName.c_str(), xAttributes);
-    // A kernel that lacks the calls is asked once per process, not once per file.
-    static std::atomic<bool> s_Lacking = false;
-    if (!s_Lacking) {
-        const bool read = ReadExtendedAt(xFolder, xName.c_str(), xAttributes);
-        if (read || errno != ENOSYS) return read;
-        s_Lacking = true;
-    }
-    return ReadExtendedNamed(("/proc/self/fd/" + std::to_string(xFolder) + "/" + xName).c_str(), xAttributes);
-}
-
+// A file held by its place (O_PATH) takes no calls on its descriptor: it is read through /proc, which
+// names it, never whatever has its name by now.
 bool ReadAttributes(int xFile, const struct stat& xStatus, RFileAttributes& xAttributes) {
     ReadStatus(xStatus, xAttributes);
-    return ReadExtended([&](char* xBuffer, std::size_t xSize) { return ::flistxattr(xFile, xBuffer, xSize); },
-                        [&](const char* xAttribute, char* xBuffer, std::size_t xSize) {
-                            return ::fgetxattr(xFile, xAttribute, xBuffer, xSize);
-                        },
-                        xAttributes);
+    const bool read =
+        ReadExtended([&](char* xBuffer, std::size_t xSize) { return ::flistxattr(xFile, xBuffer, xSize); },
+                     [&](const char* xAttribute, char* xBuffer, std::size_t xSize) {
+                         return ::fgetxattr(xFile, xAttribute, xBuffer, xSize);
+                     },
+                     xAttributes);
+    if (read || errno != EBADF) return read;
+    return ReadExtendedNamed(("/proc/self/fd/" + std::to_string(xFile)).c_str(), xAttributes);
 }
 
 // The calls' errors decide nothing: what the file has afterwards is the verdict.

@@ -21,15 +21,10 @@ struct RFileAttributes {
     bool operator==(const RFileAttributes&) const = default;
 };
 
-/// The attributes of the file xName of the folder xFolder (a descriptor, O_PATH will do; AT_FDCWD
-/// for a file system name; a link in its place is not followed), whose status is xStatus. False when its
-/// extended attributes cannot be read, as on a kernel older than 6.13 where /proc, through which the
-/// folder is named there, is not mounted.
-bool ReadAttributesAt(int xFolder, const std::string& xName, const struct stat& xStatus,
-                      RFileAttributes& xAttributes);
-
-/// The attributes of the file open as xFile, whose status is xStatus. False when its extended
-/// attributes cannot be read.
+/// The attributes of the file open as xFile (O_PATH will do: the file is not opened, so that no
+/// lease of another program's on it is broken), whose status is xStatus. False when its extended
+/// attributes cannot be read, as for a file held by its place where /proc, through which it is read
+/// then, is not mounted.
 bool ReadAttributes(int xFile, const struct stat& xStatus, RFileAttributes& xAttributes);
 
 /// Gives the file open as xFile, whose attributes are xNow, the attributes xWanted, changing only

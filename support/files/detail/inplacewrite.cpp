@@ -41,6 +41,8 @@ EFileStep CInPlaceWrite::Write(const std::string& xText, const std::optional<RFi
         // it answers with an error): what the file holds decides, not what the calls answered.
         m_Changed = m_Changed || !HoldsCopy(old);
         if (m_Changed) PutBack(old);
+        // The caller names a copy kept with the failure: it is not named again as left.
+        if (const std::string kept = KeptCopy(); !kept.empty()) NoteCopyNamed(kept, m_Copy);
         return EFileStep::Write;
     }
     m_Done = true;
@@ -54,9 +56,10 @@ EFileStep CInPlaceWrite::Write(const std::string& xText, const std::optional<RFi
 
 // A file that took the name while the locked one was opened for writing (another program's save,
 // renamed over it during a lease's wait) is, for a writer that loaded the file, a change; any other
-// writer starts again on the file that has the name now, locked and checked as the first was.
+// writer starts again on the file that has the name now, locked and checked as the first was, as
+// long as the save's attempts last.
 EFileStep CInPlaceWrite::OpenChecked(const std::optional<RFileStamp>* xLoaded) {
-    for (int attempt = 0; attempt < 100; ++attempt) {
+    do {
         if ((m_Error = OpenLocked()) != 0)
             return m_Error == EWOULDBLOCK ? EFileStep::Locked : EFileStep::Open;
         // A writer that waited for the lock finds the file as the one before it left it.
@@ -67,8 +70,7 @@ EFileStep CInPlaceWrite::OpenChecked(const std::optional<RFileStamp>* xLoaded) {
         if (xLoaded) return EFileStep::Changed;
         ::close(std::exchange(m_File, -1));
         ::close(std::exchange(m_Lock, -1));
-    }
-    m_Error = EAGAIN;
+    } while (m_Attempts.LookAgain());
     return EFileStep::Open;
 }
 
@@ -76,31 +78,27 @@ EFileStep CInPlaceWrite::OpenChecked(const std::optional<RFileStamp>* xLoaded) {
 // m_Status. A file that took the name while this writer waited is the one written. It is opened for
 // reading, as a file opened for writing is copied up from an overlay's lower layer, with a new
 // change time, before it is known to be the one loaded; for writing only where the file system
-// grants an exclusive lock on such a file alone (NFS).
+// grants an exclusive lock on such a file alone (NFS), through the descriptor of the file judged.
 int CInPlaceWrite::OpenLocked() {
     if (m_Lock >= 0) {
         m_Trust = &TrustOf(m_Lock);
         // A lock handed on whose file has lost the name since is let go of: the file named now is
         // locked and checked as any.
-        if (const int error = StillNamed(); error != ESTALE) return error;
+        if (::fstat(m_Lock, &m_Status) != 0) return errno;
+        if (const int error = StillNamedAs(m_Lock); error != ESTALE) return error;
         ::close(std::exchange(m_Lock, -1));
+        if (!m_Attempts.LookAgain()) return ESTALE;
     }
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        const ROpenedFile opened = OpenUserFile(m_Folder.Descriptor(), m_Name, O_RDONLY, m_Deadline);
+    do {
+        const ROpenedFile opened =
+            OpenUserFile(m_Folder.Descriptor(), m_Name, O_RDONLY, m_Deadline, m_Attempts);
         if ((m_Lock = opened.File) < 0) return Refusal(opened);
-        m_Trust = &TrustOf(m_Lock);
-        int error = LockWithinWhereKept(m_Lock, LOCK_EX, *m_Trust, m_Deadline);
-        if (error == EBADF) {
-            ::close(m_Lock);
-            const ROpenedFile writable = OpenUserFile(m_Folder.Descriptor(), m_Name, O_RDWR, m_Deadline);
-            if ((m_Lock = writable.File) < 0) return Refusal(writable);
-            error = LockWithinWhereKept(m_Lock, LOCK_EX, *m_Trust, m_Deadline);
-        }
-        if (error != 0 || (error = StillNamed()) != ESTALE) return error;
-        ::close(m_Lock);
-        m_Lock = -1;
-    }
-    return EAGAIN;
+        m_Status = opened.Status;
+        int error = LockUserFile(m_Lock, m_Folder.Descriptor(), m_Name, m_Deadline, m_Trust);
+        if (error != 0 || (error = StillNamedAs(m_Lock)) != ESTALE) return error;
+        ::close(std::exchange(m_Lock, -1));
+    } while (m_Attempts.LookAgain());
+    return ESTALE;
 }
 
 int CInPlaceWrite::Refusal(const ROpenedFile& xOpened) {
@@ -111,14 +109,11 @@ int CInPlaceWrite::Refusal(const ROpenedFile& xOpened) {
 
 // A second name given the file in a shared folder while this writer waited for its lock is refused
 // as one found before.
-int CInPlaceWrite::StillNamed() {
-    struct stat named {};
-    if (!FreshStatus(m_Lock, m_Status) ||
-        ::fstatat(m_Folder.Descriptor(), m_Name.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0)
-        return errno;
-    if (named.st_dev != m_Status.st_dev || named.st_ino != m_Status.st_ino) return ESTALE;
-    m_SecondName = IsSharedSecondName(m_Folder.Descriptor(), m_Name, m_Status);
-    return m_SecondName ? EACCES : 0;
+int CInPlaceWrite::StillNamedAs(int xFile) {
+    const struct stat judged = m_Status;
+    const int verdict = StillNamed(m_Folder.Descriptor(), m_Name, xFile, judged, m_Status);
+    m_SecondName = verdict == EACCES;
+    return verdict;
 }
 
 // The file under its lock, opened again for writing: that very file, never one that took its name.
@@ -126,8 +121,7 @@ int CInPlaceWrite::StillNamed() {
 int CInPlaceWrite::OpenForWriting() {
     const ROpenedFile opened = ReopenUserFile(m_Lock, m_Folder.Descriptor(), m_Name, O_RDWR, m_Deadline);
     if ((m_File = opened.File) < 0) return opened.Error;
-    if (::fstat(m_File, &m_Status) != 0) return errno;
-    return NamesFile(m_Folder.Descriptor(), m_Name.c_str(), m_Status) ? 0 : ESTALE;
+    return StillNamedAs(m_File);
 }
 
 // Copies the old text beside the file as one of the program's temporary files, so that a kill
@@ -199,17 +193,16 @@ int CopyRange(int xSource, int xTarget, off_t xFrom, off_t xTo) {
 
 } // namespace
 
-// Only what the failed write reached is written back: the bytes it wrote over from the start, and
-// those a cut took away; the rest is the old text still. A write that fails here too (the blocks a
-// cut freed are gone on a full disk, a file system that copies on write, an error shown only at
-// the close) leaves the file torn, and the copy stays for it. The verdict is what the file holds
+// The whole old text is written back, not only what the failed write is known to have reached: a
+// file system may keep part of a write it answered with an error, wherever it put it (fusefat). A
+// write that fails here too (a full disk on a file system that copies on write, an error shown only
+// at the close) leaves the file torn, and the copy stays for it. The verdict is what the file holds
 // then, read back, as a file system may take writes with success and keep them not (vfat through
 // FUSE); where it holds the old text still, nothing is written back, as such a file system could
 // tear it doing so.
 void CInPlaceWrite::PutBack(off_t xOldSize) {
     bool back = HoldsCopy(xOldSize);
     if (!back) {
-        const off_t reached = std::min(std::max<off_t>(::lseek(m_File, 0, SEEK_CUR), 0), xOldSize);
         // Written back through a descriptor of its own where one can be had: fusefat writes where its
         // last write through an open file ended, whatever the offset asked.
         const ROpenedFile fresh = ReopenUserFile(m_Lock, m_Folder.Descriptor(), m_Name, O_RDWR, m_Deadline);
@@ -217,8 +210,7 @@ void CInPlaceWrite::PutBack(off_t xOldSize) {
         struct stat now {};
         // A file of the old length is not cut to it, which vfat through FUSE refuses (EPERM).
         back =
-            CopyRange(m_Copy, m_File, 0, reached) == 0 &&
-            (m_Cut >= xOldSize || CopyRange(m_Copy, m_File, m_Cut, xOldSize) == 0) &&
+            CopyRange(m_Copy, m_File, 0, xOldSize) == 0 &&
             ((FreshStatus(m_File, now) && now.st_size == xOldSize) || ::ftruncate(m_File, xOldSize) == 0) &&
             ::fsync(m_File) == 0 && CloseForVerdict(m_File) == 0 && HoldsCopy(xOldSize);
     }
@@ -272,7 +264,6 @@ int CInPlaceWrite::Overwrite(const std::string& xText) {
     const off_t size = static_cast<off_t>(xText.size());
     if (size < m_Status.st_size) {
         if (::ftruncate(m_File, size) != 0) return errno;
-        m_Cut = size;
         m_Changed = true;
     }
     if (::lseek(m_File, 0, SEEK_SET) != 0) return errno;

@@ -26,7 +26,6 @@
 
 #include <cstddef>
 #include <functional>
-#include <limits>
 #include <optional>
 #include <string>
 
@@ -36,11 +35,13 @@
 class CInPlaceWrite {
 public:
     /// xName: an existing file of the folder xFolder (its name there; a link in its place is not
-    /// written through); xDurable: synced as EFileSync::Durable; xDeadline: the save's, which every
-    /// open and lock of the write shares. What the file can be trusted with is its own file system's
-    /// record, taken from it once open: a file mounted over its name from elsewhere has its own.
-    CInPlaceWrite(const CHeldFolder& xFolder, const std::string& xName, bool xDurable, TDeadline xDeadline)
-        : m_Folder(xFolder), m_Name(xName), m_Durable(xDurable), m_Deadline(xDeadline) {}
+    /// written through); xDurable: synced as EFileSync::Durable; xDeadline and xAttempts: the save's,
+    /// which every open and lock of the write shares. What the file can be trusted with is its own file
+    /// system's record, taken from it once open: a file mounted over its name from elsewhere has its own.
+    CInPlaceWrite(const CHeldFolder& xFolder, const std::string& xName, bool xDurable, TDeadline xDeadline,
+                  CAttempts& xAttempts)
+        : m_Folder(xFolder), m_Name(xName), m_Durable(xDurable), m_Deadline(xDeadline),
+          m_Attempts(xAttempts) {}
     /// Lets go of the locks; the copy goes unless a failure kept it.
     ~CInPlaceWrite();
     CInPlaceWrite(const CInPlaceWrite&) = delete;
@@ -82,9 +83,9 @@ private:
     EFileStep OpenChecked(const std::optional<RFileStamp>* xLoaded);
     /// Opens the file and waits for its lock, unless handed on; 0, or the errno.
     int OpenLocked();
-    /// 0 while the name still names the file locked, whose status goes to m_Status; ESTALE where
-    /// another file took the name, EACCES where it has a second name in a shared folder, or the errno.
-    int StillNamed();
+    /// StillNamed on the file open as xFile, judged as m_Status, whose status now goes there; a second
+    /// name in a shared folder is noted (m_SecondName).
+    int StillNamedAs(int xFile);
     /// The errno of an open that failed, noting a place that held no regular file.
     int Refusal(const ROpenedFile& xOpened);
     int OpenForWriting();
@@ -92,8 +93,8 @@ private:
     EFileStep KeepCopy();
     int NameCopy(const std::string& xTemporary);
     int Overwrite(const std::string& xText);
-    /// After a failed Overwrite of the file of xOldSize bytes, writes the old text back from the
-    /// copy; m_PutBack when the file is as it was, m_Status the file as left.
+    /// After a failed Overwrite of the file of xOldSize bytes, writes the whole old text back from
+    /// the copy; m_PutBack when the file is as it was, m_Status the file as left.
     void PutBack(off_t xOldSize);
     /// Whether a piece of the file, xCount bytes at xAt, is as it should be.
     using TSamePiece = std::function<bool(const char* xPiece, std::size_t xCount, off_t xAt)>;
@@ -110,6 +111,7 @@ private:
     std::string m_Name;
     bool m_Durable;
     TDeadline m_Deadline;
+    CAttempts& m_Attempts;
     CFileSystemTrust* m_Trust = nullptr; ///< the file's own file system's record, once it is open
     int m_Lock = -1;                     ///< the file, open and locked
     int m_File = -1;        ///< the locked file, open for writing once known to be the one loaded
@@ -122,7 +124,6 @@ private:
     bool m_PutBack = false;    ///< a failed write was undone: the file holds the old text
     bool m_NotRegular = false; ///< a device, a FIFO or a socket took the name
     bool m_SecondName = false; ///< the file has a second name in a shared folder
-    off_t m_Cut = std::numeric_limits<off_t>::max(); ///< the length a cut left it; max: not cut
     int m_Error = 0;
     struct stat m_Status {};               ///< the file: as found under the lock, then as written
     std::optional<RFileAttributes> m_Lost; ///< the file's attributes, where the write takes some away

@@ -1,5 +1,6 @@
 #include "lockedfiles.h"
 
+#include "stillnamed.h"
 #include "writesteps.h"
 
 #include <cctype>
@@ -52,9 +53,10 @@ int CreateLockedFile(int xFolder, CFileSystemTrust& xTrust, mode_t xMode, std::s
         const int file = CreateFreshFile(xFolder, kStem, kEnd, xMode, xName);
         if (file < 0) return -1;
         int error = LockWhereKept(file, LOCK_EX, xTrust);
+        struct stat made {};
         struct stat status {};
-        if (error == 0 && ::fstat(file, &status) != 0) error = errno;
-        if (error == 0 && NamesFile(xFolder, xName.c_str(), status)) {
+        if (error == 0 && ::fstat(file, &made) != 0) error = errno;
+        if (error == 0 && StillNamed(xFolder, xName, file, made, status) == 0) {
             if (xStatus) *xStatus = status;
             return file;
         }

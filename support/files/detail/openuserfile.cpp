@@ -1,5 +1,6 @@
 #include "openuserfile.h"
 
+#include "sharedfolder.h"
 #include "support/files/descriptor.h"
 #include "support/files/pathwalk.h"
 
@@ -10,6 +11,7 @@
 
 #include <fcntl.h>
 #include <pthread.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace {
@@ -45,39 +47,22 @@ bool Refused(int xFolder, const std::string& xName, ROpenedFile& rOpened) {
     return rOpened.Error != 0 || rOpened.NotRegular;
 }
 
-// Opens xName of xFolder by the name for xAccess, a link not followed, taken only while it is the
-// regular file xLooked: the descriptor, its status in rOpened, or -1 with errno, ESTALE where another
-// file has the name.
-int OpenNamed(int xFolder, const std::string& xName, int xAccess, const struct stat& xLooked,
-              struct stat& rOpened) {
-    CFileDescriptor file(::openat(xFolder, xName.c_str(), xAccess | kOpen | O_NOFOLLOW));
-    if (!file || ::fstat(file.Get(), &rOpened) != 0) return -1;
-    if (rOpened.st_dev == xLooked.st_dev && rOpened.st_ino == xLooked.st_ino && S_ISREG(rOpened.st_mode))
-        return file.Release();
-    errno = ESTALE;
-    return -1;
-}
-
-// Whether the file rOpened holds open, judged as rOpened.Status, of the status xOpened now, is
-// refused once open. A look at a name may catch a file in the moment another took its name there,
-// with one name fewer than it has: one seen open with a second name in a shared folder is refused
-// (EACCES), and one whose names changed since it was judged (their count, or its change time, which
-// every new or lost name sets), in a shared folder, is looked at afresh (ESTALE). It is closed then.
-bool RefusedOnceOpen(int xFolder, const std::string& xName, const struct stat& xOpened,
-                     ROpenedFile& rOpened) {
-    const struct stat& judged = rOpened.Status;
-    const bool renamed = xOpened.st_nlink != judged.st_nlink ||
-                         xOpened.st_ctim.tv_sec != judged.st_ctim.tv_sec ||
-                         xOpened.st_ctim.tv_nsec != judged.st_ctim.tv_nsec;
-    rOpened.SecondName = IsSharedSecondName(xFolder, xName, xOpened);
-    if (rOpened.SecondName)
-        rOpened.Error = EACCES;
-    else if (renamed && InSharedFolder(xFolder, xName))
-        rOpened.Error = ESTALE;
-    else
-        return false;
+// Judges rOpened.File, opened by the name xName of xFolder that a look showed as xNamed, against that
+// look and the file as judged, xJudged (NameVerdict): where it is not the file judged, it is closed
+// and refused, EACCES for a second name in a shared folder. Its status goes to rOpened.Status.
+bool Judged(int xFolder, const std::string& xName, const struct stat& xNamed, const struct stat& xJudged,
+            ROpenedFile& rOpened) {
+    struct stat open {};
+    rOpened.Error = ::fstat(rOpened.File, &open) != 0
+                        ? errno
+                        : NameVerdict(xFolder, xName, xNamed, rOpened.File, open, xJudged);
+    rOpened.SecondName = rOpened.Error == EACCES;
+    if (rOpened.Error == 0) {
+        rOpened.Status = open;
+        return true;
+    }
     ::close(std::exchange(rOpened.File, -1));
-    return true;
+    return false;
 }
 
 // The quick way: the name looked at, then opened by the name. False where it cannot tell: the open
@@ -89,46 +74,29 @@ bool OpenByName(int xFolder, const std::string& xName, int xAccess, ROpenedFile&
         return true;
     }
     if (Refused(xFolder, xName, rOpened)) return true;
-    struct stat opened {};
-    rOpened.File = OpenNamed(xFolder, xName, xAccess, rOpened.Status, opened);
-    if (rOpened.File >= 0) RefusedOnceOpen(xFolder, xName, opened, rOpened);
-    return rOpened.File >= 0 || rOpened.SecondName;
+    const struct stat looked = rOpened.Status;
+    rOpened.File = ::openat(xFolder, xName.c_str(), xAccess | kOpen | O_NOFOLLOW);
+    return rOpened.File >= 0 && (Judged(xFolder, xName, looked, looked, rOpened) || rOpened.SecondName);
 }
 
-// Opens the regular file held as xPlace, of the status xStatus, through that descriptor; where /proc
-// is not mounted, by its name in xFolder, looked at first and taken only while it is that file, so
-// that what took the name is not opened unless it did so in the moment between.
-int Reopen(int xPlace, int xFolder, const std::string& xName, int xAccess, const struct stat& xStatus) {
+// Opens the regular file held as xPlace, judged as xJudged, through that descriptor; where /proc is
+// not mounted, by its name in xFolder, looked at first and taken only while it is that file, so that
+// what took the name is not opened unless it did so in the moment between.
+int Reopen(int xPlace, int xFolder, const std::string& xName, int xAccess, const struct stat& xJudged) {
     const int descriptors = DescriptorFolder();
     const int file =
         descriptors < 0 ? -1 : ::openat(descriptors, std::to_string(xPlace).c_str(), xAccess | kOpen);
     if (file >= 0 || (descriptors >= 0 && errno != ENOENT)) return file;
     struct stat looked {};
     if (::fstatat(xFolder, xName.c_str(), &looked, AT_SYMLINK_NOFOLLOW) != 0) return -1;
-    if (!S_ISREG(looked.st_mode) || looked.st_dev != xStatus.st_dev || looked.st_ino != xStatus.st_ino) {
-        errno = ESTALE;
-        return -1;
+    if (S_ISREG(looked.st_mode) && SameFile(xJudged, looked, xPlace)) {
+        CFileDescriptor named(::openat(xFolder, xName.c_str(), xAccess | kOpen | O_NOFOLLOW));
+        struct stat opened {};
+        if (!named || ::fstat(named.Get(), &opened) != 0) return -1;
+        if (SameFile(xJudged, opened, xPlace)) return named.Release();
     }
-    return OpenNamed(xFolder, xName, xAccess, xStatus, looked);
-}
-
-// In a shared folder, a file whose place was opened by its name but that left the name before it was
-// looked at shows one name fewer than it had there: the name is looked at again, and must still name
-// that file, as the file it names now, with no second name. False with rOpened's error set where not
-// (ESTALE: the name is looked at afresh).
-bool StillNamedInSharedFolder(int xFolder, const std::string& xName, ROpenedFile& rOpened) {
-    if (!InSharedFolder(xFolder, xName)) return true;
-    struct stat named {};
-    if (::fstatat(xFolder, xName.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0) {
-        rOpened.Error = errno;
-        return false;
-    }
-    if (named.st_dev != rOpened.Status.st_dev || named.st_ino != rOpened.Status.st_ino) {
-        rOpened.Error = ESTALE;
-        return false;
-    }
-    rOpened.Status = named;
-    return !Refused(xFolder, xName, rOpened);
+    errno = ESTALE;
+    return -1;
 }
 
 // Opens the regular file held as xPlace, whose status rOpened.Status has, through it (Reopen), tried
@@ -143,7 +111,9 @@ void ReopenWithin(int xPlace, int xFolder, const std::string& xName, int xAccess
 }
 
 // The sure way: the file's place opened by itself (O_PATH) and looked at, and only a regular file
-// then opened through it.
+// then opened through it. In a shared folder the name is looked at again once the file is open: the
+// place opened by the name may have left it before it was looked at, with one name fewer than it had
+// there.
 void OpenThroughPlace(int xFolder, const std::string& xName, int xAccess, CRetryWait& xWait,
                       ROpenedFile& rOpened) {
     const CFileDescriptor place(::openat(xFolder, xName.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
@@ -151,30 +121,42 @@ void OpenThroughPlace(int xFolder, const std::string& xName, int xAccess, CRetry
         rOpened.Error = errno;
         return;
     }
-    if (Refused(xFolder, xName, rOpened) || !StillNamedInSharedFolder(xFolder, xName, rOpened)) return;
+    if (Refused(xFolder, xName, rOpened)) return;
+    const struct stat judged = rOpened.Status;
     ReopenWithin(place.Get(), xFolder, xName, xAccess, xWait, rOpened);
-    struct stat opened {};
-    if (rOpened.File >= 0 && ::fstat(rOpened.File, &opened) == 0)
-        RefusedOnceOpen(xFolder, xName, opened, rOpened);
+    if (rOpened.File < 0) return;
+    if (!InSharedFolder(xFolder, xName)) {
+        if (::fstat(rOpened.File, &rOpened.Status) == 0) return;
+        rOpened.Error = errno;
+    } else if ((rOpened.Error = StillNamed(xFolder, xName, rOpened.File, judged, rOpened.Status)) == 0) {
+        return;
+    }
+    rOpened.SecondName = rOpened.Error == EACCES;
+    ::close(std::exchange(rOpened.File, -1));
 }
 
 } // namespace
 
 // A name that another file took between the look and the open, a file system that numbers a file
 // anew at each look (a FUSE view that forgot it), a file under a lease and an open that fails are
-// opened the sure way, which costs more. Where that too finds another file (ESTALE: no /proc, and
-// the name was taken), the name is looked at afresh.
-ROpenedFile OpenUserFile(int xFolder, const std::string& xName, int xAccess, TDeadline xDeadline) {
+// opened the sure way, which costs more. Where that too finds another file in the name (ESTALE), the
+// name is looked at afresh, as long as the caller's attempts last.
+ROpenedFile OpenUserFile(int xFolder, const std::string& xName, int xAccess, TDeadline xDeadline,
+                         CAttempts& xAttempts) {
     ROpenedFile opened;
     CRetryWait wait(xDeadline);
-    for (int attempt = 0; attempt < 100; ++attempt) {
+    do {
         opened = {};
         if (OpenByName(xFolder, xName, xAccess, opened)) return opened;
         opened = {};
         OpenThroughPlace(xFolder, xName, xAccess, wait, opened);
-        if (opened.Error != ESTALE) return opened;
-    }
+    } while (opened.Error == ESTALE && xAttempts.LookAgain());
     return opened;
+}
+
+ROpenedFile OpenUserFile(int xFolder, const std::string& xName, int xAccess, TDeadline xDeadline) {
+    CAttempts attempts;
+    return OpenUserFile(xFolder, xName, xAccess, xDeadline, attempts);
 }
 
 ROpenedFile ReopenUserFile(int xFile, int xFolder, const std::string& xName, int xAccess,
@@ -187,4 +169,16 @@ ROpenedFile ReopenUserFile(int xFile, int xFolder, const std::string& xName, int
     CRetryWait wait(xDeadline);
     ReopenWithin(xFile, xFolder, xName, xAccess, wait, opened);
     return opened;
+}
+
+int LockUserFile(int& rFile, int xFolder, const std::string& xName, TDeadline xDeadline,
+                 CFileSystemTrust*& rTrust) {
+    rTrust = &TrustOf(rFile);
+    const int error = LockWithinWhereKept(rFile, LOCK_EX, *rTrust, xDeadline);
+    if (error != EBADF) return error;
+    const ROpenedFile writable = ReopenUserFile(rFile, xFolder, xName, O_RDWR, xDeadline);
+    if (writable.File < 0) return writable.Error;
+    ::close(std::exchange(rFile, writable.File));
+    rTrust = &TrustOf(rFile);
+    return LockWithinWhereKept(rFile, LOCK_EX, *rTrust, xDeadline);
 }

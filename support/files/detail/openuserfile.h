@@ -8,9 +8,10 @@
 /// is not (the name was taken meanwhile, or a FUSE view numbers a file anew at each look), or the
 /// open fails, the file's place is opened by itself (O_PATH), looked at, and a regular file opened
 /// through that descriptor (/proc/self/fd). What took the name in the moment between a look and an
-/// open by the name is opened without waiting, closed unread and refused. A regular file with a
-/// second name in a shared folder is refused as a planted link is (IsSharedSecondName), unopened.
-/// A file another program
+/// open by the name is opened without waiting, closed unread and refused. Whether what was opened is
+/// the file looked at, and whether a name still names it, the one judge of that decides
+/// (stillnamed.h). A regular file with a second name in a shared folder is refused as a planted link
+/// is (IsSharedSecondName), unopened where the look shows it. A file another program
 /// holds a kernel lease on (Samba's oplocks, an NFS server's delegations) answers EWOULDBLOCK, and
 /// that same file is tried again every kLockRetry within the caller's deadline, as a lock is
 /// (support/files/lockwait.h), never one that took its name meanwhile; a holder that answers the
@@ -18,6 +19,7 @@
 /// opened here. A file already open and judged is opened again for other access only through
 /// ReopenUserFile, so that what was judged is what is read or written.
 
+#include "stillnamed.h"
 #include "support/files/lockwait.h"
 
 #include <string>
@@ -35,12 +37,26 @@ struct ROpenedFile {
 
 /// Opens the file xName of the folder xFolder (a descriptor, O_PATH will do; AT_FDCWD for a name of
 /// the current folder or an absolute one), a link in its place not followed (ELOOP), for xAccess
-/// (O_RDONLY, O_RDWR), waiting for another program's lease until xDeadline at most.
+/// (O_RDONLY, O_RDWR), waiting for another program's lease until xDeadline at most. Each look afresh
+/// at a name that another file took meanwhile spends one of xAttempts, the read's or write's whole
+/// budget; once it is spent, the error is ESTALE and xAttempts.RanOut() tells why.
+ROpenedFile OpenUserFile(int xFolder, const std::string& xName, int xAccess, TDeadline xDeadline,
+                         CAttempts& xAttempts);
+
+/// OpenUserFile with a budget of its own, for an open that is all its caller does with the name.
 ROpenedFile OpenUserFile(int xFolder, const std::string& xName, int xAccess, TDeadline xDeadline);
 
 /// Opens the very file open as xFile, the file xName of the folder xFolder, again for xAccess, never
 /// another that took its name: through this process's folder of descriptors, or where /proc is not
-/// mounted by the name, taken only while it is that file (device and inode; else ESTALE). Another
+/// mounted by the name, taken only while it is that file (SameFile; else ESTALE). Another
 /// program's lease is waited for as OpenUserFile waits for it.
 ROpenedFile ReopenUserFile(int xFile, int xFolder, const std::string& xName, int xAccess,
                            TDeadline xDeadline);
+
+/// Takes the exclusive lock (flock) on rFile, the file xName of the folder xFolder, open and judged,
+/// within xDeadline, where its own file system keeps locks (LockWithinWhereKept), whose record goes
+/// to rTrust: 0 once held, or the errno. Where that file system grants such a lock only on a file
+/// open for writing (NFS: EBADF), the very file is opened again for writing through rFile
+/// (ReopenUserFile), which rFile then is, and locked so.
+int LockUserFile(int& rFile, int xFolder, const std::string& xName, TDeadline xDeadline,
+                 CFileSystemTrust*& rTrust);

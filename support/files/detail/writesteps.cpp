@@ -10,12 +10,6 @@
 #include <sys/file.h>
 #include <unistd.h>
 
-bool NamesFile(int xFolder, const char* xName, const struct stat& xOpen) {
-    struct stat named {};
-    return S_ISREG(xOpen.st_mode) && ::fstatat(xFolder, xName, &named, AT_SYMLINK_NOFOLLOW) == 0 &&
-           named.st_dev == xOpen.st_dev && named.st_ino == xOpen.st_ino;
-}
-
 void SyncFolder(int xFolder) {
     const int folder = ::openat(xFolder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder < 0) return;
@@ -99,9 +93,15 @@ int LockFile(int xFile, int xOperation) {
     return Retried([&] { return ::flock(xFile, xOperation); }) == 0 ? 0 : errno;
 }
 
+namespace {
+
+// The errors of a lock on a file system that keeps no locks: there no lock can tell a living writer
+// from a dead one, nor keep two writers apart.
 bool KeepsNoLocks(int xError) {
     return xError == ENOLCK || xError == ENOTSUP || xError == ENOSYS;
 }
+
+} // namespace
 
 int NotedWhereNoLocks(int xError, CFileSystemTrust& xTrust) {
     if (!KeepsNoLocks(xError)) return xError;

@@ -10,10 +10,6 @@
 
 #include <sys/stat.h>
 
-/// True when the name xName in the folder xFolder (a descriptor, or AT_FDCWD) names the regular
-/// file whose status is xOpen, a link not followed.
-bool NamesFile(int xFolder, const char* xName, const struct stat& xOpen);
-
 /// Makes the renames in the folder xFolder (a descriptor, O_PATH will do) durable; a folder that
 /// cannot be synced changes nothing.
 void SyncFolder(int xFolder);
@@ -44,10 +40,6 @@ int CloseForVerdict(int& rFile);
 /// Takes the lock xOperation (flock: LOCK_EX or LOCK_SH, LOCK_NB to not wait) on xFile, resuming
 /// after interruptions.
 int LockFile(int xFile, int xOperation);
-
-/// True for the error of a lock on a file system that keeps no locks: there no lock can tell a
-/// living writer from a dead one, nor keep two writers apart.
-bool KeepsNoLocks(int xError);
 
 /// 0 where xError, the error of a lock on a file of the file system xTrust, says that it keeps no
 /// locks, which xTrust then records (CFileSystemTrust::NoteNoLocks); else, and where xTrust does not

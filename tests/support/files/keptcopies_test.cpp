@@ -3,6 +3,8 @@
 
 #include "support/files/keptcopies.h"
 
+#include "support/files/descriptor.h"
+
 #include "tests/common/endedprocess.h"
 #include "tests/common/sharedfolder.h"
 #include "tests/common/temppath.h"
@@ -68,7 +70,7 @@ TEST_F(KeptCopies, ALaterCopyUnderANameNamedBeforeIsNamedToo) {
         std::filesystem::remove(copy);
     }
     Write("page.txt.quill-old-1-1", "the oldest text");
-    NoteCopyNamed(copy);
+    NoteCopyNamed(copy, CFileDescriptor(::open(copy.c_str(), O_RDONLY | O_CLOEXEC)).Get());
     EXPECT_TRUE(LeftCopiesOf(page).empty()) << "told of at its write";
 }
 
@@ -80,7 +82,8 @@ TEST_F(KeptCopies, AFolderListedOnceGivesTheCopiesOfEachFile) {
     Write("a.html.quill-old-" + ended + "-1", "old a");
     Write("b.html.quill-old-" + ended + "-2", "old b");
     const std::string reported = Write("b.html.quill-old-" + ended + "-3", "old b");
-    NoteCopyNamed(reported); // named already, in the report of the failed write that left it
+    // Named already, in the report of the failed write that left it.
+    NoteCopyNamed(reported, CFileDescriptor(::open(reported.c_str(), O_RDONLY | O_CLOEXEC)).Get());
     const CKeptCopies folder(HoldFolder(m_Dir.string()));
     std::vector<RKeptCopy> found;
     folder.CollectLeft("b.html", found);

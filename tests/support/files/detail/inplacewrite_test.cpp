@@ -44,7 +44,8 @@ TEST_F(InPlaceWriteTest, AWriteThatTheCloseRefusesIsNotDone) {
         std::ofstream(page, std::ios::binary) << "previous";
         const std::optional<bool> refused = RunWithFailingCalls({{SYS_close, EIO}}, [&] {
             const auto folder = HoldFolder(stick.Path());
-            CInPlaceWrite write(*folder, "page.txt", durable, LockDeadline());
+            CAttempts attempts;
+            CInPlaceWrite write(*folder, "page.txt", durable, LockDeadline(), attempts);
             return write.Write("a new text", nullptr) == EFileStep::Write && write.Error() == EIO &&
                    !write.Touched() && write.KeptCopy().empty();
         });
@@ -67,7 +68,8 @@ TEST_F(InPlaceWriteTest, ALongerTextOnAStickIsWrittenFromTheStart) {
     if (!stick.Reason().empty()) GTEST_SKIP() << "no vfat folder: " << stick.Reason();
     std::ofstream(stick.Path("page.txt"), std::ios::binary) << "loaded";
     const auto folder = HoldFolder(stick.Path());
-    CInPlaceWrite write(*folder, "page.txt", true, LockDeadline());
+    CAttempts attempts;
+    CInPlaceWrite write(*folder, "page.txt", true, LockDeadline(), attempts);
     EXPECT_EQ(write.Write("saved, and longer", nullptr), EFileStep::None) << std::strerror(write.Error());
     EXPECT_EQ(Content(stick.Path("page.txt")), "saved, and longer");
     EXPECT_TRUE(write.KeptCopy().empty());
@@ -86,7 +88,8 @@ TEST_F(InPlaceWriteTest, ALockHandedOnWhoseFileLostTheNameIsLetGoOf) {
         ASSERT_EQ(::stat(Path("gone.txt").c_str(), &status), 0);
         const std::optional<RFileStamp> stamp = StampOf(status);
         const auto folder = HoldFolder(m_Dir.string());
-        CInPlaceWrite write(*folder, "page.txt", false, LockDeadline());
+        CAttempts attempts;
+        CInPlaceWrite write(*folder, "page.txt", false, LockDeadline(), attempts);
         write.TakeLock(locked);
         EXPECT_EQ(write.Write("new", loaded ? &stamp : nullptr),
                   loaded ? EFileStep::Changed : EFileStep::None)
@@ -107,7 +110,8 @@ TEST_F(InPlaceWriteTest, AWriteThatFailedYetChangedTheFileIsPutBackOrKeepsItsCop
     const std::string old = Content(stick.Path("page.txt"));
     const auto folder = HoldFolder(stick.Path());
     const std::string text(5000, 'n');
-    CInPlaceWrite write(*folder, "page.txt", true, LockDeadline());
+    CAttempts attempts;
+    CInPlaceWrite write(*folder, "page.txt", true, LockDeadline(), attempts);
     EXPECT_EQ(write.Write(text, nullptr), EFileStep::Write);
     EXPECT_TRUE(write.Touched()) << "the file was changed, though the write answered an error";
     const std::string kept = write.PutBack() ? stick.Path("page.txt") : write.KeptCopy();
