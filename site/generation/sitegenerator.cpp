@@ -9,6 +9,7 @@
 #include "site/program/fileerrortext.h"
 #include "site/program/programtexts.h"
 #include "support/encoding/filesystemname.h"
+#include "support/files/lockwait.h"
 #include "support/files/read.h"
 #include "support/paths/components.h"
 #include "support/res/stringfactory.h"
@@ -109,6 +110,8 @@ std::optional<CSiteGenerator::ERunEnd> CSiteGenerator::RunWebSite() {
         return std::nullopt;
     m_Host.View.ShowProperties();
     m_Host.Editors.ClearEditors();
+    // A save of the editors above has a bound of its own; the run's files, the layout's first, share one.
+    const CWaitBoundScope waits;
     CPageTree& tree = m_Project.m_Pages;
     CPageNode* remembered = tree.GetCurrentPageNode();
     std::string layoutText;

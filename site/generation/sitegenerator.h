@@ -50,7 +50,10 @@ public:
     /// written (its body failed, it would overwrite a source file or another page's output, a link
     /// on its output's way is not followed: LinkRefusedText) is reported, its output written
     /// plainly (PlainPath), and the run goes on; a file that cannot be written, an error or Escape
-    /// ends it.
+    /// ends it. The run's waits for files other programs hold, the layout's among them, share one
+    /// bound, kLockLimit in all (CWaitBoundScope): once it is spent, each further such file is
+    /// refused at once, as a held file is, and the other pages are written. A save of the editors
+    /// before the run waits within a bound of its own.
     /// A run that left pages unwritten says how many were written, failed and not attempted
     /// (txtRunSummary), one stopped by Escape how many were written (txtRunStopped). Before that, one
     /// message names the copies that interrupted writes left of the pages it wrote (TellLeftCopies).

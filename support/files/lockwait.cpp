@@ -39,6 +39,30 @@ CLockWaitScope::~CLockWaitScope() {
     if (own != t_Waits.rend()) t_Waits.erase(std::next(own).base());
 }
 
+CWaitBoundScope::CWaitBoundScope(std::chrono::milliseconds xBound) : m_Borne(ThreadWait()), m_Left(xBound) {}
+
+void CWaitBoundScope::Begin() {
+    m_BorneBegun.push_back(false);
+}
+
+bool CWaitBoundScope::Pause(std::chrono::milliseconds xPause) {
+    const auto pause = std::min(xPause, std::chrono::duration_cast<std::chrono::milliseconds>(m_Left));
+    if (pause.count() <= 0) return false;
+    if (!m_BorneBegun.back()) {
+        m_Borne.Begin();
+        m_BorneBegun.back() = true;
+    }
+    const auto start = std::chrono::steady_clock::now();
+    const bool goOn = m_Borne.Pause(pause);
+    m_Left -= std::max<std::chrono::steady_clock::duration>(pause, std::chrono::steady_clock::now() - start);
+    return goOn;
+}
+
+void CWaitBoundScope::End() {
+    if (m_BorneBegun.back()) m_Borne.End();
+    m_BorneBegun.pop_back();
+}
+
 TDeadline LockDeadline() {
     return std::chrono::steady_clock::now() + kLockLimit;
 }

@@ -6,12 +6,16 @@
 /// signal could reach any of them. Between two attempts the calling thread's wait takes the time:
 /// a window installs one that lets its events run and lets Escape give up (CLockWaitScope), as
 /// GLib's file operations take the thread's default main context; any other thread sleeps.
+/// A save or a read waits kLockLimit at most. A whole-site run gives all its waits one kLockLimit
+/// together (CWaitBoundScope): any user who may read its texts may lock each of them, and a bound per
+/// file would let a thousand held texts stop the run for hours, to refuse them all in the end.
 /// The program's own temporary files are locked at once, as before (leftovers.h): no other
 /// program waits on them.
 
 #include "trust.h"
 
 #include <chrono>
+#include <vector>
 
 /// The time between two attempts at a lock, and the longest wait for it.
 inline constexpr std::chrono::milliseconds kLockRetry{75};
@@ -40,6 +44,29 @@ public:
 
 private:
     CLockWaitAbs& m_Wait;
+};
+
+/// Gives every wait of the calling thread, for the scope's lifetime, out of one bound, xBound in all.
+/// Meanwhile it is the thread's wait, and the wait it replaced still bears each pause (events,
+/// Escape). Each pause spends what it took, at least what it asked for; once the bound is spent,
+/// every further wait gives up at once, without beginning the wait it replaced, so that a window
+/// shows no notice of a wait that does not happen.
+class CWaitBoundScope : private CLockWaitAbs {
+public:
+    explicit CWaitBoundScope(std::chrono::milliseconds xBound = kLockLimit);
+    CWaitBoundScope(const CWaitBoundScope&) = delete;
+    CWaitBoundScope& operator=(const CWaitBoundScope&) = delete;
+
+private:
+    void Begin() override;
+    bool Pause(std::chrono::milliseconds xPause) override;
+    void End() override;
+
+    CLockWaitAbs& m_Borne;                      ///< the wait in force before, which bears each pause
+    std::chrono::steady_clock::duration m_Left; ///< what is left of the bound
+    /// Of each wait under way (one may run inside another's events): whether m_Borne began it.
+    std::vector<bool> m_BorneBegun;
+    CLockWaitScope m_Scope{*this};
 };
 
 /// The moment a wait that begins now gives up. A save or a read takes it once, and every open and

@@ -10,6 +10,7 @@
 #include "tests/common/countingwait.h"
 #include "tests/common/endedprocess.h"
 #include "tests/common/filesizelimit.h"
+#include "tests/common/heldlease.h"
 #include "tests/common/heldlock.h"
 #include "tests/common/pidnamespace.h"
 #include "tests/common/sharedfolder.h"
@@ -21,6 +22,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -533,6 +536,55 @@ TEST_F(SiteGenerator, ATextAnotherProgramKeepsLockedIsNotRead) {
     EXPECT_EQ(m_Host.m_Dialogs.m_Shown[0],
               Error("Could not open file: " + m_Folder.Path("texts/about.htm") + "\n" + kInUse));
     EXPECT_EQ(Page("about"), "previous page");
+}
+
+// Other programs hold six texts of the run (a lock, or a lease never answered) and, for a while, the
+// layout: all the run's waits together take one bound, so that each text held once it is spent is
+// refused at once, named as any held text is, and the pages after them are written.
+TEST_F(SiteGenerator, TheWaitsOfARunForHeldFilesShareOneBound) {
+    constexpr int kHeld = 6;
+    for (int i = 1; i <= kHeld; ++i) {
+        const std::string name = "texts/held" + std::to_string(i) + ".htm";
+        AddPage(m_Project, *m_About, "Held " + std::to_string(i), name, true);
+        m_Folder.Write(name, "<body>held</body>");
+    }
+    const int layoutReleasedAt = 20;
+    for (const bool lease : {false, true}) {
+        // Made in order and let go of in reverse: each holder keeps the ends of the pipes of those
+        // made before it.
+        std::optional<HeldLock> locks[kHeld];
+        std::optional<HeldLease> leases[kHeld];
+        std::vector<std::string> expected;
+        for (int i = 0; i < kHeld; ++i) {
+            const std::string text = m_Folder.Path("texts/held" + std::to_string(i + 1) + ".htm");
+            if (!lease)
+                locks[i].emplace(text);
+            else if (!leases[i].emplace(text, F_WRLCK, false).Reason().empty())
+                GTEST_SKIP() << leases[i]->Reason();
+            expected.push_back(Error("Could not open file: " + text + "\n" + kInUse));
+        }
+        expected.push_back(Summary(5, kHeld, 0));
+        HeldLock layout(m_Folder.Path("layout.tpl"));
+        CountingWait wait;
+        // A run that waited the whole bound for each held file would not end before it gives up.
+        wait.m_GiveUpAt = 2 * static_cast<int>(kLockLimit / kLockRetry);
+        wait.m_AtPause = [&](int xPause) {
+            if (xPause == layoutReleasedAt) layout.Release();
+        };
+        const CLockWaitScope scope(wait);
+        m_Host.m_Dialogs.m_Shown.clear();
+        EXPECT_FALSE(m_Generator.CreateWebSite()) << lease;
+        EXPECT_EQ(m_Host.m_Dialogs.m_Shown, expected) << lease;
+        EXPECT_EQ(PagesWritten(), 5) << lease;
+        std::chrono::milliseconds asked{0};
+        for (const std::chrono::milliseconds pause : wait.m_Pauses)
+            asked += pause;
+        EXPECT_LE(asked, kLockLimit) << lease << ": " << wait.m_Pauses.size() << " pauses";
+        EXPECT_EQ(wait.m_Begun, 2) << lease << ": the layout's wait and the first held text's";
+        EXPECT_EQ(wait.m_Ended, 2) << lease;
+        boost::filesystem::remove_all(m_Folder.Path("out"));
+        boost::filesystem::create_directory(m_Folder.Path("out"));
+    }
 }
 
 TEST_F(SiteGenerator, ProjectFileIsNeverOverwritten) {

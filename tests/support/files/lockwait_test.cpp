@@ -113,3 +113,55 @@ TEST_F(LockWait, TheWaitIsTheCallingThreads) {
     EXPECT_EQ(first.m_Begun, 0);
     EXPECT_EQ(second.m_Begun, 1) << "the other thread's wait is its own";
 }
+
+// A run's waits share one bound: the first held file spends it, every later one is refused at once,
+// without a pause and without the window's wait beginning; once the scope ends, a wait has its own
+// bound again.
+TEST_F(LockWait, TheWaitsOfABoundScopeShareOneBound) {
+    CountingWait wait;
+    const CLockWaitScope scope(wait);
+    const HeldLock holder(m_Page);
+    const int file = Open();
+    {
+        const CWaitBoundScope bound;
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(LockWithin(file, LOCK_EX), EWOULDBLOCK) << i;
+    }
+    EXPECT_EQ(wait.m_Begun, 1);
+    EXPECT_EQ(wait.m_Ended, 1);
+    EXPECT_GE(wait.m_Pauses.size(), static_cast<std::size_t>(kLockLimit / kLockRetry));
+    std::chrono::milliseconds asked{0};
+    for (const std::chrono::milliseconds pause : wait.m_Pauses)
+        asked += pause;
+    EXPECT_LE(asked, kLockLimit);
+    wait.m_GiveUpAt = static_cast<int>(wait.m_Pauses.size()) + 2;
+    EXPECT_EQ(LockWithin(file, LOCK_EX), EWOULDBLOCK);
+    EXPECT_EQ(wait.m_Begun, 2) << "the wait after the scope is the thread's own";
+}
+
+// The wait a bound scope replaced bears every pause: it may give up (Escape), and a pause of it that
+// ran longer than asked spends what it took.
+TEST_F(LockWait, TheWaitABoundScopeReplacedBearsItsPauses) {
+    const struct {
+        std::chrono::milliseconds bound;
+        int giveUpAt;
+        std::chrono::milliseconds firstTakes;
+        std::size_t pauses;
+    } cases[] = {{kLockLimit, 3, 0ms, 3}, {200ms, 0, 250ms, 1}};
+    for (const auto& c : cases) {
+        HeldLock holder(m_Page);
+        CountingWait wait;
+        wait.m_GiveUpAt = c.giveUpAt;
+        wait.m_AtPause = [&](int xPause) {
+            if (xPause == 1) std::this_thread::sleep_for(c.firstTakes);
+        };
+        const CLockWaitScope scope(wait);
+        const CWaitBoundScope bound(c.bound);
+        const int file = ::open(m_Page.c_str(), O_RDWR | O_CLOEXEC);
+        EXPECT_EQ(LockWithin(file, LOCK_EX), EWOULDBLOCK) << c.giveUpAt;
+        EXPECT_EQ(wait.m_Pauses.size(), c.pauses) << c.giveUpAt;
+        EXPECT_EQ(wait.m_Begun, 1);
+        EXPECT_EQ(wait.m_Ended, 1);
+        ::close(file);
+    }
+}
