@@ -1698,3 +1698,39 @@ TEST_F(ReplacementFileTest, AFileThatGainedANameBeforeItsRenameIsWrittenInPlace)
         EXPECT_EQ(Read("page.txt.bak"), backup ? "previous" : "");
     }
 }
+
+namespace {
+
+// Runs as a save asks for its backup's name: after it has locked and checked the old file, before
+// it reads what the user set on that file.
+std::function<void()> s_AtBackupName;
+
+std::string BackupNameAfterHook(const std::string& xName) {
+    if (s_AtBackupName) s_AtBackupName();
+    return xName + ".bak";
+}
+
+} // namespace
+
+// Another program's file, with an ACL that lets another group write it, takes the name of the file a
+// save has locked and checked, before the save reads that file's attributes: the new file has what
+// the user set on the file checked, and lets no one else in.
+TEST_F(ReplacementFileTest, TheAttributesAreOfTheFileTheSaveChecked) {
+    if (const std::string why = WhyNoAcl(); !why.empty()) GTEST_SKIP() << why;
+    const std::string page = Write("page.txt", "previous");
+    const auto checked = AttributesOf(page);
+    const std::string other = Write("other.txt", "another program's save");
+    const std::string acl = Acl({{kAclOwner, 6, kNoId},
+                                 {kAclUser, 6, kGames},
+                                 {kAclOwningGroup, 4, kNoId},
+                                 {kAclMask, 6, kNoId},
+                                 {kAclOthers, 4, kNoId}});
+    ASSERT_EQ(::setxattr(other.c_str(), "system.posix_acl_access", acl.data(), acl.size(), 0), 0);
+    s_AtBackupName = [&] { fs::rename(other, page); };
+    CReplacementFile file(page, EFileSync::Durable, nullptr, BackupNameAfterHook);
+    s_AtBackupName = nullptr;
+    ASSERT_TRUE(file.Write("new", 3) && file.Commit()) << file.FailureReason();
+    EXPECT_EQ(Read("page.txt"), "new");
+    EXPECT_EQ(AttributesOf(page), checked);
+    EXPECT_EQ(Read("page.txt.bak"), "previous");
+}

@@ -60,6 +60,16 @@ protected:
         return xList.viewport()->rect().contains(QRect(item.topLeft(), QSize(width, item.height())));
     }
 
+    /// Whether the current folder's item, as wide as the view sizes it, lies inside the list's view.
+    /// A name that does not fit at the list's start is scrolled just far enough to show its end, to
+    /// the pixel, where InSight's estimate of the width would overshoot.
+    static bool WhollyInSight(const QTreeView& xList) {
+        const QModelIndex current = xList.currentIndex();
+        const QRect item = xList.visualRect(current);
+        const QSize size(xList.sizeHintForIndex(current).width(), item.height());
+        return xList.viewport()->rect().contains(QRect(item.topLeft(), size));
+    }
+
     static constexpr int kPatience = 20000; // ms for the folders to be read, even on a busy machine
     static constexpr const char* kStart = "Websites/Bakery in the valley with a long name";
     QTemporaryDir m_Root;
@@ -178,6 +188,24 @@ TEST_F(PathSelectFormTest, KeepsTheStartFolderInSightBesideNeighboursWithLongerN
     QDir(m_Root.path()).mkpath(hills + longer + longer + longer + longer);
     EXPECT_TRUE(QTest::qWaitFor([&] { return SortedLast(*list, 43) && InSight(*list); }, kPatience));
     EXPECT_EQ(form.Folder(), m_Root.filePath(kStart));
+}
+
+// A dialog made narrower than the start folder's indentation and name widens the list's sideways
+// range, with no folder arriving: the list scrolls again at once, as far as shows the end of the
+// name. Checked as soon as the range has changed, as folders coming and going in the temporary
+// folder beside the start folder would pull the list along later anyway.
+TEST_F(PathSelectFormTest, KeepsTheStartFolderInSightWhenTheDialogIsMadeNarrower) {
+    TPathSelect_Form& form = ShowAmong(40);
+    auto* list = form.findChild<QTreeView*>();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return SortedLast(*list, 41) && InSight(*list); }, kPatience));
+    const QScrollBar* sideways = list->horizontalScrollBar();
+    const int range = sideways->maximum();
+    form.resize(340, form.height());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sideways->maximum() != range; }, kPatience));
+    EXPECT_GT(sideways->value(), 0) << "the end of the name lies past the narrower list";
+    EXPECT_TRUE(WhollyInSight(*list)) << "scrolled " << sideways->value() << " of " << sideways->maximum();
+    EXPECT_EQ(form.Folder(), m_Root.filePath(kStart));
+    SaveScreenshot(form, "path-selection-narrower");
 }
 
 // Once the user scrolls, the list is the user's: folders arriving later do not pull it back.

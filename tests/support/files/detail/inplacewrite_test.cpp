@@ -1,6 +1,8 @@
 #include "support/files/detail/inplacewrite.h"
 #include "support/files/detail/writesteps.h"
+#include "tests/common/countingwait.h"
 #include "tests/common/failingcalls.h"
+#include "tests/common/heldlock.h"
 #include "tests/common/temppath.h"
 #include "tests/common/vfatfolder.h"
 
@@ -10,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 
 #include <fcntl.h>
@@ -117,4 +120,32 @@ TEST_F(InPlaceWriteTest, AWriteThatFailedYetChangedTheFileIsPutBackOrKeepsItsCop
     const std::string kept = write.PutBack() ? stick.Path("page.txt") : write.KeptCopy();
     ASSERT_FALSE(kept.empty()) << "the file is torn, and its old text must be kept";
     EXPECT_EQ(Content(kept), old);
+}
+
+// A file of the user's in a shared folder that another user gives a second name while the write
+// waits for the file's lock, held by another program: once the lock is free, the write refuses it
+// as one found with that name before, and the file and its second name keep the old text.
+TEST_F(InPlaceWriteTest, ASecondNameGivenWhileTheLockIsAwaitedIsRefused) {
+    const std::filesystem::path shared = m_Dir / "shared";
+    std::filesystem::create_directories(shared);
+    ASSERT_EQ(::chmod(shared.c_str(), 01777), 0);
+    const std::string page = (shared / "page.txt").string();
+    std::ofstream(page, std::ios::binary) << "previous";
+    std::optional<HeldLock> holder;
+    holder.emplace(page);
+    CountingWait wait;
+    wait.m_AtPause = [&](int xPause) {
+        if (xPause == 1) std::filesystem::create_hard_link(page, shared / "planted.txt");
+        if (xPause == 2) holder.reset();
+    };
+    const CLockWaitScope scope(wait);
+    const auto folder = HoldFolder(shared.string());
+    CInPlaceWrite write(*folder, "page.txt", false, LockDeadline());
+    EXPECT_EQ(write.Write("new", nullptr), EFileStep::Open);
+    EXPECT_EQ(write.Error(), EACCES) << std::strerror(write.Error());
+    EXPECT_TRUE(write.SecondName());
+    EXPECT_FALSE(write.Touched());
+    EXPECT_GE(wait.m_Pauses.size(), 2u) << "the lock was awaited";
+    EXPECT_EQ(Content(page), "previous");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(shared), {}), 2) << "no copy was made";
 }
