@@ -140,7 +140,8 @@ TEST_F(InPlaceWriteTest, ASecondNameGivenWhileTheLockIsAwaitedIsRefused) {
     };
     const CLockWaitScope scope(wait);
     const auto folder = HoldFolder(shared.string());
-    CInPlaceWrite write(*folder, "page.txt", false, LockDeadline());
+    CAttempts attempts;
+    CInPlaceWrite write(*folder, "page.txt", false, LockDeadline(), attempts);
     EXPECT_EQ(write.Write("new", nullptr), EFileStep::Open);
     EXPECT_EQ(write.Error(), EACCES) << std::strerror(write.Error());
     EXPECT_TRUE(write.SecondName());
