@@ -182,6 +182,7 @@ TEST_F(TableDialogsTest, RemoveAndClearAskFirst) {
     EXPECT_EQ(Shown(), (std::vector<std::string>{remove, remove, clear, clear}));
     EXPECT_EQ(m_Dialogs.Calls()[2].m_Caption, "Quillmark");
     EXPECT_EQ(m_Dialogs.Calls()[2].m_Kind, EDialogKind::YesNo);
+    EXPECT_EQ(m_Dialogs.Calls()[2].m_Default, EDefaultButton::Yes) << "as the question has always had it";
 }
 
 TEST_F(TableDialogsTest, ColourDialogAddsAndPicksColours) {

@@ -322,6 +322,8 @@ TEST_F(EditorTabsTest, SaveOverATextChangedOnDiskAsksFirst) {
     EXPECT_NE(m_Dialogs.Calls()[0].m_Text.find("\"" + ToCp1252(Folder()).value() +
                                                "texts/index.txt\" has been changed"),
               std::string::npos);
+    EXPECT_EQ(m_Dialogs.Calls()[0].m_Default, EDefaultButton::No)
+        << "Return keeps the other program's change";
     EXPECT_EQ(Bytes("texts/index.txt"), changed);
     EXPECT_TRUE(Editor("ee_Text")->isModified());
 
