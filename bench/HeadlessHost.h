@@ -19,7 +19,7 @@ class HeadlessHost : public CUserDialogsAbs,
                      public CNotifierAbs {
 public:
     void ShowMessage(const std::string& xText, const std::string&) override { m_Messages.push_back(xText); }
-    bool AskYesNo(const std::string&, const std::string&) override { return false; }
+    bool AskYesNo(const std::string&, const std::string&, EDefaultButton) override { return false; }
     EAnswer AskYesNoCancel(const std::string&, const std::string&) override { return EAnswer::No; }
     std::string ChooseProjectFileToSave() override { return ""; }
 

@@ -10,7 +10,7 @@ packages=(
   clang libclang-rt-14-dev clang-format
   qt6-base-dev qt6-webengine-dev libqt6opengl6-dev libqscintilla2-qt6-dev qt6-translations-l10n
   qt6-qpa-plugins libgl1-mesa-dri adwaita-icon-theme
-  xvfb xauth
+  xvfb xauth linux-perf
   exfat-fuse exfatprogs
   fusefat dosfstools
 )

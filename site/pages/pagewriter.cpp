@@ -33,7 +33,9 @@ TLayoutConstants Constants(const CProjectState& xProject, bool xForViewer) {
 
 void OfferUndefinedColors(CProjectState& xProject, CUserDialogsAbs& xDialogs,
                           const std::set<std::string>& xNames) {
-    if (xNames.empty() || !xDialogs.AskYesNo(ProgramText(txtUndefinedColors), kProductName)) return;
+    if (xNames.empty() ||
+        !xDialogs.AskYesNo(ProgramText(txtUndefinedColors), kProductName, EDefaultButton::Yes))
+        return;
     for (const std::string& name : xNames)
         xProject.m_Tables.m_Colors.AddColor("// undefined", name, "white");
 }

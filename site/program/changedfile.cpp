@@ -31,7 +31,8 @@ bool SaveOverChanges(CUserDialogsAbs& xDialogs, const std::string& xPath, std::o
         // Stamped before the question: a change while it is open is asked about again.
         known = {FileStampOf(xPath)};
         const std::string question = GetStringWithParams(ProgramText(txtChangedOnDisk), {PlainPath(xPath)});
-        if (!xDialogs.AskYesNo(question, ProgramText(txtWarning))) return false;
+        // Return keeps the other program's change: a Yes loses it.
+        if (!xDialogs.AskYesNo(question, ProgramText(txtWarning), EDefaultButton::No)) return false;
     }
     rStamp = known.Stamp;
     return true;

@@ -39,9 +39,9 @@ bool RefusedAsChanged(const CReplacementFile& xFile, RKnownFile* rKnown);
 /// Saves xPath by xSave over the file rStamp, as last read or written. xSave(known) writes over
 /// known.Stamp only: false with known.Changed set and nothing told where another file is there,
 /// false after telling the user for any other failure, true with known.Stamp the file written.
-/// Each file found changed asks txtChangedOnDisk with the path: Yes saves again over the file there
-/// now, No gives up. True when saved, rStamp then the file written; else rStamp stays as it was,
-/// so that the next save asks again, unless the save changed the file itself before it failed
-/// (known.Touched): then rStamp is the file as it left it, which is no change on disk to ask about.
+/// Each file found changed asks txtChangedOnDisk with the path, No the default: Yes saves again over
+/// the file there now, No gives up. True when saved, rStamp then the file written; else rStamp stays
+/// as it was, so that the next save asks again, unless the save changed the file itself before it
+/// failed (known.Touched): then rStamp is the file as it left it, which is no change on disk to ask about.
 bool SaveOverChanges(CUserDialogsAbs& xDialogs, const std::string& xPath, std::optional<RFileStamp>& rStamp,
                      const std::function<bool(RKnownFile&)>& xSave);

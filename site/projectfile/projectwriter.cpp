@@ -60,7 +60,8 @@ bool WriteWebSite(CProjectState& xProject, CUserDialogsAbs& xDialogs, const std:
         // The replacement has let go of the file: a save from elsewhere goes on while this one asks,
         // and a Yes starts the save again, over the file loaded only.
         if (file.FailedStep() == EFileStep::Backup && backup) {
-            if (!xDialogs.AskYesNo(ProgramText(txtBackupFailed), ProgramText(txtError))) return false;
+            if (!xDialogs.AskYesNo(ProgramText(txtBackupFailed), ProgramText(txtError), EDefaultButton::Yes))
+                return false;
             continue;
         }
         if (!written) RefuseWithError(xDialogs, FileErrorText(file, xPath));

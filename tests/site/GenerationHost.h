@@ -20,13 +20,13 @@ public:
     void ShowMessage(const std::string& xText, const std::string& xCaption) override {
         m_Shown.push_back(xCaption + ": " + xText);
     }
-    bool AskYesNo(const std::string& xText, const std::string& xCaption) override {
+    bool AskYesNo(const std::string& xText, const std::string& xCaption, EDefaultButton) override {
         m_Asked.push_back(xCaption + ": " + xText);
         if (!m_ThrowOnQuestion.empty()) throw std::runtime_error(m_ThrowOnQuestion);
         return m_Yes;
     }
     EAnswer AskYesNoCancel(const std::string& xText, const std::string& xCaption) override {
-        return AskYesNo(xText, xCaption) ? EAnswer::Yes : EAnswer::No;
+        return AskYesNo(xText, xCaption, EDefaultButton::Yes) ? EAnswer::Yes : EAnswer::No;
     }
     std::string ChooseProjectFileToSave() override { return ""; }
 

@@ -12,7 +12,8 @@
 class CFakeDialogs : public CUserDialogsAbs {
 public:
     struct RShown {
-        std::string kind; ///< "message", "yes/no" or "yes/no/cancel"
+        /// "message", "yes/no" (Yes the default), "yes/no, no by default" or "yes/no/cancel"
+        std::string kind;
         std::string text;
         std::string caption;
     };
@@ -20,8 +21,9 @@ public:
     void ShowMessage(const std::string& xText, const std::string& xCaption) override {
         m_Shown.push_back({"message", xText, xCaption});
     }
-    bool AskYesNo(const std::string& xText, const std::string& xCaption) override {
-        m_Shown.push_back({"yes/no", xText, xCaption});
+    bool AskYesNo(const std::string& xText, const std::string& xCaption, EDefaultButton xDefault) override {
+        m_Shown.push_back(
+            {xDefault == EDefaultButton::No ? "yes/no, no by default" : "yes/no", xText, xCaption});
         if (m_WhileAsked) m_WhileAsked();
         return Next() == EAnswer::Yes;
     }

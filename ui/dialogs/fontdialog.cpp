@@ -7,6 +7,8 @@
 #include <QHeaderView>
 #include <QTableView>
 
+#include <algorithm>
+
 CFontDialog::CFontDialog(CFontTable& xTable, CWindowDialogsAbs& xDialogs, QWidget* xParent)
     : CTableDialog(ProgramText(capFonts), new CFontTableModel(xTable, xDialogs), xTable, xDialogs, xParent),
       m_Fonts(xTable) {
@@ -47,6 +49,11 @@ void CFontDialog::done(int xResult) {
 }
 
 void CFontDialog::RefreshRows() {
-    for (int row = 0; row < m_Model->rowCount(); ++row)
-        View()->setRowHeight(row, m_Fonts.Row(static_cast<std::size_t>(row)).RowHeight());
+    for (int row = 0; row < m_Model->rowCount(); ++row) {
+        // Higher than its font asks where a sample needs it: h1's sample has three lines.
+        int height = m_Fonts.Row(static_cast<std::size_t>(row)).RowHeight();
+        for (const int column : {CFontTableModel::colSample, CFontTableModel::colExample})
+            height = std::max(height, View()->sizeHintForIndex(m_Model->index(row, column)).height());
+        View()->setRowHeight(row, height);
+    }
 }

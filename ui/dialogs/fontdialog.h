@@ -18,7 +18,8 @@ protected:
     void done(int xResult) override;
 
 private:
-    /// Shows the table anew with each row as high as its font needs.
+    /// Shows the table anew with each row as high as its font needs (CFontRow::RowHeight), or as its
+    /// sample and example need where they need more.
     void RefreshRows();
 
     CFontTable& m_Fonts;

@@ -149,7 +149,7 @@ void CTableDialog::ClearTable() {
 }
 
 void CTableDialog::AskAndRun(EProgramText xQuestion, const std::function<void()>& xCommand) {
-    if (!m_Dialogs.AskYesNo(ProgramText(xQuestion), kProductName)) return;
+    if (!m_Dialogs.AskYesNo(ProgramText(xQuestion), kProductName, EDefaultButton::Yes)) return;
     xCommand();
     Refresh();
 }

@@ -4,6 +4,7 @@
 #include "support/res/qlmark.h"
 #include "ui/dialogs/menudialog.h"
 #include "ui/dialogs/sitetabledialogs.h"
+#include "ui/mainwindow/waitnotice.h"
 #include "ui/platform/encoding.h"
 #include "ui/platform/idleupdate.h"
 #include "ui/platform/qtdialogs.h"
@@ -21,7 +22,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSplitter>
-#include <QStatusBar>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QTreeView>
@@ -139,11 +139,7 @@ void Tfrm_WebSite::CreateControls() {
     splitter->setStretchFactor(1, 1);
     splitter->setSizes({220, 560});
     setCentralWidget(splitter);
-    l_WaitNotice = new QLabel;
-    l_WaitNotice->setObjectName("l_WaitNotice");
-    l_WaitNotice->setWordWrap(true);
-    statusBar()->addWidget(l_WaitNotice, 1);
-    statusBar()->hide();
+    l_WaitNotice = new CWaitNotice(this);
     resize(820, 520);
 
     CreateActions();

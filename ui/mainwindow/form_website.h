@@ -29,6 +29,7 @@
 
 class CMenuDialog;
 class CSiteTableDialogs;
+class CWaitNotice;
 
 class QAction;
 class QActionGroup;
@@ -150,10 +151,10 @@ private:
     /// command may read it while its field keeps the focus (a shortcut, a tool button, a tab);
     /// errors are shown, never thrown into the event loop.
     void Run(const std::function<void()>& xBody);
-    /// A wait for a locked file began or ended: the busy cursor, and the refusals shown.
+    /// A wait for a locked file began or ended: the busy cursor, and the wait's notice shown from its
+    /// start (txtFileWaiting) to its end.
     void FileWaitChanged();
-    /// Tells xRefusal in the status bar, which shows while a file is waited for and holds only such
-    /// refusals: a message box would hold the wait, and take its Escape.
+    /// Tells xRefusal in the wait's notice: a message box would hold the wait, and take its Escape.
     void ShowWaitNotice(const std::string& xRefusal);
 
     std::unique_ptr<CWindowDialogsAbs> m_pOwnDialogs;
@@ -199,7 +200,7 @@ private:
     QWidget* ts_PageText = nullptr;
     QWidget* ts_Html = nullptr;
     QToolButton* sb_LWProject = nullptr;
-    QLabel* l_WaitNotice = nullptr;
+    CWaitNotice* l_WaitNotice = nullptr;
     QToolBar* ToolBar1 = nullptr;
     QAction* ac_NewWebSite = nullptr;
     QAction* ac_AddPage = nullptr;

@@ -2,12 +2,12 @@
 
 #include "ui/mainwindow/form_website.h"
 
+#include "site/program/programtexts.h"
+#include "ui/mainwindow/waitnotice.h"
 #include "ui/platform/encoding.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QLabel>
-#include <QStatusBar>
 #include <QTabWidget>
 
 void Tfrm_WebSite::CreateEditors() {
@@ -42,15 +42,14 @@ void Tfrm_WebSite::ac_CreateWebSiteExecute() {
 void Tfrm_WebSite::FileWaitChanged() {
     if (m_FileWait.IsWaiting()) {
         QApplication::setOverrideCursor(Qt::BusyCursor);
+        l_WaitNotice->Show(FromCp1252(ProgramText(txtFileWaiting)));
     } else {
         QApplication::restoreOverrideCursor();
-        statusBar()->hide();
-        l_WaitNotice->clear();
+        l_WaitNotice->Hide();
     }
     UpdateActions();
 }
 
 void Tfrm_WebSite::ShowWaitNotice(const std::string& xRefusal) {
-    l_WaitNotice->setText(FromCp1252(xRefusal));
-    statusBar()->show();
+    l_WaitNotice->Show(FromCp1252(xRefusal));
 }

@@ -16,9 +16,11 @@
 
 namespace {
 
+/// xDefault NoButton leaves the default to Qt: the first button that accepts.
 QMessageBox::StandardButton Ask(QWidget* xpParent, const std::string& xText, const std::string& xCaption,
-                                QMessageBox::StandardButtons xButtons) {
-    return QMessageBox::question(xpParent, FromCp1252(xCaption), FromCp1252(xText), xButtons);
+                                QMessageBox::StandardButtons xButtons,
+                                QMessageBox::StandardButton xDefault = QMessageBox::NoButton) {
+    return QMessageBox::question(xpParent, FromCp1252(xCaption), FromCp1252(xText), xButtons, xDefault);
 }
 
 } // namespace
@@ -47,8 +49,9 @@ void CQtDialogs::ShowUnicodeMessage(const QString& xText, const std::string& xCa
     QMessageBox::information(m_pParent, FromCp1252(xCaption), xText);
 }
 
-bool CQtDialogs::AskYesNo(const std::string& xText, const std::string& xCaption) {
-    return Ask(m_pParent, xText, xCaption, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+bool CQtDialogs::AskYesNo(const std::string& xText, const std::string& xCaption, EDefaultButton xDefault) {
+    return Ask(m_pParent, xText, xCaption, QMessageBox::Yes | QMessageBox::No,
+               xDefault == EDefaultButton::No ? QMessageBox::No : QMessageBox::Yes) == QMessageBox::Yes;
 }
 
 EAnswer CQtDialogs::AskYesNoCancel(const std::string& xText, const std::string& xCaption) {

@@ -24,7 +24,7 @@ public:
 
     void ShowMessage(const std::string& xText, const std::string& xCaption) override;
     void ShowUnicodeMessage(const QString& xText, const std::string& xCaption) override;
-    bool AskYesNo(const std::string& xText, const std::string& xCaption) override;
+    bool AskYesNo(const std::string& xText, const std::string& xCaption, EDefaultButton xDefault) override;
     EAnswer AskYesNoCancel(const std::string& xText, const std::string& xCaption) override;
     std::string ChooseProjectFileToSave() override;
     std::string ChooseFileToOpen(const CFileChoice& xChoice) override;

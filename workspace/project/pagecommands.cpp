@@ -54,7 +54,8 @@ CPageNode* AddSubPage(COpenProject& xOpen, CUserDialogsAbs& xDialogs) {
 CPageNode* RemovePage(COpenProject& xOpen, CUserDialogsAbs& xDialogs, CEditorTextsAbs& xEditors) {
     CPageNode* node = xOpen.Selected();
     if (!node || !node->WebPage() || xOpen.RefuseWhileRunning(xDialogs)) return nullptr;
-    if (!xDialogs.AskYesNo(ProgramText(txtRemovePage), ProgramText(txtWarning))) return nullptr;
+    if (!xDialogs.AskYesNo(ProgramText(txtRemovePage), ProgramText(txtWarning), EDefaultButton::Yes))
+        return nullptr;
     // Leaving the page asks about its unsaved text; a refusal keeps the page.
     if (!xEditors.QuerySaveText()) return nullptr;
     CPageTree& pages = xOpen.m_Project.m_Pages;

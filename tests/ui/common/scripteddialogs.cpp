@@ -63,8 +63,9 @@ void CScriptedDialogs::ShowUnicodeMessage(const QString& xText, const std::strin
     ShowMessage(xText.toStdString(), xCaption);
 }
 
-bool CScriptedDialogs::AskYesNo(const std::string& xText, const std::string& xCaption) {
-    return Take({EDialogKind::YesNo, xText, xCaption, {}}).m_Given;
+bool CScriptedDialogs::AskYesNo(const std::string& xText, const std::string& xCaption,
+                                EDefaultButton xDefault) {
+    return Take({EDialogKind::YesNo, xText, xCaption, {}, xDefault}).m_Given;
 }
 
 EAnswer CScriptedDialogs::AskYesNoCancel(const std::string& xText, const std::string& xCaption) {

@@ -39,6 +39,7 @@ struct CDialogCall {
                            ///< message shown as Unicode text: its UTF-8)
     std::string m_Caption; ///< caption of a message, question or text box
     CFileChoice m_Choice;  ///< what a file chooser started from
+    EDefaultButton m_Default = EDefaultButton::Yes; ///< the button Return presses in a yes/no question
 };
 
 /// CWindowDialogsAbs answering from a script.
@@ -70,7 +71,7 @@ public:
 
     void ShowMessage(const std::string& xText, const std::string& xCaption) override;
     void ShowUnicodeMessage(const QString& xText, const std::string& xCaption) override;
-    bool AskYesNo(const std::string& xText, const std::string& xCaption) override;
+    bool AskYesNo(const std::string& xText, const std::string& xCaption, EDefaultButton xDefault) override;
     EAnswer AskYesNoCancel(const std::string& xText, const std::string& xCaption) override;
     std::string ChooseProjectFileToSave() override;
     std::string ChooseFileToOpen(const CFileChoice& xChoice) override;

@@ -182,6 +182,7 @@ TEST_F(TableDialogsTest, RemoveAndClearAskFirst) {
     EXPECT_EQ(Shown(), (std::vector<std::string>{remove, remove, clear, clear}));
     EXPECT_EQ(m_Dialogs.Calls()[2].m_Caption, "Quillmark");
     EXPECT_EQ(m_Dialogs.Calls()[2].m_Kind, EDialogKind::YesNo);
+    EXPECT_EQ(m_Dialogs.Calls()[2].m_Default, EDefaultButton::Yes) << "as the question has always had it";
 }
 
 TEST_F(TableDialogsTest, ColourDialogAddsAndPicksColours) {
@@ -222,7 +223,7 @@ TEST_F(TableDialogsTest, FontDialogChoosesTheCurrentRowsFontAndRowsFollowTheSize
         m_Dialogs.AnswerFont(chosen);
         Tool(dialog, "Font Picker")->trigger();
         EXPECT_EQ(dialog.View()->rowHeight(6), 60);
-        EXPECT_EQ(dialog.View()->rowHeight(0), 40); // h1 at 20 points
+        EXPECT_GE(dialog.View()->rowHeight(0), 40); // h1 at 20 points, or its sample's lines (below)
         EXPECT_EQ(dialog.View()->rowHeight(7), 32); // li at 10 points
         EXPECT_NE(fonts.m_DefaultFont.Name, "Verdana");
         dialog.close(); // the title bar's close box
@@ -237,6 +238,27 @@ TEST_F(TableDialogsTest, FontDialogChoosesTheCurrentRowsFontAndRowsFollowTheSize
     EXPECT_EQ(fonts.m_DefaultFont.Name, "Verdana");
     EXPECT_EQ(fonts.m_DefaultFont.Size, 30);
     EXPECT_TRUE(m_Project.m_Modified && m_Project.m_Changed);
+}
+
+// Each row is as high as its font asks (twice its size, 32 at the least), and higher where its sample
+// or its example needs more: no cell of HTML is cut at its top or bottom, h1's sample of three lines
+// among them.
+TEST_F(TableDialogsTest, FontDialogRowsFitTheirSamplesAndExamples) {
+    CFontDialog& dialog = m_Tables->Fonts();
+    const CFontTable& fonts = m_Project.m_Tables.m_Fonts;
+    WhenShown([&] {
+        const QTableView& view = *dialog.View();
+        for (int row = 0; row < view.model()->rowCount(); ++row) {
+            EXPECT_GE(view.rowHeight(row), fonts.Row(static_cast<std::size_t>(row)).RowHeight()) << row;
+            for (const int column : {CFontTableModel::colSample, CFontTableModel::colExample})
+                EXPECT_LE(view.sizeHintForIndex(view.model()->index(row, column)).height(),
+                          view.rowHeight(row))
+                    << "row " << row << ", column " << column;
+        }
+        EXPECT_FALSE(SaveScreenshot(dialog, "font-dialog-rows").isEmpty());
+        dialog.accept();
+    });
+    EXPECT_TRUE(m_Tables->ShowFonts());
 }
 
 TEST_F(TableDialogsTest, ClosingADialogHandsItsFlagsToTheProject) {

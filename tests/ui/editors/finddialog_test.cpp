@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -150,6 +151,33 @@ TEST_F(FindDialogTest, TextsComeFromTheFindTextSetInBothLanguages) {
     EXPECT_EQ(dialog.rbGlobal->text(), "&Gesamter Text");
     EXPECT_EQ(dialog.btCancel->text(), "Abbrechen");
     EXPECT_EQ(dialog.btOK->text(), "OK");
+}
+
+// The README's row of the find and replace dialogs names each option that they offer, and none
+// that they hide.
+TEST_F(FindDialogTest, TheReadmeNamesTheOptionsTheDialogsOfferAndNoOther) {
+    QFile readme(QUILL_TEST_DATA "/../../README.md");
+    ASSERT_TRUE(readme.open(QIODevice::ReadOnly));
+    QString row;
+    for (const QString& line : QString::fromUtf8(readme.readAll()).split('\n'))
+        if (line.startsWith("| find, replace |")) row = line;
+    ASSERT_FALSE(row.isEmpty());
+    TFrmReplDlg dialog(m_Settings);
+    const struct {
+        const QWidget* Option;
+        const char* Named;
+    } options[] = {
+        {dialog.cbCaseSensitive, "case"},
+        {dialog.cbWholeWord, "whole words"},
+        {dialog.cbRegularExpr, "regular expression"},
+        {dialog.rbSelected, "selection"},
+        {dialog.rbEntireScope, "entire scope"},
+        {dialog.rbBackward, "backward"},
+        {dialog.chbPromptOnReplace, "asking before each change"},
+        {dialog.btReplaceAll, "all at once"},
+    };
+    for (const auto& o : options)
+        EXPECT_EQ(row.contains(o.Named, Qt::CaseInsensitive), !o.Option->isHidden()) << o.Named;
 }
 
 } // namespace

@@ -322,6 +322,8 @@ TEST_F(EditorTabsTest, SaveOverATextChangedOnDiskAsksFirst) {
     EXPECT_NE(m_Dialogs.Calls()[0].m_Text.find("\"" + ToCp1252(Folder()).value() +
                                                "texts/index.txt\" has been changed"),
               std::string::npos);
+    EXPECT_EQ(m_Dialogs.Calls()[0].m_Default, EDefaultButton::No)
+        << "Return keeps the other program's change";
     EXPECT_EQ(Bytes("texts/index.txt"), changed);
     EXPECT_TRUE(Editor("ee_Text")->isModified());
 
@@ -813,5 +815,73 @@ TEST_F(EditorTabsTest, TheTextSelectionPresetsANewReplacement) {
     ShowPageTab("ts_PageProperties");
     EXPECT_EQ(presetSeen(20, 32), "") << "the text is not on top";
 }
+
+class TheNoticeOfAWait : public EditorTabsTest, public testing::WithParamInterface<bool> {
+protected:
+    /// What the status bar shows: the notice's text alone, else what is wrong with it.
+    std::string StatusBarShows() const {
+        const QStatusBar* bar = m_Window->statusBar();
+        if (!bar->isVisible()) return "(no status bar)";
+        if (!bar->currentMessage().isEmpty()) return "(a tip) " + bar->currentMessage().toStdString();
+        const auto* notice = Find<QLabel>("l_WaitNotice");
+        return notice->isVisible() ? ToCp1252(notice->text()).value() : "(no notice)";
+    }
+    /// The status tip of xpButton, given as the mouse gives it when it comes onto the button.
+    static void Hover(QWidget* xpButton) {
+        ASSERT_FALSE(xpButton->statusTip().isEmpty()) << xpButton->objectName().toStdString();
+        QStatusTipEvent tip(xpButton->statusTip());
+        QApplication::sendEvent(xpButton, &tip);
+    }
+};
+
+// A save (false) or a run (true) waits for the page's text, which another program keeps locked. From
+// the wait's first pause to its end the status bar shows the wait's notice, and nothing else: the tip
+// of the button that began the wait, on which the mouse rests, is gone, and the tips of the buttons
+// the mouse moves onto meanwhile (Save, Find, View) neither take its place nor are drawn over it.
+TEST_P(TheNoticeOfAWait, ShowsFromTheWaitsStartAndNoTipTakesItsPlace) {
+    const bool run = GetParam();
+    COpenedDocuments opened;
+    Select("Home");
+    ShowPageTab("ts_PageText");
+    if (!run) Editor("ee_Text")->insert("typed ");
+    m_Window->show();
+    m_Window->UpdateActions();
+    const auto* text = Find<QToolBar>("tb_Text");
+    const auto* tools = Find<QToolBar>("ToolBar1");
+    QAction* start = run ? Find<QAction>("ac_CreateWebSite") : ToolAction("tb_Text", 9);
+    QWidget* starter = (run ? tools : text)->widgetForAction(start);
+    const std::vector<QWidget*> passed{text->widgetForAction(ToolAction("tb_Text", 9)),
+                                       text->widgetForAction(ToolAction("tb_Text", 2)),
+                                       tools->widgetForAction(Find<QAction>("ac_View"))};
+    Hover(starter);
+
+    HeldLock holder(ToCp1252(Folder() + "texts/index.txt").value());
+    std::vector<std::string> shown; // at the wait's start, then after each tip
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (!m_Window->Project().IsWaiting() || !shown.empty()) return;
+        shown.push_back(StatusBarShows());
+        for (QWidget* button : passed) {
+            Hover(button);
+            shown.push_back(StatusBarShows());
+        }
+        SaveScreenshot(*m_Window, run ? "run-wait-notice-under-tips" : "save-wait-notice-under-tips");
+        holder.Release();
+    });
+    watch.start(5);
+    start->trigger();
+
+    ASSERT_EQ(shown.size(), 1 + passed.size()) << "the wait let events through";
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        EXPECT_EQ(shown[i], ProgramText(txtFileWaiting)) << (i == 0 ? "at the start" : "after a tip");
+    EXPECT_TRUE(m_Window->statusBar()->isHidden()) << "the notice goes with the wait";
+    const std::vector<std::string> messages = m_Dialogs.Messages();
+    EXPECT_TRUE(messages.empty()) << messages.front();
+}
+
+INSTANTIATE_TEST_SUITE_P(Waits, TheNoticeOfAWait, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& xInfo) {
+                             return xInfo.param ? "Run" : "Save";
+                         });
 
 } // namespace

@@ -120,6 +120,8 @@ TEST_F(MainWindowTest, SavingOverAProjectFileChangedOnDiskAsksFirst) {
     ASSERT_EQ(m_Dialogs.Calls().size(), 1u);
     EXPECT_EQ(m_Dialogs.Calls()[0].m_Kind, EDialogKind::YesNo);
     EXPECT_NE(m_Dialogs.Calls()[0].m_Text.find(Example() + "\" has been changed"), std::string::npos);
+    EXPECT_EQ(m_Dialogs.Calls()[0].m_Default, EDefaultButton::No)
+        << "Return keeps the other program's change";
     ASSERT_TRUE(project.open(QIODevice::ReadOnly));
     EXPECT_EQ(project.readAll(), changed);
     EXPECT_FALSE(QFile::exists(m_Scratch.path() + "/with blanks/example.bak"));

@@ -5,7 +5,9 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -47,6 +49,23 @@ TEST(FileChooser, StartsInAnExistingFolderAndNeverOffersItsNameAsTheFileName) {
         const ROpened elsewhere = OpenChooser(missing, save);
         EXPECT_EQ(elsewhere.Folder, QDir::homePath().toStdString());
         EXPECT_EQ(elsewhere.FileName, "");
+    }
+}
+
+// Return presses the default button a yes/no question names: No where Yes would lose what the user
+// has, as over a file changed on disk; Yes elsewhere, as the questions have always had it.
+TEST(YesNoQuestion, ReturnPressesTheButtonNamedItsDefault) {
+    for (const EDefaultButton given : {EDefaultButton::Yes, EDefaultButton::No}) {
+        QMessageBox::StandardButton named = QMessageBox::NoButton;
+        QTimer::singleShot(0, [&named] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            named = box->standardButton(box->defaultButton());
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        const bool yes = CQtDialogs(nullptr).AskYesNo("Save anyway?", "Warning", given);
+        EXPECT_EQ(yes, given == EDefaultButton::Yes);
+        EXPECT_EQ(named, given == EDefaultButton::Yes ? QMessageBox::Yes : QMessageBox::No);
     }
 }
 

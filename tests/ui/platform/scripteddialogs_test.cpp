@@ -15,7 +15,7 @@ TEST(ScriptedDialogsTest, AnswersComeInTheOrderScriptedAndEveryCallIsRecorded) {
 
     EXPECT_EQ(dialogs.AskYesNoCancel("Save?", "Quillmark"), EAnswer::No);
     dialogs.ShowMessage("Done", "Quillmark");
-    EXPECT_TRUE(dialogs.AskYesNo("Remove?", "Warning"));
+    EXPECT_TRUE(dialogs.AskYesNo("Remove?", "Warning", EDefaultButton::Yes));
     CFileChoice choice;
     choice.m_DefaultExt = "tpl";
     EXPECT_EQ(dialogs.ChooseFileToOpen(choice), "/data/Layouts/a.tpl");
@@ -57,7 +57,8 @@ TEST(ScriptedDialogsTest, AQuestionWithoutItsAnswerFailsTheTestAndCountsAsCancel
             CScriptedDialogs dialogs;
             dialogs.AnswerYesNo(true);
             EXPECT_EQ(dialogs.ChooseFolder("/tmp"), "");
-            EXPECT_TRUE(dialogs.AskYesNo("Remove?", "Warning")); // the answer waits for its question
+            EXPECT_TRUE(dialogs.AskYesNo("Remove?", "Warning",
+                                         EDefaultButton::Yes)); // the answer waits for its question
         },
         "without a scripted answer");
     EXPECT_NONFATAL_FAILURE({ CScriptedDialogs().AnswerYesNo(true); }, "never asked for");

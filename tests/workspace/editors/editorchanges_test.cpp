@@ -59,9 +59,9 @@ protected:
     std::string Content(const std::string& xName) const {
         return m_Folder.Exists(xName) ? m_Folder.Read(xName) : "(none)";
     }
-    /// The question before a save over xName.
+    /// The question before a save over xName, whose Return keeps the change on disk.
     std::string Question(const std::string& xName) const {
-        return "yes/no: The file \"" + m_Folder.Path(xName) +
+        return "yes/no, no by default: The file \"" + m_Folder.Path(xName) +
                "\" has been changed or deleted on disk since it was loaded or last saved. If you save, "
                "those changes are lost. Save anyway?";
     }

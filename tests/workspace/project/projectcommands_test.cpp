@@ -249,7 +249,7 @@ TEST_P(SaveOverChangeCase, AsksAndTheAnswerDecidesWhichChangeStays) {
 
     SaveWebSite(m_Project, m_Dialogs);
     ASSERT_EQ(m_Dialogs.m_Shown.size(), 1u);
-    EXPECT_EQ(m_Dialogs.m_Shown[0].kind, "yes/no");
+    EXPECT_EQ(m_Dialogs.m_Shown[0].kind, "yes/no, no by default");
     EXPECT_EQ(m_Dialogs.m_Shown[0].text, "The file \"" + m_Folder.Path("site.wst") +
                                              "\" has been changed or deleted on disk since it was loaded or "
                                              "last saved. If you save, those changes are lost. Save anyway?");
