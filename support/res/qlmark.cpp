@@ -436,8 +436,8 @@ const char* const s_German[] = {
     /* 208 */ "Der Link %s wurde nicht verfolgt, daher wurde nichts durch ihn gelesen: Ein anderer Benutzer hat ihn in einem gemeinsamen Verzeichnis angelegt, in das jeder schreiben darf, und dort k\xF6nnte ein solcher Link auf jede Datei f\xFChren, die Sie lesen d\xFCrfen, und das Gelesene k\xF6nnte anderen gezeigt werden.",
     /* 209 */ "Die Datei hat mehr als einen Namen, daher wurde nichts in sie geschrieben: Sie liegt in einem gemeinsamen Verzeichnis, in das jeder schreiben darf, und dort k\xF6nnte ein anderer Benutzer einer Ihrer Dateien einen zweiten Namen gegeben haben, damit eine Speicherung diese Datei \xFC" "berschreibt.",
     /* 210 */ "Die Datei hat mehr als einen Namen, daher wurde sie nicht gelesen: Sie liegt in einem gemeinsamen Verzeichnis, in das jeder schreiben darf, und dort k\xF6nnte ein anderer Benutzer einer Ihrer Dateien einen zweiten Namen gegeben haben, damit das Gelesene anderen gezeigt wird.",
-    /* 211 */ "Die Datei hat sich ge\xE4ndert, w\xE4hrend sie geschrieben wurde, daher wurde nichts in sie geschrieben: Andere Dateien haben immer wieder ihren Namen eingenommen. Bitte speichern Sie erneut, sobald das Programm, das sie ersetzt, fertig ist.",
-    /* 212 */ "Die Datei hat sich ge\xE4ndert, w\xE4hrend sie gelesen wurde, daher wurde sie nicht gelesen: Andere Dateien haben immer wieder ihren Namen eingenommen. Bitte versuchen Sie es erneut, sobald das Programm, das sie ersetzt, fertig ist.",
+    /* 211 */ "Die Datei hat sich ge\xE4ndert, w\xE4hrend sie geschrieben wurde, daher wurde nichts in sie geschrieben: Andere Dateien haben immer wieder ihren Namen \xFC" "bernommen. Bitte speichern Sie erneut, sobald das Programm, das sie ersetzt, fertig ist.",
+    /* 212 */ "Die Datei hat sich ge\xE4ndert, w\xE4hrend sie gelesen wurde, daher wurde sie nicht gelesen: Andere Dateien haben immer wieder ihren Namen \xFC" "bernommen. Bitte versuchen Sie es erneut, sobald das Programm, das sie ersetzt, fertig ist.",
 };
 // clang-format on
 

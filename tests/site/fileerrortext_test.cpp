@@ -2,6 +2,7 @@
 
 #include "site/program/fileerrortext.h"
 
+#include "site/program/programtexts.h"
 #include "support/res/texts.h"
 
 #include <gtest/gtest.h>
@@ -48,6 +49,19 @@ TEST(ReadErrorText, NamesTheFileAndWhyItWasNotRead) {
         const std::string text = ReadErrorText("/s/t.txt", c.read);
         g_eLanguage = kept;
         EXPECT_EQ(text, c.text);
+    }
+}
+
+// A text whose name other files kept taking is named so, in the language chosen, and never as a file
+// another program uses.
+TEST(ReadErrorText, ANameThatKeptChangingIsNamedSo) {
+    for (const ELanguage language : {eEnglish, eGerman}) {
+        const ELanguage kept = std::exchange(g_eLanguage, language);
+        const std::string text = ReadErrorText("/s/./t.txt", {EReadFailure::NameKeptChanging, ESTALE, 0, {}});
+        EXPECT_EQ(text,
+                  ProgramText(txtCouldNotOpenFile) + "/s/t.txt\n" + ProgramText(txtNameChangingNotRead));
+        EXPECT_EQ(text.find(ProgramText(txtFileInUse)), std::string::npos);
+        g_eLanguage = kept;
     }
 }
 

@@ -74,6 +74,17 @@ TEST_F(KeptCopies, ALaterCopyUnderANameNamedBeforeIsNamedToo) {
     EXPECT_TRUE(LeftCopiesOf(page).empty()) << "told of at its write";
 }
 
+// A copy told of at its write is known by its descriptor, never by a look at its name: a file that
+// took the name since is another copy, which was never told of, and is named as left.
+TEST_F(KeptCopies, ACopyToldOfIsKnownByItsDescriptor) {
+    const std::string page = Write("page.txt", "torn");
+    const std::string copy = Write("page.txt.quill-old-1-2", "old");
+    const CFileDescriptor told(::open(copy.c_str(), O_RDONLY | O_CLOEXEC));
+    std::filesystem::rename(Write("other.txt", "another copy"), copy);
+    NoteCopyNamed(copy, told.Get());
+    EXPECT_EQ(LeftCopiesOf(page), (std::vector<RKeptCopy>{{page, copy}}));
+}
+
 // A run lists its folder once and asks it for each page it writes.
 TEST_F(KeptCopies, AFolderListedOnceGivesTheCopiesOfEachFile) {
     const std::string ended = std::to_string(EndedProcessId());

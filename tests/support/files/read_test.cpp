@@ -6,6 +6,7 @@
 #include "tests/common/heldlock.h"
 #include "tests/common/sharedfolder.h"
 #include "tests/common/temppath.h"
+#include "tests/support/files/interposedcalls.h"
 
 #include <gtest/gtest.h>
 
@@ -287,6 +288,29 @@ TEST_F(FileToStringTest, ATextWithASecondNameInASharedFolderIsNeverRead) {
     }
     std::string text;
     EXPECT_TRUE(FileToString(text, secret)) << "its name in the user's own folder is read";
+}
+
+// A name that other files keep taking (here a view that numbers the file anew at each look, in a
+// shared folder, on a file system whose record trusts numbers): the read looks afresh within one
+// budget for the whole read, however its steps nest, and fails saying that the name kept changing,
+// never that the text is in use.
+TEST_F(FileToStringTest, ATextWhoseNameKeepsChangingIsRefusedAsSuch) {
+    std::filesystem::create_directories(m_Dir / "shared");
+    ASSERT_EQ(::chmod(Path("shared").c_str(), 01777), 0);
+    const std::string page = Write("shared/page.txt", "text");
+    for (const EReadLock lock : {EReadLock::None, EReadLock::Shared}) {
+        CHeldFolders folders;
+        for (CHeldFolders* through : {static_cast<CHeldFolders*>(nullptr), &folders}) {
+            std::string text = "kept";
+            g_Renumbered = 0;
+            g_Renumbering = true;
+            const RFileRead read = FileToString(text, page, lock, through);
+            g_Renumbering = false;
+            EXPECT_EQ(read.Failure, EReadFailure::NameKeptChanging);
+            EXPECT_EQ(text, "kept");
+            EXPECT_LT(g_Renumbered, 1000u) << "the looks of one read";
+        }
+    }
 }
 
 // A lock on a text that a local file system refuses as not kept (ENOLCK: the kernel out of lock

@@ -5,6 +5,7 @@
 #include "tests/common/heldlock.h"
 #include "tests/common/temppath.h"
 #include "tests/common/vfatfolder.h"
+#include "tests/support/files/interposedcalls.h"
 
 #include <gtest/gtest.h>
 
@@ -149,4 +150,22 @@ TEST_F(InPlaceWriteTest, ASecondNameGivenWhileTheLockIsAwaitedIsRefused) {
     EXPECT_GE(wait.m_Pauses.size(), 2u) << "the lock was awaited";
     EXPECT_EQ(Content(page), "previous");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(shared), {}), 2) << "no copy was made";
+}
+
+// A write that keeps part of its bytes though it answers with an error (as fusefat may), where the
+// file's offset does not show it: the whole old text is put back from the copy, not only what the
+// failed write is known to have reached, and the copy goes.
+TEST_F(InPlaceWriteTest, AWriteThatKeptPartOfItsBytesIsPutBackWhole) {
+    const std::string old(40, 'o');
+    std::ofstream(Path("page.txt"), std::ios::binary) << old;
+    const auto folder = HoldFolder(m_Dir.string());
+    CAttempts attempts;
+    CInPlaceWrite write(*folder, "page.txt", false, LockDeadline(), attempts);
+    g_KeepPartOfNextWrite = FileIdOf(Path("page.txt"));
+    EXPECT_EQ(write.Write(std::string(60, 'n'), nullptr), EFileStep::Write);
+    g_KeepPartOfNextWrite.reset();
+    EXPECT_TRUE(write.Touched());
+    EXPECT_TRUE(write.PutBack());
+    EXPECT_EQ(Content(Path("page.txt")), old);
+    EXPECT_TRUE(write.KeptCopy().empty());
 }

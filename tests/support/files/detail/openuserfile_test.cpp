@@ -5,7 +5,9 @@
 
 #include "tests/common/countingwait.h"
 #include "tests/common/heldlease.h"
+#include "tests/common/overlayfolder.h"
 #include "tests/common/temppath.h"
+#include "tests/support/files/interposedcalls.h"
 
 #include <gtest/gtest.h>
 
@@ -16,34 +18,11 @@
 #include <fstream>
 #include <thread>
 
-#include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-namespace {
-
-std::atomic<bool> s_Renumbering = false;
-std::atomic<ino_t> s_Numbered = 0;
-std::atomic<bool> s_OneNameFewer = false;
-
-} // namespace
-
-// While s_Renumbering, each look at a file by its name gives the file a number it never had, as a
-// FUSE view that forgets a file between two looks numbers it anew. While s_OneNameFewer, a look at a
-// regular file of several names shows it with one name fewer, as the kernel shows a file through a
-// name that another file is taking from it in that moment.
-extern "C" int fstatat(int xFolder, const char* xName, struct stat* xStatus, int xFlags) noexcept {
-    using TLook = int (*)(int, const char*, struct stat*, int);
-    static const auto look = reinterpret_cast<TLook>(::dlsym(RTLD_NEXT, "fstatat"));
-    const int result = look(xFolder, xName, xStatus, xFlags);
-    if (result == 0 && s_Renumbering) xStatus->st_ino = ~ino_t(0) - s_Numbered++;
-    if (result == 0 && s_OneNameFewer && S_ISREG(xStatus->st_mode) && xStatus->st_nlink > 1)
-        --xStatus->st_nlink;
-    return result;
-}
 
 namespace {
 
@@ -164,15 +143,46 @@ TEST_F(OpenUserFileTest, AFifoThatTookTheNameDuringALeaseIsNeverOpened) {
 TEST_F(OpenUserFileTest, AFileNumberedAnewAtEachLookIsOpened) {
     const std::string page = Write("page.txt", "text");
     for (const int access : {O_RDONLY, O_RDWR}) {
-        s_Renumbering = true;
+        g_Renumbering = true;
         const ROpenedFile opened = OpenUserFile(AT_FDCWD, page, access, LockDeadline());
-        s_Renumbering = false;
+        g_Renumbering = false;
         ASSERT_GE(opened.File, 0) << std::strerror(opened.Error);
         char text[8]{};
         EXPECT_EQ(::read(opened.File, text, sizeof text), 4);
         ::close(opened.File);
     }
-    EXPECT_GT(s_Numbered, 0u) << "no look was renumbered";
+    EXPECT_GT(g_Renumbered, 0u) << "no look was renumbered";
+}
+
+// In a shared folder the name is looked at again once the file is open, and a view that numbers a
+// file anew at each look shows it there under another number. Its file system's record decides: an
+// overlay, whose record trusts no numbers, has the file judged by its size and times, and it opens;
+// ext4, whose record trusts them, has another file there each time, so the open looks afresh until
+// its one budget is spent, and says that the name kept changing, never that the file is in use.
+TEST_F(OpenUserFileTest, ANameLookedAtAgainIsJudgedByItsFileSystemsRecord) {
+    OverlayFolder overlay(m_Dir / "overlay");
+    std::filesystem::create_directories(overlay.Lower("shared"));
+    if (!overlay.Mount()) GTEST_SKIP() << overlay.Reason();
+    const struct {
+        std::string folder;
+        bool opened;
+    } cases[] = {{overlay.Path("shared"), true}, {Path("shared"), false}};
+    for (const auto& c : cases) {
+        std::filesystem::create_directories(c.folder);
+        ASSERT_EQ(::chmod(c.folder.c_str(), 01777), 0);
+        const std::string page = c.folder + "/page.txt";
+        std::ofstream(page) << "text";
+        CAttempts attempts;
+        g_Renumbered = 0;
+        g_Renumbering = true;
+        const ROpenedFile opened = OpenUserFile(AT_FDCWD, page, O_RDONLY, LockDeadline(), attempts);
+        g_Renumbering = false;
+        EXPECT_EQ(opened.File >= 0, c.opened) << page << ": " << std::strerror(opened.Error);
+        EXPECT_EQ(attempts.RanOut(), !c.opened) << page;
+        EXPECT_NE(opened.Error, EWOULDBLOCK) << page;
+        EXPECT_LT(g_Renumbered, 1000u) << page << ": the looks of one open";
+        if (opened.File >= 0) ::close(opened.File);
+    }
 }
 
 // A look at a name in a shared folder may show a private file of the user's that another user gave a
@@ -182,9 +192,9 @@ TEST_F(OpenUserFileTest, ASecondNameShownWithOneNameFewerIsRefusedOnceOpen) {
     std::filesystem::create_directories(m_Dir / "shared");
     ASSERT_EQ(::chmod(Path("shared").c_str(), 01777), 0);
     std::filesystem::create_hard_link(Write("private.txt", "secret"), Path("shared/notes.txt"));
-    s_OneNameFewer = true;
+    g_OneNameFewer = true;
     const ROpenedFile opened = OpenUserFile(AT_FDCWD, Path("shared/notes.txt"), O_RDONLY, LockDeadline());
-    s_OneNameFewer = false;
+    g_OneNameFewer = false;
     EXPECT_EQ(opened.File, -1);
     EXPECT_TRUE(opened.SecondName);
     EXPECT_EQ(opened.Error, EACCES);

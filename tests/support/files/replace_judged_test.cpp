@@ -1,0 +1,125 @@
+// What a save acts on once it judged the file its name names: that file, through the descriptor it
+// judged, never whatever has the name a moment later; and a name that keeps changing fails the save
+// soon, saying so.
+
+#include "support/files/replace.h"
+
+#include "tests/common/temppath.h"
+#include "tests/support/files/interposedcalls.h"
+#include "tests/support/files/storedacl.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <optional>
+
+#include <sys/stat.h>
+#include <sys/xattr.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class JudgedSaveTest : public TempFolderTest {
+protected:
+    JudgedSaveTest() : TempFolderTest("quill_judged_") {}
+
+    /// Starts a save over xPage in rFile: one that loaded it (its stamp now), or a run's page.
+    static void StartSave(std::optional<CReplacementFile>& rFile, const std::string& xPage, bool xLoaded) {
+        if (xLoaded)
+            rFile.emplace(xPage, FileStampOf(xPage));
+        else
+            rFile.emplace(xPage, EFileSync::Regenerable);
+    }
+};
+
+// The ACL of xPath as stored; empty where it has none.
+std::string AclOf(const std::string& xPath) {
+    char acl[256];
+    const ssize_t size = ::getxattr(xPath.c_str(), "system.posix_acl_access", acl, sizeof acl);
+    return size > 0 ? std::string(acl, static_cast<std::size_t>(size)) : std::string();
+}
+
+} // namespace
+
+// A name that other files keep taking (a view that numbers the file anew at each look, on a file
+// system whose record trusts numbers): a save that loaded the file, which it locks and checks, and a
+// run's page with a second name, which is written in place under its lock, look afresh within one
+// budget for the whole save, and fail at their open saying that the name kept changing, never that
+// the file is in use; the file stays as it was.
+TEST_F(JudgedSaveTest, ASaveWhoseNameKeepsChangingFailsSayingSo) {
+    for (const bool loaded : {true, false}) {
+        fs::remove_all(m_Dir);
+        fs::create_directories(m_Dir);
+        const std::string page = Write("page.txt", "previous");
+        if (!loaded) fs::create_hard_link(page, Path("link.txt"));
+        std::optional<CReplacementFile> file;
+        g_Renumbered = 0;
+        g_Renumbering = true;
+        StartSave(file, page, loaded);
+        const bool saved = file->Write("new", 3) && file->Commit();
+        g_Renumbering = false;
+        EXPECT_FALSE(saved) << loaded;
+        EXPECT_EQ(file->FailedStep(), EFileStep::Open) << loaded;
+        EXPECT_TRUE(file->NameKeptChanging()) << loaded;
+        EXPECT_LT(g_Renumbered, 1000u) << loaded << ": the looks of one save";
+        EXPECT_EQ(Read("page.txt"), "previous") << loaded;
+    }
+}
+
+// Where the file system grants an exclusive lock only on a file open for writing (NFS), the save, or
+// its write in place, opens the file it judged again for writing through its descriptor, never by
+// the name, which another program's save took in that moment: the file locked is the one judged,
+// and the one that took the name is then judged afresh.
+TEST_F(JudgedSaveTest, AFileThatMustBeOpenForWritingToBeLockedIsOpenedThroughItsDescriptor) {
+    for (const bool loaded : {true, false}) {
+        fs::remove_all(m_Dir);
+        fs::create_directories(m_Dir);
+        const std::string page = Write("page.txt", "previous");
+        if (!loaded) fs::create_hard_link(page, Path("link.txt"));
+        const std::string other = Write("other.txt", "another program's save");
+        const TFileId judged = FileIdOf(page);
+        std::optional<CReplacementFile> file;
+        g_LockedForWriting.clear();
+        g_AtLockRefused = [&] { fs::rename(other, page); };
+        g_LocksNeedWriting = true;
+        StartSave(file, page, loaded);
+        const bool saved = file->Write("new", 3) && file->Commit();
+        g_LocksNeedWriting = false;
+        ASSERT_FALSE(g_LockedForWriting.empty()) << loaded;
+        EXPECT_EQ(g_LockedForWriting.front(), judged) << loaded;
+        // The file that took the name is not the one loaded; a run's page writes it.
+        EXPECT_EQ(saved, !loaded) << loaded;
+        EXPECT_EQ(Read("page.txt"), loaded ? "another program's save" : "new") << loaded;
+    }
+}
+
+// A run's page holds no lock: its old file is held as judged, and the new file is given that file's
+// ACL, not the one of a file that took the name in the moment before (here, as the new file is
+// locked), which would let in whom that file lets in.
+TEST_F(JudgedSaveTest, APageTakesTheAttributesOfTheFileItsSaveJudged) {
+    const std::string page = Write("page.txt", "previous");
+    const std::string judged = Acl({{kAclOwner, 6, kNoId},
+                                    {kAclUser, 4, 1},
+                                    {kAclOwningGroup, 4, kNoId},
+                                    {kAclMask, 4, kNoId},
+                                    {kAclOthers, 0, kNoId}});
+    const std::string planted = Acl({{kAclOwner, 6, kNoId},
+                                     {kAclUser, 6, 2},
+                                     {kAclOwningGroup, 4, kNoId},
+                                     {kAclMask, 6, kNoId},
+                                     {kAclOthers, 0, kNoId}});
+    const std::string other = Write("other.txt", "another program's save");
+    if (::setxattr(page.c_str(), "system.posix_acl_access", judged.data(), judged.size(), 0) != 0 ||
+        ::setxattr(other.c_str(), "system.posix_acl_access", planted.data(), planted.size(), 0) != 0)
+        GTEST_SKIP() << "the temporary folder keeps no ACL: " << std::strerror(errno);
+    g_AtNextLock = [&] { fs::rename(other, page); };
+    CReplacementFile file(page, EFileSync::Regenerable);
+    const bool saved = file.Write("new", 3) && file.Commit();
+    g_AtNextLock = nullptr;
+    EXPECT_TRUE(saved) << std::strerror(errno);
+    EXPECT_EQ(Read("page.txt"), "new");
+    EXPECT_EQ(AclEntries(AclOf(page)), AclEntries(judged));
+}
