@@ -2,6 +2,8 @@
 
 #include "detail/lockedfiles.h"
 
+#include <string>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>

@@ -6,8 +6,6 @@
 
 #include "heldfolders.h"
 
-#include <string>
-
 /// Asks the folder xFolder, held: a probe file is made there under a name in lower case, looked at
 /// under that name in upper case, and removed. The probe is one of the program's locked temporary
 /// files (detail/lockedfiles.h), so that one a kill left behind goes with a later clean-up. Each call

@@ -22,8 +22,11 @@ std::string WithoutClosingSlash(const std::string& xName) {
 
 // Only the folder itself is held: the folder that holds it, which the walk hands on too, is of no
 // use here, and would cost a second descriptor for each folder.
-CHeldFolder::CHeldFolder(RWalkedPath xWalked, CFileSystemTrust* xTrust)
-    : m_Walked(std::move(xWalked)), m_Trust(xTrust) {
+CHeldFolder::CHeldFolder(RWalkedPath xWalked, CFileSystemTrust& xTrust) : CHeldFolder(std::move(xWalked)) {
+    m_Trust = &xTrust;
+}
+
+CHeldFolder::CHeldFolder(RWalkedPath xWalked) : m_Walked(std::move(xWalked)) {
     m_Walked.Folder.Reset();
     if (m_Walked.Error == 0 && !S_ISDIR(m_Walked.Status.st_mode)) m_Walked.Error = ENOTDIR;
     if (m_Walked.Error != 0) m_Walked.Place.Reset();
@@ -68,7 +71,8 @@ std::shared_ptr<const CHeldFolder> CHeldFolders::Folder(const std::string& xName
     verdict.Name = walked.Name;
     verdict.Linked = walked.Linked;
     verdict.Status = walked.Status;
-    m_Folders.emplace(name, std::make_shared<const CHeldFolder>(std::move(verdict), &folder->Trust()));
+    m_Folders.emplace(
+        name, std::shared_ptr<const CHeldFolder>(new CHeldFolder(std::move(verdict), folder->Trust())));
     return folder;
 }
 
@@ -85,5 +89,6 @@ std::shared_ptr<const CHeldFolder> CHeldFolders::WalkAgain(const std::string& xN
     if (trust && (walked.Status.st_dev != first.st_dev ||
                   (trust->StableNumbers() ? walked.Status.st_ino != first.st_ino : trust != &xFirst.Trust())))
         walked.Error = ESTALE;
-    return std::make_shared<const CHeldFolder>(std::move(walked), trust);
+    if (!trust) return std::make_shared<const CHeldFolder>(std::move(walked));
+    return std::shared_ptr<const CHeldFolder>(new CHeldFolder(std::move(walked), *trust));
 }

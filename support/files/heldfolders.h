@@ -18,9 +18,8 @@
 class CHeldFolder {
 public:
     /// The folder the walk xWalked reached, one descriptor held; none is held where the walk stopped
-    /// (Error), or where it reached no folder (ENOTDIR). xTrust, where given, is the record of its
-    /// file system, known already.
-    explicit CHeldFolder(RWalkedPath xWalked, CFileSystemTrust* xTrust = nullptr);
+    /// (Error), or where it reached no folder (ENOTDIR).
+    explicit CHeldFolder(RWalkedPath xWalked);
     /// The folder open as xFolder (a walk's RWalkedPath::Folder), whose file system name is xName;
     /// its status is looked at.
     CHeldFolder(CFileDescriptor xFolder, const std::string& xName);
@@ -35,6 +34,10 @@ public:
     CFileSystemTrust& Trust() const;
 
 private:
+    friend class CHeldFolders;
+    /// As above, xTrust the record of its file system, known already.
+    CHeldFolder(RWalkedPath xWalked, CFileSystemTrust& xTrust);
+
     RWalkedPath m_Walked;
     std::string m_Name;
     mutable CFileSystemTrust* m_Trust = nullptr;

@@ -95,8 +95,8 @@ private:
 
 /// Takes the lock xOperation (flock: LOCK_EX or LOCK_SH) on xFile, the calling thread's wait taking
 /// the time between attempts until xDeadline at the latest. 0 once it is held; EWOULDBLOCK when
-/// another held it throughout, or the wait was given up; else the errno of the lock (KeepsNoLocks
-/// tells those of a file system without locks).
+/// another held it throughout, or the wait was given up; else the errno of the lock (ENOLCK, ENOTSUP
+/// or ENOSYS on a file system without locks).
 int LockWithin(int xFile, int xOperation, TDeadline xDeadline = LockDeadline());
 
 /// LockWithin on xFile, a file of the file system xTrust: 0 at once where that file system keeps

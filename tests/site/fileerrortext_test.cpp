@@ -36,10 +36,6 @@ const RReadErrorCase kReadErrorCases[] = {
      "Could not open file: /s/t.txt\nThe link /tmp/t.txt was not followed, so nothing was read through it: another user made it in a shared folder that everyone may write to, where such a link could lead to any file you may read, and what is read could be shown to others."},
     {{EReadFailure::LinkRefused, EACCES, 0, "/tmp/t.txt"}, eGerman,
      "Datei konnte nicht ge\xF6" "ffnet werden: /s/t.txt\nDer Link /tmp/t.txt wurde nicht verfolgt, daher wurde nichts durch ihn gelesen: Ein anderer Benutzer hat ihn in einem gemeinsamen Verzeichnis angelegt, in das jeder schreiben darf, und dort k\xF6nnte ein solcher Link auf jede Datei f\xFChren, die Sie lesen d\xFCrfen, und das Gelesene k\xF6nnte anderen gezeigt werden."},
-    {{EReadFailure::SecondName, EACCES, 0, {}}, eEnglish,
-     "Could not open file: /s/t.txt\nThe file has more than one name, so it was not read: it lies in a shared folder that everyone may write to, where another user may have given one of your files a second name, so that what is read could be shown to others."},
-    {{EReadFailure::SecondName, EACCES, 0, {}}, eGerman,
-     "Datei konnte nicht ge\xF6" "ffnet werden: /s/t.txt\nDie Datei hat mehr als einen Namen, daher wurde sie nicht gelesen: Sie liegt in einem gemeinsamen Verzeichnis, in das jeder schreiben darf, und dort k\xF6nnte ein anderer Benutzer einer Ihrer Dateien einen zweiten Namen gegeben haben, damit das Gelesene anderen gezeigt wird."},
 };
 // clang-format on
 
@@ -52,16 +48,22 @@ TEST(ReadErrorText, NamesTheFileAndWhyItWasNotRead) {
     }
 }
 
-// A text whose name other files kept taking is named so, in the language chosen, and never as a file
-// another program uses.
-TEST(ReadErrorText, ANameThatKeptChangingIsNamedSo) {
-    for (const ELanguage language : {eEnglish, eGerman}) {
-        const ELanguage kept = std::exchange(g_eLanguage, language);
-        const std::string text = ReadErrorText("/s/./t.txt", {EReadFailure::NameKeptChanging, ESTALE, 0, {}});
-        EXPECT_EQ(text,
-                  ProgramText(txtCouldNotOpenFile) + "/s/t.txt\n" + ProgramText(txtNameChangingNotRead));
-        EXPECT_EQ(text.find(ProgramText(txtFileInUse)), std::string::npos);
-        g_eLanguage = kept;
+// A text with a second name in a shared folder, and one whose name other files kept taking, are named
+// so in the language chosen, never as a file another program uses.
+TEST(ReadErrorText, ASecondNameAndANameThatKeptChangingAreNamedSo) {
+    const struct {
+        RFileRead read;
+        EProgramText because;
+    } cases[] = {{{EReadFailure::SecondName, EACCES, 0, {}}, txtSecondNameNotRead},
+                 {{EReadFailure::NameKeptChanging, ESTALE, 0, {}}, txtNameChangingNotRead}};
+    for (const auto& c : cases) {
+        for (const ELanguage language : {eEnglish, eGerman}) {
+            const ELanguage kept = std::exchange(g_eLanguage, language);
+            const std::string text = ReadErrorText("/s/./t.txt", c.read);
+            EXPECT_EQ(text, ProgramText(txtCouldNotOpenFile) + "/s/t.txt\n" + ProgramText(c.because));
+            EXPECT_EQ(text.find(ProgramText(txtFileInUse)), std::string::npos);
+            g_eLanguage = kept;
+        }
     }
 }
 

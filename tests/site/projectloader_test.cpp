@@ -1,5 +1,6 @@
 #include "fakedialogs.h"
 #include "projectfixtures.h"
+#include "site/program/programtexts.h"
 #include "site/projectfile/projectloader.h"
 #include "site/projectfile/projectwriter.h"
 #include "support/files/lockwait.h"
@@ -141,10 +142,7 @@ TEST_F(ProjectLoader, AProjectFileWithASecondNameInASharedFolderIsNotOpened) {
     EXPECT_FALSE(LoadWebSite(m_Project, m_Dialogs, Path("shared/site.wst")));
     ASSERT_EQ(m_Dialogs.m_Shown.size(), 1u);
     EXPECT_EQ(m_Dialogs.m_Shown[0].text,
-              "Could not open file: " + Path("shared/site.wst") +
-                  "\nThe file has more than one name, so it was not read: it lies in a shared folder that "
-                  "everyone may write to, where another user may have given one of your files a second name, "
-                  "so that what is read could be shown to others.");
+              "Could not open file: " + Path("shared/site.wst") + "\n" + ProgramText(txtSecondNameNotRead));
     EXPECT_EQ(m_Project.m_Pages.GetWebSite()->Title, "Garden notes");
 }
 

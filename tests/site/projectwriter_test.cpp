@@ -1,6 +1,7 @@
 #include "ExfatFolder.h"
 #include "fakedialogs.h"
 #include "projectfixtures.h"
+#include "site/program/programtexts.h"
 #include "site/projectfile/projectfilenames.h"
 #include "site/projectfile/projectwriter.h"
 #include "support/files/replace.h"
@@ -415,10 +416,7 @@ TEST_F(ProjectWriter, ASecondNameInASharedFolderIsNotSavedThrough) {
     EXPECT_FALSE(WriteWebSite(m_Project, m_Dialogs, planted));
     ASSERT_EQ(m_Dialogs.m_Shown.size(), 1u);
     EXPECT_EQ(m_Dialogs.m_Shown[0].text,
-              "Could not open file: " + planted +
-                  "\nThe file has more than one name, so nothing was written to it: it lies in a shared "
-                  "folder that everyone may write to, where another user may have given one of your files a "
-                  "second name, so that a save would overwrite that file.");
+              "Could not open file: " + planted + "\n" + ProgramText(txtSecondNameNotWritten));
     EXPECT_EQ(ReadBytes(Path("private/real.wst")), "previous");
     EXPECT_EQ(std::distance(fs::directory_iterator(m_Dir / "shared"), fs::directory_iterator()), 1);
 }

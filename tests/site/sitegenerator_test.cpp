@@ -3,6 +3,7 @@
 #include "FolderCase.h"
 #include "GenerationHost.h"
 #include "ProjectFolder.h"
+#include "site/program/programtexts.h"
 #include "support/files/read.h"
 #include "support/files/replace.h"
 #include "support/res/texts.h"
@@ -402,18 +403,12 @@ TEST_F(SiteGenerator, SecondNamesInSharedFoldersAreNeitherReadNorWritten) {
     boost::filesystem::create_hard_link(m_Folder.Path("home/keep.txt"), m_Folder.Path("out/about.html"));
     m_Contact->WebPage()->TextFile = "shared/contact.htm";
     EXPECT_FALSE(m_Generator.CreateWebSite());
-    const std::string because = ", so nothing was written to it: it lies in a shared folder that everyone "
-                                "may write to, where another user may have given one of your files a second "
-                                "name, so that a save would overwrite that file.";
     EXPECT_EQ(m_Host.m_Dialogs.m_Shown,
-              (std::vector<std::string>{
-                  Error("Could not open file: " + m_Folder.Path("out/about.html") +
-                        "\nThe file has more than one name" + because),
-                  Error("Could not open file: " + m_Folder.Path("shared/contact.htm") +
-                        "\nThe file has more than one name, so it was not read: it lies in a shared folder "
-                        "that everyone may write to, where another user may have given one of your files a "
-                        "second name, so that what is read could be shown to others."),
-                  Summary(3, 2, 0)}));
+              (std::vector<std::string>{Error("Could not open file: " + m_Folder.Path("out/about.html") +
+                                              "\n" + ProgramText(txtSecondNameNotWritten)),
+                                        Error("Could not open file: " + m_Folder.Path("shared/contact.htm") +
+                                              "\n" + ProgramText(txtSecondNameNotRead)),
+                                        Summary(3, 2, 0)}));
     EXPECT_EQ(m_Folder.Read("home/keep.txt"), "kept");
     EXPECT_EQ(m_Folder.Read("home/private.htm"), "<body>private</body>");
     EXPECT_FALSE(m_Folder.Exists("out/contact.html"));

@@ -412,11 +412,7 @@ TEST_F(EditorSaves, ATextWithASecondNameInASharedFolderIsNeitherReadNorSaved) {
     m_Open.Select(&Node("A"));
     m_Text.Clear();
     EXPECT_FALSE(m_Group.LoadTextEditor());
-    EXPECT_EQ(Shown(),
-              "message: Could not open file: " + planted +
-                  "\nThe file has more than one name, so it was not read: it lies in a shared folder "
-                  "that everyone may write to, where another user may have given one of your files "
-                  "a second name, so that what is read could be shown to others.");
+    EXPECT_EQ(Shown(), "message: Could not open file: " + planted + "\n" + ProgramText(txtSecondNameNotRead));
     EXPECT_EQ(m_Text.Text(), "");
 
     boost::filesystem::remove(planted);
@@ -428,10 +424,8 @@ TEST_F(EditorSaves, ATextWithASecondNameInASharedFolderIsNeitherReadNorSaved) {
     m_Dialogs.m_Shown.clear();
     m_Text.Type("+saved");
     EXPECT_FALSE(Run(ESave::Text));
-    EXPECT_EQ(Shown(), "message: Could not open file: " + m_Folder.Path("shared/B.txt") +
-                           "\nThe file has more than one name, so nothing was written to it: it lies in a "
-                           "shared folder that everyone may write to, where another user may have given one "
-                           "of your files a second name, so that a save would overwrite that file.");
+    EXPECT_EQ(Shown(), "message: Could not open file: " + m_Folder.Path("shared/B.txt") + "\n" +
+                           ProgramText(txtSecondNameNotWritten));
     EXPECT_EQ(m_Folder.Read("B-elsewhere.txt"), "B text\r\n");
     EXPECT_TRUE(m_Text.IsModified());
 }
