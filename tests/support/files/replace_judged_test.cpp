@@ -26,6 +26,15 @@ class JudgedSaveTest : public TempFolderTest {
 protected:
     JudgedSaveTest() : TempFolderTest("quill_judged_") {}
 
+    /// An empty folder with only page.txt ("previous") in it, and its second name where xLinked.
+    std::string FreshPage(bool xLinked) {
+        fs::remove_all(m_Dir);
+        fs::create_directories(m_Dir);
+        const std::string page = Write("page.txt", "previous");
+        if (xLinked) fs::create_hard_link(page, Path("link.txt"));
+        return page;
+    }
+
     /// Starts a save over xPage in rFile: one that loaded it (its stamp now), or a run's page.
     static void StartSave(std::optional<CReplacementFile>& rFile, const std::string& xPage, bool xLoaded) {
         if (xLoaded)
@@ -51,10 +60,7 @@ std::string AclOf(const std::string& xPath) {
 // the file is in use; the file stays as it was.
 TEST_F(JudgedSaveTest, ASaveWhoseNameKeepsChangingFailsSayingSo) {
     for (const bool loaded : {true, false}) {
-        fs::remove_all(m_Dir);
-        fs::create_directories(m_Dir);
-        const std::string page = Write("page.txt", "previous");
-        if (!loaded) fs::create_hard_link(page, Path("link.txt"));
+        const std::string page = FreshPage(!loaded);
         std::optional<CReplacementFile> file;
         g_Renumbered = 0;
         g_Renumbering = true;
@@ -75,10 +81,7 @@ TEST_F(JudgedSaveTest, ASaveWhoseNameKeepsChangingFailsSayingSo) {
 // and the one that took the name is then judged afresh.
 TEST_F(JudgedSaveTest, AFileThatMustBeOpenForWritingToBeLockedIsOpenedThroughItsDescriptor) {
     for (const bool loaded : {true, false}) {
-        fs::remove_all(m_Dir);
-        fs::create_directories(m_Dir);
-        const std::string page = Write("page.txt", "previous");
-        if (!loaded) fs::create_hard_link(page, Path("link.txt"));
+        const std::string page = FreshPage(!loaded);
         const std::string other = Write("other.txt", "another program's save");
         const TFileId judged = FileIdOf(page);
         std::optional<CReplacementFile> file;
@@ -101,16 +104,8 @@ TEST_F(JudgedSaveTest, AFileThatMustBeOpenForWritingToBeLockedIsOpenedThroughIts
 // locked), which would let in whom that file lets in.
 TEST_F(JudgedSaveTest, APageTakesTheAttributesOfTheFileItsSaveJudged) {
     const std::string page = Write("page.txt", "previous");
-    const std::string judged = Acl({{kAclOwner, 6, kNoId},
-                                    {kAclUser, 4, 1},
-                                    {kAclOwningGroup, 4, kNoId},
-                                    {kAclMask, 4, kNoId},
-                                    {kAclOthers, 0, kNoId}});
-    const std::string planted = Acl({{kAclOwner, 6, kNoId},
-                                     {kAclUser, 6, 2},
-                                     {kAclOwningGroup, 4, kNoId},
-                                     {kAclMask, 6, kNoId},
-                                     {kAclOthers, 0, kNoId}});
+    const std::string judged = AclLettingIn(1, 4);
+    const std::string planted = AclLettingIn(2, 6);
     const std::string other = Write("other.txt", "another program's save");
     if (::setxattr(page.c_str(), "system.posix_acl_access", judged.data(), judged.size(), 0) != 0 ||
         ::setxattr(other.c_str(), "system.posix_acl_access", planted.data(), planted.size(), 0) != 0)

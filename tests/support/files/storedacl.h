@@ -27,6 +27,16 @@ inline std::string Acl(std::initializer_list<TAclEntry> xEntries) {
     return acl;
 }
 
+/// The stored form of an ACL that lets in the user xUser with xPermissions beside the owner (read
+/// and write) and the owning group (read), and no one else.
+inline std::string AclLettingIn(std::uint32_t xUser, std::uint16_t xPermissions) {
+    return Acl({{kAclOwner, 6, kNoId},
+                {kAclUser, xPermissions, xUser},
+                {kAclOwningGroup, 4, kNoId},
+                {kAclMask, static_cast<std::uint16_t>(xPermissions | 4), kNoId},
+                {kAclOthers, 0, kNoId}});
+}
+
 /// The entries of the stored ACL xAcl, which the tests print readably.
 inline std::vector<TAclEntry> AclEntries(const std::string& xAcl) {
     std::vector<TAclEntry> entries;

@@ -32,11 +32,7 @@ protected:
 TEST_F(FileAttributesTest, ACopyLeftPrivateKeepsNoAcl) {
     if (!RunWithFailingCalls({}, [] { return true; })) GTEST_SKIP() << kNoFailingCalls;
     const std::string page = Write("page.txt", "text");
-    const std::string acl = Acl({{kAclOwner, 6, kNoId},
-                                 {kAclUser, 4, 1},
-                                 {kAclOwningGroup, 4, kNoId},
-                                 {kAclMask, 4, kNoId},
-                                 {kAclOthers, 0, kNoId}});
+    const std::string acl = AclLettingIn(1, 4);
     const std::string folderAcl = Acl({{kAclOwner, 7, kNoId},
                                        {kAclUser, 5, 1},
                                        {kAclOwningGroup, 5, kNoId},
@@ -67,11 +63,7 @@ TEST_F(FileAttributesTest, ACopyLeftPrivateKeepsNoAcl) {
 // the attributes it shows open, an ACL and a user attribute among them.
 TEST_F(FileAttributesTest, AFileHeldByItsPlaceShowsTheAttributesItShowsOpen) {
     const std::string page = Write("page.txt", "text");
-    const std::string acl = Acl({{kAclOwner, 6, kNoId},
-                                 {kAclUser, 4, 1},
-                                 {kAclOwningGroup, 4, kNoId},
-                                 {kAclMask, 4, kNoId},
-                                 {kAclOthers, 0, kNoId}});
+    const std::string acl = AclLettingIn(1, 4);
     if (::setxattr(page.c_str(), "user.note", "kept", 4, 0) != 0 ||
         ::setxattr(page.c_str(), "system.posix_acl_access", acl.data(), acl.size(), 0) != 0)
         GTEST_SKIP() << "the temporary folder keeps no attributes: " << std::strerror(errno);
