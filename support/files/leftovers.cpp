@@ -50,11 +50,10 @@ private:
 void RemoveWhenUnlocked(int xFolder, const char* xName, CLocksProve& xLocksProve) {
     // Nothing but a regular file is opened, and none is waited for. It is opened for writing, as NFS
     // grants an exclusive lock only on such a file.
-    const ROpenedFile opened = OpenUserFile(xFolder, xName, O_RDWR, TDeadline());
-    const CFileDescriptor file(opened.File);
+    const CFileDescriptor file(OpenUserFile(xFolder, xName, O_RDWR, TDeadline()).File);
     struct stat now {};
     if (file && LockWhereKept(file.Get(), LOCK_EX | LOCK_NB, xLocksProve.Trust()) == 0 &&
-        StillNamed(xFolder, xName, file.Get(), opened.Status, now) == 0 && xLocksProve())
+        StillNamed(xFolder, xName, file.Get(), now) == 0 && xLocksProve())
         ::unlinkat(xFolder, xName, 0);
 }
 

@@ -68,7 +68,7 @@ bool Judged(int xVerdict, RFileRead& rRead) {
     return xVerdict == 0;
 }
 
-// Takes the shared lock on xFile, the file xName of the folder xFolder, judged as xStatus, within
+// Takes the shared lock on xFile, the file xName of the folder xFolder, of the status xStatus, within
 // xDeadline, where its file system keeps locks, as a writer asks first. False, with rRead the
 // failure, where it cannot be had, or, with rRead fine, where another file took the name while the
 // reader waited: that one is the one to read. A lock the file system refuses as not kept goes through
@@ -87,7 +87,7 @@ bool LockForReading(int xFile, const CHeldFolder& xFolder, const std::string& xN
         rRead = SystemFailure(error);
     if (!rRead || !waited) return static_cast<bool>(rRead);
     struct stat now {};
-    return Judged(StillNamed(xFolder.Descriptor(), xName, xFile, xStatus, now), rRead);
+    return Judged(StillNamed(xFolder.Descriptor(), xName, xFile, now), rRead);
 }
 
 // What an open refused or failed at tells the reader.
@@ -99,14 +99,13 @@ RFileRead OpenFailure(const ROpenedFile& xOpened, const CAttempts& xAttempts) {
                                         : SystemFailure(xOpened.Error);
 }
 
-// In a shared folder, a file read, judged as xJudged, is judged once more: the kernel may show a file
-// through a name that another file is taking from it in that moment, already with one name fewer:
-// such a file has left the name by now, and the name is read afresh.
-bool StillNamedOnceRead(const CHeldFolder& xFolder, const std::string& xName, int xFile,
-                        const struct stat& xJudged, RFileRead& rRead) {
+// In a shared folder, a file read is judged once more: the kernel may show a file through a name that
+// another file is taking from it in that moment, already with one name fewer: such a file has left
+// the name by now, and the name is read afresh.
+bool StillNamedOnceRead(const CHeldFolder& xFolder, const std::string& xName, int xFile, RFileRead& rRead) {
     if (!IsSharedFolder(xFolder.Walk().Status)) return true;
     struct stat now {};
-    return Judged(StillNamed(xFolder.Descriptor(), xName, xFile, xJudged, now), rRead);
+    return Judged(StillNamed(xFolder.Descriptor(), xName, xFile, now), rRead);
 }
 
 // What one read may spend: the deadline of its waits and its looks afresh at the name.
@@ -135,7 +134,7 @@ RFileRead ReadIn(std::string& xBytes, const CHeldFolder& xFolder, const std::str
         if (size > kMaxReadSize) return {EReadFailure::TooLarge, 0, size, {}};
         std::string content;
         read = ReadAll(file.Get(), static_cast<std::size_t>(size), size > 0, content);
-        if (read && !StillNamedOnceRead(xFolder, xName, file.Get(), opened.Status, read)) {
+        if (read && !StillNamedOnceRead(xFolder, xName, file.Get(), read)) {
             if (!read) return read;
             continue;
         }

@@ -147,15 +147,13 @@ bool CReplacementFile::Place(CHeldFolders* xFolders, struct stat& xStatus) {
 // FUSE view may leave the name empty for a moment): a change, where it was loaded.
 bool CReplacementFile::LockChecked(bool& rExists, struct stat& rStatus) {
     do {
-        struct stat judged {};
-        const int error = LockOld(judged);
+        const int error = LockOld();
         if (error == ENOENT && m_CheckLoaded) return Fail(EFileStep::Changed, 0);
         if (error != 0 && error != ENOENT)
             return Fail(error == EWOULDBLOCK ? EFileStep::Locked : EFileStep::Open, error);
         // The name must still name the file locked: a file that took the name while this save waited
         // for the lock, or since, is the one to lock.
-        const int verdict =
-            error != 0 ? error : StillNamed(FolderDescriptor(), m_Leaf, m_Lock, judged, rStatus);
+        const int verdict = error != 0 ? error : StillNamed(FolderDescriptor(), m_Leaf, m_Lock, rStatus);
         if (verdict == 0 || verdict == ENOENT) {
             rExists = verdict == 0;
             return true;
@@ -173,13 +171,12 @@ bool CReplacementFile::LockChecked(bool& rExists, struct stat& rStatus) {
 // a new change time; for writing only where the file system grants an exclusive lock on such a file
 // alone (NFS). A link found in the file's place now was put there since the walk, and is not
 // followed. The file's own file system decides, where another is mounted over its name.
-int CReplacementFile::LockOld(struct stat& rJudged) {
+int CReplacementFile::LockOld() {
     const ROpenedFile opened = OpenUserFile(FolderDescriptor(), m_Leaf, O_RDONLY, m_Deadline, m_Attempts);
     if ((m_Lock = opened.File) < 0) {
         m_SecondName = opened.SecondName;
         return opened.NotRegular ? NotAFile(opened.Status.st_mode) : opened.Error;
     }
-    rJudged = opened.Status;
     return LockUserFile(m_Lock, FolderDescriptor(), m_Leaf, m_Deadline, m_FileTrust);
 }
 

@@ -172,10 +172,10 @@ private:
     /// Locks the old file (LockOld), the one the name names once the lock is held, whose status goes
     /// to rStatus, or rExists false where it is gone; false after failing the step that failed.
     bool LockChecked(bool& rExists, struct stat& rStatus);
-    /// Opens and locks the file that has the name (m_Lock), judged as rJudged when opened, within the
-    /// save's deadline; 0, EWOULDBLOCK when another kept it, or the errno. Where the file system keeps
-    /// no locks, nothing can keep another writer out, and the file goes unlocked.
-    int LockOld(struct stat& rJudged);
+    /// Opens and locks the file that has the name (m_Lock) within the save's deadline; 0, EWOULDBLOCK
+    /// when another kept it, or the errno. Where the file system keeps no locks, nothing can keep
+    /// another writer out, and the file goes unlocked.
+    int LockOld();
 
     /// True when the file that is xStatus, or no file (xExists false), is the one the caller loaded.
     bool IsLoadedFile(bool xExists, const struct stat& xStatus) const;

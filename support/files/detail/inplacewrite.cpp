@@ -84,7 +84,6 @@ int CInPlaceWrite::OpenLocked() {
         m_Trust = &TrustOf(m_Lock);
         // A lock handed on whose file has lost the name since is let go of: the file named now is
         // locked and checked as any.
-        if (::fstat(m_Lock, &m_Status) != 0) return errno;
         if (const int error = StillNamedAs(m_Lock); error != ESTALE) return error;
         ::close(std::exchange(m_Lock, -1));
         if (!m_Attempts.LookAgain()) return ESTALE;
@@ -93,7 +92,6 @@ int CInPlaceWrite::OpenLocked() {
         const ROpenedFile opened =
             OpenUserFile(m_Folder.Descriptor(), m_Name, O_RDONLY, m_Deadline, m_Attempts);
         if ((m_Lock = opened.File) < 0) return Refusal(opened);
-        m_Status = opened.Status;
         int error = LockUserFile(m_Lock, m_Folder.Descriptor(), m_Name, m_Deadline, m_Trust);
         if (error != 0 || (error = StillNamedAs(m_Lock)) != ESTALE) return error;
         ::close(std::exchange(m_Lock, -1));
@@ -110,8 +108,7 @@ int CInPlaceWrite::Refusal(const ROpenedFile& xOpened) {
 // A second name given the file in a shared folder while this writer waited for its lock is refused
 // as one found before.
 int CInPlaceWrite::StillNamedAs(int xFile) {
-    const struct stat judged = m_Status;
-    const int verdict = StillNamed(m_Folder.Descriptor(), m_Name, xFile, judged, m_Status);
+    const int verdict = StillNamed(m_Folder.Descriptor(), m_Name, xFile, m_Status);
     m_SecondName = verdict == EACCES;
     return verdict;
 }

@@ -83,8 +83,8 @@ private:
     EFileStep OpenChecked(const std::optional<RFileStamp>* xLoaded);
     /// Opens the file and waits for its lock, unless handed on; 0, or the errno.
     int OpenLocked();
-    /// StillNamed on the file open as xFile, judged as m_Status, whose status now goes there; a second
-    /// name in a shared folder is noted (m_SecondName).
+    /// StillNamed on the file open as xFile, whose status now goes to m_Status; a second name in a
+    /// shared folder is noted (m_SecondName).
     int StillNamedAs(int xFile);
     /// The errno of an open that failed, noting a place that held no regular file.
     int Refusal(const ROpenedFile& xOpened);

@@ -52,11 +52,9 @@ int CreateLockedFile(int xFolder, CFileSystemTrust& xTrust, mode_t xMode, std::s
     for (int attempt = 0; attempt < 100; ++attempt) {
         const int file = CreateFreshFile(xFolder, kStem, kEnd, xMode, xName);
         if (file < 0) return -1;
-        int error = LockWhereKept(file, LOCK_EX, xTrust);
-        struct stat made {};
+        const int error = LockWhereKept(file, LOCK_EX, xTrust);
         struct stat status {};
-        if (error == 0 && ::fstat(file, &made) != 0) error = errno;
-        if (error == 0 && StillNamed(xFolder, xName, file, made, status) == 0) {
+        if (error == 0 && StillNamed(xFolder, xName, file, status) == 0) {
             if (xStatus) *xStatus = status;
             return file;
         }

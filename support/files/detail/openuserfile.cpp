@@ -48,14 +48,13 @@ bool Refused(int xFolder, const std::string& xName, ROpenedFile& rOpened) {
 }
 
 // Judges rOpened.File, opened by the name xName of xFolder that a look showed as xNamed, against that
-// look and the file as judged, xJudged (NameVerdict): where it is not the file judged, it is closed
-// and refused, EACCES for a second name in a shared folder. Its status goes to rOpened.Status.
-bool Judged(int xFolder, const std::string& xName, const struct stat& xNamed, const struct stat& xJudged,
-            ROpenedFile& rOpened) {
+// look (NameVerdict): where it is not the file looked at, it is closed and refused, EACCES for a
+// second name in a shared folder. Its status goes to rOpened.Status.
+bool Judged(int xFolder, const std::string& xName, const struct stat& xNamed, ROpenedFile& rOpened) {
     struct stat open {};
     rOpened.Error = ::fstat(rOpened.File, &open) != 0
                         ? errno
-                        : NameVerdict(xFolder, xName, xNamed, rOpened.File, open, xJudged);
+                        : NameVerdict(xFolder, xName, xNamed, rOpened.File, open, &xNamed);
     rOpened.SecondName = rOpened.Error == EACCES;
     if (rOpened.Error == 0) {
         rOpened.Status = open;
@@ -76,7 +75,7 @@ bool OpenByName(int xFolder, const std::string& xName, int xAccess, ROpenedFile&
     if (Refused(xFolder, xName, rOpened)) return true;
     const struct stat looked = rOpened.Status;
     rOpened.File = ::openat(xFolder, xName.c_str(), xAccess | kOpen | O_NOFOLLOW);
-    return rOpened.File >= 0 && (Judged(xFolder, xName, looked, looked, rOpened) || rOpened.SecondName);
+    return rOpened.File >= 0 && (Judged(xFolder, xName, looked, rOpened) || rOpened.SecondName);
 }
 
 // Opens the regular file held as xPlace, judged as xJudged, through that descriptor; where /proc is
@@ -128,7 +127,7 @@ void OpenThroughPlace(int xFolder, const std::string& xName, int xAccess, CRetry
     if (!InSharedFolder(xFolder, xName)) {
         if (::fstat(rOpened.File, &rOpened.Status) == 0) return;
         rOpened.Error = errno;
-    } else if ((rOpened.Error = StillNamed(xFolder, xName, rOpened.File, judged, rOpened.Status)) == 0) {
+    } else if ((rOpened.Error = StillNamed(xFolder, xName, rOpened.File, rOpened.Status, &judged)) == 0) {
         return;
     }
     rOpened.SecondName = rOpened.Error == EACCES;

@@ -33,16 +33,16 @@ bool SameFile(const struct stat& xJudged, const struct stat& xNow, int xFile) {
 }
 
 int NameVerdict(int xFolder, const std::string& xName, const struct stat& xNamed, int xFile,
-                const struct stat& xOpen, const struct stat& xJudged) {
+                const struct stat& xOpen, const struct stat* xLooked) {
     if (!S_ISREG(xNamed.st_mode) || !SameFile(xOpen, xNamed, xFile)) return ESTALE;
     // The look may have caught the file with one name fewer than it has: the higher count tells.
     if (IsSharedSecondName(xFolder, xName, xOpen.st_nlink >= xNamed.st_nlink ? xOpen : xNamed)) return EACCES;
-    return NamesChanged(xJudged, xOpen) && InSharedFolder(xFolder, xName) ? ESTALE : 0;
+    return xLooked && NamesChanged(*xLooked, xOpen) && InSharedFolder(xFolder, xName) ? ESTALE : 0;
 }
 
-int StillNamed(int xFolder, const std::string& xName, int xFile, const struct stat& xJudged,
-               struct stat& rNow) {
+int StillNamed(int xFolder, const std::string& xName, int xFile, struct stat& rNow,
+               const struct stat* xLooked) {
     struct stat named {};
     if (!FreshStatus(xFile, rNow) || !FreshStatusAt(xFolder, xName, named)) return errno;
-    return NameVerdict(xFolder, xName, named, xFile, rNow, xJudged);
+    return NameVerdict(xFolder, xName, named, xFile, rNow, xLooked);
 }

@@ -39,14 +39,16 @@ bool SameFile(const struct stat& xJudged, const struct stat& xNow, int xFile);
 
 /// The verdict on the name xName of the folder xFolder (a descriptor, O_PATH will do; AT_FDCWD for a
 /// file system name), which a look showed as xNamed, naming the file open as xFile, whose status is
-/// xOpen now and was xJudged when it was judged: 0 where it names that file; ESTALE where another
-/// file has the name, or, in a shared folder, the file's names changed since (the name is looked at
-/// afresh); EACCES where the file has a second name in a shared folder.
+/// xOpen now: 0 where it names that file; ESTALE where another file has the name (the name is looked
+/// at afresh); EACCES where the file has a second name in a shared folder. xLooked, for a file opened
+/// by its name, is its status as a look at the name (or its place) showed it before it was opened:
+/// in a shared folder, a file whose names changed since, their count or its change time, is looked
+/// at afresh too (ESTALE), as that look may have caught it with one name fewer than it has.
 int NameVerdict(int xFolder, const std::string& xName, const struct stat& xNamed, int xFile,
-                const struct stat& xOpen, const struct stat& xJudged);
+                const struct stat& xOpen, const struct stat* xLooked = nullptr);
 
 /// Looks at the name xName of the folder xFolder now, and at the file open as xFile, as their file
-/// system has them, and gives the NameVerdict on them, the file judged as xJudged; ENOENT where
-/// nothing has the name, or the errno of a look. The file's status now goes to rNow.
-int StillNamed(int xFolder, const std::string& xName, int xFile, const struct stat& xJudged,
-               struct stat& rNow);
+/// system has them, and gives the NameVerdict on them; ENOENT where nothing has the name, or the
+/// errno of a look. The file's status now goes to rNow.
+int StillNamed(int xFolder, const std::string& xName, int xFile, struct stat& rNow,
+               const struct stat* xLooked = nullptr);

@@ -4,6 +4,8 @@
 
 #include "support/files/replace.h"
 
+#include "tests/common/otherowner.h"
+#include "tests/common/overlayfolder.h"
 #include "tests/common/temppath.h"
 #include "tests/support/files/interposedcalls.h"
 #include "tests/support/files/storedacl.h"
@@ -13,10 +15,14 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <sys/xattr.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -117,4 +123,32 @@ TEST_F(JudgedSaveTest, APageTakesTheAttributesOfTheFileItsSaveJudged) {
     EXPECT_TRUE(saved) << std::strerror(errno);
     EXPECT_EQ(Read("page.txt"), "new");
     EXPECT_EQ(AclEntries(AclOf(page)), AclEntries(judged));
+}
+
+// A file another user may write (mode 0666) in a shared folder of an overlay's lower layer is written
+// in place, and opening it for writing copies it up, with a new change time: it is the file judged,
+// with the same names, not a change on disk, and the save that loaded it writes it.
+TEST_F(JudgedSaveTest, AFileCopiedUpAsItIsOpenedForWritingIsTheFileJudged) {
+    if (const std::string why = WhyNoOtherOwner(); !why.empty()) GTEST_SKIP() << why;
+    OverlayFolder overlay(m_Dir / "overlay");
+    fs::create_directories(overlay.Lower("shared"));
+    ASSERT_EQ(::chmod(overlay.Lower("shared").c_str(), 01777), 0);
+    std::ofstream(overlay.Lower("shared/page.txt")) << "previous";
+    ASSERT_EQ(::chmod(overlay.Lower("shared/page.txt").c_str(), 0666), 0);
+    if (!overlay.Mount()) GTEST_SKIP() << overlay.Reason();
+    const std::string page = overlay.Path("shared/page.txt");
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const bool other = ::setgid(kOtherGroup) == 0 && ::setuid(kOtherOwner) == 0;
+        CReplacementFile file(page, FileStampOf(page));
+        ::_exit(other && file.Write("new", 3) && file.Commit() ? 0 : 1);
+    }
+    int status = -1;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_EQ(status, 0) << "the save as another user";
+    std::ifstream in(page);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "new");
+    struct stat saved {};
+    ASSERT_EQ(::stat(page.c_str(), &saved), 0);
+    EXPECT_EQ(saved.st_uid, 0u) << "written in place, its owner's still";
 }
