@@ -15,10 +15,12 @@ bool SameTime(const timespec& xOne, const timespec& xOther) {
     return xOne.tv_sec == xOther.tv_sec && xOne.tv_nsec == xOther.tv_nsec;
 }
 
-// Whether the names of the file judged as xJudged, now xNow, were given or taken since: a new or a
-// lost name changes the count, or at least the change time.
-bool NamesChanged(const struct stat& xJudged, const struct stat& xNow) {
-    return xNow.st_nlink != xJudged.st_nlink || !SameTime(xNow.st_ctim, xJudged.st_ctim);
+// Whether the names of the file looked at as xLooked, now xNow, were given or taken since: a new or a
+// lost name changes the count, or at least the change time, but not the modification time, which a
+// write changes with it, as another program that writes the file often may.
+bool NamesChanged(const struct stat& xLooked, const struct stat& xNow) {
+    return xNow.st_nlink != xLooked.st_nlink ||
+           (!SameTime(xNow.st_ctim, xLooked.st_ctim) && SameTime(xNow.st_mtim, xLooked.st_mtim));
 }
 
 } // namespace

@@ -42,8 +42,8 @@ bool SameFile(const struct stat& xJudged, const struct stat& xNow, int xFile);
 /// xOpen now: 0 where it names that file; ESTALE where another file has the name (the name is looked
 /// at afresh); EACCES where the file has a second name in a shared folder. xLooked, for a file opened
 /// by its name, is its status as a look at the name (or its place) showed it before it was opened:
-/// in a shared folder, a file whose names changed since, their count or its change time, is looked
-/// at afresh too (ESTALE), as that look may have caught it with one name fewer than it has.
+/// in a shared folder, a file whose names changed since (their count, or its change time alone) is
+/// looked at afresh too (ESTALE), as that look may have caught it with one name fewer than it has.
 int NameVerdict(int xFolder, const std::string& xName, const struct stat& xNamed, int xFile,
                 const struct stat& xOpen, const struct stat* xLooked = nullptr);
 

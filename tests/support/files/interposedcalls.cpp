@@ -38,6 +38,7 @@ extern "C" int fstatat(int xFolder, const char* xName, struct stat* xStatus, int
     if (result == 0 && Renumbered(xName)) xStatus->st_ino = ~ino_t(0) - g_Renumbered++;
     if (result == 0 && g_OneNameFewer && S_ISREG(xStatus->st_mode) && xStatus->st_nlink > 1)
         --xStatus->st_nlink;
+    if (g_AfterLook && *xName != '\0') g_AfterLook();
     return result;
 }
 
@@ -47,6 +48,7 @@ extern "C" int statx(int xFolder, const char* xName, int xFlags, unsigned xMask,
     const int result = look(xFolder, xName, xFlags, xMask, xStatus);
     if (result == 0 && (xFlags & AT_EMPTY_PATH) == 0 && Renumbered(xName))
         xStatus->stx_ino = ~ino_t(0) - g_Renumbered++;
+    if (g_AfterLook && (xFlags & AT_EMPTY_PATH) == 0) g_AfterLook();
     return result;
 }
 

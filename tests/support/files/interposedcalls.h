@@ -24,6 +24,9 @@ inline std::atomic<bool> g_Renumbering = false;
 inline std::string g_RenumberedNames;
 inline std::atomic<unsigned> g_Renumbered = 0;
 
+/// Runs after each look at a file by its name (fstatat, statx) while it is set.
+inline std::function<void()> g_AfterLook;
+
 /// While on, a look by name at a regular file of several names shows it with one name fewer, as the
 /// kernel shows a file through a name that another file is taking from it in that moment.
 inline std::atomic<bool> g_OneNameFewer = false;

@@ -185,6 +185,28 @@ TEST_F(OpenUserFileTest, ANameLookedAtAgainIsJudgedByItsFileSystemsRecord) {
     }
 }
 
+// Another program writes a file in a shared folder right after each look at its name: its change
+// time moves with its modification time, which no new or lost name does, so the file is opened, not
+// looked at afresh until the open gives up.
+TEST_F(OpenUserFileTest, AFileWrittenAtEachLookInASharedFolderIsOpened) {
+    std::filesystem::create_directories(m_Dir / "shared");
+    ASSERT_EQ(::chmod(Path("shared").c_str(), 01777), 0);
+    const std::string page = Write("shared/page.txt", "text");
+    const int writer = ::open(page.c_str(), O_WRONLY | O_CLOEXEC);
+    ASSERT_GE(writer, 0);
+    g_AfterLook = [&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2)); // a tick of the file system's clock
+        ::pwrite(writer, "t", 1, 0);
+    };
+    CAttempts attempts;
+    const ROpenedFile opened = OpenUserFile(AT_FDCWD, page, O_RDONLY, LockDeadline(), attempts);
+    g_AfterLook = nullptr;
+    ::close(writer);
+    EXPECT_GE(opened.File, 0) << std::strerror(opened.Error);
+    EXPECT_FALSE(attempts.RanOut());
+    if (opened.File >= 0) ::close(opened.File);
+}
+
 // A look at a name in a shared folder may show a private file of the user's that another user gave a
 // second name there with one name fewer, in the moment that user's own file takes the name back: what
 // the open holds is judged again, and the file is refused once open, never read.
