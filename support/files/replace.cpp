@@ -401,8 +401,9 @@ bool CReplacementFile::WriteInPlace() {
     // Done with, as after a rename: a further commit fails instead of writing the file again.
     m_InPlace = false;
     // A failure that changed the file left it put back or torn: that is the file there now, the
-    // caller's own write, not a change on disk.
-    if (step == EFileStep::None || write.Touched()) m_Written = StampOf(write.Written());
+    // caller's own write, not a change on disk; unless another file took its name meanwhile.
+    if (step == EFileStep::None || (write.Touched() && step != EFileStep::Changed))
+        m_Written = StampOf(write.Written());
     if (step != EFileStep::None) {
         m_CopyName = write.KeptCopy();
         m_CopyBesideMount = !m_CopyName.empty() && IsMountedOver(FolderDescriptor(), m_Leaf);

@@ -32,9 +32,25 @@ std::string CInPlaceWrite::KeptCopy() const {
                                                                      : std::string();
 }
 
+// A page whose name another program's save took while it was written starts again on the file that
+// has the name now, as long as the save's attempts last; a save that loaded the file finds it changed.
 EFileStep CInPlaceWrite::Write(const std::string& xText, const std::optional<RFileStamp>* xLoaded) {
+    do {
+        const EFileStep step = WriteOnce(xText, xLoaded);
+        if (step != EFileStep::Changed || xLoaded || !m_NameLeft) return step;
+        LetGo();
+    } while (m_Attempts.LookAgain());
+    m_Error = ESTALE;
+    return EFileStep::Open;
+}
+
+// The name is judged again once the copy is made, which takes a while (a durable one is synced),
+// and once the file is written: only where it names the file still was the text written to the file
+// the name names. Where it does not, the text goes back from the copy.
+EFileStep CInPlaceWrite::WriteOnce(const std::string& xText, const std::optional<RFileStamp>* xLoaded) {
     if (const EFileStep step = OpenChecked(xLoaded); step != EFileStep::None) return step;
     if (const EFileStep step = KeepCopy(); step != EFileStep::None) return step;
+    if (NameLeft()) return EFileStep::Changed;
     const off_t old = m_Status.st_size;
     if ((m_Error = Overwrite(xText)) != 0) {
         // A write that failed may have changed the file all the same (fusefat keeps part of a write
@@ -45,6 +61,13 @@ EFileStep CInPlaceWrite::Write(const std::string& xText, const std::optional<RFi
         if (const std::string kept = KeptCopy(); !kept.empty()) NoteCopyNamed(kept, m_Copy);
         return EFileStep::Write;
     }
+    if (NameLeft()) {
+        PutBack(old);
+        if (m_PutBack) return EFileStep::Changed;
+        m_Error = ESTALE;
+        NoteCopyNamed(KeptCopy(), m_Copy);
+        return EFileStep::Write;
+    }
     m_Done = true;
     GiveBackLost();
     // Still under the lock, so that no reader finds the copy free before it is renamed.
@@ -52,6 +75,22 @@ EFileStep CInPlaceWrite::Write(const std::string& xText, const std::optional<RFi
         (m_KeepAsError = NameBackup(m_Folder.Descriptor(), m_CopyName, m_KeepAs, m_Durable)) == 0)
         m_CopyName.clear();
     return EFileStep::None;
+}
+
+bool CInPlaceWrite::NameLeft() {
+    const int verdict = StillNamedAs(m_File);
+    m_NameLeft = verdict == ESTALE || verdict == ENOENT;
+    return m_NameLeft;
+}
+
+// The copy goes while the file is still locked, so that no reader finds it free in between.
+void CInPlaceWrite::LetGo() {
+    if (m_Copy >= 0 && !m_CopyName.empty()) ::unlinkat(m_Folder.Descriptor(), m_CopyName.c_str(), 0);
+    m_CopyName.clear();
+    for (int* file : {&m_Copy, &m_File, &m_Lock})
+        if (*file >= 0) ::close(std::exchange(*file, -1));
+    m_Changed = m_PutBack = m_NameLeft = false;
+    m_Lost.reset();
 }
 
 // A file that took the name while the locked one was opened for writing (another program's save,

@@ -52,8 +52,9 @@ public:
     void TakeLock(int xLock) { m_Lock = xLock; }
     /// Writes xText into the file; given xLoaded, only while the file is still the one loaded,
     /// as found once the lock is held. It writes the very file it locked and checked, opened again
-    /// for writing through its descriptor; where another file has taken the name by then, that is a
-    /// change for a writer told xLoaded, and any other starts again on the file named now. The step
+    /// for writing through its descriptor; where another file has taken the name by then, or takes
+    /// it while the copy is made or the file written (the file then gets its old text back), that is
+    /// a change for a writer told xLoaded, and any other starts again on the file named now. The step
     /// that failed, None when the file holds xText.
     EFileStep Write(const std::string& xText, const std::optional<RFileStamp>* xLoaded);
     /// Has the copy of the old text take the name xName (a name in the folder) once the file is
@@ -79,6 +80,12 @@ public:
     const struct stat& Written() const { return m_Status; }
 
 private:
+    /// Write, once: the step that failed, Changed with m_NameLeft where the file left its name.
+    EFileStep WriteOnce(const std::string& xText, const std::optional<RFileStamp>* xLoaded);
+    /// True, and m_NameLeft, where the name no longer names the file written (StillNamedAs).
+    bool NameLeft();
+    /// Lets go of the file that left its name, its lock and its copy, to start again.
+    void LetGo();
     /// Opens the file, locked and checked against xLoaded, for writing (m_File); the step that failed.
     EFileStep OpenChecked(const std::optional<RFileStamp>* xLoaded);
     /// Opens the file and waits for its lock, unless handed on; 0, or the errno.
@@ -124,6 +131,7 @@ private:
     bool m_PutBack = false;    ///< a failed write was undone: the file holds the old text
     bool m_NotRegular = false; ///< a device, a FIFO or a socket took the name
     bool m_SecondName = false; ///< the file has a second name in a shared folder
+    bool m_NameLeft = false;   ///< another file took the name while the file was written
     int m_Error = 0;
     struct stat m_Status {};               ///< the file: as found under the lock, then as written
     std::optional<RFileAttributes> m_Lost; ///< the file's attributes, where the write takes some away

@@ -54,7 +54,7 @@ extern "C" int statx(int xFolder, const char* xName, int xFlags, unsigned xMask,
 
 extern "C" int flock(int xFile, int xOperation) noexcept {
     static const auto lock = Real<int (*)(int, int)>("flock");
-    if (g_AtNextLock) std::exchange(g_AtNextLock, nullptr)();
+    if (g_AtLock) g_AtLock(++g_LocksAsked);
     if (g_LocksNeedWriting && (xOperation & LOCK_EX) != 0) {
         if ((::fcntl(xFile, F_GETFL) & O_ACCMODE) == O_RDONLY) {
             if (g_AtLockRefused) std::exchange(g_AtLockRefused, nullptr)();
@@ -68,6 +68,8 @@ extern "C" int flock(int xFile, int xOperation) noexcept {
 
 extern "C" ssize_t write(int xFile, const void* xText, std::size_t xCount) {
     static const auto real = Real<ssize_t (*)(int, const void*, std::size_t)>("write");
+    if (g_BeforeWriteTo && IdOf(xFile) == g_BeforeWriteTo->first)
+        std::exchange(g_BeforeWriteTo, std::nullopt)->second();
     if (!g_KeepPartOfNextWrite || IdOf(xFile) != *g_KeepPartOfNextWrite) return real(xFile, xText, xCount);
     g_KeepPartOfNextWrite.reset();
     ::pwrite(xFile, xText, xCount / 2, ::lseek(xFile, 0, SEEK_CUR));

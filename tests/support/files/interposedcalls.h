@@ -38,8 +38,13 @@ inline std::atomic<bool> g_LocksNeedWriting = false;
 inline std::function<void()> g_AtLockRefused;
 inline std::vector<TFileId> g_LockedForWriting;
 
-/// Runs once, at the next lock (flock) asked of any file, before it is asked.
-inline std::function<void()> g_AtNextLock;
+/// Runs at each lock (flock) asked while it is set, with the number of locks asked since it was set
+/// (1 for the first), before the lock is asked.
+inline std::function<void(int xLocks)> g_AtLock;
+inline std::atomic<int> g_LocksAsked = 0;
+
+/// Runs once, before the next write (write) to the file of the identity it names.
+inline std::optional<std::pair<TFileId, std::function<void()>>> g_BeforeWriteTo;
 
 /// The next write (write) to this file writes half its bytes where the file's offset is, leaves the
 /// offset, and fails with EIO, as fusefat may keep part of a write it answers with an error.

@@ -50,6 +50,15 @@ protected:
     }
 };
 
+// Has another program's save take the name xPage by renaming xOther over it when the lock numbered
+// xLock is asked.
+void SwapAtLock(int xLock, const std::string& xOther, const std::string& xPage) {
+    g_LocksAsked = 0;
+    g_AtLock = [=](int xLocks) {
+        if (xLocks == xLock) fs::rename(xOther, xPage);
+    };
+}
+
 // The ACL of xPath as stored; empty where it has none.
 std::string AclOf(const std::string& xPath) {
     char acl[256];
@@ -105,6 +114,35 @@ TEST_F(JudgedSaveTest, AFileThatMustBeOpenForWritingToBeLockedIsOpenedThroughIts
     }
 }
 
+// Another program's save takes the name by rename while a write in place keeps its copy of the old
+// text (as the copy is locked), or as it writes the file: the file that left the name keeps its old
+// text, under its other name, and no copy stays; a save that loaded the file finds it changed, and a
+// run's page writes the file named now.
+TEST_F(JudgedSaveTest, AFileThatLeftItsNameDuringAWriteInPlaceKeepsItsText) {
+    for (const bool atWrite : {false, true}) {
+        for (const bool loaded : {true, false}) {
+            const std::string page = FreshPage(true);
+            const std::string other = Write("other.txt", "another program's save");
+            if (atWrite)
+                g_BeforeWriteTo.emplace(FileIdOf(page), [=] { fs::rename(other, page); });
+            else
+                SwapAtLock(2, other, page);
+            std::optional<CReplacementFile> file;
+            StartSave(file, page, loaded);
+            const bool saved = file->Write("new", 3) && file->Commit();
+            g_AtLock = nullptr;
+            const std::string which = std::to_string(atWrite) + std::to_string(loaded);
+            EXPECT_FALSE(g_BeforeWriteTo) << which << ": the file was never written";
+            EXPECT_EQ(saved, !loaded) << which;
+            EXPECT_EQ(file->FailedStep(), loaded ? EFileStep::Changed : EFileStep::None) << which;
+            EXPECT_EQ(Read("link.txt"), "previous") << which;
+            EXPECT_EQ(Read("page.txt"), loaded ? "another program's save" : "new") << which;
+            EXPECT_EQ(std::distance(fs::directory_iterator(m_Dir), fs::directory_iterator()), 2)
+                << which << ": no copy stays";
+        }
+    }
+}
+
 // A run's page holds no lock: its old file is held as judged, and the new file is given that file's
 // ACL, not the one of a file that took the name in the moment before (here, as the new file is
 // locked), which would let in whom that file lets in.
@@ -116,10 +154,10 @@ TEST_F(JudgedSaveTest, APageTakesTheAttributesOfTheFileItsSaveJudged) {
     if (::setxattr(page.c_str(), "system.posix_acl_access", judged.data(), judged.size(), 0) != 0 ||
         ::setxattr(other.c_str(), "system.posix_acl_access", planted.data(), planted.size(), 0) != 0)
         GTEST_SKIP() << "the temporary folder keeps no ACL: " << std::strerror(errno);
-    g_AtNextLock = [&] { fs::rename(other, page); };
+    SwapAtLock(1, other, page);
     CReplacementFile file(page, EFileSync::Regenerable);
     const bool saved = file.Write("new", 3) && file.Commit();
-    g_AtNextLock = nullptr;
+    g_AtLock = nullptr;
     EXPECT_TRUE(saved) << std::strerror(errno);
     EXPECT_EQ(Read("page.txt"), "new");
     EXPECT_EQ(AclEntries(AclOf(page)), AclEntries(judged));
