@@ -60,7 +60,10 @@ CReplacementFile::CReplacementFile(const std::string& xPath, const std::optional
 void CReplacementFile::Start(TBackupName xBackupName, CHeldFolders* xFolders) {
     m_Deadline = LockDeadline();
     struct stat old {};
-    bool exists = Place(xFolders, old);
+    // The old file as found, held until what it has is read, and let go of before anything takes its
+    // name: a file held past its last name is kept as an orphan by the file system meanwhile.
+    CFileDescriptor judged;
+    bool exists = Place(xFolders, old, judged);
     // A name that cannot be saved through (links in a loop, a link refused, a folder missing) is
     // refused as the system says, before anything is written.
     if (!exists && (errno != ENOENT || FolderDescriptor() < 0)) {
@@ -109,7 +112,7 @@ void CReplacementFile::Start(TBackupName xBackupName, CHeldFolders* xFolders) {
     }
     // Where the new file cannot have all the old one has, the old file is written in place,
     // which keeps it all.
-    if (exists && !TakeAttributes(created, old)) {
+    if (exists && !TakeAttributes(created, old, judged.Get())) {
         DropNewFile();
         m_InPlace = true;
     }
@@ -118,7 +121,7 @@ void CReplacementFile::Start(TBackupName xBackupName, CHeldFolders* xFolders) {
 // The folders of a run are walked once, and its files are looked at there; a link in a file's place
 // is followed as a walk of its own follows it. Any other file's path is walked whole. The file found
 // is held (O_PATH), as judged, unopened: opening it would break another program's lease.
-bool CReplacementFile::Place(CHeldFolders* xFolders, struct stat& xStatus) {
+bool CReplacementFile::Place(CHeldFolders* xFolders, struct stat& xStatus, CFileDescriptor& rJudged) {
     if (xFolders) {
         m_Folder = xFolders->Folder(FolderOf(m_Name));
         m_Leaf = LastComponent(m_Name);
@@ -127,17 +130,17 @@ bool CReplacementFile::Place(CHeldFolders* xFolders, struct stat& xStatus) {
             errno = m_Folder->Walk().Error;
             return false;
         }
-        m_Judged.Reset(::openat(m_Folder->Descriptor(), m_Leaf.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
-        if (!m_Judged || ::fstat(m_Judged.Get(), &xStatus) != 0) return false;
+        rJudged.Reset(::openat(m_Folder->Descriptor(), m_Leaf.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+        if (!rJudged || ::fstat(rJudged.Get(), &xStatus) != 0) return false;
         if (!S_ISLNK(xStatus.st_mode)) return true;
-        m_Judged.Reset();
+        rJudged.Reset();
     }
     RWalkedPath walked = WalkPath(m_Name, xFolders ? xFolders->User() : FileSystemUser());
     m_RefusedLink = walked.RefusedLink;
     if (walked.Linked && m_RefusedLink.empty()) m_Name = walked.Name;
     m_Leaf = LastComponent(walked.Name);
     m_Folder = std::make_shared<const CHeldFolder>(std::move(walked.Folder), FolderOf(walked.Name));
-    m_Judged = std::move(walked.Place);
+    rJudged = std::move(walked.Place);
     xStatus = walked.Status;
     errno = walked.Error;
     return walked.Error == 0;
@@ -190,11 +193,11 @@ bool CReplacementFile::IsLoadedFile(bool xExists, const struct stat& xStatus) co
     return xExists ? m_Loaded && IsUnchanged(*m_Loaded, StampOf(xStatus), trust) : !m_Loaded;
 }
 
-bool CReplacementFile::TakeAttributes(const struct stat& xCreated, const struct stat& xOld) {
+bool CReplacementFile::TakeAttributes(const struct stat& xCreated, const struct stat& xOld, int xJudged) {
     RFileAttributes old;
     RFileAttributes created;
     // The file this save judged: locked where the save holds its lock, else held as found.
-    const int judged = m_Lock >= 0 ? m_Lock : m_Judged.Get();
+    const int judged = m_Lock >= 0 ? m_Lock : xJudged;
     if (!ReadAttributes(judged, xOld, old) || !ReadAttributes(m_File, xCreated, created)) return false;
     // A new file that differs from the old one (another group, an ACL from the folder) may have
     // been opened by someone the old one kept out, to read the text written later: it is made
@@ -432,5 +435,4 @@ void CReplacementFile::Discard() {
     DropNewFile();
     if (m_Lock >= 0) ::close(m_Lock);
     m_Lock = -1;
-    m_Judged.Reset();
 }

@@ -164,8 +164,9 @@ private:
     /// Starts the replacement; told what the caller loaded, refuses a file that is not the one loaded.
     void Start(TBackupName xBackupName, CHeldFolders* xFolders);
     /// Finds the folder the file lies in (m_Folder), its name there (m_Leaf) and, where it exists,
-    /// holds it (m_Judged), its status in xStatus; false with errno set where there is no such file.
-    bool Place(CHeldFolders* xFolders, struct stat& xStatus);
+    /// holds it (O_PATH) in rJudged, its status in xStatus; false with errno set where there is no
+    /// such file.
+    bool Place(CHeldFolders* xFolders, struct stat& xStatus, CFileDescriptor& rJudged);
     /// The errno of a place that holds no regular file of the mode xMode: EISDIR for a folder, else
     /// EPERM, noted as NotRegular.
     int NotAFile(mode_t xMode);
@@ -179,9 +180,10 @@ private:
 
     /// True when the file that is xStatus, or no file (xExists false), is the one the caller loaded.
     bool IsLoadedFile(bool xExists, const struct stat& xStatus) const;
-    /// True when the new file, whose status is xCreated, has all that the old one (xOld) has, as
-    /// far as it could be given; what writes take away is given again after the last (m_Old).
-    bool TakeAttributes(const struct stat& xCreated, const struct stat& xOld);
+    /// True when the new file, whose status is xCreated, has all that the old one (xOld, held as
+    /// xJudged, or locked) has, as far as it could be given; what writes take away is given again
+    /// after the last (m_Old).
+    bool TakeAttributes(const struct stat& xCreated, const struct stat& xOld, int xJudged);
     /// Replaces the new file, still empty, by one open to its maker alone, whose attributes go to
     /// xCreated; false when none can be made.
     bool RemakePrivate(RFileAttributes& xCreated);
@@ -219,7 +221,6 @@ private:
     int m_BackupError = 0;
     int m_File = -1; ///< the new file while it is open
     int m_Lock = -1; ///< the old file, locked while a save that loaded it, or keeps its backup, replaces it
-    CFileDescriptor m_Judged;            ///< the old file as found, held (O_PATH)
     CFileSystemTrust* m_Trust = nullptr; ///< what the file system of the file's folder can be trusted with
     CFileSystemTrust* m_FileTrust = nullptr; ///< the old file's own file system's, once it is locked
     TDeadline m_Deadline;                    ///< of every open and lock of this save
