@@ -257,16 +257,18 @@ void CInPlaceWrite::PutBack(off_t xOldSize) {
 
 // Read through a descriptor of its own: opening it makes a FUSE view drop what the kernel keeps of
 // it, which may be a write the file system took with success and did not keep. It is the file locked,
-// opened again, not whatever has its name by then.
+// opened again, not whatever has its name by then. One that another file took the name of cannot be
+// opened again where /proc is not mounted: it is read through its lock's descriptor.
 bool CInPlaceWrite::Holds(off_t xSize, const TSamePiece& xSame) const {
     const ROpenedFile opened = ReopenUserFile(m_Lock, m_Folder.Descriptor(), m_Name, O_RDONLY, m_Deadline);
-    const CFileDescriptor file(opened.File);
+    const CFileDescriptor own(opened.File);
+    const int file = own ? own.Get() : opened.Error == ESTALE || opened.Error == ENOENT ? m_Lock : -1;
     struct stat status {};
-    bool same = file && FreshStatus(file.Get(), status) && status.st_size == xSize;
+    bool same = file >= 0 && FreshStatus(file, status) && status.st_size == xSize;
     char text[1 << 15];
     for (off_t at = 0; same && at < xSize;) {
         const auto want = static_cast<std::size_t>(std::min<off_t>(xSize - at, sizeof text));
-        const ssize_t read = ReadAt(file.Get(), text, want, at);
+        const ssize_t read = ReadAt(file, text, want, at);
         same = read > 0 && xSame(text, static_cast<std::size_t>(read), at);
         at += read;
     }

@@ -7,6 +7,7 @@
 #include "tests/common/otherowner.h"
 #include "tests/common/overlayfolder.h"
 #include "tests/common/temppath.h"
+#include "tests/common/withoutproc.h"
 #include "tests/support/files/interposedcalls.h"
 #include "tests/support/files/storedacl.h"
 
@@ -117,28 +118,38 @@ TEST_F(JudgedSaveTest, AFileThatMustBeOpenForWritingToBeLockedIsOpenedThroughIts
 // Another program's save takes the name by rename while a write in place keeps its copy of the old
 // text (as the copy is locked), or as it writes the file: the file that left the name keeps its old
 // text, under its other name, and no copy stays; a save that loaded the file finds it changed, and a
-// run's page writes the file named now.
+// run's page writes the file named now. So too where /proc is not mounted, and the file that left the
+// name can be opened again by no name.
 TEST_F(JudgedSaveTest, AFileThatLeftItsNameDuringAWriteInPlaceKeepsItsText) {
-    for (const bool atWrite : {false, true}) {
-        for (const bool loaded : {true, false}) {
-            const std::string page = FreshPage(true);
-            const std::string other = Write("other.txt", "another program's save");
-            if (atWrite)
-                g_BeforeWriteTo.emplace(FileIdOf(page), [=] { fs::rename(other, page); });
-            else
-                SwapAtLock(2, other, page);
-            std::optional<CReplacementFile> file;
-            StartSave(file, page, loaded);
-            const bool saved = file->Write("new", 3) && file->Commit();
-            g_AtLock = nullptr;
-            const std::string which = std::to_string(atWrite) + std::to_string(loaded);
-            EXPECT_FALSE(g_BeforeWriteTo) << which << ": the file was never written";
-            EXPECT_EQ(saved, !loaded) << which;
-            EXPECT_EQ(file->FailedStep(), loaded ? EFileStep::Changed : EFileStep::None) << which;
-            EXPECT_EQ(Read("link.txt"), "previous") << which;
-            EXPECT_EQ(Read("page.txt"), loaded ? "another program's save" : "new") << which;
-            EXPECT_EQ(std::distance(fs::directory_iterator(m_Dir), fs::directory_iterator()), 2)
-                << which << ": no copy stays";
+    for (const bool proc : {true, false}) {
+        for (const bool atWrite : {false, true}) {
+            for (const bool loaded : {true, false}) {
+                const std::string page = FreshPage(true);
+                const std::string other = Write("other.txt", "another program's save");
+                if (atWrite)
+                    g_BeforeWriteTo.emplace(FileIdOf(page), [=] { fs::rename(other, page); });
+                else
+                    SwapAtLock(2, other, page);
+                // Whether the save ended as it should, the file written before it did.
+                const auto save = [&] {
+                    std::optional<CReplacementFile> file;
+                    StartSave(file, page, loaded);
+                    const bool saved = file->Write("new", 3) && file->Commit();
+                    return !g_BeforeWriteTo && saved == !loaded &&
+                           file->FailedStep() == (loaded ? EFileStep::Changed : EFileStep::None);
+                };
+                const std::optional<bool> ended = proc ? save() : RunWithoutProc(save);
+                g_AtLock = nullptr;
+                g_BeforeWriteTo.reset();
+                if (!ended) GTEST_SKIP() << kNoProcUnmount;
+                const std::string which =
+                    std::to_string(proc) + std::to_string(atWrite) + std::to_string(loaded);
+                EXPECT_TRUE(*ended) << which;
+                EXPECT_EQ(Read("link.txt"), "previous") << which;
+                EXPECT_EQ(Read("page.txt"), loaded ? "another program's save" : "new") << which;
+                EXPECT_EQ(std::distance(fs::directory_iterator(m_Dir), fs::directory_iterator()), 2)
+                    << which << ": no copy stays";
+            }
         }
     }
 }
