@@ -2,6 +2,8 @@
 /// System calls made to fail as a file system or a kernel may fail them (a file system that keeps
 /// no modes, locks or attributes), through a seccomp filter in a child process.
 
+#include "tests/common/childprocess.h"
+
 #include <functional>
 #include <optional>
 #include <vector>
@@ -12,8 +14,6 @@
 #include <linux/seccomp.h>
 #include <sys/prctl.h>
 #include <sys/syscall.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 /// Why a test that needs RunWithFailingCalls is skipped when it answers nothing.
 inline constexpr const char* kNoFailingCalls =
@@ -41,9 +41,7 @@ inline std::optional<bool> RunWithFailingCalls(const std::vector<TFailingCall>& 
     constexpr unsigned kArch = 0;
 #endif
     if (kArch == 0) return std::nullopt;
-    constexpr int kNoFilter = 77;
-    const pid_t child = ::fork();
-    if (child == 0) {
+    const auto filterCalls = [&] {
         std::vector<sock_filter> program{
             BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
             BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, kArch, 1, 0),
@@ -69,13 +67,8 @@ inline std::optional<bool> RunWithFailingCalls(const std::vector<TFailingCall>& 
         }
         program.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
         const sock_fprog filter{static_cast<unsigned short>(program.size()), program.data()};
-        if (::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 ||
-            ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &filter) != 0)
-            ::_exit(kNoFilter);
-        ::_exit(xStep() ? 0 : 1);
-    }
-    int status = 0;
-    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status)) return false;
-    if (WEXITSTATUS(status) == kNoFilter) return std::nullopt;
-    return WEXITSTATUS(status) == 0;
+        return ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
+               ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &filter) == 0;
+    };
+    return RunInChild(filterCalls, xStep);
 }

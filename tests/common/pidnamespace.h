@@ -1,12 +1,11 @@
 #pragma once
 
+#include "tests/common/childprocess.h"
+
 #include <functional>
 #include <optional>
 
 #include <sched.h>
-#include <sys/types.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 /// Why a test that needs RunInOwnPidNamespace is skipped when it answers nothing.
 inline constexpr const char* kNoPidNamespace =
@@ -17,20 +16,7 @@ inline constexpr const char* kNoPidNamespace =
 /// answered, or nothing where the system does not let this process make a namespace (it needs
 /// CAP_SYS_ADMIN). xStep runs in a copy of this process and may use no assertion.
 inline std::optional<bool> RunInOwnPidNamespace(const std::function<bool()>& xStep) {
-    constexpr int kNoNamespace = 77;
-    const pid_t child = ::fork();
-    if (child == 0) {
-        if (::unshare(CLONE_NEWPID) != 0) ::_exit(kNoNamespace);
-        // The namespace takes the next child, as its first process.
-        const pid_t inside = ::fork();
-        if (inside == 0) ::_exit(xStep() ? 0 : 1);
-        int status = 0;
-        ::_exit(inside > 0 && ::waitpid(inside, &status, 0) == inside && WIFEXITED(status)
-                    ? WEXITSTATUS(status)
-                    : 1);
-    }
-    int status = 0;
-    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status)) return false;
-    if (WEXITSTATUS(status) == kNoNamespace) return std::nullopt;
-    return WEXITSTATUS(status) == 0;
+    // The namespace takes the next child, as its first process.
+    return RunInChild([] { return ::unshare(CLONE_NEWPID) == 0; },
+                      [&] { return RunInChild([] { return true; }, xStep).value_or(false); });
 }
