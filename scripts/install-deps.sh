@@ -13,6 +13,7 @@ packages=(
   xvfb xauth linux-perf
   exfat-fuse exfatprogs
   fusefat dosfstools
+  fuse3 libfuse3-dev
 )
 
 missing=()
