@@ -28,7 +28,8 @@ inline constexpr const char* kPassthroughViewProgram = "";
 struct RViewOptions {
     /// Names are found ignoring ASCII case, as on a stick or a share.
     bool foldCase = false;
-    /// A write reaching this offset fails with EIO; the bytes below it are kept.
+    /// A write reaching this offset of a file the view did not make (as the blocks under the files a
+    /// disk had go bad) fails with EIO; the bytes below it are kept.
     std::optional<off_t> failWritesPast = {};
     /// A file held open goes at once when its name goes, instead of being hidden.
     bool hardRemove = false;
@@ -45,8 +46,8 @@ public:
         m_Reason = WhyNoFuse();
         if (m_Reason.empty()) m_Reason = WhyNoProgram();
         if (!m_Reason.empty()) return;
-        std::filesystem::create_directory(m_Backing);
-        std::filesystem::create_directory(m_Mount);
+        std::filesystem::create_directories(m_Backing);
+        std::filesystem::create_directories(m_Mount);
         // The kernel lists the mount point with its links resolved.
         m_Mount = std::filesystem::canonical(m_Mount);
         m_Reason = Start(xOptions);

@@ -33,8 +33,12 @@ int Count(ssize_t xResult) {
     return xResult == -1 ? -errno : static_cast<int>(xResult);
 }
 
+// The view's handle: the backing file's descriptor, and above it whether the file's writes may fail
+// past the failing offset.
+constexpr uint64_t kFailing = uint64_t{1} << 32;
+
 int Handle(const fuse_file_info* xFile) {
-    return static_cast<int>(xFile->fh);
+    return static_cast<int>(xFile->fh & (kFailing - 1));
 }
 
 int GetAttr(const char* xPath, struct stat* xStatus, fuse_file_info* xFile) {
@@ -87,29 +91,30 @@ int Truncate(const char* xPath, off_t xSize, fuse_file_info* xFile) {
     return Answer(xFile ? ::ftruncate(Handle(xFile), xSize) : ::truncate(Backing(xPath).c_str(), xSize));
 }
 
-/// Keeps the backing file's descriptor as the view's handle.
-int Opened(int xHandle, fuse_file_info* xFile) {
+/// Keeps the backing file's descriptor as the view's handle, with whether its writes may fail.
+int Opened(int xHandle, bool xFailing, fuse_file_info* xFile) {
     if (xHandle == -1) return -errno;
-    xFile->fh = static_cast<uint64_t>(xHandle);
+    xFile->fh = static_cast<uint64_t>(xHandle) | (xFailing ? kFailing : 0);
     return 0;
 }
 
 int Open(const char* xPath, fuse_file_info* xFile) {
-    return Opened(::open(Backing(xPath).c_str(), xFile->flags), xFile);
+    return Opened(::open(Backing(xPath).c_str(), xFile->flags), true, xFile);
 }
 
 int Create(const char* xPath, mode_t xMode, fuse_file_info* xFile) {
-    return Opened(::open(Backing(xPath).c_str(), xFile->flags | O_CREAT, xMode), xFile);
+    return Opened(::open(Backing(xPath).c_str(), xFile->flags | O_CREAT, xMode), false, xFile);
 }
 
 int Read(const char*, char* xData, size_t xSize, off_t xOffset, fuse_file_info* xFile) {
     return Count(::pread(Handle(xFile), xData, xSize, xOffset));
 }
 
-// A disk or a server that fails part way keeps what it wrote below the failing offset.
+// A disk whose blocks under the files it had go bad past an offset keeps what it wrote below it; a
+// file the view made lies elsewhere and takes every write.
 int Write(const char*, const char* xData, size_t xSize, off_t xOffset, fuse_file_info* xFile) {
     const auto& limit = Settings().failWritesPast;
-    if (!limit || xOffset + static_cast<off_t>(xSize) <= *limit)
+    if (!limit || (xFile->fh & kFailing) == 0 || xOffset + static_cast<off_t>(xSize) <= *limit)
         return Count(::pwrite(Handle(xFile), xData, xSize, xOffset));
     if (xOffset < *limit && ::pwrite(Handle(xFile), xData, *limit - xOffset, xOffset) == -1) return -errno;
     return -EIO;

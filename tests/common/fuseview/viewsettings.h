@@ -11,7 +11,8 @@ struct RViewSettings {
     std::string backing;                 ///< the folder the view mirrors, as an absolute path
     bool foldCase = false;               ///< names are looked up ignoring ASCII case
     bool hardRemove = false;             ///< libfuse removes a file held open instead of hiding it
-    std::optional<off_t> failWritesPast; ///< no write puts a byte at this offset or beyond
+    /// No write puts a byte at this offset or beyond in a file the view did not make itself.
+    std::optional<off_t> failWritesPast;
 };
 
 /// Takes the view's own options and its backing folder from the front of xArgs, leaving the program's

@@ -68,15 +68,22 @@ TEST_F(PassthroughViewTest, AViewThatFoldsCaseFindsAFileByAnotherSpelling) {
     EXPECT_FALSE(fs::exists(view.Backing("A.Txt")));
 }
 
+// A file the view found fails a write crossing the offset, keeping the bytes below it; one it made
+// takes every write.
 TEST_F(PassthroughViewTest, AWriteCrossingTheFailingOffsetFailsWithEioAndKeepsTheBytesBelowIt) {
     const PassthroughView view(m_Dir, {.failWritesPast = 4});
     if (!view.Reason().empty()) GTEST_SKIP() << "no pass-through view: " << view.Reason();
-    const int file = ::open(view.Path("page.html").c_str(), O_WRONLY | O_CREAT, 0644);
+    std::ofstream(view.Backing("page.html")) << "";
+    const int file = ::open(view.Path("page.html").c_str(), O_WRONLY);
     ASSERT_NE(file, -1);
     EXPECT_EQ(::write(file, "ab", 2), 2);
     EXPECT_EQ(ErrorOf(::write(file, "cdefgh", 6)), EIO);
     ::close(file);
     EXPECT_EQ(ReadText(view.Backing("page.html")), "abcd");
+    const int made = ::open(view.Path("copy.html").c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+    ASSERT_NE(made, -1);
+    EXPECT_EQ(::write(made, "abcdefgh", 8), 8);
+    ::close(made);
 }
 
 // The write layer tells the file it holds from one that another program's save put in its place by
