@@ -53,7 +53,7 @@ void RemoveWhenUnlocked(int xFolder, const char* xName, CLocksProve& xLocksProve
     const CFileDescriptor file(OpenUserFile(xFolder, xName, O_RDWR, TDeadline()).File);
     struct stat now {};
     if (file && LockWhereKept(file.Get(), LOCK_EX | LOCK_NB, xLocksProve.Trust()) == 0 &&
-        StillNamed(xFolder, xName, file.Get(), now) == 0 && xLocksProve())
+        StillNamed(xFolder, xName, file.Get(), now) == EVerdict::Named && xLocksProve())
         ::unlinkat(xFolder, xName, 0);
 }
 

@@ -61,11 +61,12 @@ CFileSystemTrust& TrustOfFileIn(const CHeldFolder& xFolder, int xFile, const str
 }
 
 // Whether the judge's verdict xVerdict on a file being read (StillNamed) lets the reader go on: not
-// where the file has a second name in a shared folder, which rRead then says, nor where another file
-// has the name by now, which is read afresh.
-bool Judged(int xVerdict, RFileRead& rRead) {
-    if (xVerdict == EACCES) rRead = {EReadFailure::SecondName, EACCES, 0, {}};
-    return xVerdict == 0;
+// where the file has a second name in a shared folder, or a look failed, which rRead then says, nor
+// where another file has the name by now, or none, which is read afresh.
+bool Judged(EVerdict xVerdict, RFileRead& rRead) {
+    if (xVerdict == EVerdict::SecondName) rRead = {EReadFailure::SecondName, EACCES, 0, {}};
+    if (xVerdict == EVerdict::Failed) rRead = SystemFailure(errno);
+    return xVerdict == EVerdict::Named;
 }
 
 // Takes the shared lock on xFile, the file xName of the folder xFolder, of the status xStatus, within
@@ -91,19 +92,22 @@ bool LockForReading(int xFile, const CHeldFolder& xFolder, const std::string& xN
 }
 
 // What an open refused or failed at tells the reader.
-RFileRead OpenFailure(const ROpenedFile& xOpened, const CAttempts& xAttempts) {
+RFileRead OpenFailure(const ROpenedFile& xOpened) {
     if (xOpened.NotRegular) return {EReadFailure::NotRegular, 0, 0, {}};
     if (xOpened.SecondName) return {EReadFailure::SecondName, EACCES, 0, {}};
-    if (xAttempts.RanOut()) return {EReadFailure::NameKeptChanging, ESTALE, 0, {}};
+    if (xOpened.NameKeptChanging) return {EReadFailure::NameKeptChanging, ESTALE, 0, {}};
     return xOpened.Error == EWOULDBLOCK ? RFileRead{EReadFailure::Locked, 0, 0, {}}
                                         : SystemFailure(xOpened.Error);
 }
 
-// In a shared folder, a file read is judged once more: the kernel may show a file through a name that
-// another file is taking from it in that moment, already with one name fewer: such a file has left
-// the name by now, and the name is read afresh.
-bool StillNamedOnceRead(const CHeldFolder& xFolder, const std::string& xName, int xFile, RFileRead& rRead) {
-    if (!IsSharedFolder(xFolder.Walk().Status)) return true;
+// A file read is judged once more in a shared folder, where the kernel may show a file through a name
+// that another file is taking from it in that moment, already with one name fewer; and where the
+// caller keeps its status to tell a change on disk later, which must be the status of the file the
+// name names, not of one another program's save replaced meanwhile. A file that left the name is read
+// afresh.
+bool StillNamedOnceRead(const CHeldFolder& xFolder, const std::string& xName, int xFile, bool xStamped,
+                        RFileRead& rRead) {
+    if (!xStamped && !IsSharedFolder(xFolder.Walk().Status)) return true;
     struct stat now {};
     return Judged(StillNamed(xFolder.Descriptor(), xName, xFile, now), rRead);
 }
@@ -120,7 +124,7 @@ RFileRead ReadIn(std::string& xBytes, const CHeldFolder& xFolder, const std::str
     do {
         const ROpenedFile opened =
             OpenUserFile(xFolder.Descriptor(), xName, O_RDONLY, xBudget.Deadline, xBudget.Attempts);
-        if (opened.File < 0) return OpenFailure(opened, xBudget.Attempts);
+        if (opened.File < 0) return OpenFailure(opened);
         const CFileDescriptor file(opened.File);
         RFileRead read;
         if (xLock == EReadLock::Shared &&
@@ -134,7 +138,7 @@ RFileRead ReadIn(std::string& xBytes, const CHeldFolder& xFolder, const std::str
         if (size > kMaxReadSize) return {EReadFailure::TooLarge, 0, size, {}};
         std::string content;
         read = ReadAll(file.Get(), static_cast<std::size_t>(size), size > 0, content);
-        if (read && !StillNamedOnceRead(xFolder, xName, file.Get(), read)) {
+        if (read && !StillNamedOnceRead(xFolder, xName, file.Get(), xStatus != nullptr, read)) {
             if (!read) return read;
             continue;
         }

@@ -2,10 +2,12 @@
 
 #include "detail/attributes.h"
 #include "detail/copy.h"
+#include "detail/descriptorfolder.h"
 #include "detail/inplacewrite.h"
 #include "detail/lockedfiles.h"
 #include "detail/openuserfile.h"
 #include "detail/retried.h"
+#include "detail/stillnamed.h"
 #include "detail/writesteps.h"
 #include "keptcopies.h"
 #include "leftovers.h"
@@ -47,18 +49,28 @@ int WriteRefusal(const struct stat& xStatus) {
 
 CReplacementFile::CReplacementFile(const std::string& xPath, EFileSync xSync, CHeldFolders* xFolders,
                                    TBackupName xBackupName)
-    : m_Name(FileSystemName(xPath)), m_Sync(xSync) {
+    : m_Name(FileSystemName(xPath)), m_Attempts(std::make_unique<CAttempts>()), m_Sync(xSync) {
     Start(xBackupName, xFolders);
 }
 
 CReplacementFile::CReplacementFile(const std::string& xPath, const std::optional<RFileStamp>& xLoaded,
                                    EFileSync xSync, TBackupName xBackupName)
-    : m_Name(FileSystemName(xPath)), m_Loaded(xLoaded), m_CheckLoaded(true), m_Sync(xSync) {
+    : m_Name(FileSystemName(xPath)), m_Attempts(std::make_unique<CAttempts>()), m_Loaded(xLoaded),
+      m_CheckLoaded(true), m_Sync(xSync) {
     Start(xBackupName, nullptr);
 }
 
 void CReplacementFile::Start(TBackupName xBackupName, CHeldFolders* xFolders) {
     m_Deadline = LockDeadline();
+    while (StartOnce(xBackupName, xFolders))
+        if (!m_Attempts->LookAgain()) {
+            m_NameKeptChanging = true;
+            Fail(EFileStep::Open, ESTALE);
+            return;
+        }
+}
+
+bool CReplacementFile::StartOnce(TBackupName xBackupName, CHeldFolders* xFolders) {
     struct stat old {};
     // The old file as found, held until what it has is read, and let go of before anything takes its
     // name: a file held past its last name is kept as an orphan by the file system meanwhile.
@@ -68,7 +80,7 @@ void CReplacementFile::Start(TBackupName xBackupName, CHeldFolders* xFolders) {
     // refused as the system says, before anything is written.
     if (!exists && (errno != ENOENT || FolderDescriptor() < 0)) {
         Fail(EFileStep::Open, errno);
-        return;
+        return false;
     }
     m_Trust = &m_Folder->Trust();
     // The file is checked, and copied for its backup, under its lock, which this save holds until its
@@ -76,46 +88,55 @@ void CReplacementFile::Start(TBackupName xBackupName, CHeldFolders* xFolders) {
     // moment, and whatever has the name is locked.
     if ((m_CheckLoaded || xBackupName) && exists && S_ISREG(old.st_mode) && old.st_nlink < 2 &&
         !LockChecked(exists, old))
-        return;
+        return false;
     // A file changed on disk since the caller loaded it is not overwritten unasked.
     if (m_CheckLoaded && !IsLoadedFile(exists, old)) {
         Fail(EFileStep::Changed, 0);
-        return;
+        return false;
     }
     // Only a file can be replaced; a folder or a device in its place is refused as it is. So is a
     // second name in a shared folder, as found once locked, which may be another user's plant.
     if (exists && !S_ISREG(old.st_mode)) {
         Fail(EFileStep::Open, NotAFile(old.st_mode));
-        return;
+        return false;
     }
     if (exists && (m_SecondName = IsSharedSecondName(FolderDescriptor(), m_Leaf, old))) {
         Fail(EFileStep::Open, EACCES);
-        return;
+        return false;
     }
     if (const int refusal = exists ? WriteRefusal(old) : 0) {
         Fail(EFileStep::Write, refusal);
-        return;
+        return false;
     }
     if (m_Sync == EFileSync::Durable) RemoveLeftovers(*m_Folder);
     if (exists && xBackupName) m_Backup = LastComponent(xBackupName(m_Name));
     // A file mounted over its name is written in place, with its backup made once, by that write.
     m_InPlace =
         exists && (old.st_nlink > 1 || (!m_Backup.empty() && IsMountedOver(FolderDescriptor(), m_Leaf)));
-    if (m_InPlace) return;
+    if (m_InPlace) return false;
     struct stat created {};
     // Beside a file, the new one has its permission bits at most (TakeAttributes).
     m_File = CreateLockedFile(FolderDescriptor(), *m_Trust, exists ? old.st_mode & 0777 : 0666, m_NewName,
                               &created);
     if (m_File < 0) {
         Fail(exists && errno == EACCES ? EFileStep::Folder : EFileStep::Open, errno);
-        return;
+        return false;
     }
     // Where the new file cannot have all the old one has, the old file is written in place,
-    // which keeps it all.
+    // which keeps it all; unless what it has could not be read as it had left the name meanwhile
+    // (another program's save removed it from a FUSE view): the name is looked at afresh then.
     if (exists && !TakeAttributes(created, old, judged.Get())) {
         DropNewFile();
+        if (m_Lock < 0 && LeftTheName(judged.Get())) return true;
         m_InPlace = true;
     }
+    return false;
+}
+
+bool CReplacementFile::LeftTheName(int xJudged) const {
+    struct stat now {};
+    const EVerdict verdict = StillNamed(FolderDescriptor(), m_Leaf, xJudged, now);
+    return verdict == EVerdict::Other || verdict == EVerdict::Unnamed;
 }
 
 // The folders of a run are walked once, and its files are looked at there; a link in a file's place
@@ -152,21 +173,28 @@ bool CReplacementFile::LockChecked(bool& rExists, struct stat& rStatus) {
     do {
         const int error = LockOld();
         if (error == ENOENT && m_CheckLoaded) return Fail(EFileStep::Changed, 0);
-        if (error != 0 && error != ENOENT)
+        if (error == ENOENT) {
+            rExists = false;
+            return true;
+        }
+        if (error != 0 && error != kNameTaken)
             return Fail(error == EWOULDBLOCK ? EFileStep::Locked : EFileStep::Open, error);
         // The name must still name the file locked: a file that took the name while this save waited
         // for the lock, or since, is the one to lock.
-        const int verdict = error != 0 ? error : StillNamed(FolderDescriptor(), m_Leaf, m_Lock, rStatus);
-        if (verdict == 0 || verdict == ENOENT) {
-            rExists = verdict == 0;
+        const EVerdict verdict =
+            error == kNameTaken ? EVerdict::Other : StillNamed(FolderDescriptor(), m_Leaf, m_Lock, rStatus);
+        if (verdict == EVerdict::Named || verdict == EVerdict::Unnamed) {
+            rExists = verdict == EVerdict::Named;
             return true;
         }
-        if (verdict != ESTALE) {
-            m_SecondName = verdict == EACCES;
-            return Fail(EFileStep::Open, verdict);
+        if (verdict == EVerdict::SecondName) {
+            m_SecondName = true;
+            return Fail(EFileStep::Open, EACCES);
         }
+        if (verdict == EVerdict::Failed) return Fail(EFileStep::Open, errno);
         ::close(std::exchange(m_Lock, -1));
-    } while (m_Attempts.LookAgain());
+    } while (m_Attempts->LookAgain());
+    m_NameKeptChanging = true;
     return Fail(EFileStep::Open, ESTALE);
 }
 
@@ -175,9 +203,10 @@ bool CReplacementFile::LockChecked(bool& rExists, struct stat& rStatus) {
 // alone (NFS). A link found in the file's place now was put there since the walk, and is not
 // followed. The file's own file system decides, where another is mounted over its name.
 int CReplacementFile::LockOld() {
-    const ROpenedFile opened = OpenUserFile(FolderDescriptor(), m_Leaf, O_RDONLY, m_Deadline, m_Attempts);
+    const ROpenedFile opened = OpenUserFile(FolderDescriptor(), m_Leaf, O_RDONLY, m_Deadline, *m_Attempts);
     if ((m_Lock = opened.File) < 0) {
         m_SecondName = opened.SecondName;
+        m_NameKeptChanging = opened.NameKeptChanging;
         return opened.NotRegular ? NotAFile(opened.Status.st_mode) : opened.Error;
     }
     return LockUserFile(m_Lock, FolderDescriptor(), m_Leaf, m_Deadline, m_FileTrust);
@@ -196,16 +225,26 @@ bool CReplacementFile::IsLoadedFile(bool xExists, const struct stat& xStatus) co
 bool CReplacementFile::TakeAttributes(const struct stat& xCreated, const struct stat& xOld, int xJudged) {
     RFileAttributes old;
     RFileAttributes created;
-    // The file this save judged: locked where the save holds its lock, else held as found.
-    const int judged = m_Lock >= 0 ? m_Lock : xJudged;
-    if (!ReadAttributes(judged, xOld, old) || !ReadAttributes(m_File, xCreated, created)) return false;
+    if (!ReadJudgedAttributes(xOld, xJudged, old) || !ReadAttributes(m_File, xCreated, created)) return false;
     // A new file that differs from the old one (another group, an ACL from the folder) may have
     // been opened by someone the old one kept out, to read the text written later: it is made
     // anew, its maker's alone, before anything is in it. One that agrees lets in no one new.
     if (created != old && !RemakePrivate(created)) return false;
     if (!GiveAttributes(m_File, created, old)) return false;
-    if (LostByWrites(old)) m_Old = std::move(old);
+    if (LostByWrites(old)) m_Old = std::make_unique<RFileAttributes>(std::move(old));
     return true;
+}
+
+// The file this save judged: locked where the save holds its lock, else held as found, unopened.
+// Where /proc is not mounted, such a file is opened for reading after all, through its name while
+// that still names it: a page is replaced whole there as elsewhere, not written in place for want of
+// what the old one has.
+bool CReplacementFile::ReadJudgedAttributes(const struct stat& xOld, int xJudged, RFileAttributes& rOld) {
+    if (m_Lock >= 0) return ReadAttributes(m_Lock, xOld, rOld);
+    if (DescriptorFolder() >= 0) return ReadAttributesOfPlace(xJudged, xOld, rOld);
+    const CFileDescriptor opened(
+        ReopenUserFile(xJudged, FolderDescriptor(), m_Leaf, O_RDONLY, m_Deadline).File);
+    return opened && ReadAttributes(opened.Get(), xOld, rOld);
 }
 
 bool CReplacementFile::RemakePrivate(RFileAttributes& xCreated) {
@@ -395,7 +434,7 @@ bool CReplacementFile::WriteInPlaceInstead() {
 }
 
 bool CReplacementFile::WriteInPlace() {
-    CInPlaceWrite write(*m_Folder, m_Leaf, m_Sync == EFileSync::Durable, m_Deadline, m_Attempts);
+    CInPlaceWrite write(*m_Folder, m_Leaf, m_Sync == EFileSync::Durable, m_Deadline, *m_Attempts);
     // The save's lock goes on to the write, which would wait for it for ever otherwise.
     if (m_Lock >= 0) write.TakeLock(std::exchange(m_Lock, -1));
     if (!m_Backup.empty()) write.KeepCopyAs(m_Backup);
@@ -413,6 +452,7 @@ bool CReplacementFile::WriteInPlace() {
         m_PutBack = write.PutBack();
         m_NotRegular = write.NotRegular();
         m_SecondName = write.SecondName();
+        m_NameKeptChanging = write.NameKeptChanging();
         return Fail(step, write.Error());
     }
     m_BackupError = write.KeepAsError();

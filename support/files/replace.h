@@ -53,8 +53,6 @@
 /// other files keep taking fails the save soon (NameKeptChanging), never as a file in use.
 
 #include "descriptor.h"
-#include "detail/attributes.h"
-#include "detail/stillnamed.h"
 #include "failedstep.h"
 #include "heldfolders.h"
 #include "lockwait.h"
@@ -67,6 +65,9 @@
 #include <string>
 
 #include <sys/stat.h>
+
+class CAttempts;
+struct RFileAttributes;
 
 /// How much a replacement outlives a crash of the system.
 enum class EFileSync {
@@ -152,7 +153,7 @@ public:
     bool SecondName() const { return m_SecondName; }
     /// True when other files kept taking the path's name while the save looked at it, as many times
     /// as one save looks afresh (CAttempts): the step Open failed (ESTALE), and nothing was written.
-    bool NameKeptChanging() const { return m_FailedStep != EFileStep::None && m_Attempts.RanOut(); }
+    bool NameKeptChanging() const { return m_NameKeptChanging; }
     /// The path (Windows-1252 where it can be) of the link that the save did not follow, another
     /// user's in a shared folder; empty when there is none.
     std::string RefusedLink() const;
@@ -163,6 +164,10 @@ public:
 private:
     /// Starts the replacement; told what the caller loaded, refuses a file that is not the one loaded.
     void Start(TBackupName xBackupName, CHeldFolders* xFolders);
+    /// Start, once: true where the name is to be looked at afresh, the file judged having left it.
+    bool StartOnce(TBackupName xBackupName, CHeldFolders* xFolders);
+    /// True where another file, or none, has the name of the file held as xJudged by now.
+    bool LeftTheName(int xJudged) const;
     /// Finds the folder the file lies in (m_Folder), its name there (m_Leaf) and, where it exists,
     /// holds it (O_PATH) in rJudged, its status in xStatus; false with errno set where there is no
     /// such file.
@@ -184,6 +189,9 @@ private:
     /// xJudged, or locked) has, as far as it could be given; what writes take away is given again
     /// after the last (m_Old).
     bool TakeAttributes(const struct stat& xCreated, const struct stat& xOld, int xJudged);
+    /// The attributes of the old file, whose status is xOld, as this save judged it: locked, or held
+    /// as xJudged.
+    bool ReadJudgedAttributes(const struct stat& xOld, int xJudged, RFileAttributes& rOld);
     /// Replaces the new file, still empty, by one open to its maker alone, whose attributes go to
     /// xCreated; false when none can be made.
     bool RemakePrivate(RFileAttributes& xCreated);
@@ -224,15 +232,16 @@ private:
     CFileSystemTrust* m_Trust = nullptr; ///< what the file system of the file's folder can be trusted with
     CFileSystemTrust* m_FileTrust = nullptr; ///< the old file's own file system's, once it is locked
     TDeadline m_Deadline;                    ///< of every open and lock of this save
-    CAttempts m_Attempts;                    ///< of every look afresh at the name of this save
+    std::unique_ptr<CAttempts> m_Attempts;   ///< of every look afresh at the name of this save
     std::string m_Pending;              ///< bytes not yet handed to the system; all of them when in place
     std::optional<RFileStamp> m_Loaded; ///< the file as the caller loaded it
     bool m_CheckLoaded = false;         ///< the caller said what it loaded
     bool m_InPlace = false;
-    bool m_PutBack = false;               ///< a failed write in place put the old text back
-    bool m_NotRegular = false;            ///< a device, a FIFO or a socket stands in the file's place
-    bool m_SecondName = false;            ///< a file of several names in a shared folder stands there
-    std::optional<RFileAttributes> m_Old; ///< the old file's attributes, where writes take some away
+    bool m_PutBack = false;                 ///< a failed write in place put the old text back
+    bool m_NotRegular = false;              ///< a device, a FIFO or a socket stands in the file's place
+    bool m_SecondName = false;              ///< a file of several names in a shared folder stands there
+    bool m_NameKeptChanging = false;        ///< the save gave up as other files kept taking the name
+    std::unique_ptr<RFileAttributes> m_Old; ///< the old file's attributes, where writes take some away
     EFileStep m_FailedStep = EFileStep::None;
     int m_Error = 0; ///< errno of the failure
     EFileSync m_Sync;

@@ -40,15 +40,17 @@ bool FreshStatx(int xFolder, const char* xName, int xFlags, struct stat& xStatus
 
 bool RFileStamp::operator==(const RFileStamp& xOther) const {
     return Device == xOther.Device && Number == xOther.Number && Size == xOther.Size &&
-           SameTime(Modified, xOther.Modified) && SameTime(Changed, xOther.Changed);
+           SameTime(Modified, xOther.Modified) && SameTime(Changed, xOther.Changed) && Named == xOther.Named;
 }
 
 RFileStamp StampOf(const struct stat& xStatus) {
-    return {xStatus.st_dev, xStatus.st_ino, xStatus.st_size, xStatus.st_mtim, xStatus.st_ctim};
+    return {xStatus.st_dev,  xStatus.st_ino,  xStatus.st_size,
+            xStatus.st_mtim, xStatus.st_ctim, xStatus.st_nlink > 0};
 }
 
 bool IsUnchanged(const RFileStamp& xLoaded, const RFileStamp& xNow, const CFileSystemTrust& xTrust) {
-    if (xLoaded.Size != xNow.Size || !SameTime(xLoaded.Modified, xNow.Modified)) return false;
+    if (!xLoaded.Named || xLoaded.Size != xNow.Size || !SameTime(xLoaded.Modified, xNow.Modified))
+        return false;
     if (xTrust.StableNumbers()) return xLoaded.Device == xNow.Device && xLoaded.Number == xNow.Number;
     return SameTime(xLoaded.Changed, xNow.Changed);
 }

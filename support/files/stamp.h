@@ -28,6 +28,10 @@ struct RFileStamp {
     off_t Size = 0;
     timespec Modified{};
     timespec Changed{}; ///< the change time: of the content or of the attributes
+    /// The file had a name when stamped. One whose last name had gone (a file another program's save
+    /// replaced, read on through a descriptor) is not the file that took its name since, whatever
+    /// their times say: its stamp matches no file.
+    bool Named = true;
 
     bool operator==(const RFileStamp& xOther) const;
 };
@@ -36,7 +40,7 @@ struct RFileStamp {
 RFileStamp StampOf(const struct stat& xStatus);
 
 /// True when the file now, xNow, is still the file loaded, xLoaded, as far as the file system of
-/// its folder, xTrust, can tell (see above).
+/// its folder, xTrust, can tell (see above); never where xLoaded had no name.
 bool IsUnchanged(const RFileStamp& xLoaded, const RFileStamp& xNow, const CFileSystemTrust& xTrust);
 
 /// The stamp of the file the Windows-1252 path xPath names, a link followed, fresh (FreshStatus);

@@ -48,12 +48,12 @@ bool CFileSystemTrust::StableNumbers() const {
     return Among(m_Type, kStableNumbers);
 }
 
-bool CFileSystemTrust::ErrorsAtClose() const {
-    return !Among(m_Type, kLocal);
+bool CFileSystemTrust::Local() const {
+    return Among(m_Type, kLocal);
 }
 
 void CFileSystemTrust::NoteNoLocks() {
-    if (m_Learns && !Among(m_Type, kLocal)) m_NoLocks = true;
+    if (m_Learns && !Local()) m_NoLocks = true;
 }
 
 bool CFileSystemTrust::CaseByFolder() const {

@@ -40,7 +40,12 @@ public:
     /// new number means another file.
     bool StableNumbers() const;
     /// True where a failed write may show only at the close of the file.
-    bool ErrorsAtClose() const;
+    bool ErrorsAtClose() const { return !Local(); }
+    /// True on a file system of this machine's own kernel (ext2/3/4, XFS, btrfs, tmpfs, vfat, exFAT,
+    /// f2fs): it reports a failed write at the write, keeps every lock asked of it, and counts a
+    /// file's names as they are, a file removed while open at none (NFS keeps such a file under a
+    /// name of its own, a FUSE view under a hidden one).
+    bool Local() const;
     /// True until a lock there was refused as not kept (NoteNoLocks).
     bool KeepsLocks() const { return !m_NoLocks; }
     /// Learns that locks are not kept there; not on a local file system, which keeps them all, so

@@ -6,7 +6,8 @@
 # and a row "| `support/files/stamp.*` | 2 | ..." a module (a header and its sources, named alike)
 # among the modules and sub-folders of its folder. A sub-folder named detail/ is the private inside
 # of the folder that holds it: its modules keep layers among that folder's modules, and only that
-# folder and the folders without a layer include it. Every top-level folder that the build adds
+# folder's sources (never its public headers, which would show it to every includer) and the
+# folders without a layer include it. Every top-level folder that the build adds
 # (it holds a CMakeLists.txt) must have a row, and so must every module of a folder whose modules
 # have rows, and every sub-folder of it.
 #
@@ -143,8 +144,11 @@ foreach(folder IN LISTS folders)
         unit_of(${source} "" top)
         list(GET layers ${top} top_layer)
         string(FIND "${source}" "${owner}/" inside)
+        string(FIND "${source}" "${owner}/detail/" within)
         if(NOT top_layer STREQUAL "-" AND NOT inside EQUAL 0)
           list(APPEND problems "${source}: ${line}: ${owner}/detail/ is private to ${owner}/")
+        elseif(inside EQUAL 0 AND NOT within EQUAL 0 AND source MATCHES "\\.(h|hpp|ipp)$")
+          list(APPEND problems "${source}: ${line}: a public header of ${owner}/ shows its private detail/")
         endif()
       endif()
       foreach(parent "" ${parents})

@@ -72,32 +72,24 @@ bool HasAttribute(const RFileAttributes& xAttributes, const std::pair<std::strin
 
 } // namespace
 
-namespace {
-
-// The attributes of the file system name xName, a link in its last place followed: the file that
-// /proc/self/fd/N names.
-bool ReadExtendedNamed(const char* xName, RFileAttributes& xAttributes) {
-    return ReadExtended([&](char* xBuffer, std::size_t xSize) { return ::listxattr(xName, xBuffer, xSize); },
+bool ReadAttributes(int xFile, const struct stat& xStatus, RFileAttributes& xAttributes) {
+    ReadStatus(xStatus, xAttributes);
+    return ReadExtended([&](char* xBuffer, std::size_t xSize) { return ::flistxattr(xFile, xBuffer, xSize); },
                         [&](const char* xAttribute, char* xBuffer, std::size_t xSize) {
-                            return ::getxattr(xName, xAttribute, xBuffer, xSize);
+                            return ::fgetxattr(xFile, xAttribute, xBuffer, xSize);
                         },
                         xAttributes);
 }
 
-} // namespace
-
-// A file held by its place (O_PATH) takes no calls on its descriptor: it is read through /proc, which
-// names it, never whatever has its name by now.
-bool ReadAttributes(int xFile, const struct stat& xStatus, RFileAttributes& xAttributes) {
+bool ReadAttributesOfPlace(int xPlace, const struct stat& xStatus, RFileAttributes& xAttributes) {
     ReadStatus(xStatus, xAttributes);
-    const bool read =
-        ReadExtended([&](char* xBuffer, std::size_t xSize) { return ::flistxattr(xFile, xBuffer, xSize); },
-                     [&](const char* xAttribute, char* xBuffer, std::size_t xSize) {
-                         return ::fgetxattr(xFile, xAttribute, xBuffer, xSize);
-                     },
-                     xAttributes);
-    if (read || errno != EBADF) return read;
-    return ReadExtendedNamed(("/proc/self/fd/" + std::to_string(xFile)).c_str(), xAttributes);
+    const std::string held = "/proc/self/fd/" + std::to_string(xPlace);
+    return ReadExtended(
+        [&](char* xBuffer, std::size_t xSize) { return ::listxattr(held.c_str(), xBuffer, xSize); },
+        [&](const char* xAttribute, char* xBuffer, std::size_t xSize) {
+            return ::getxattr(held.c_str(), xAttribute, xBuffer, xSize);
+        },
+        xAttributes);
 }
 
 // The calls' errors decide nothing: what the file has afterwards is the verdict.

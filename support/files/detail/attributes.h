@@ -21,11 +21,15 @@ struct RFileAttributes {
     bool operator==(const RFileAttributes&) const = default;
 };
 
-/// The attributes of the file open as xFile (O_PATH will do: the file is not opened, so that no
-/// lease of another program's on it is broken), whose status is xStatus. False when its extended
-/// attributes cannot be read, as for a file held by its place where /proc, through which it is read
-/// then, is not mounted.
+/// The attributes of the file open as xFile, whose status is xStatus. False when its extended
+/// attributes cannot be read.
 bool ReadAttributes(int xFile, const struct stat& xStatus, RFileAttributes& xAttributes);
+
+/// ReadAttributes of the file held by its place as xPlace (O_PATH), which takes no calls on its
+/// descriptor: read through this process's folder of descriptors (/proc/self/fd), which names that
+/// file, never whatever has its name by now, and without opening it, so that no lease of another
+/// program's on it is broken. It cannot be read where /proc is not mounted (DescriptorFolder).
+bool ReadAttributesOfPlace(int xPlace, const struct stat& xStatus, RFileAttributes& xAttributes);
 
 /// Gives the file open as xFile, whose attributes are xNow, the attributes xWanted, changing only
 /// what differs, so that the file is never open to more people on the way than at its start or its

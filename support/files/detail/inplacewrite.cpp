@@ -20,7 +20,7 @@
 
 CInPlaceWrite::~CInPlaceWrite() {
     // The copy goes while still locked, so that no reader finds it free in between.
-    if (m_Copy >= 0 && !m_CopyName.empty() && (m_Done || m_PutBack || !m_Changed))
+    if (m_Copy >= 0 && !m_CopyName.empty() && !CopyNeeded())
         ::unlinkat(m_Folder.Descriptor(), m_CopyName.c_str(), 0);
     if (m_Copy >= 0) ::close(m_Copy);
     if (m_File >= 0) ::close(m_File);
@@ -28,8 +28,11 @@ CInPlaceWrite::~CInPlaceWrite() {
 }
 
 std::string CInPlaceWrite::KeptCopy() const {
-    return m_Changed && !m_Done && !m_PutBack && !m_CopyName.empty() ? m_Folder.Name() + m_CopyName
-                                                                     : std::string();
+    return CopyNeeded() && !m_CopyName.empty() ? m_Folder.Name() + m_CopyName : std::string();
+}
+
+bool CInPlaceWrite::CopyNeeded() const {
+    return m_Changed && !m_Done && !m_PutBack && !m_Nameless;
 }
 
 // A page whose name another program's save took while it was written starts again on the file that
@@ -40,32 +43,39 @@ EFileStep CInPlaceWrite::Write(const std::string& xText, const std::optional<RFi
         if (step != EFileStep::Changed || xLoaded || !m_NameLeft) return step;
         LetGo();
     } while (m_Attempts.LookAgain());
-    m_Error = ESTALE;
+    m_Error = GaveUp();
     return EFileStep::Open;
+}
+
+int CInPlaceWrite::GaveUp() {
+    m_NameKeptChanging = true;
+    return ESTALE;
 }
 
 // The name is judged again once the copy is made, which takes a while (a durable one is synced),
 // and once the file is written: only where it names the file still was the text written to the file
-// the name names. Where it does not, the text goes back from the copy.
+// the name names. Where it does not, or the look fails, the text goes back from the copy, unless
+// the file that left the name has no name left: another program's save replaced it whole, and it is
+// no one's file any more.
 EFileStep CInPlaceWrite::WriteOnce(const std::string& xText, const std::optional<RFileStamp>* xLoaded) {
     if (const EFileStep step = OpenChecked(xLoaded); step != EFileStep::None) return step;
     if (const EFileStep step = KeepCopy(); step != EFileStep::None) return step;
-    if (NameLeft()) return EFileStep::Changed;
+    if (const EFileStep step = JudgedAgain(); step != EFileStep::None) return step;
     const off_t old = m_Status.st_size;
     if ((m_Error = Overwrite(xText)) != 0) {
         // A write that failed may have changed the file all the same (fusefat keeps part of a write
         // it answers with an error): what the file holds decides, not what the calls answered.
         m_Changed = m_Changed || !HoldsCopy(old);
         if (m_Changed) PutBack(old);
-        // The caller names a copy kept with the failure: it is not named again as left.
-        if (const std::string kept = KeptCopy(); !kept.empty()) NoteCopyNamed(kept, m_Copy);
+        NoteKeptCopy();
         return EFileStep::Write;
     }
-    if (NameLeft()) {
-        PutBack(old);
-        if (m_PutBack) return EFileStep::Changed;
-        m_Error = ESTALE;
-        NoteCopyNamed(KeptCopy(), m_Copy);
+    if (const EFileStep step = JudgedAgain(); step != EFileStep::None) {
+        m_Nameless = m_NameLeft && m_Status.st_nlink == 0;
+        const int undone = m_Nameless ? 0 : PutBack(old);
+        if (m_NameLeft && undone == 0) return EFileStep::Changed;
+        if (m_NameLeft) m_Error = undone;
+        NoteKeptCopy();
         return EFileStep::Write;
     }
     m_Done = true;
@@ -77,10 +87,18 @@ EFileStep CInPlaceWrite::WriteOnce(const std::string& xText, const std::optional
     return EFileStep::None;
 }
 
-bool CInPlaceWrite::NameLeft() {
+// The caller names a copy kept with a failure: it is not named again as left.
+void CInPlaceWrite::NoteKeptCopy() const {
+    if (const std::string kept = KeptCopy(); !kept.empty()) NoteCopyNamed(kept, m_Copy);
+}
+
+EFileStep CInPlaceWrite::JudgedAgain() {
     const int verdict = StillNamedAs(m_File);
-    m_NameLeft = verdict == ESTALE || verdict == ENOENT;
-    return m_NameLeft;
+    m_NameLeft = verdict == kNameTaken || verdict == ENOENT;
+    if (verdict == 0 || verdict == EACCES) return EFileStep::None;
+    if (m_NameLeft) return EFileStep::Changed;
+    m_Error = verdict;
+    return EFileStep::Open;
 }
 
 // The copy goes while the file is still locked, so that no reader finds it free in between.
@@ -89,9 +107,18 @@ void CInPlaceWrite::LetGo() {
     m_CopyName.clear();
     for (int* file : {&m_Copy, &m_File, &m_Lock})
         if (*file >= 0) ::close(std::exchange(*file, -1));
-    m_Changed = m_PutBack = m_NameLeft = false;
+    m_Changed = m_PutBack = m_NameLeft = m_Nameless = false;
     m_Lost.reset();
 }
+
+namespace {
+
+// The step that failed at an open or a lock that answered xError.
+EFileStep OpenStep(int xError) {
+    return xError == EWOULDBLOCK ? EFileStep::Locked : EFileStep::Open;
+}
+
+} // namespace
 
 // A file that took the name while the locked one was opened for writing (another program's save,
 // renamed over it during a lease's wait) is, for a writer that loaded the file, a change; any other
@@ -99,17 +126,18 @@ void CInPlaceWrite::LetGo() {
 // long as the save's attempts last.
 EFileStep CInPlaceWrite::OpenChecked(const std::optional<RFileStamp>* xLoaded) {
     do {
-        if ((m_Error = OpenLocked()) != 0)
-            return m_Error == EWOULDBLOCK ? EFileStep::Locked : EFileStep::Open;
+        if ((m_Error = OpenLocked()) != 0) return OpenStep(m_Error);
         // A writer that waited for the lock finds the file as the one before it left it.
         if (xLoaded && !(*xLoaded && IsUnchanged(**xLoaded, StampOf(m_Status), *m_Trust)))
             return EFileStep::Changed;
         if ((m_Error = OpenForWriting()) == 0) return EFileStep::None;
-        if (m_Error != ESTALE) return m_Error == EWOULDBLOCK ? EFileStep::Locked : EFileStep::Open;
+        if (m_Error != kNameTaken) return OpenStep(m_Error);
+        m_Error = 0;
         if (xLoaded) return EFileStep::Changed;
         ::close(std::exchange(m_File, -1));
         ::close(std::exchange(m_Lock, -1));
     } while (m_Attempts.LookAgain());
+    m_Error = GaveUp();
     return EFileStep::Open;
 }
 
@@ -123,40 +151,46 @@ int CInPlaceWrite::OpenLocked() {
         m_Trust = &TrustOf(m_Lock);
         // A lock handed on whose file has lost the name since is let go of: the file named now is
         // locked and checked as any.
-        if (const int error = StillNamedAs(m_Lock); error != ESTALE) return error;
+        if (const int verdict = StillNamedAs(m_Lock); verdict != kNameTaken) return verdict;
         ::close(std::exchange(m_Lock, -1));
-        if (!m_Attempts.LookAgain()) return ESTALE;
+        if (!m_Attempts.LookAgain()) return GaveUp();
     }
     do {
         const ROpenedFile opened =
             OpenUserFile(m_Folder.Descriptor(), m_Name, O_RDONLY, m_Deadline, m_Attempts);
         if ((m_Lock = opened.File) < 0) return Refusal(opened);
         int error = LockUserFile(m_Lock, m_Folder.Descriptor(), m_Name, m_Deadline, m_Trust);
-        if (error != 0 || (error = StillNamedAs(m_Lock)) != ESTALE) return error;
+        if (error == 0) error = StillNamedAs(m_Lock);
+        if (error != kNameTaken) return error;
         ::close(std::exchange(m_Lock, -1));
     } while (m_Attempts.LookAgain());
-    return ESTALE;
+    return GaveUp();
 }
 
 int CInPlaceWrite::Refusal(const ROpenedFile& xOpened) {
     m_NotRegular = xOpened.NotRegular;
     m_SecondName = xOpened.SecondName;
+    m_NameKeptChanging = xOpened.NameKeptChanging;
     return xOpened.NotRegular ? EPERM : xOpened.Error;
 }
 
 // A second name given the file in a shared folder while this writer waited for its lock is refused
 // as one found before.
 int CInPlaceWrite::StillNamedAs(int xFile) {
-    const int verdict = StillNamed(m_Folder.Descriptor(), m_Name, xFile, m_Status);
-    m_SecondName = verdict == EACCES;
-    return verdict;
+    const EVerdict verdict = StillNamed(m_Folder.Descriptor(), m_Name, xFile, m_Status);
+    if (verdict == EVerdict::Failed) return errno;
+    m_SecondName = verdict == EVerdict::SecondName;
+    return verdict == EVerdict::Named     ? 0
+           : verdict == EVerdict::Other   ? kNameTaken
+           : verdict == EVerdict::Unnamed ? ENOENT
+                                          : EACCES;
 }
 
 // The file under its lock, opened again for writing: that very file, never one that took its name.
-// Its status goes to m_Status; ESTALE where the name names another file by then.
+// Its status goes to m_Status; kNameTaken where the name names another file by then.
 int CInPlaceWrite::OpenForWriting() {
     const ROpenedFile opened = ReopenUserFile(m_Lock, m_Folder.Descriptor(), m_Name, O_RDWR, m_Deadline);
-    if ((m_File = opened.File) < 0) return opened.Error;
+    if ((m_File = opened.File) < 0) return opened.NameTaken ? kNameTaken : opened.Error;
     return StillNamedAs(m_File);
 }
 
@@ -229,40 +263,52 @@ int CopyRange(int xSource, int xTarget, off_t xFrom, off_t xTo) {
 
 } // namespace
 
-// The whole old text is written back, not only what the failed write is known to have reached: a
-// file system may keep part of a write it answered with an error, wherever it put it (fusefat). A
-// write that fails here too (a full disk on a file system that copies on write, an error shown only
-// at the close) leaves the file torn, and the copy stays for it. The verdict is what the file holds
-// then, read back, as a file system may take writes with success and keep them not (vfat through
-// FUSE); where it holds the old text still, nothing is written back, as such a file system could
-// tear it doing so.
-void CInPlaceWrite::PutBack(off_t xOldSize) {
-    bool back = HoldsCopy(xOldSize);
-    if (!back) {
-        // Written back through a descriptor of its own where one can be had: fusefat writes where its
-        // last write through an open file ended, whatever the offset asked.
-        const ROpenedFile fresh = ReopenUserFile(m_Lock, m_Folder.Descriptor(), m_Name, O_RDWR, m_Deadline);
+// The old text is written back from the start of the file to the last byte that differs from it,
+// not only what the failed write is known to have reached: a file system may keep part of a write it
+// answered with an error, wherever it put it (fusefat), and writes where its last write through an
+// open file ended, whatever the offset asked, so that the one range written starts at the file's
+// start. Bytes past the last one that differs are not written again: a file system that failed the
+// write part way may fail them as well. The verdict is what the file holds then, read back, not what
+// the calls answered, as a file system may take writes with success and keep them not (vfat through
+// FUSE), or fail writes of bytes that hold the old text already; where it holds the old text still,
+// nothing is written back, as such a file system could tear it doing so. A sync or a close that
+// fails (a full disk on a file system that copies on write, an error shown only at the close)
+// leaves the file torn, and the copy stays for it.
+int CInPlaceWrite::PutBack(off_t xOldSize) {
+    int error = 0;
+    if (!HoldsCopy(xOldSize)) {
+        const off_t changed = ChangedUpTo(xOldSize);
+        // Written back through a descriptor of its own where one can be had (see above).
+        const ROpenedFile fresh = ReopenUserFile(m_File, m_Folder.Descriptor(), m_Name, O_RDWR, m_Deadline);
         if (fresh.File >= 0) ::close(std::exchange(m_File, fresh.File));
+        const int written = CopyRange(m_Copy, m_File, 0, changed);
         struct stat now {};
         // A file of the old length is not cut to it, which vfat through FUSE refuses (EPERM).
-        back =
-            CopyRange(m_Copy, m_File, 0, xOldSize) == 0 &&
-            ((FreshStatus(m_File, now) && now.st_size == xOldSize) || ::ftruncate(m_File, xOldSize) == 0) &&
-            ::fsync(m_File) == 0 && CloseForVerdict(m_File) == 0 && HoldsCopy(xOldSize);
+        if (!(FreshStatus(m_File, now) && now.st_size == xOldSize) && ::ftruncate(m_File, xOldSize) != 0)
+            error = errno;
+        if (error == 0 && ::fsync(m_File) != 0) error = errno;
+        if (error == 0) error = CloseForVerdict(m_File);
+        if (error == 0 && !HoldsCopy(xOldSize)) error = written != 0 ? written : EIO;
     }
-    m_PutBack = back;
+    m_PutBack = error == 0;
     if (m_PutBack && FreshStatus(m_File, m_Status)) GiveBackLost();
     FreshStatus(m_File, m_Status);
+    return error;
 }
 
 // Read through a descriptor of its own: opening it makes a FUSE view drop what the kernel keeps of
-// it, which may be a write the file system took with success and did not keep. It is the file locked,
-// opened again, not whatever has its name by then. One that another file took the name of cannot be
-// opened again where /proc is not mounted: it is read through its lock's descriptor.
+// it, which may be a write the file system took with success and did not keep. It is the file
+// written, opened again, not whatever has its name by then; one that another file took the name of
+// cannot be opened again where /proc is not mounted, and is read through the descriptor written.
+int CInPlaceWrite::Reader(CFileDescriptor& rOwn) const {
+    const ROpenedFile opened = ReopenUserFile(m_File, m_Folder.Descriptor(), m_Name, O_RDONLY, m_Deadline);
+    rOwn.Reset(opened.File);
+    return rOwn ? rOwn.Get() : opened.NameTaken ? m_File : -1;
+}
+
 bool CInPlaceWrite::Holds(off_t xSize, const TSamePiece& xSame) const {
-    const ROpenedFile opened = ReopenUserFile(m_Lock, m_Folder.Descriptor(), m_Name, O_RDONLY, m_Deadline);
-    const CFileDescriptor own(opened.File);
-    const int file = own ? own.Get() : opened.Error == ESTALE || opened.Error == ENOENT ? m_Lock : -1;
+    CFileDescriptor own;
+    const int file = Reader(own);
     struct stat status {};
     bool same = file >= 0 && FreshStatus(file, status) && status.st_size == xSize;
     char text[1 << 15];
@@ -273,6 +319,27 @@ bool CInPlaceWrite::Holds(off_t xSize, const TSamePiece& xSame) const {
         at += read;
     }
     return same;
+}
+
+off_t CInPlaceWrite::ChangedUpTo(off_t xOldSize) const {
+    CFileDescriptor own;
+    const int file = Reader(own);
+    char text[1 << 15];
+    char copy[1 << 15];
+    off_t changed = 0;
+    off_t at = 0;
+    while (file >= 0 && at < xOldSize) {
+        const auto want = static_cast<std::size_t>(std::min<off_t>(xOldSize - at, sizeof text));
+        const ssize_t read = ReadAt(file, text, want, at);
+        if (read <= 0 || ReadAt(m_Copy, copy, static_cast<std::size_t>(read), at) != read) break;
+        for (ssize_t byte = read; byte > 0; --byte)
+            if (text[byte - 1] != copy[byte - 1]) {
+                changed = at + byte;
+                break;
+            }
+        at += read;
+    }
+    return at < xOldSize ? xOldSize : changed;
 }
 
 bool CInPlaceWrite::HoldsCopy(off_t xSize) const {

@@ -18,6 +18,7 @@
 
 #include "attributes.h"
 #include "openuserfile.h"
+#include "support/files/descriptor.h"
 #include "support/files/failedstep.h"
 #include "support/files/heldfolders.h"
 #include "support/files/lockwait.h"
@@ -76,22 +77,35 @@ public:
     bool NotRegular() const { return m_NotRegular; }
     /// True when the file has a second name in a shared folder: it was refused (EACCES) unopened.
     bool SecondName() const { return m_SecondName; }
+    /// True when the write gave up as other files kept taking the name, as often as the save's
+    /// attempts let it look afresh: the step Open failed (ESTALE), and nothing was written.
+    bool NameKeptChanging() const { return m_NameKeptChanging; }
     /// The file after a write that changed it: as written, or as a failure left it, put back or torn.
     const struct stat& Written() const { return m_Status; }
 
 private:
     /// Write, once: the step that failed, Changed with m_NameLeft where the file left its name.
     EFileStep WriteOnce(const std::string& xText, const std::optional<RFileStamp>* xLoaded);
-    /// True, and m_NameLeft, where the name no longer names the file written (StillNamedAs).
-    bool NameLeft();
+    /// Notes that the write gave up as the name kept changing; the errno it fails with.
+    int GaveUp();
+    /// Judges the name again (StillNamedAs): None where it names the file written, or gave it a second
+    /// name in a shared folder meanwhile; Changed, and m_NameLeft, where another file has it, or none;
+    /// Open where the look failed, its errno in m_Error.
+    EFileStep JudgedAgain();
+    /// True while the copy holds the only whole old text of a file that still has a name.
+    bool CopyNeeded() const;
+    /// Tells keptcopies.h that the caller names the copy a failure kept.
+    void NoteKeptCopy() const;
     /// Lets go of the file that left its name, its lock and its copy, to start again.
     void LetGo();
     /// Opens the file, locked and checked against xLoaded, for writing (m_File); the step that failed.
     EFileStep OpenChecked(const std::optional<RFileStamp>* xLoaded);
     /// Opens the file and waits for its lock, unless handed on; 0, or the errno.
     int OpenLocked();
-    /// StillNamed on the file open as xFile, whose status now goes to m_Status; a second name in a
-    /// shared folder is noted (m_SecondName).
+    /// StillNamed on the file open as xFile, whose status now goes to m_Status, as the steps here
+    /// answer: 0 where the name names it, kNameTaken where another file has the name, ENOENT where none
+    /// has, EACCES for a second name in a shared folder (noted in m_SecondName), or the errno of a look
+    /// that failed.
     int StillNamedAs(int xFile);
     /// The errno of an open that failed, noting a place that held no regular file.
     int Refusal(const ROpenedFile& xOpened);
@@ -101,12 +115,20 @@ private:
     int NameCopy(const std::string& xTemporary);
     int Overwrite(const std::string& xText);
     /// After a failed Overwrite of the file of xOldSize bytes, writes the whole old text back from
-    /// the copy; m_PutBack when the file is as it was, m_Status the file as left.
-    void PutBack(off_t xOldSize);
+    /// the copy; m_PutBack when the file is as it was, m_Status the file as left. 0, or the errno of
+    /// the step that failed (EIO where the file read back holds something else).
+    int PutBack(off_t xOldSize);
     /// Whether a piece of the file, xCount bytes at xAt, is as it should be.
     using TSamePiece = std::function<bool(const char* xPiece, std::size_t xCount, off_t xAt)>;
+    /// A descriptor to read the file written through: one of its own, opened again, in rOwn, or
+    /// m_File where no name opens it any more; -1 where neither can be had.
+    int Reader(CFileDescriptor& rOwn) const;
     /// True when the file, opened again and read back, holds xSize bytes, each piece as xSame says.
     bool Holds(off_t xSize, const TSamePiece& xSame) const;
+    /// How much of the file, from its start, must be written back to hold the copy's xOldSize bytes:
+    /// up to its last byte that differs from the copy; all of them where the file is shorter, or
+    /// cannot be read.
+    off_t ChangedUpTo(off_t xOldSize) const;
     /// True when the file holds the xSize bytes of the copy, and no more.
     bool HoldsCopy(off_t xSize) const;
     /// True when the file holds xText, and no more.
@@ -126,12 +148,14 @@ private:
     std::string m_CopyName; ///< the copy's name in the folder once complete
     std::string m_KeepAs;   ///< the name the copy takes once the file is whole; empty: it goes
     int m_KeepAsError = 0;
-    bool m_Changed = false;    ///< the file was touched
-    bool m_Done = false;       ///< the file holds the new text
-    bool m_PutBack = false;    ///< a failed write was undone: the file holds the old text
-    bool m_NotRegular = false; ///< a device, a FIFO or a socket took the name
-    bool m_SecondName = false; ///< the file has a second name in a shared folder
-    bool m_NameLeft = false;   ///< another file took the name while the file was written
+    bool m_Changed = false;          ///< the file was touched
+    bool m_Done = false;             ///< the file holds the new text
+    bool m_PutBack = false;          ///< a failed write was undone: the file holds the old text
+    bool m_NotRegular = false;       ///< a device, a FIFO or a socket took the name
+    bool m_SecondName = false;       ///< the file has a second name in a shared folder
+    bool m_NameLeft = false;         ///< another file took the name while the file was written
+    bool m_Nameless = false;         ///< the file that left the name has no name left: no one's to put back
+    bool m_NameKeptChanging = false; ///< the write gave up as other files kept taking the name
     int m_Error = 0;
     struct stat m_Status {};               ///< the file: as found under the lock, then as written
     std::optional<RFileAttributes> m_Lost; ///< the file's attributes, where the write takes some away

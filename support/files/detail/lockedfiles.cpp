@@ -1,6 +1,7 @@
 #include "lockedfiles.h"
 
 #include "stillnamed.h"
+#include "support/files/stamp.h"
 #include "writesteps.h"
 
 #include <cctype>
@@ -40,6 +41,20 @@ bool IsLockedFileName(const std::string& xName) {
     return at == xName.size();
 }
 
+namespace {
+
+// Whether the file open as xFile, just made as xName of the folder xFolder and locked, still has that
+// name, its status in rStatus. Only a clean-up removes such a file, and none renames it: on a local
+// file system one name counted tells that it has its own; elsewhere, and where it has more, the name
+// is judged.
+bool StillMade(int xFolder, const std::string& xName, int xFile, const CFileSystemTrust& xTrust,
+               struct stat& rStatus) {
+    if (xTrust.Local() && FreshStatus(xFile, rStatus) && rStatus.st_nlink == 1) return true;
+    return StillNamed(xFolder, xName, xFile, rStatus) == EVerdict::Named;
+}
+
+} // namespace
+
 // The file is created under its name and locked after: a file created unnamed (O_TMPFILE) and
 // linked once locked is not offered by many of the file systems sites are kept on (vfat, SMB,
 // NFS). In the moment between, a clean-up may take the lock first; it removes the file only while
@@ -54,7 +69,7 @@ int CreateLockedFile(int xFolder, CFileSystemTrust& xTrust, mode_t xMode, std::s
         if (file < 0) return -1;
         const int error = LockWhereKept(file, LOCK_EX, xTrust);
         struct stat status {};
-        if (error == 0 && StillNamed(xFolder, xName, file, status) == 0) {
+        if (error == 0 && StillMade(xFolder, xName, file, xTrust, status)) {
             if (xStatus) *xStatus = status;
             return file;
         }

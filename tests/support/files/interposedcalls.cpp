@@ -66,8 +66,29 @@ extern "C" int flock(int xFile, int xOperation) noexcept {
     return lock(xFile, xOperation);
 }
 
+namespace {
+
+// Whether a write to xFile fails as g_FailWritesTo says, with errno set.
+bool FailsToWrite(int xFile) {
+    if (!g_FailWritesTo || IdOf(xFile) != *g_FailWritesTo) return false;
+    errno = ENOSPC;
+    return true;
+}
+
+} // namespace
+
+extern "C" ssize_t pwrite64(int xFile, const void* xText, std::size_t xCount, off_t xAt) {
+    static const auto real = Real<ssize_t (*)(int, const void*, std::size_t, off_t)>("pwrite64");
+    return FailsToWrite(xFile) ? -1 : real(xFile, xText, xCount, xAt);
+}
+
+extern "C" ssize_t pwrite(int xFile, const void* xText, std::size_t xCount, off_t xAt) {
+    return pwrite64(xFile, xText, xCount, xAt);
+}
+
 extern "C" ssize_t write(int xFile, const void* xText, std::size_t xCount) {
     static const auto real = Real<ssize_t (*)(int, const void*, std::size_t)>("write");
+    if (FailsToWrite(xFile)) return -1;
     if (g_BeforeWriteTo && IdOf(xFile) == g_BeforeWriteTo->first)
         std::exchange(g_BeforeWriteTo, std::nullopt)->second();
     if (!g_KeepPartOfNextWrite || IdOf(xFile) != *g_KeepPartOfNextWrite) return real(xFile, xText, xCount);

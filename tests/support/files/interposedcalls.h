@@ -2,7 +2,8 @@
 // System calls of the write layer interposed in the support tests, so that a test can make a file
 // system or another program do something at one precise moment: a FUSE view that numbers a file
 // anew at each look, a look that catches a file with one name fewer, NFS that grants an exclusive
-// lock only on a file open for writing, fusefat keeping part of a write it answers with an error.
+// lock only on a file open for writing, fusefat keeping part of a write it answers with an error, a
+// full disk.
 // Each is off until a test turns it on; the test turns it off again.
 
 #include <atomic>
@@ -49,6 +50,10 @@ inline std::optional<std::pair<TFileId, std::function<void()>>> g_BeforeWriteTo;
 /// The next write (write) to this file writes half its bytes where the file's offset is, leaves the
 /// offset, and fails with EIO, as fusefat may keep part of a write it answers with an error.
 inline std::optional<TFileId> g_KeepPartOfNextWrite;
+
+/// While set, every write (write, pwrite) to the file of this identity fails with ENOSPC, having
+/// written nothing, as a full disk fails it.
+inline std::optional<TFileId> g_FailWritesTo;
 
 /// The identity of the file at xPath, a link not followed.
 TFileId FileIdOf(const std::string& xPath);

@@ -6,8 +6,10 @@
 
 #include "tests/common/endedprocess.h"
 #include "tests/common/failingcalls.h"
+#include "tests/common/passthroughview.h"
 #include "tests/common/temppath.h"
 #include "tests/common/vfatfolder.h"
+#include "tests/support/files/interposedcalls.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +17,7 @@
 #include <fstream>
 #include <set>
 
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -104,6 +107,36 @@ TEST_F(Leftovers, TemporaryFilesAreFreshAndNamedForTheCleanUp) {
     EXPECT_EQ(CreateLockedFile(gone->Descriptor(), gone->Trust(), 0600, name), -1);
     EXPECT_EQ(errno, ENOENT);
     EXPECT_TRUE(name.empty()) << "no name to remove after a failure";
+}
+
+// A clean-up that takes a new temporary file's lock before its maker does removes the file: its maker
+// finds it gone once it holds the lock, and makes another under a fresh name, on a local file system,
+// which counts the file's names, as on a FUSE view, whose name is looked at.
+TEST_F(Leftovers, AFileACleanUpTookBeforeItsMakerLockedItIsMadeAgain) {
+    const PassthroughView view(m_Dir / "view");
+    fs::create_directory(m_Dir / "local");
+    std::vector<std::string> folders{Path("local")};
+    if (view.Reason().empty()) folders.push_back(view.Path());
+    for (const std::string& folder : folders) {
+        g_LocksAsked = 0;
+        g_AtLock = [&](int xLocks) {
+            if (xLocks == 1)
+                for (const auto& entry : fs::directory_iterator(folder))
+                    fs::remove(entry.path());
+        };
+        std::string name;
+        const int file = CreateIn(folder, name);
+        g_AtLock = nullptr;
+        ASSERT_GE(file, 0) << folder;
+        struct stat held {
+        }, named{};
+        ASSERT_EQ(::fstat(file, &held), 0);
+        EXPECT_EQ(::stat(name.c_str(), &named), 0) << name;
+        EXPECT_EQ(named.st_ino, held.st_ino) << name;
+        EXPECT_EQ(g_LocksAsked, 2) << folder << ": made twice";
+        ::close(file);
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1) << folder;
+    }
 }
 
 // A lock refused for another reason than a clean-up that took the name fails at once, with the

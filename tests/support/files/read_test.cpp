@@ -313,6 +313,24 @@ TEST_F(FileToStringTest, ATextWhoseNameKeepsChangingIsRefusedAsSuch) {
     }
 }
 
+// A load that keeps the stamp of the file it read judges the name once it has read it, in any folder:
+// where other files keep taking the name (a view that numbers the file anew at each look), it reads
+// afresh within its one budget, and fails saying that the name kept changing.
+TEST_F(FileToStringTest, ALoadWhoseNameIsTakenAfterEachReadIsRefusedAsSuch) {
+    const std::string page = Write("page.txt", "text");
+    for (const EReadLock lock : {EReadLock::None, EReadLock::Shared}) {
+        std::string text = "kept";
+        struct stat status {};
+        g_Renumbered = 0;
+        g_Renumbering = true;
+        const RFileRead read = FileToBytes(text, page, lock, &status);
+        g_Renumbering = false;
+        EXPECT_EQ(read.Failure, EReadFailure::NameKeptChanging);
+        EXPECT_EQ(text, "kept");
+        EXPECT_LT(g_Renumbered, 1000u) << "the looks of one read";
+    }
+}
+
 // A lock on a text that a local file system refuses as not kept (ENOLCK: the kernel out of lock
 // records for a moment) fails that read, as it fails a save, instead of reading the text unlocked;
 // the file system's record learns nothing from it.

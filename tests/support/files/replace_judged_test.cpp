@@ -4,8 +4,13 @@
 
 #include "support/files/replace.h"
 
+#include "support/files/read.h"
+#include "support/files/stamp.h"
+#include "tests/common/countingwait.h"
 #include "tests/common/otherowner.h"
 #include "tests/common/overlayfolder.h"
+#include "tests/common/passthroughview.h"
+#include "tests/common/realmounts.h"
 #include "tests/common/temppath.h"
 #include "tests/common/withoutproc.h"
 #include "tests/support/files/interposedcalls.h"
@@ -14,12 +19,16 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <iterator>
 #include <optional>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <sys/xattr.h>
@@ -67,7 +76,89 @@ std::string AclOf(const std::string& xPath) {
     return size > 0 ? std::string(acl, static_cast<std::size_t>(size)) : std::string();
 }
 
+// The bytes of the file xPath; empty when it cannot be read.
+std::string Bytes(const std::string& xPath) {
+    std::ifstream in(xPath, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// How another program holds a text while it saves it by rename.
+enum class EHold { Lock, WriteLease };
+
+// Holds xPath as xHold, as another program would, never answering a lease's break; the descriptor,
+// or -1 where it cannot.
+int Hold(const std::string& xPath, EHold xHold) {
+    const int held = ::open(xPath.c_str(), (xHold == EHold::Lock ? O_RDONLY : O_RDWR) | O_CLOEXEC);
+    if (held >= 0 &&
+        (xHold == EHold::Lock ? ::flock(held, LOCK_EX) : ::fcntl(held, F_SETLEASE, F_WRLCK)) == 0)
+        return held;
+    if (held >= 0) ::close(held);
+    return -1;
+}
+
+// Whether the file system of the folder xFolder grants leases.
+bool GrantsLeases(const std::string& xFolder) {
+    const std::string probe = xFolder + "/lease.probe";
+    std::ofstream(probe) << "probe";
+    const int held = Hold(probe, EHold::WriteLease);
+    if (held >= 0) ::close(held);
+    ::unlink(probe.c_str());
+    return held >= 0;
+}
+
+// Another program's save of xPage: its own file, xSaved, given xPage's times, renamed over it.
+bool SaveByRenameKeepingTimes(const std::string& xSaved, const std::string& xPage) {
+    struct stat page {};
+    if (::stat(xPage.c_str(), &page) != 0) return false;
+    const timespec times[] = {page.st_atim, page.st_mtim};
+    return ::utimensat(AT_FDCWD, xSaved.c_str(), times, 0) == 0 &&
+           ::rename(xSaved.c_str(), xPage.c_str()) == 0;
+}
+
 } // namespace
+
+// Another program holds a text, by its lock or by a lease whose break it never answers, renames its
+// save of the same size, given the text's own times, over it and lets go, while a load waits for the
+// text: the load reads the file the name has now, never the one that save replaced, and so a save by
+// the stamp of that load overwrites nothing of the other program's unasked. On every real mount,
+// with /proc and without it.
+TEST_F(JudgedSaveTest, ALoadThatWaitedReadsTheFileAnotherProgramsSaveLeftAtTheName) {
+    const RealMounts mounts(m_Dir / "mounts");
+    for (const RMount& mount : mounts.Mounts())
+        for (const EHold hold : {EHold::Lock, EHold::WriteLease}) {
+            // A FUSE file system's program knows nothing of a lease the kernel grants there.
+            if (hold == EHold::WriteLease && (mount.Fuse || !GrantsLeases(mount.Folder))) continue;
+            for (const bool proc : {true, false}) {
+                const std::string page = mount.Folder + "/page.txt";
+                const std::string saved = mount.Folder + "/saved.txt";
+                // Whether the load read the other program's save, and the save wrote over it.
+                const auto loadAndSave = [&] {
+                    std::signal(SIGIO, SIG_IGN);
+                    std::ofstream(page) << "previous";
+                    std::ofstream(saved) << "theirs!!";
+                    const int held = Hold(page, hold);
+                    CountingWait wait;
+                    wait.m_GiveUpAt = 3;
+                    wait.m_AtPause = [&](int xPause) {
+                        if (xPause == 1 && SaveByRenameKeepingTimes(saved, page)) ::close(held);
+                    };
+                    const CLockWaitScope scope(wait);
+                    std::string loaded;
+                    struct stat status {};
+                    const bool read = held >= 0 && FileToBytes(loaded, page, EReadLock::Shared, &status);
+                    CReplacementFile file(page, StampOf(status));
+                    return read && loaded == "theirs!!" && file.Write("mine", 4) && file.Commit() &&
+                           Bytes(page) == "mine";
+                };
+                const std::optional<bool> done =
+                    proc ? RunInChild([] { return true; }, loadAndSave) : RunWithoutProc(loadAndSave);
+                if (!done) GTEST_SKIP() << kNoProcUnmount;
+                EXPECT_TRUE(*done) << mount.Name << (hold == EHold::Lock ? ", lock" : ", lease")
+                                   << (proc ? "" : ", without /proc");
+            }
+        }
+    if (!mounts.Skipped().empty()) std::cout << "Not tried on: " << mounts.Skipped() << "\n";
+}
 
 // A name that other files keep taking (a view that numbers the file anew at each look, on a file
 // system whose record trusts numbers): a save that loaded the file, which it locks and checks, and a
@@ -88,6 +179,41 @@ TEST_F(JudgedSaveTest, ASaveWhoseNameKeepsChangingFailsSayingSo) {
         EXPECT_TRUE(file->NameKeptChanging()) << loaded;
         EXPECT_LT(g_Renumbered, 1000u) << loaded << ": the looks of one save";
         EXPECT_EQ(Read("page.txt"), "previous") << loaded;
+    }
+}
+
+// A name that other files took at each of a save's hundred looks afresh settles at its last: the save
+// then fails for what happens there, and says so, not that the name kept changing. A save that loaded
+// the file finds its lock held by another program; a run's page with a second name, written in
+// place, finds the disk full, and its old text cannot be put back: its copy is named.
+TEST_F(JudgedSaveTest, ASaveWhoseNameSettledAtItsLastLookFailsForWhatHappenedThere) {
+    for (const bool loaded : {true, false}) {
+        const std::string page = FreshPage(!loaded);
+        const TFileId judged = FileIdOf(page);
+        int held = -1;
+        CountingWait wait;
+        wait.m_GiveUpAt = 1;
+        const CLockWaitScope scope(wait);
+        g_Renumbering = true;
+        g_LocksAsked = 0;
+        g_AtLock = [&](int xLocks) {
+            if (xLocks != 101) return;
+            g_Renumbering = false;
+            if (!loaded) g_FailWritesTo = judged;
+            held = ::open(page.c_str(), O_RDONLY | O_CLOEXEC);
+            if (loaded) ::flock(held, LOCK_EX | LOCK_NB);
+        };
+        std::optional<CReplacementFile> file;
+        StartSave(file, page, loaded);
+        const bool saved = file->Write("new", 3) && file->Commit();
+        g_AtLock = nullptr;
+        g_Renumbering = false;
+        g_FailWritesTo.reset();
+        ::close(held);
+        EXPECT_FALSE(saved) << loaded;
+        EXPECT_FALSE(file->NameKeptChanging()) << loaded;
+        EXPECT_EQ(file->FailedStep(), loaded ? EFileStep::Locked : EFileStep::Write) << loaded;
+        EXPECT_EQ(file->KeptCopy().empty(), loaded) << loaded;
     }
 }
 
@@ -119,38 +245,107 @@ TEST_F(JudgedSaveTest, AFileThatMustBeOpenForWritingToBeLockedIsOpenedThroughIts
 // text (as the copy is locked), or as it writes the file: the file that left the name keeps its old
 // text, under its other name, and no copy stays; a save that loaded the file finds it changed, and a
 // run's page writes the file named now. So too where /proc is not mounted, and the file that left the
-// name can be opened again by no name.
+// name can be opened again by no name; and on every real mount that keeps second names.
 TEST_F(JudgedSaveTest, AFileThatLeftItsNameDuringAWriteInPlaceKeepsItsText) {
-    for (const bool proc : {true, false}) {
-        for (const bool atWrite : {false, true}) {
-            for (const bool loaded : {true, false}) {
-                const std::string page = FreshPage(true);
-                const std::string other = Write("other.txt", "another program's save");
-                if (atWrite)
-                    g_BeforeWriteTo.emplace(FileIdOf(page), [=] { fs::rename(other, page); });
-                else
-                    SwapAtLock(2, other, page);
-                // Whether the save ended as it should, the file written before it did.
-                const auto save = [&] {
-                    std::optional<CReplacementFile> file;
-                    StartSave(file, page, loaded);
-                    const bool saved = file->Write("new", 3) && file->Commit();
-                    return !g_BeforeWriteTo && saved == !loaded &&
-                           file->FailedStep() == (loaded ? EFileStep::Changed : EFileStep::None);
-                };
-                const std::optional<bool> ended = proc ? save() : RunWithoutProc(save);
-                g_AtLock = nullptr;
-                g_BeforeWriteTo.reset();
-                if (!ended) GTEST_SKIP() << kNoProcUnmount;
-                const std::string which =
-                    std::to_string(proc) + std::to_string(atWrite) + std::to_string(loaded);
-                EXPECT_TRUE(*ended) << which;
-                EXPECT_EQ(Read("link.txt"), "previous") << which;
-                EXPECT_EQ(Read("page.txt"), loaded ? "another program's save" : "new") << which;
-                EXPECT_EQ(std::distance(fs::directory_iterator(m_Dir), fs::directory_iterator()), 2)
-                    << which << ": no copy stays";
+    const RealMounts mounts(m_Dir / "mounts");
+    for (const RMount& mount : mounts.Mounts()) {
+        if (mount.Name == "fusefat") continue; // a FAT stick keeps no second names
+        const std::string page = mount.Folder + "/page.txt";
+        const std::string link = mount.Folder + "/link.txt";
+        const std::string other = mount.Folder + "/other.txt";
+        for (const bool proc : {true, false}) {
+            for (const bool atWrite : {false, true}) {
+                for (const bool loaded : {true, false}) {
+                    std::filesystem::remove(link);
+                    std::ofstream(page) << "previous";
+                    std::filesystem::create_hard_link(page, link);
+                    std::ofstream(other) << "another program's save";
+                    if (atWrite)
+                        g_BeforeWriteTo.emplace(FileIdOf(page), [=] { fs::rename(other, page); });
+                    else
+                        SwapAtLock(2, other, page);
+                    // Whether the save ended as it should, the file written before it did.
+                    const auto save = [&] {
+                        std::optional<CReplacementFile> file;
+                        StartSave(file, page, loaded);
+                        const bool saved = file->Write("new", 3) && file->Commit();
+                        return !g_BeforeWriteTo && saved == !loaded &&
+                               file->FailedStep() == (loaded ? EFileStep::Changed : EFileStep::None);
+                    };
+                    const std::optional<bool> ended = proc ? save() : RunWithoutProc(save);
+                    g_AtLock = nullptr;
+                    g_BeforeWriteTo.reset();
+                    if (!ended) GTEST_SKIP() << kNoProcUnmount;
+                    const std::string which = mount.Name + (proc ? "" : ", without /proc") +
+                                              (atWrite ? ", at the write" : ", at the lock") +
+                                              (loaded ? ", loaded" : ", a page");
+                    EXPECT_TRUE(*ended) << which;
+                    EXPECT_EQ(Bytes(link), "previous") << which;
+                    EXPECT_EQ(Bytes(page), loaded ? "another program's save" : "new") << which;
+                    EXPECT_EQ(std::distance(fs::directory_iterator(mount.Folder), fs::directory_iterator()),
+                              2)
+                        << which << ": no copy stays";
+                }
             }
         }
+    }
+}
+
+// Where /proc is not mounted, a page over an existing file is replaced whole, as where it is: by a new
+// file given the old one's ACL and extended attributes, read from the file the save judged, not by
+// the old file written in place with a copy.
+TEST_F(JudgedSaveTest, APageIsReplacedWholeWhereProcIsNotMounted) {
+    const std::string page = Write("page.txt", "previous");
+    const std::string acl = AclLettingIn(1, 4);
+    if (::setxattr(page.c_str(), "user.note", "kept", 4, 0) != 0 ||
+        ::setxattr(page.c_str(), "system.posix_acl_access", acl.data(), acl.size(), 0) != 0)
+        GTEST_SKIP() << "the temporary folder keeps no attributes: " << std::strerror(errno);
+    const TFileId old = FileIdOf(page);
+    const std::optional<bool> saved = RunWithoutProc([&] {
+        CReplacementFile file(page, EFileSync::Regenerable);
+        return file.Write("new", 3) && file.Commit();
+    });
+    if (!saved) GTEST_SKIP() << kNoProcUnmount;
+    EXPECT_TRUE(*saved);
+    EXPECT_EQ(Read("page.txt"), "new");
+    EXPECT_NE(FileIdOf(page), old) << "written in place";
+    EXPECT_EQ(AclEntries(AclOf(page)), AclEntries(acl));
+    char note[8] = {};
+    EXPECT_EQ(::getxattr(page.c_str(), "user.note", note, sizeof note), 4);
+    EXPECT_STREQ(note, "kept");
+    EXPECT_EQ(Entries(), 1) << "no copy stays";
+}
+
+// Another run replaces a page by rename on a path-based FUSE view while this run's save of it makes
+// its new file, and a third would replace it while the old file was written in place: the file this
+// save judged is gone from the view, with what it had, and the page is written all the same, by a
+// rename of its new file over the one named now, leaving no copy. So too where the view removes a
+// file held open at once, which then answers for nothing (ESTALE).
+TEST_F(JudgedSaveTest, APageAnotherRunReplacedMeanwhileIsWrittenOnAPathBasedView) {
+    for (const bool hardRemove : {false, true}) {
+        const PassthroughView view(m_Dir / (hardRemove ? "removing" : "hiding"),
+                                   {.foldCase = true, .hardRemove = hardRemove});
+        if (!view.Reason().empty()) GTEST_SKIP() << "no pass-through view: " << view.Reason();
+        const std::string page = view.Path("page.html");
+        const auto replaced = [&](const std::string& xBy) {
+            std::ofstream(view.Path("run.tmp")) << xBy;
+            fs::rename(view.Path("run.tmp"), page);
+        };
+        replaced("an earlier run's page");
+        g_LocksAsked = 0;
+        g_AtLock = [&](int xLocks) {
+            if (xLocks != 1) return;
+            replaced("another run's page");
+            g_BeforeWriteTo.emplace(FileIdOf(page), [&] { replaced("a third run's page"); });
+        };
+        CReplacementFile file(page, EFileSync::Regenerable);
+        const bool saved = file.Write("this run's page", 15) && file.Commit();
+        g_AtLock = nullptr;
+        g_BeforeWriteTo.reset();
+        EXPECT_TRUE(saved) << hardRemove << ": " << file.FailureReason();
+        EXPECT_EQ(Bytes(page), "this run's page") << hardRemove;
+        for (const auto& entry : fs::directory_iterator(view.Backing()))
+            EXPECT_EQ(entry.path().filename(), "page.html") << hardRemove << ": no copy stays";
     }
 }
 

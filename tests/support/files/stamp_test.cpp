@@ -79,3 +79,22 @@ TEST(FileStampCompare, TheNumberCountsOnlyWhereTheFileSystemKeepsIt) {
         EXPECT_EQ(IsUnchanged(loaded, c.now, fuse), c.onFuse) << c.what;
     }
 }
+
+// A stamp taken of a file whose last name had gone (read on through a descriptor once another
+// program's save replaced it) matches no file, not even one of its size and times where numbers count
+// for nothing.
+TEST(FileStampCompare, AStampOfAFileWithNoNameMatchesNoFile) {
+    struct stat replaced {};
+    replaced.st_dev = 1;
+    replaced.st_ino = 7;
+    replaced.st_size = 5;
+    replaced.st_mtim = {1000, 0};
+    replaced.st_ctim = {1000, 5};
+    struct stat named = replaced;
+    named.st_ino = 8;
+    named.st_nlink = 1;
+    const CFileSystemTrust fuse(FUSE_SUPER_MAGIC);
+    EXPECT_FALSE(IsUnchanged(StampOf(replaced), StampOf(named), fuse));
+    replaced.st_nlink = 1;
+    EXPECT_TRUE(IsUnchanged(StampOf(replaced), StampOf(named), fuse)) << "a stamp of a named file";
+}

@@ -74,7 +74,7 @@ TEST_F(FileAttributesTest, AFileHeldByItsPlaceShowsTheAttributesItShowsOpen) {
     RFileAttributes opened;
     RFileAttributes held;
     ASSERT_TRUE(ReadAttributes(open.Get(), status, opened));
-    ASSERT_TRUE(ReadAttributes(place.Get(), status, held));
+    ASSERT_TRUE(ReadAttributesOfPlace(place.Get(), status, held));
     EXPECT_EQ(held, opened);
     EXPECT_EQ(held.Extended.size(), 2u);
 }

@@ -3,6 +3,7 @@
 #include "tests/common/countingwait.h"
 #include "tests/common/failingcalls.h"
 #include "tests/common/heldlock.h"
+#include "tests/common/passthroughview.h"
 #include "tests/common/temppath.h"
 #include "tests/common/vfatfolder.h"
 #include "tests/support/files/interposedcalls.h"
@@ -168,4 +169,23 @@ TEST_F(InPlaceWriteTest, AWriteThatKeptPartOfItsBytesIsPutBackWhole) {
     EXPECT_TRUE(write.PutBack());
     EXPECT_EQ(Content(Path("page.txt")), old);
     EXPECT_TRUE(write.KeptCopy().empty());
+}
+
+// On a disk that fails every write past a byte of the file (its blocks there gone bad), a write in
+// place that fails there is put back as far as it reached: the bytes past it hold the old text still
+// and are not written again, and the file, read back, is the old one; the copy goes.
+TEST_F(InPlaceWriteTest, AWriteThatFailedPartWayIsPutBackAsFarAsItReached) {
+    const PassthroughView view(m_Dir, {.failWritesPast = 100});
+    if (!view.Reason().empty()) GTEST_SKIP() << "no pass-through view: " << view.Reason();
+    const std::string old(200, 'o');
+    std::ofstream(view.Backing("page.txt"), std::ios::binary) << old;
+    const auto folder = HoldFolder(view.Path());
+    CAttempts attempts;
+    CInPlaceWrite write(*folder, "page.txt", true, LockDeadline(), attempts);
+    EXPECT_EQ(write.Write(std::string(200, 'n'), nullptr), EFileStep::Write);
+    EXPECT_EQ(write.Error(), EIO);
+    EXPECT_TRUE(write.Touched());
+    EXPECT_TRUE(write.PutBack());
+    EXPECT_TRUE(write.KeptCopy().empty());
+    EXPECT_EQ(Content(view.Backing("page.txt")), old);
 }

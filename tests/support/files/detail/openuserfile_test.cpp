@@ -16,6 +16,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <thread>
 
 #include <fcntl.h>
@@ -155,56 +156,60 @@ TEST_F(OpenUserFileTest, AFileNumberedAnewAtEachLookIsOpened) {
 }
 
 // In a shared folder the name is looked at again once the file is open, and a view that numbers a
-// file anew at each look shows it there under another number. Its file system's record decides: an
-// overlay, whose record trusts no numbers, has the file judged by its size and times, and it opens;
-// ext4, whose record trusts them, has another file there each time, so the open looks afresh until
-// its one budget is spent, and says that the name kept changing, never that the file is in use.
-TEST_F(OpenUserFileTest, ANameLookedAtAgainIsJudgedByItsFileSystemsRecord) {
+// file anew at each look shows it there under another number: a file held open keeps its number on
+// every file system, so the name names another file each time, on an overlay as on ext4. The open
+// looks afresh until its one budget is spent, and says that the name kept changing, never that the
+// file is in use.
+TEST_F(OpenUserFileTest, ANameShowingAnotherNumberAtEachLookKeptChanging) {
     OverlayFolder overlay(m_Dir / "overlay");
     std::filesystem::create_directories(overlay.Lower("shared"));
     if (!overlay.Mount()) GTEST_SKIP() << overlay.Reason();
-    const struct {
-        std::string folder;
-        bool opened;
-    } cases[] = {{overlay.Path("shared"), true}, {Path("shared"), false}};
-    for (const auto& c : cases) {
-        std::filesystem::create_directories(c.folder);
-        ASSERT_EQ(::chmod(c.folder.c_str(), 01777), 0);
-        const std::string page = c.folder + "/page.txt";
+    for (const std::string& folder : {overlay.Path("shared"), Path("shared")}) {
+        std::filesystem::create_directories(folder);
+        ASSERT_EQ(::chmod(folder.c_str(), 01777), 0);
+        const std::string page = folder + "/page.txt";
         std::ofstream(page) << "text";
-        CAttempts attempts;
         g_Renumbered = 0;
         g_Renumbering = true;
-        const ROpenedFile opened = OpenUserFile(AT_FDCWD, page, O_RDONLY, LockDeadline(), attempts);
+        const ROpenedFile opened = OpenUserFile(AT_FDCWD, page, O_RDONLY, LockDeadline());
         g_Renumbering = false;
-        EXPECT_EQ(opened.File >= 0, c.opened) << page << ": " << std::strerror(opened.Error);
-        EXPECT_EQ(attempts.RanOut(), !c.opened) << page;
+        EXPECT_EQ(opened.File, -1) << page;
+        EXPECT_TRUE(opened.NameKeptChanging) << page;
         EXPECT_NE(opened.Error, EWOULDBLOCK) << page;
         EXPECT_LT(g_Renumbered, 1000u) << page << ": the looks of one open";
         if (opened.File >= 0) ::close(opened.File);
     }
 }
 
-// Another program writes a file in a shared folder right after each look at its name: its change
-// time moves with its modification time, which no new or lost name does, so the file is opened, not
-// looked at afresh until the open gives up.
-TEST_F(OpenUserFileTest, AFileWrittenAtEachLookInASharedFolderIsOpened) {
+// Another program changes a file in a shared folder right after each look at its name: it writes
+// it, gives it another mode, or another owner. Its change time moves with its modification time, its
+// mode or its owner, which no name given or taken does (only the file's owner or root changes those),
+// so the file is opened, not looked at afresh until the open gives up.
+TEST_F(OpenUserFileTest, AFileChangedAtEachLookInASharedFolderIsOpened) {
     std::filesystem::create_directories(m_Dir / "shared");
     ASSERT_EQ(::chmod(Path("shared").c_str(), 01777), 0);
     const std::string page = Write("shared/page.txt", "text");
     const int writer = ::open(page.c_str(), O_WRONLY | O_CLOEXEC);
     ASSERT_GE(writer, 0);
-    g_AfterLook = [&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(2)); // a tick of the file system's clock
-        ::pwrite(writer, "t", 1, 0);
-    };
-    CAttempts attempts;
-    const ROpenedFile opened = OpenUserFile(AT_FDCWD, page, O_RDONLY, LockDeadline(), attempts);
-    g_AfterLook = nullptr;
+    int changes = 0;
+    const struct {
+        const char* change;
+        std::function<void()> made;
+    } cases[] = {{"written", [&] { ::pwrite(writer, "t", 1, 0); }},
+                 {"given a mode", [&] { ::fchmod(writer, ++changes % 2 ? 0640 : 0644); }},
+                 {"given an owner", [&] { ::fchown(writer, ++changes % 2 ? 1 : 0, -1); }}};
+    for (const auto& c : cases) {
+        g_AfterLook = [&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2)); // a tick of the file system's clock
+            c.made();
+        };
+        const ROpenedFile opened = OpenUserFile(AT_FDCWD, page, O_RDONLY, LockDeadline());
+        g_AfterLook = nullptr;
+        EXPECT_GE(opened.File, 0) << c.change << ": " << std::strerror(opened.Error);
+        EXPECT_FALSE(opened.NameKeptChanging) << c.change;
+        if (opened.File >= 0) ::close(opened.File);
+    }
     ::close(writer);
-    EXPECT_GE(opened.File, 0) << std::strerror(opened.Error);
-    EXPECT_FALSE(attempts.RanOut());
-    if (opened.File >= 0) ::close(opened.File);
 }
 
 // A look at a name in a shared folder may show a private file of the user's that another user gave a
