@@ -848,9 +848,12 @@ protected:
 // the wait's first pause to its end the window shows the wait's notice, and nothing else: the status
 // tip of the button that began the wait, on which the mouse rests, is gone, and the tips of the
 // buttons the mouse moves onto meanwhile (Save, Find, View) neither take its place nor are drawn over
-// it, nor does any of their tooltips show, which the wait's events could not paint.
+// it, nor does any of their tooltips show, which the wait's events could not paint. The notice says
+// what Escape does, from the start and when it is told again as the HTML tab is refused: it gives up
+// the save, or stops the whole run.
 TEST_P(TheNoticeOfAWait, ShowsFromTheWaitsStartAndNoTipTakesItsPlace) {
     const bool run = GetParam();
+    const std::string notice = ProgramText(run ? txtRunFileWaiting : txtFileWaiting);
     COpenedDocuments opened;
     Select("Home");
     ShowPageTab("ts_PageText");
@@ -867,7 +870,7 @@ TEST_P(TheNoticeOfAWait, ShowsFromTheWaitsStartAndNoTipTakesItsPlace) {
     GiveStatusTip(starter);
 
     HeldLock holder(ToCp1252(Folder() + "texts/index.txt").value());
-    std::vector<std::string> shown; // at the wait's start, then after each hover
+    std::vector<std::string> shown; // at the wait's start, after each hover, after the HTML tab's refusal
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, [&] {
         if (!m_Window->Project().IsWaiting() || !shown.empty()) return;
@@ -876,15 +879,17 @@ TEST_P(TheNoticeOfAWait, ShowsFromTheWaitsStartAndNoTipTakesItsPlace) {
             Hover(button);
             shown.push_back(WindowShows());
         }
+        ShowPageTab("ts_Html");
+        shown.push_back(WindowShows());
         SaveScreenshot(*m_Window, run ? "run-wait-notice-under-tips" : "save-wait-notice-under-tips");
         holder.Release();
     });
     watch.start(5);
     start->trigger();
 
-    ASSERT_EQ(shown.size(), 1 + passed.size()) << "the wait let events through";
+    ASSERT_EQ(shown.size(), 2 + passed.size()) << "the wait let events through";
     for (std::size_t i = 0; i < shown.size(); ++i)
-        EXPECT_EQ(shown[i], ProgramText(txtFileWaiting)) << (i == 0 ? "at the start" : "after a hover");
+        EXPECT_EQ(shown[i], notice) << "at step " << i;
     EXPECT_TRUE(m_Window->statusBar()->isHidden()) << "the notice goes with the wait";
     Hover(passed.back());
     EXPECT_EQ(WindowShows(), "(a tooltip) " + passed.back()->toolTip().toStdString())
