@@ -20,7 +20,7 @@
 
 namespace {
 
-// Marks a run as under way for its lifetime.
+// Marks a run or a preview as under way for its lifetime.
 class CRunningGuard {
 public:
     explicit CRunningGuard(bool& xRunning) : m_Running(xRunning) { m_Running = true; }
@@ -94,7 +94,7 @@ bool CSiteGenerator::CreateWebSite() {
     if (m_Running) return false;
     std::optional<ERunEnd> end;
     {
-        const CRunningGuard running(m_Running);
+        const CRunningGuard running(m_Running), creating(m_Creating);
         end = RunWebSite();
     }
     // Told when the run is over, and the window no longer refuses what it refuses during a run.

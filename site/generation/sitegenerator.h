@@ -81,6 +81,9 @@ public:
     bool ContinueCreation();
     /// True while a run or preview is under way.
     bool IsRunning() const { return m_Running; }
+    /// True while a whole-site run is under way, its save of the editors included: Escape then stops
+    /// the run, where in a preview it gives up no more than a wait.
+    bool IsCreating() const { return m_Creating; }
 
 private:
     /// What every page of a run shares. The window refuses changes to the project while a run
@@ -136,4 +139,5 @@ private:
     bool m_FirstWritten = false;         ///< the last run wrote the first main page
     std::vector<RKeptCopy> m_LeftCopies; ///< of the pages the last run wrote, told once it ends
     bool m_Running = false;
+    bool m_Creating = false;
 };

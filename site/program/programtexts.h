@@ -84,6 +84,7 @@ enum EProgramText : int {
     txtSecondNameNotRead = 210,      ///< "The file has more than one name, so it was not read: ..."
     txtNameChangingNotWritten = 211, ///< "The file changed while it was being written, so nothing was ..."
     txtNameChangingNotRead = 212,    ///< "The file changed while it was being read, so it was not read: ..."
+    txtRunFileWaiting = 213,         ///< "Quillmark is waiting for a file ... press Escape to stop the run."
 };
 
 /// The product name, the caption of notices and of the other questions.

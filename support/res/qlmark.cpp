@@ -222,6 +222,7 @@ const char* const s_English[] = {
     /* 210 */ "The file has more than one name, so it was not read: it lies in a shared folder that everyone may write to, where another user may have given one of your files a second name, so that what is read could be shown to others.",
     /* 211 */ "The file changed while it was being written, so nothing was written to it: other files kept taking its name. Please save again once the program that replaces it is done.",
     /* 212 */ "The file changed while it was being read, so it was not read: other files kept taking its name. Please try again once the program that replaces it is done.",
+    /* 213 */ "Quillmark is waiting for a file that another program is using. Please wait, or press Escape to stop the run.",
 };
 
 const char* const s_German[] = {
@@ -438,6 +439,7 @@ const char* const s_German[] = {
     /* 210 */ "Die Datei hat mehr als einen Namen, daher wurde sie nicht gelesen: Sie liegt in einem gemeinsamen Verzeichnis, in das jeder schreiben darf, und dort k\xF6nnte ein anderer Benutzer einer Ihrer Dateien einen zweiten Namen gegeben haben, damit das Gelesene anderen gezeigt wird.",
     /* 211 */ "Die Datei hat sich ge\xE4ndert, w\xE4hrend sie geschrieben wurde, daher wurde nichts in sie geschrieben: Andere Dateien haben immer wieder ihren Namen \xFC" "bernommen. Bitte speichern Sie erneut, sobald das Programm, das sie ersetzt, fertig ist.",
     /* 212 */ "Die Datei hat sich ge\xE4ndert, w\xE4hrend sie gelesen wurde, daher wurde sie nicht gelesen: Andere Dateien haben immer wieder ihren Namen \xFC" "bernommen. Bitte versuchen Sie es erneut, sobald das Programm, das sie ersetzt, fertig ist.",
+    /* 213 */ "Quillmark wartet auf eine Datei, die ein anderes Programm verwendet. Bitte warten Sie, oder dr\xFC" "cken Sie Escape, um die Erstellung der Homepage abzubrechen.",
 };
 // clang-format on
 

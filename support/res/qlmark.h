@@ -6,7 +6,7 @@
 class ROrovidivi : public CResTexts {
 public:
     /// Number of texts in each language (numbers 0 to Count - 1).
-    static constexpr int Count = 213;
+    static constexpr int Count = 214;
 
     /// Enters the English and then the German table.
     ROrovidivi();

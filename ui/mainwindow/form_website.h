@@ -152,7 +152,7 @@ private:
     /// errors are shown, never thrown into the event loop.
     void Run(const std::function<void()>& xBody);
     /// A wait for a locked file began or ended: the busy cursor, and the wait's notice shown from its
-    /// start (txtFileWaiting) to its end.
+    /// start (COpenProject::WaitNoticeText) to its end.
     void FileWaitChanged();
     /// Tells xRefusal in the wait's notice: a message box would hold the wait, and take its Escape.
     void ShowWaitNotice(const std::string& xRefusal);

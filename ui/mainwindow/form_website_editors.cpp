@@ -2,7 +2,6 @@
 
 #include "ui/mainwindow/form_website.h"
 
-#include "site/program/programtexts.h"
 #include "ui/mainwindow/waitnotice.h"
 #include "ui/platform/encoding.h"
 
@@ -24,7 +23,8 @@ void Tfrm_WebSite::CreateEditors() {
     // The run hears Escape through the wait for locked files, which takes it from the pump.
     m_pGenerator = std::make_unique<CSiteGenerator>(
         m_Open.m_Project, CGenerationHost{m_Dialogs, Editors(), *this, m_FileWait}, m_Weaver);
-    m_Open.SetRunningQuery([this] { return m_pGenerator->IsRunning(); });
+    m_Open.SetRunningQuery([this] { return m_pGenerator->IsRunning(); },
+                           [this] { return m_pGenerator->IsCreating(); });
     m_Open.SetWaitingQuery([this] { return m_FileWait.IsWaiting(); },
                            [this](const std::string& xRefusal) { ShowWaitNotice(xRefusal); });
     ac_SearchContinue->setEnabled(true);
@@ -42,7 +42,7 @@ void Tfrm_WebSite::ac_CreateWebSiteExecute() {
 void Tfrm_WebSite::FileWaitChanged() {
     if (m_FileWait.IsWaiting()) {
         QApplication::setOverrideCursor(Qt::BusyCursor);
-        l_WaitNotice->Show(FromCp1252(ProgramText(txtFileWaiting)));
+        l_WaitNotice->Show(FromCp1252(m_Open.WaitNoticeText()));
     } else {
         QApplication::restoreOverrideCursor();
         l_WaitNotice->Hide();

@@ -2,7 +2,8 @@
 /// The main window's notice while a file that another program keeps locked is waited for: it shows
 /// in the status bar from the wait's start to its end, and reads clean all the while. The status bar
 /// also takes the tips of the actions under the mouse, which would replace the notice or be drawn
-/// over it: while the notice shows, the window holds them back.
+/// over it, and a tooltip shown meanwhile would stay an unpainted box, as the wait lets events run
+/// only between its attempts at the lock: while the notice shows, the program holds both back.
 
 #include <QLabel>
 
@@ -20,7 +21,7 @@ public:
     void Hide();
 
 protected:
-    /// Holds back the window's status tips while the notice shows.
+    /// Holds back the status tips and tooltips of every widget while the notice shows.
     bool eventFilter(QObject* xpWatched, QEvent* xpEvent) override;
 
 private:

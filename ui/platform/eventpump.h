@@ -20,6 +20,6 @@ protected:
     bool eventFilter(QObject* xpWatched, QEvent* xpEvent) override;
 
 private:
-    bool m_EscapeDown = false; ///< held down now, as far as this program saw; leaving it ends this
+    bool m_EscapeDown = false; ///< held down now, as far as seen; leaving the program or a modal box ends it
     bool m_EscapeSeen = false; ///< pressed since the last query
 };

@@ -13,9 +13,13 @@ bool COpenProject::RefuseWhileRunning(CUserDialogsAbs& xDialogs) const {
     return true;
 }
 
+std::string COpenProject::WaitNoticeText() const {
+    return ProgramText(m_IsCreating && m_IsCreating() ? txtRunFileWaiting : txtFileWaiting);
+}
+
 bool COpenProject::RefuseWhileWaiting(CUserDialogsAbs& xDialogs) const {
     if (!IsWaiting()) return false;
-    Refuse(ProgramText(txtFileWaiting), xDialogs);
+    Refuse(WaitNoticeText(), xDialogs);
     return true;
 }
 

@@ -26,8 +26,12 @@ public:
     /// Selects the root, or nothing while the tree is empty.
     void SelectRoot() { Select(m_Project.m_Pages.Root()); }
 
-    /// Ties the busy state to a query, the generator's IsRunning.
-    void SetRunningQuery(std::function<bool()> xIsRunning) { m_IsRunning = std::move(xIsRunning); }
+    /// Ties the busy state to queries of the generator: xIsRunning to its IsRunning, a run or a
+    /// preview, and xIsCreating to its IsCreating, a whole-site run.
+    void SetRunningQuery(std::function<bool()> xIsRunning, std::function<bool()> xIsCreating = {}) {
+        m_IsRunning = std::move(xIsRunning);
+        m_IsCreating = std::move(xIsCreating);
+    }
     /// True while a generation run lets events run.
     bool IsRunning() const { return m_IsRunning && m_IsRunning(); }
     /// Ties the waiting state to a query, the window's CPumpedLockWait::IsWaiting, and the refusals
@@ -40,13 +44,17 @@ public:
     }
     /// True while a save or a read waits for a file another program keeps locked, letting events run.
     bool IsWaiting() const { return m_IsWaiting && m_IsWaiting(); }
+    /// What the notice of a wait says, from its start and at each refusal: Escape gives up the wait,
+    /// and with it the whole-site run it is part of (txtRunFileWaiting), else the save or read alone
+    /// (txtFileWaiting).
+    std::string WaitNoticeText() const;
     /// True, after telling the user why, while a run is under way (txtGenerationRunning) or a file is
     /// waited for (txtFileWaiting): a run walks the page tree between pages, and a save that waits
     /// writes what the project and the editors hold once it has the file, so nothing may change the
     /// project meanwhile, nor close the window under it. While a file is waited for, also by a run,
     /// the reason is told through the wait's notice, else in a message box.
     bool RefuseWhileRunning(CUserDialogsAbs& xDialogs) const;
-    /// True, after telling the user why (txtFileWaiting, through the wait's notice), while a file is
+    /// True, after telling the user why (WaitNoticeText, through the wait's notice), while a file is
     /// waited for: no save, read or run starts inside the wait's events.
     bool RefuseWhileWaiting(CUserDialogsAbs& xDialogs) const;
 
@@ -67,6 +75,7 @@ private:
 
     CPageNode* m_Selected = nullptr;
     std::function<bool()> m_IsRunning;
+    std::function<bool()> m_IsCreating;
     std::function<bool()> m_IsWaiting;
     std::function<void(const std::string&)> m_WaitNotice;
 };

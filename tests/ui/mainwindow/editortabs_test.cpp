@@ -30,6 +30,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolTip>
 
 namespace {
 
@@ -818,28 +819,41 @@ TEST_F(EditorTabsTest, TheTextSelectionPresetsANewReplacement) {
 
 class TheNoticeOfAWait : public EditorTabsTest, public testing::WithParamInterface<bool> {
 protected:
-    /// What the status bar shows: the notice's text alone, else what is wrong with it.
-    std::string StatusBarShows() const {
+    /// What the window shows of the wait: the notice's text alone, else what is wrong with it.
+    std::string WindowShows() const {
+        if (QToolTip::isVisible()) return "(a tooltip) " + QToolTip::text().toStdString();
         const QStatusBar* bar = m_Window->statusBar();
         if (!bar->isVisible()) return "(no status bar)";
-        if (!bar->currentMessage().isEmpty()) return "(a tip) " + bar->currentMessage().toStdString();
+        if (!bar->currentMessage().isEmpty()) return "(a status tip) " + bar->currentMessage().toStdString();
         const auto* notice = Find<QLabel>("l_WaitNotice");
         return notice->isVisible() ? ToCp1252(notice->text()).value() : "(no notice)";
     }
     /// The status tip of xpButton, given as the mouse gives it when it comes onto the button.
-    static void Hover(QWidget* xpButton) {
+    static void GiveStatusTip(QWidget* xpButton) {
         ASSERT_FALSE(xpButton->statusTip().isEmpty()) << xpButton->objectName().toStdString();
         QStatusTipEvent tip(xpButton->statusTip());
         QApplication::sendEvent(xpButton, &tip);
     }
+    /// The mouse comes onto xpButton, and rests there until its tooltip is due.
+    static void Hover(QWidget* xpButton) {
+        GiveStatusTip(xpButton);
+        ASSERT_FALSE(xpButton->toolTip().isEmpty()) << xpButton->objectName().toStdString();
+        const QPoint middle = xpButton->rect().center();
+        QHelpEvent due(QEvent::ToolTip, middle, xpButton->mapToGlobal(middle));
+        QApplication::sendEvent(xpButton, &due);
+    }
 };
 
 // A save (false) or a run (true) waits for the page's text, which another program keeps locked. From
-// the wait's first pause to its end the status bar shows the wait's notice, and nothing else: the tip
-// of the button that began the wait, on which the mouse rests, is gone, and the tips of the buttons
-// the mouse moves onto meanwhile (Save, Find, View) neither take its place nor are drawn over it.
+// the wait's first pause to its end the window shows the wait's notice, and nothing else: the status
+// tip of the button that began the wait, on which the mouse rests, is gone, and the tips of the
+// buttons the mouse moves onto meanwhile (Save, Find, View) neither take its place nor are drawn over
+// it, nor does any of their tooltips show, which the wait's events could not paint. The notice says
+// what Escape does, from the start and when it is told again as the HTML tab is refused: it gives up
+// the save, or stops the whole run.
 TEST_P(TheNoticeOfAWait, ShowsFromTheWaitsStartAndNoTipTakesItsPlace) {
     const bool run = GetParam();
+    const std::string notice = ProgramText(run ? txtRunFileWaiting : txtFileWaiting);
     COpenedDocuments opened;
     Select("Home");
     ShowPageTab("ts_PageText");
@@ -853,28 +867,35 @@ TEST_P(TheNoticeOfAWait, ShowsFromTheWaitsStartAndNoTipTakesItsPlace) {
     const std::vector<QWidget*> passed{text->widgetForAction(ToolAction("tb_Text", 9)),
                                        text->widgetForAction(ToolAction("tb_Text", 2)),
                                        tools->widgetForAction(Find<QAction>("ac_View"))};
-    Hover(starter);
+    GiveStatusTip(starter);
 
     HeldLock holder(ToCp1252(Folder() + "texts/index.txt").value());
-    std::vector<std::string> shown; // at the wait's start, then after each tip
+    std::vector<std::string> shown; // at the wait's start, after each hover, after the HTML tab's refusal
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, [&] {
         if (!m_Window->Project().IsWaiting() || !shown.empty()) return;
-        shown.push_back(StatusBarShows());
+        shown.push_back(WindowShows());
         for (QWidget* button : passed) {
             Hover(button);
-            shown.push_back(StatusBarShows());
+            shown.push_back(WindowShows());
         }
+        ShowPageTab("ts_Html");
+        shown.push_back(WindowShows());
         SaveScreenshot(*m_Window, run ? "run-wait-notice-under-tips" : "save-wait-notice-under-tips");
         holder.Release();
     });
     watch.start(5);
     start->trigger();
 
-    ASSERT_EQ(shown.size(), 1 + passed.size()) << "the wait let events through";
+    ASSERT_EQ(shown.size(), 2 + passed.size()) << "the wait let events through";
     for (std::size_t i = 0; i < shown.size(); ++i)
-        EXPECT_EQ(shown[i], ProgramText(txtFileWaiting)) << (i == 0 ? "at the start" : "after a tip");
+        EXPECT_EQ(shown[i], notice) << "at step " << i;
     EXPECT_TRUE(m_Window->statusBar()->isHidden()) << "the notice goes with the wait";
+    Hover(passed.back());
+    EXPECT_EQ(WindowShows(), "(a tooltip) " + passed.back()->toolTip().toStdString())
+        << "tooltips come back with the wait's end";
+    QToolTip::hideText();
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
     const std::vector<std::string> messages = m_Dialogs.Messages();
     EXPECT_TRUE(messages.empty()) << messages.front();
 }

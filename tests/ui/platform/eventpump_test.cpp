@@ -1,5 +1,6 @@
 #include "ui/platform/eventpump.h"
 
+#include <QDialog>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QTest>
@@ -39,6 +40,23 @@ TEST(EventPumpTest, EscapeHeldWhenTheProgramWasLeftIsNoLongerDown) {
     EXPECT_TRUE(pump.EscapePressed());
     QApplicationStateChangeEvent left(Qt::ApplicationInactive);
     QCoreApplication::sendEvent(qApp, &left);
+    EXPECT_FALSE(pump.EscapePressed());
+}
+
+// Its release went to a window that a modal box, which the press brought up (a save given up, a run
+// stopped), blocks by then: Qt gives a blocked window no keys.
+TEST(EventPumpTest, EscapeHeldWhenAModalBoxOpenedIsNoLongerDown) {
+    QLineEdit edit;
+    edit.show();
+    CQtEventPump pump;
+    QTest::keyPress(&edit, Qt::Key_Escape);
+    {
+        QDialog box(&edit);
+        box.setModal(true);
+        box.show();
+        QTest::keyRelease(edit.windowHandle(), Qt::Key_Escape);
+    }
+    EXPECT_TRUE(pump.EscapePressed()) << "the press itself";
     EXPECT_FALSE(pump.EscapePressed());
 }
 

@@ -18,7 +18,8 @@ protected:
         : m_Weaver(m_Host.m_Pump, m_Host.m_Notifier),
           m_Generator(m_Open.m_Project, {m_Dialogs, m_Group, m_Host.m_View, m_Host.m_Pump}, m_Weaver,
                       m_FolderCase) {
-        m_Open.SetRunningQuery([this] { return m_Generator.IsRunning(); });
+        m_Open.SetRunningQuery([this] { return m_Generator.IsRunning(); },
+                               [this] { return m_Generator.IsCreating(); });
         m_Open.m_Project.m_AbsBaseDir = m_Open.m_Project.m_RelBaseDir = m_Folder.Path();
         Site().TargetDirectory = "out";
         m_Folder.Write("layout.tpl", kLayout);

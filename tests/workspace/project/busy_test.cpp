@@ -4,6 +4,7 @@
 
 #include "openprojectfixture.h"
 #include "site/generation/sitegenerator.h"
+#include "site/program/programtexts.h"
 #include "support/files/replace.h"
 #include "tests/common/heldlock.h"
 #include "tests/site/ProjectFolder.h"
@@ -23,7 +24,8 @@ class BusyProject : public OpenProjectTest {
 protected:
     BusyProject()
         : m_Weaver(m_Host.m_Pump, m_Host.m_Notifier), m_Generator(m_Open.m_Project, m_Host.Host(), m_Weaver) {
-        m_Open.SetRunningQuery([this] { return m_Generator.IsRunning(); });
+        m_Open.SetRunningQuery([this] { return m_Generator.IsRunning(); },
+                               [this] { return m_Generator.IsCreating(); });
         m_Open.m_Project.m_AbsBaseDir = m_Folder.Path();
         Site().TargetDirectory = "out";
         m_Folder.Write("layout.tpl", "<html><!-- ### CONTENT ### --></html>\n");
@@ -130,5 +132,61 @@ TEST_F(BusyProject, CommandsWhileARunWaitsForATextAreToldWithoutABox) {
     EXPECT_EQ(Shape(), "0Site 1A 2A1 2A2 1B ");
     EXPECT_TRUE(m_Folder.Exists("out/A1.html"));
 }
+
+/// What waits for page A1's text, which another program keeps locked.
+enum class EWaiter { Save, Preview, Run };
+
+struct RWaitNoticeCase {
+    const char* Name;
+    EWaiter Waiter;
+    int Notice; ///< an EProgramText: what the wait's notice says when a command is refused
+};
+
+void PrintTo(const RWaitNoticeCase& xCase, std::ostream* xOut) {
+    *xOut << xCase.Name;
+}
+
+class TheWaitsNotice : public BusyProject, public testing::WithParamInterface<RWaitNoticeCase> {};
+
+// Escape gives up a wait, and where a whole-site run waits, the whole run, as it stops a run anywhere
+// else. The wait's notice says which: Escape stops the run where a run waits, and the waiting where a
+// save or a preview waits, although a preview, too, runs the generator.
+TEST_P(TheWaitsNotice, SaysWhatEscapeStops) {
+    const RWaitNoticeCase& c = GetParam();
+    CPumpedLockWait wait(m_Host.m_Pump);
+    const CLockWaitScope scope(wait);
+    std::vector<std::string> notices;
+    m_Open.SetWaitingQuery([&] { return wait.IsWaiting(); },
+                           [&](const std::string& xRefusal) { notices.push_back(xRefusal); });
+    const std::string text = m_Folder.Path("A1.htm");
+    HeldLock holder(text);
+    m_Host.m_Pump.m_OnPump = [&] {
+        if (!wait.IsWaiting() || !notices.empty()) return;
+        EXPECT_TRUE(m_Open.RefuseWhileWaiting(m_Dialogs));
+        holder.Release();
+    };
+    switch (c.Waiter) {
+    case EWaiter::Save: {
+        CReplacementFile file(text, FileStampOf(text));
+        EXPECT_TRUE(file.Write("after", 5) && file.Commit()) << file.FailureReason();
+        break;
+    }
+    case EWaiter::Preview:
+        m_Generator.PreviewPage(&Node("A1"), false);
+        break;
+    case EWaiter::Run:
+        EXPECT_TRUE(m_Generator.CreateWebSite());
+        break;
+    }
+    EXPECT_EQ(notices, std::vector<std::string>{ProgramText(c.Notice)});
+    EXPECT_TRUE(m_Dialogs.m_Shown.empty()) << m_Dialogs.m_Shown.front().text;
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Waits, TheWaitsNotice, testing::Values(
+    RWaitNoticeCase{"a save", EWaiter::Save, txtFileWaiting},
+    RWaitNoticeCase{"a preview", EWaiter::Preview, txtFileWaiting},
+    RWaitNoticeCase{"a run", EWaiter::Run, txtRunFileWaiting}));
+// clang-format on
 
 } // namespace
