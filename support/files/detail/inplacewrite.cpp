@@ -113,7 +113,7 @@ EFileStep CInPlaceWrite::OpenChecked(const std::optional<RFileStamp>* xLoaded) {
     return EFileStep::Open;
 }
 
-// Opens the file and waits for its lock, within the save's deadline; the status under the lock in
+// Opens the file and waits for its lock, within the save's wait budget; the status under the lock in
 // m_Status. A file that took the name while this writer waited is the one written. It is opened for
 // reading, as a file opened for writing is copied up from an overlay's lower layer, with a new
 // change time, before it is known to be the one loaded; for writing only where the file system
@@ -129,9 +129,9 @@ int CInPlaceWrite::OpenLocked() {
     }
     do {
         const ROpenedFile opened =
-            OpenUserFile(m_Folder.Descriptor(), m_Name, O_RDONLY, m_Deadline, m_Attempts);
+            OpenUserFile(m_Folder.Descriptor(), m_Name, O_RDONLY, m_Budget, m_Attempts);
         if ((m_Lock = opened.File) < 0) return Refusal(opened);
-        int error = LockUserFile(m_Lock, m_Folder.Descriptor(), m_Name, m_Deadline, m_Trust);
+        int error = LockUserFile(m_Lock, m_Folder.Descriptor(), m_Name, m_Budget, m_Trust);
         if (error != 0 || (error = StillNamedAs(m_Lock)) != ESTALE) return error;
         ::close(std::exchange(m_Lock, -1));
     } while (m_Attempts.LookAgain());
@@ -155,7 +155,7 @@ int CInPlaceWrite::StillNamedAs(int xFile) {
 // The file under its lock, opened again for writing: that very file, never one that took its name.
 // Its status goes to m_Status; ESTALE where the name names another file by then.
 int CInPlaceWrite::OpenForWriting() {
-    const ROpenedFile opened = ReopenUserFile(m_Lock, m_Folder.Descriptor(), m_Name, O_RDWR, m_Deadline);
+    const ROpenedFile opened = ReopenUserFile(m_Lock, m_Folder.Descriptor(), m_Name, O_RDWR, m_Budget);
     if ((m_File = opened.File) < 0) return opened.Error;
     return StillNamedAs(m_File);
 }
@@ -241,7 +241,7 @@ void CInPlaceWrite::PutBack(off_t xOldSize) {
     if (!back) {
         // Written back through a descriptor of its own where one can be had: fusefat writes where its
         // last write through an open file ended, whatever the offset asked.
-        const ROpenedFile fresh = ReopenUserFile(m_Lock, m_Folder.Descriptor(), m_Name, O_RDWR, m_Deadline);
+        const ROpenedFile fresh = ReopenUserFile(m_Lock, m_Folder.Descriptor(), m_Name, O_RDWR, m_Budget);
         if (fresh.File >= 0) ::close(std::exchange(m_File, fresh.File));
         struct stat now {};
         // A file of the old length is not cut to it, which vfat through FUSE refuses (EPERM).
@@ -260,7 +260,7 @@ void CInPlaceWrite::PutBack(off_t xOldSize) {
 // opened again, not whatever has its name by then. One that another file took the name of cannot be
 // opened again where /proc is not mounted: it is read through its lock's descriptor.
 bool CInPlaceWrite::Holds(off_t xSize, const TSamePiece& xSame) const {
-    const ROpenedFile opened = ReopenUserFile(m_Lock, m_Folder.Descriptor(), m_Name, O_RDONLY, m_Deadline);
+    const ROpenedFile opened = ReopenUserFile(m_Lock, m_Folder.Descriptor(), m_Name, O_RDONLY, m_Budget);
     const CFileDescriptor own(opened.File);
     const int file = own ? own.Get() : opened.Error == ESTALE || opened.Error == ENOENT ? m_Lock : -1;
     struct stat status {};

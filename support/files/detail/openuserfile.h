@@ -13,7 +13,7 @@
 /// (stillnamed.h). A regular file with a second name in a shared folder is refused as a planted link
 /// is (IsSharedSecondName), unopened where the look shows it. A file another program
 /// holds a kernel lease on (Samba's oplocks, an NFS server's delegations) answers EWOULDBLOCK, and
-/// that same file is tried again every kLockRetry within the caller's deadline, as a lock is
+/// that same file is tried again every kLockRetry within the caller's wait budget, as a lock is
 /// (support/files/lockwait.h), never one that took its name meanwhile; a holder that answers the
 /// lease's break lets go within milliseconds. Files the program makes (O_CREAT | O_EXCL) are not
 /// opened here. A file already open and judged is opened again for other access only through
@@ -37,26 +37,26 @@ struct ROpenedFile {
 
 /// Opens the file xName of the folder xFolder (a descriptor, O_PATH will do; AT_FDCWD for a name of
 /// the current folder or an absolute one), a link in its place not followed (ELOOP), for xAccess
-/// (O_RDONLY, O_RDWR), waiting for another program's lease until xDeadline at most. Each look afresh
+/// (O_RDONLY, O_RDWR), waiting for another program's lease out of xBudget. Each look afresh
 /// at a name that another file took meanwhile spends one of xAttempts, the read's or write's whole
 /// budget; once it is spent, the error is ESTALE and xAttempts.RanOut() tells why.
-ROpenedFile OpenUserFile(int xFolder, const std::string& xName, int xAccess, TDeadline xDeadline,
+ROpenedFile OpenUserFile(int xFolder, const std::string& xName, int xAccess, CWaitBudget& xBudget,
                          CAttempts& xAttempts);
 
-/// OpenUserFile with a budget of its own, for an open that is all its caller does with the name.
-ROpenedFile OpenUserFile(int xFolder, const std::string& xName, int xAccess, TDeadline xDeadline);
+/// OpenUserFile with looks afresh of its own, for an open that is all its caller does with the name.
+ROpenedFile OpenUserFile(int xFolder, const std::string& xName, int xAccess, CWaitBudget& xBudget);
 
 /// Opens the very file open as xFile, the file xName of the folder xFolder, again for xAccess, never
 /// another that took its name: through this process's folder of descriptors, or where /proc is not
 /// mounted by the name, taken only while it is that file (SameFile; else ESTALE). Another
 /// program's lease is waited for as OpenUserFile waits for it.
 ROpenedFile ReopenUserFile(int xFile, int xFolder, const std::string& xName, int xAccess,
-                           TDeadline xDeadline);
+                           CWaitBudget& xBudget);
 
 /// Takes the exclusive lock (flock) on rFile, the file xName of the folder xFolder, open and judged,
-/// within xDeadline, where its own file system keeps locks (LockWithinWhereKept), whose record goes
+/// out of xBudget, where its own file system keeps locks (LockWithinWhereKept), whose record goes
 /// to rTrust: 0 once held, or the errno. Where that file system grants such a lock only on a file
 /// open for writing (NFS: EBADF), the very file is opened again for writing through rFile
 /// (ReopenUserFile), which rFile then is, and locked so.
-int LockUserFile(int& rFile, int xFolder, const std::string& xName, TDeadline xDeadline,
+int LockUserFile(int& rFile, int xFolder, const std::string& xName, CWaitBudget& xBudget,
                  CFileSystemTrust*& rTrust);

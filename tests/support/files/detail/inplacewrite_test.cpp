@@ -49,7 +49,8 @@ TEST_F(InPlaceWriteTest, AWriteThatTheCloseRefusesIsNotDone) {
         const std::optional<bool> refused = RunWithFailingCalls({{SYS_close, EIO}}, [&] {
             const auto folder = HoldFolder(stick.Path());
             CAttempts attempts;
-            CInPlaceWrite write(*folder, "page.txt", durable, LockDeadline(), attempts);
+            CWaitBudget budget;
+            CInPlaceWrite write(*folder, "page.txt", durable, budget, attempts);
             return write.Write("a new text", nullptr) == EFileStep::Write && write.Error() == EIO &&
                    !write.Touched() && write.KeptCopy().empty();
         });
@@ -73,7 +74,8 @@ TEST_F(InPlaceWriteTest, ALongerTextOnAStickIsWrittenFromTheStart) {
     std::ofstream(stick.Path("page.txt"), std::ios::binary) << "loaded";
     const auto folder = HoldFolder(stick.Path());
     CAttempts attempts;
-    CInPlaceWrite write(*folder, "page.txt", true, LockDeadline(), attempts);
+    CWaitBudget budget;
+    CInPlaceWrite write(*folder, "page.txt", true, budget, attempts);
     EXPECT_EQ(write.Write("saved, and longer", nullptr), EFileStep::None) << std::strerror(write.Error());
     EXPECT_EQ(Content(stick.Path("page.txt")), "saved, and longer");
     EXPECT_TRUE(write.KeptCopy().empty());
@@ -93,7 +95,8 @@ TEST_F(InPlaceWriteTest, ALockHandedOnWhoseFileLostTheNameIsLetGoOf) {
         const std::optional<RFileStamp> stamp = StampOf(status);
         const auto folder = HoldFolder(m_Dir.string());
         CAttempts attempts;
-        CInPlaceWrite write(*folder, "page.txt", false, LockDeadline(), attempts);
+        CWaitBudget budget;
+        CInPlaceWrite write(*folder, "page.txt", false, budget, attempts);
         write.TakeLock(locked);
         EXPECT_EQ(write.Write("new", loaded ? &stamp : nullptr),
                   loaded ? EFileStep::Changed : EFileStep::None)
@@ -115,7 +118,8 @@ TEST_F(InPlaceWriteTest, AWriteThatFailedYetChangedTheFileIsPutBackOrKeepsItsCop
     const auto folder = HoldFolder(stick.Path());
     const std::string text(5000, 'n');
     CAttempts attempts;
-    CInPlaceWrite write(*folder, "page.txt", true, LockDeadline(), attempts);
+    CWaitBudget budget;
+    CInPlaceWrite write(*folder, "page.txt", true, budget, attempts);
     EXPECT_EQ(write.Write(text, nullptr), EFileStep::Write);
     EXPECT_TRUE(write.Touched()) << "the file was changed, though the write answered an error";
     const std::string kept = write.PutBack() ? stick.Path("page.txt") : write.KeptCopy();
@@ -142,7 +146,8 @@ TEST_F(InPlaceWriteTest, ASecondNameGivenWhileTheLockIsAwaitedIsRefused) {
     const CLockWaitScope scope(wait);
     const auto folder = HoldFolder(shared.string());
     CAttempts attempts;
-    CInPlaceWrite write(*folder, "page.txt", false, LockDeadline(), attempts);
+    CWaitBudget budget;
+    CInPlaceWrite write(*folder, "page.txt", false, budget, attempts);
     EXPECT_EQ(write.Write("new", nullptr), EFileStep::Open);
     EXPECT_EQ(write.Error(), EACCES) << std::strerror(write.Error());
     EXPECT_TRUE(write.SecondName());
@@ -160,7 +165,8 @@ TEST_F(InPlaceWriteTest, AWriteThatKeptPartOfItsBytesIsPutBackWhole) {
     std::ofstream(Path("page.txt"), std::ios::binary) << old;
     const auto folder = HoldFolder(m_Dir.string());
     CAttempts attempts;
-    CInPlaceWrite write(*folder, "page.txt", false, LockDeadline(), attempts);
+    CWaitBudget budget;
+    CInPlaceWrite write(*folder, "page.txt", false, budget, attempts);
     g_KeepPartOfNextWrite = FileIdOf(Path("page.txt"));
     EXPECT_EQ(write.Write(std::string(60, 'n'), nullptr), EFileStep::Write);
     g_KeepPartOfNextWrite.reset();

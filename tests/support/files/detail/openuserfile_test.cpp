@@ -1,5 +1,5 @@
 // Every open of an existing file of the user's: only a regular file is opened, a link in its place
-// is not followed, and another program's lease is waited for within the caller's deadline.
+// is not followed, and another program's lease is waited for within the caller's wait budget.
 
 #include "support/files/detail/openuserfile.h"
 
@@ -89,7 +89,8 @@ TEST_F(OpenUserFileTest, OnlyARegularFileIsOpened) {
                  {Path("link.txt"), false, ELOOP}, {Path("missing"), false, ENOENT},
                  {Path("file.txt"), false, 0}};
     for (const auto& c : cases) {
-        const ROpenedFile opened = OpenUserFile(AT_FDCWD, c.name, O_RDONLY, LockDeadline());
+        CWaitBudget budget;
+        const ROpenedFile opened = OpenUserFile(AT_FDCWD, c.name, O_RDONLY, budget);
         EXPECT_EQ(opened.NotRegular, c.notRegular) << c.name;
         EXPECT_EQ(opened.Error, c.error) << c.name;
         EXPECT_EQ(opened.File >= 0, !c.notRegular && c.error == 0) << c.name;
@@ -99,16 +100,16 @@ TEST_F(OpenUserFileTest, OnlyARegularFileIsOpened) {
 }
 
 // An open that would break another program's lease is tried again every pause of the caller's wait
-// until its deadline, and not after it.
-TEST_F(OpenUserFileTest, ALeaseIsWaitedForUntilTheDeadline) {
+// until its budget is spent, and not after it.
+TEST_F(OpenUserFileTest, ALeaseIsWaitedForUntilTheBudgetIsSpent) {
     const std::string page = Write("page.txt", "text");
     const HeldLease lease(page, F_WRLCK, false);
     if (!lease.Reason().empty()) GTEST_SKIP() << lease.Reason();
     CountingWait wait;
     const CLockWaitScope scope(wait);
     wait.m_Sleeps = true;
-    const ROpenedFile opened =
-        OpenUserFile(AT_FDCWD, page, O_RDONLY, std::chrono::steady_clock::now() + 3 * kLockRetry);
+    CWaitBudget budget(3 * kLockRetry);
+    const ROpenedFile opened = OpenUserFile(AT_FDCWD, page, O_RDONLY, budget);
     EXPECT_EQ(opened.File, -1);
     EXPECT_EQ(opened.Error, EWOULDBLOCK);
     EXPECT_GE(wait.m_Pauses.size(), 2u);
@@ -132,7 +133,8 @@ TEST_F(OpenUserFileTest, AFifoThatTookTheNameDuringALeaseIsNeverOpened) {
         if (xPause == 1) std::filesystem::rename(Path("fifo"), page);
     };
     const CLockWaitScope scope(wait);
-    const ROpenedFile opened = OpenUserFile(AT_FDCWD, page, O_RDWR, LockDeadline());
+    CWaitBudget budget;
+    const ROpenedFile opened = OpenUserFile(AT_FDCWD, page, O_RDWR, budget);
     EXPECT_EQ(opened.File, -1);
     EXPECT_EQ(opened.Error, EWOULDBLOCK);
     EXPECT_TRUE(StillWaits(writer)) << "the FIFO was opened";
@@ -144,7 +146,8 @@ TEST_F(OpenUserFileTest, AFileNumberedAnewAtEachLookIsOpened) {
     const std::string page = Write("page.txt", "text");
     for (const int access : {O_RDONLY, O_RDWR}) {
         g_Renumbering = true;
-        const ROpenedFile opened = OpenUserFile(AT_FDCWD, page, access, LockDeadline());
+        CWaitBudget budget;
+        const ROpenedFile opened = OpenUserFile(AT_FDCWD, page, access, budget);
         g_Renumbering = false;
         ASSERT_GE(opened.File, 0) << std::strerror(opened.Error);
         char text[8]{};
@@ -175,7 +178,8 @@ TEST_F(OpenUserFileTest, ANameLookedAtAgainIsJudgedByItsFileSystemsRecord) {
         CAttempts attempts;
         g_Renumbered = 0;
         g_Renumbering = true;
-        const ROpenedFile opened = OpenUserFile(AT_FDCWD, page, O_RDONLY, LockDeadline(), attempts);
+        CWaitBudget budget;
+        const ROpenedFile opened = OpenUserFile(AT_FDCWD, page, O_RDONLY, budget, attempts);
         g_Renumbering = false;
         EXPECT_EQ(opened.File >= 0, c.opened) << page << ": " << std::strerror(opened.Error);
         EXPECT_EQ(attempts.RanOut(), !c.opened) << page;
@@ -199,7 +203,8 @@ TEST_F(OpenUserFileTest, AFileWrittenAtEachLookInASharedFolderIsOpened) {
         ::pwrite(writer, "t", 1, 0);
     };
     CAttempts attempts;
-    const ROpenedFile opened = OpenUserFile(AT_FDCWD, page, O_RDONLY, LockDeadline(), attempts);
+    CWaitBudget budget;
+    const ROpenedFile opened = OpenUserFile(AT_FDCWD, page, O_RDONLY, budget, attempts);
     g_AfterLook = nullptr;
     ::close(writer);
     EXPECT_GE(opened.File, 0) << std::strerror(opened.Error);
@@ -215,7 +220,8 @@ TEST_F(OpenUserFileTest, ASecondNameShownWithOneNameFewerIsRefusedOnceOpen) {
     ASSERT_EQ(::chmod(Path("shared").c_str(), 01777), 0);
     std::filesystem::create_hard_link(Write("private.txt", "secret"), Path("shared/notes.txt"));
     g_OneNameFewer = true;
-    const ROpenedFile opened = OpenUserFile(AT_FDCWD, Path("shared/notes.txt"), O_RDONLY, LockDeadline());
+    CWaitBudget budget;
+    const ROpenedFile opened = OpenUserFile(AT_FDCWD, Path("shared/notes.txt"), O_RDONLY, budget);
     g_OneNameFewer = false;
     EXPECT_EQ(opened.File, -1);
     EXPECT_TRUE(opened.SecondName);
