@@ -58,7 +58,8 @@ bool IsCopyName(const std::string& xName, const std::string& xStem) {
 enum class ELock { Free, Held, NoFile };
 
 ELock LockOf(const CHeldFolder& xFolder, const std::string& xName, struct stat& xStatus) {
-    const ROpenedFile opened = OpenUserFile(xFolder.Descriptor(), xName, O_RDONLY, TDeadline());
+    CWaitBudget none(std::chrono::milliseconds(0));
+    const ROpenedFile opened = OpenUserFile(xFolder.Descriptor(), xName, O_RDONLY, none);
     xStatus = opened.Status;
     // A second name in a shared folder is never one of the program's copies, which have one name.
     if (opened.SecondName) return ELock::NoFile;

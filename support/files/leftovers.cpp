@@ -50,7 +50,8 @@ private:
 void RemoveWhenUnlocked(int xFolder, const char* xName, CLocksProve& xLocksProve) {
     // Nothing but a regular file is opened, and none is waited for. It is opened for writing, as NFS
     // grants an exclusive lock only on such a file.
-    const CFileDescriptor file(OpenUserFile(xFolder, xName, O_RDWR, TDeadline()).File);
+    CWaitBudget none(std::chrono::milliseconds(0));
+    const CFileDescriptor file(OpenUserFile(xFolder, xName, O_RDWR, none).File);
     struct stat now {};
     if (file && LockWhereKept(file.Get(), LOCK_EX | LOCK_NB, xLocksProve.Trust()) == 0 &&
         StillNamed(xFolder, xName, file.Get(), now) == EVerdict::Named && xLocksProve())

@@ -39,23 +39,32 @@ CLockWaitScope::~CLockWaitScope() {
     if (own != t_Waits.rend()) t_Waits.erase(std::next(own).base());
 }
 
-CWaitBoundScope::CWaitBoundScope(std::chrono::milliseconds xBound) : m_Borne(ThreadWait()), m_Left(xBound) {}
+std::chrono::milliseconds CWaitBudget::Left() const {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(m_Left);
+}
+
+bool CWaitBudget::Pause(CLockWaitAbs& xWait, std::chrono::milliseconds xPause) {
+    const auto pause = std::min(xPause, Left());
+    const auto start = std::chrono::steady_clock::now();
+    const bool goOn = xWait.Pause(pause);
+    m_Left -= std::max<std::chrono::steady_clock::duration>(pause, std::chrono::steady_clock::now() - start);
+    return goOn;
+}
+
+CWaitBoundScope::CWaitBoundScope(std::chrono::milliseconds xBound)
+    : m_Borne(ThreadWait()), m_Budget(xBound) {}
 
 void CWaitBoundScope::Begin() {
     m_BorneBegun.push_back(false);
 }
 
 bool CWaitBoundScope::Pause(std::chrono::milliseconds xPause) {
-    const auto pause = std::min(xPause, std::chrono::duration_cast<std::chrono::milliseconds>(m_Left));
-    if (pause.count() <= 0) return false;
+    if (m_Budget.Spent()) return false;
     if (!m_BorneBegun.back()) {
         m_Borne.Begin();
         m_BorneBegun.back() = true;
     }
-    const auto start = std::chrono::steady_clock::now();
-    const bool goOn = m_Borne.Pause(pause);
-    m_Left -= std::max<std::chrono::steady_clock::duration>(pause, std::chrono::steady_clock::now() - start);
-    return goOn;
+    return m_Budget.Pause(m_Borne, xPause);
 }
 
 void CWaitBoundScope::End() {
@@ -63,33 +72,32 @@ void CWaitBoundScope::End() {
     m_BorneBegun.pop_back();
 }
 
-TDeadline LockDeadline() {
-    return std::chrono::steady_clock::now() + kLockLimit;
-}
-
 CRetryWait::~CRetryWait() {
     if (m_Wait) m_Wait->End();
 }
 
 bool CRetryWait::Pause() {
-    const auto left =
-        std::chrono::duration_cast<std::chrono::milliseconds>(m_Deadline - std::chrono::steady_clock::now());
-    if (left.count() <= 0) return false;
+    if (m_Budget.Spent()) return false;
     if (!m_Wait) {
         m_Wait = &ThreadWait();
         m_Wait->Begin();
     }
-    return m_Wait->Pause(std::min(left, kLockRetry));
+    return m_Budget.Pause(*m_Wait, kLockRetry);
 }
 
-int LockWithin(int xFile, int xOperation, TDeadline xDeadline) {
-    CRetryWait wait(xDeadline);
+int LockWithin(int xFile, int xOperation, CWaitBudget& xBudget) {
+    CRetryWait wait(xBudget);
     int error = 0;
     while ((error = LockFile(xFile, xOperation | LOCK_NB)) == EWOULDBLOCK && wait.Pause()) {
     }
     return error;
 }
 
-int LockWithinWhereKept(int xFile, int xOperation, CFileSystemTrust& xTrust, TDeadline xDeadline) {
-    return xTrust.KeepsLocks() ? NotedWhereNoLocks(LockWithin(xFile, xOperation, xDeadline), xTrust) : 0;
+int LockWithin(int xFile, int xOperation) {
+    CWaitBudget budget;
+    return LockWithin(xFile, xOperation, budget);
+}
+
+int LockWithinWhereKept(int xFile, int xOperation, CFileSystemTrust& xTrust, CWaitBudget& xBudget) {
+    return xTrust.KeepsLocks() ? NotedWhereNoLocks(LockWithin(xFile, xOperation, xBudget), xTrust) : 0;
 }

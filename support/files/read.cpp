@@ -69,18 +69,18 @@ bool Judged(EVerdict xVerdict, RFileRead& rRead) {
     return xVerdict == EVerdict::Named;
 }
 
-// Takes the shared lock on xFile, the file xName of the folder xFolder, of the status xStatus, within
-// xDeadline, where its file system keeps locks, as a writer asks first. False, with rRead the
+// Takes the shared lock on xFile, the file xName of the folder xFolder, of the status xStatus, out of
+// xBudget, where its file system keeps locks, as a writer asks first. False, with rRead the
 // failure, where it cannot be had, or, with rRead fine, where another file took the name while the
 // reader waited: that one is the one to read. A lock the file system refuses as not kept goes through
 // its record, as a writer's does.
 bool LockForReading(int xFile, const CHeldFolder& xFolder, const std::string& xName,
-                    const struct stat& xStatus, TDeadline xDeadline, RFileRead& rRead) {
+                    const struct stat& xStatus, CWaitBudget& xBudget, RFileRead& rRead) {
     CFileSystemTrust& trust = TrustOfFileIn(xFolder, xFile, xStatus);
     if (!trust.KeepsLocks()) return true;
     int error = LockFile(xFile, LOCK_SH | LOCK_NB);
     const bool waited = error == EWOULDBLOCK;
-    if (waited) error = LockWithin(xFile, LOCK_SH, xDeadline);
+    if (waited) error = LockWithin(xFile, LOCK_SH, xBudget);
     error = NotedWhereNoLocks(error, trust);
     if (error == EWOULDBLOCK)
         rRead = {EReadFailure::Locked, 0, 0, {}};
@@ -112,9 +112,9 @@ bool StillNamedOnceRead(const CHeldFolder& xFolder, const std::string& xName, in
     return Judged(StillNamed(xFolder.Descriptor(), xName, xFile, now), rRead);
 }
 
-// What one read may spend: the deadline of its waits and its looks afresh at the name.
+// What one read may spend: its waits and its looks afresh at the name.
 struct RReadBudget {
-    TDeadline Deadline = LockDeadline();
+    CWaitBudget Waits;
     CAttempts Attempts;
 };
 
@@ -123,12 +123,12 @@ RFileRead ReadIn(std::string& xBytes, const CHeldFolder& xFolder, const std::str
                  RReadBudget& xBudget, struct stat* xStatus) {
     do {
         const ROpenedFile opened =
-            OpenUserFile(xFolder.Descriptor(), xName, O_RDONLY, xBudget.Deadline, xBudget.Attempts);
+            OpenUserFile(xFolder.Descriptor(), xName, O_RDONLY, xBudget.Waits, xBudget.Attempts);
         if (opened.File < 0) return OpenFailure(opened);
         const CFileDescriptor file(opened.File);
         RFileRead read;
         if (xLock == EReadLock::Shared &&
-            !LockForReading(file.Get(), xFolder, xName, opened.Status, xBudget.Deadline, read)) {
+            !LockForReading(file.Get(), xFolder, xName, opened.Status, xBudget.Waits, read)) {
             if (!read) return read;
             continue;
         }

@@ -46,8 +46,8 @@ struct RFileRead {
 /// file (a folder, a device, a FIFO or a socket: never opened, detail/openuserfile.h), is larger than
 /// kMaxReadSize, stays locked or in use by another program (a lease), lies behind a link refused, has
 /// a second name in a shared folder, or had its name taken by other files as often as one read looks
-/// afresh, says why and leaves `xBytes` unchanged. Its opens and its lock wait until one deadline at
-/// most. `xStatus`, where given, gets the status of the file read, as it was while it
+/// afresh, says why and leaves `xBytes` unchanged. Its opens and its lock wait kLockLimit at most
+/// together (lockwait.h). `xStatus`, where given, gets the status of the file read, as it was while it
 /// was read.
 RFileRead FileToBytes(std::string& xBytes, const std::string& xPath, EReadLock xLock = EReadLock::None,
                       struct stat* xStatus = nullptr);

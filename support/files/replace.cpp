@@ -61,7 +61,6 @@ CReplacementFile::CReplacementFile(const std::string& xPath, const std::optional
 }
 
 void CReplacementFile::Start(TBackupName xBackupName, CHeldFolders* xFolders) {
-    m_Deadline = LockDeadline();
     while (StartOnce(xBackupName, xFolders))
         if (!m_Attempts->LookAgain()) {
             m_NameKeptChanging = true;
@@ -203,13 +202,13 @@ bool CReplacementFile::LockChecked(bool& rExists, struct stat& rStatus) {
 // alone (NFS). A link found in the file's place now was put there since the walk, and is not
 // followed. The file's own file system decides, where another is mounted over its name.
 int CReplacementFile::LockOld() {
-    const ROpenedFile opened = OpenUserFile(FolderDescriptor(), m_Leaf, O_RDONLY, m_Deadline, *m_Attempts);
+    const ROpenedFile opened = OpenUserFile(FolderDescriptor(), m_Leaf, O_RDONLY, m_Waits, *m_Attempts);
     if ((m_Lock = opened.File) < 0) {
         m_SecondName = opened.SecondName;
         m_NameKeptChanging = opened.NameKeptChanging;
         return opened.NotRegular ? NotAFile(opened.Status.st_mode) : opened.Error;
     }
-    return LockUserFile(m_Lock, FolderDescriptor(), m_Leaf, m_Deadline, m_FileTrust);
+    return LockUserFile(m_Lock, FolderDescriptor(), m_Leaf, m_Waits, m_FileTrust);
 }
 
 int CReplacementFile::NotAFile(mode_t xMode) {
@@ -242,8 +241,7 @@ bool CReplacementFile::TakeAttributes(const struct stat& xCreated, const struct 
 bool CReplacementFile::ReadJudgedAttributes(const struct stat& xOld, int xJudged, RFileAttributes& rOld) {
     if (m_Lock >= 0) return ReadAttributes(m_Lock, xOld, rOld);
     if (DescriptorFolder() >= 0) return ReadAttributesOfPlace(xJudged, xOld, rOld);
-    const CFileDescriptor opened(
-        ReopenUserFile(xJudged, FolderDescriptor(), m_Leaf, O_RDONLY, m_Deadline).File);
+    const CFileDescriptor opened(ReopenUserFile(xJudged, FolderDescriptor(), m_Leaf, O_RDONLY, m_Waits).File);
     return opened && ReadAttributes(opened.Get(), xOld, rOld);
 }
 
@@ -434,7 +432,7 @@ bool CReplacementFile::WriteInPlaceInstead() {
 }
 
 bool CReplacementFile::WriteInPlace() {
-    CInPlaceWrite write(*m_Folder, m_Leaf, m_Sync == EFileSync::Durable, m_Deadline, *m_Attempts);
+    CInPlaceWrite write(*m_Folder, m_Leaf, m_Sync == EFileSync::Durable, m_Waits, *m_Attempts);
     // The save's lock goes on to the write, which would wait for it for ever otherwise.
     if (m_Lock >= 0) write.TakeLock(std::exchange(m_Lock, -1));
     if (!m_Backup.empty()) write.KeepCopyAs(m_Backup);

@@ -5,7 +5,7 @@
 /// - a write in place is whole, or put back, or leaves a named whole copy of the old text that the
 ///   file's readers can read.
 /// Neither waits for the file's lock, nor another program's lease on it, without limit: every open
-/// and lock of one save waits until one deadline at most (lockwait.h, detail/openuserfile.h), and
+/// and lock of one save waits out of one budget (lockwait.h, detail/openuserfile.h), and
 /// neither holds the lock once Commit returns, so that the caller may tell the user what came of it.
 ///
 /// The new content goes to a new file beside the old one, which is given the old file's owner,
@@ -178,7 +178,7 @@ private:
     /// Locks the old file (LockOld), the one the name names once the lock is held, whose status goes
     /// to rStatus, or rExists false where it is gone; false after failing the step that failed.
     bool LockChecked(bool& rExists, struct stat& rStatus);
-    /// Opens and locks the file that has the name (m_Lock) within the save's deadline; 0, EWOULDBLOCK
+    /// Opens and locks the file that has the name (m_Lock) within the save's wait budget; 0, EWOULDBLOCK
     /// when another kept it, or the errno. Where the file system keeps no locks, nothing can keep
     /// another writer out, and the file goes unlocked.
     int LockOld();
@@ -231,7 +231,7 @@ private:
     int m_Lock = -1; ///< the old file, locked while a save that loaded it, or keeps its backup, replaces it
     CFileSystemTrust* m_Trust = nullptr; ///< what the file system of the file's folder can be trusted with
     CFileSystemTrust* m_FileTrust = nullptr; ///< the old file's own file system's, once it is locked
-    TDeadline m_Deadline;                    ///< of every open and lock of this save
+    CWaitBudget m_Waits;                     ///< of every open and lock of this save
     std::unique_ptr<CAttempts> m_Attempts;   ///< of every look afresh at the name of this save
     std::string m_Pending;              ///< bytes not yet handed to the system; all of them when in place
     std::optional<RFileStamp> m_Loaded; ///< the file as the caller loaded it

@@ -141,7 +141,7 @@ EFileStep CInPlaceWrite::OpenChecked(const std::optional<RFileStamp>* xLoaded) {
     return EFileStep::Open;
 }
 
-// Opens the file and waits for its lock, within the save's deadline; the status under the lock in
+// Opens the file and waits for its lock, within the save's wait budget; the status under the lock in
 // m_Status. A file that took the name while this writer waited is the one written. It is opened for
 // reading, as a file opened for writing is copied up from an overlay's lower layer, with a new
 // change time, before it is known to be the one loaded; for writing only where the file system
@@ -157,9 +157,9 @@ int CInPlaceWrite::OpenLocked() {
     }
     do {
         const ROpenedFile opened =
-            OpenUserFile(m_Folder.Descriptor(), m_Name, O_RDONLY, m_Deadline, m_Attempts);
+            OpenUserFile(m_Folder.Descriptor(), m_Name, O_RDONLY, m_Budget, m_Attempts);
         if ((m_Lock = opened.File) < 0) return Refusal(opened);
-        int error = LockUserFile(m_Lock, m_Folder.Descriptor(), m_Name, m_Deadline, m_Trust);
+        int error = LockUserFile(m_Lock, m_Folder.Descriptor(), m_Name, m_Budget, m_Trust);
         if (error == 0) error = StillNamedAs(m_Lock);
         if (error != kNameTaken) return error;
         ::close(std::exchange(m_Lock, -1));
@@ -189,7 +189,7 @@ int CInPlaceWrite::StillNamedAs(int xFile) {
 // The file under its lock, opened again for writing: that very file, never one that took its name.
 // Its status goes to m_Status; kNameTaken where the name names another file by then.
 int CInPlaceWrite::OpenForWriting() {
-    const ROpenedFile opened = ReopenUserFile(m_Lock, m_Folder.Descriptor(), m_Name, O_RDWR, m_Deadline);
+    const ROpenedFile opened = ReopenUserFile(m_Lock, m_Folder.Descriptor(), m_Name, O_RDWR, m_Budget);
     if ((m_File = opened.File) < 0) return opened.NameTaken ? kNameTaken : opened.Error;
     return StillNamedAs(m_File);
 }
@@ -279,7 +279,7 @@ int CInPlaceWrite::PutBack(off_t xOldSize) {
     if (!HoldsCopy(xOldSize)) {
         const off_t changed = ChangedUpTo(xOldSize);
         // Written back through a descriptor of its own where one can be had (see above).
-        const ROpenedFile fresh = ReopenUserFile(m_File, m_Folder.Descriptor(), m_Name, O_RDWR, m_Deadline);
+        const ROpenedFile fresh = ReopenUserFile(m_File, m_Folder.Descriptor(), m_Name, O_RDWR, m_Budget);
         if (fresh.File >= 0) ::close(std::exchange(m_File, fresh.File));
         const int written = CopyRange(m_Copy, m_File, 0, changed);
         struct stat now {};
@@ -301,7 +301,7 @@ int CInPlaceWrite::PutBack(off_t xOldSize) {
 // written, opened again, not whatever has its name by then; one that another file took the name of
 // cannot be opened again where /proc is not mounted, and is read through the descriptor written.
 int CInPlaceWrite::Reader(CFileDescriptor& rOwn) const {
-    const ROpenedFile opened = ReopenUserFile(m_File, m_Folder.Descriptor(), m_Name, O_RDONLY, m_Deadline);
+    const ROpenedFile opened = ReopenUserFile(m_File, m_Folder.Descriptor(), m_Name, O_RDONLY, m_Budget);
     rOwn.Reset(opened.File);
     return rOwn ? rOwn.Get() : opened.NameTaken ? m_File : -1;
 }

@@ -36,13 +36,12 @@
 class CInPlaceWrite {
 public:
     /// xName: an existing file of the folder xFolder (its name there; a link in its place is not
-    /// written through); xDurable: synced as EFileSync::Durable; xDeadline and xAttempts: the save's,
+    /// written through); xDurable: synced as EFileSync::Durable; xBudget and xAttempts: the save's,
     /// which every open and lock of the write shares. What the file can be trusted with is its own file
     /// system's record, taken from it once open: a file mounted over its name from elsewhere has its own.
-    CInPlaceWrite(const CHeldFolder& xFolder, const std::string& xName, bool xDurable, TDeadline xDeadline,
+    CInPlaceWrite(const CHeldFolder& xFolder, const std::string& xName, bool xDurable, CWaitBudget& xBudget,
                   CAttempts& xAttempts)
-        : m_Folder(xFolder), m_Name(xName), m_Durable(xDurable), m_Deadline(xDeadline),
-          m_Attempts(xAttempts) {}
+        : m_Folder(xFolder), m_Name(xName), m_Durable(xDurable), m_Budget(xBudget), m_Attempts(xAttempts) {}
     /// Lets go of the locks; the copy goes unless a failure kept it.
     ~CInPlaceWrite();
     CInPlaceWrite(const CInPlaceWrite&) = delete;
@@ -139,7 +138,7 @@ private:
     const CHeldFolder& m_Folder;
     std::string m_Name;
     bool m_Durable;
-    TDeadline m_Deadline;
+    CWaitBudget& m_Budget;
     CAttempts& m_Attempts;
     CFileSystemTrust* m_Trust = nullptr; ///< the file's own file system's record, once it is open
     int m_Lock = -1;                     ///< the file, open and locked

@@ -141,9 +141,9 @@ bool OpenThroughPlace(int xFolder, const std::string& xName, int xAccess, CRetry
 // anew at each look (a FUSE view that forgot it), a file under a lease and an open that fails are
 // opened the sure way, which costs more. Where that too finds another file in the name, the name is
 // looked at afresh, as long as the caller's attempts last.
-ROpenedFile OpenUserFile(int xFolder, const std::string& xName, int xAccess, TDeadline xDeadline,
+ROpenedFile OpenUserFile(int xFolder, const std::string& xName, int xAccess, CWaitBudget& xBudget,
                          CAttempts& xAttempts) {
-    CRetryWait wait(xDeadline);
+    CRetryWait wait(xBudget);
     for (;;) {
         ROpenedFile opened;
         if (OpenByName(xFolder, xName, xAccess, opened)) return opened;
@@ -158,31 +158,31 @@ ROpenedFile OpenUserFile(int xFolder, const std::string& xName, int xAccess, TDe
     }
 }
 
-ROpenedFile OpenUserFile(int xFolder, const std::string& xName, int xAccess, TDeadline xDeadline) {
+ROpenedFile OpenUserFile(int xFolder, const std::string& xName, int xAccess, CWaitBudget& xBudget) {
     CAttempts attempts;
-    return OpenUserFile(xFolder, xName, xAccess, xDeadline, attempts);
+    return OpenUserFile(xFolder, xName, xAccess, xBudget, attempts);
 }
 
 ROpenedFile ReopenUserFile(int xFile, int xFolder, const std::string& xName, int xAccess,
-                           TDeadline xDeadline) {
+                           CWaitBudget& xBudget) {
     ROpenedFile opened;
     if (::fstat(xFile, &opened.Status) != 0) {
         opened.Error = errno;
         return opened;
     }
-    CRetryWait wait(xDeadline);
+    CRetryWait wait(xBudget);
     ReopenWithin(xFile, xFolder, xName, xAccess, wait, opened);
     return opened;
 }
 
-int LockUserFile(int& rFile, int xFolder, const std::string& xName, TDeadline xDeadline,
+int LockUserFile(int& rFile, int xFolder, const std::string& xName, CWaitBudget& xBudget,
                  CFileSystemTrust*& rTrust) {
     rTrust = &TrustOf(rFile);
-    const int error = LockWithinWhereKept(rFile, LOCK_EX, *rTrust, xDeadline);
+    const int error = LockWithinWhereKept(rFile, LOCK_EX, *rTrust, xBudget);
     if (error != EBADF) return error;
-    const ROpenedFile writable = ReopenUserFile(rFile, xFolder, xName, O_RDWR, xDeadline);
+    const ROpenedFile writable = ReopenUserFile(rFile, xFolder, xName, O_RDWR, xBudget);
     if (writable.File < 0) return writable.NameTaken ? kNameTaken : writable.Error;
     ::close(std::exchange(rFile, writable.File));
     rTrust = &TrustOf(rFile);
-    return LockWithinWhereKept(rFile, LOCK_EX, *rTrust, xDeadline);
+    return LockWithinWhereKept(rFile, LOCK_EX, *rTrust, xBudget);
 }

@@ -13,7 +13,7 @@
 /// (stillnamed.h). A regular file with a second name in a shared folder is refused as a planted link
 /// is (IsSharedSecondName), unopened where the look shows it. A file another program
 /// holds a kernel lease on (Samba's oplocks, an NFS server's delegations) answers EWOULDBLOCK, and
-/// that same file is tried again every kLockRetry within the caller's deadline, as a lock is
+/// that same file is tried again every kLockRetry within the caller's wait budget, as a lock is
 /// (support/files/lockwait.h), never one that took its name meanwhile; a holder that answers the
 /// lease's break lets go within milliseconds. Once such a wait opened it, the name is judged again:
 /// where another program's save took the name while the lease held, that file is opened instead. Files the
@@ -44,21 +44,21 @@ struct ROpenedFile {
 
 /// Opens the file xName of the folder xFolder (a descriptor, O_PATH will do; AT_FDCWD for a name of
 /// the current folder or an absolute one), a link in its place not followed (ELOOP), for xAccess
-/// (O_RDONLY, O_RDWR), waiting for another program's lease until xDeadline at most. Each look afresh
+/// (O_RDONLY, O_RDWR), waiting for another program's lease out of xBudget. Each look afresh
 /// at a name that another file took meanwhile spends one of xAttempts, the read's or write's whole
 /// budget; once it is spent, the open gives up with NameKeptChanging.
-ROpenedFile OpenUserFile(int xFolder, const std::string& xName, int xAccess, TDeadline xDeadline,
+ROpenedFile OpenUserFile(int xFolder, const std::string& xName, int xAccess, CWaitBudget& xBudget,
                          CAttempts& xAttempts);
 
-/// OpenUserFile with a budget of its own, for an open that is all its caller does with the name.
-ROpenedFile OpenUserFile(int xFolder, const std::string& xName, int xAccess, TDeadline xDeadline);
+/// OpenUserFile with looks afresh of its own, for an open that is all its caller does with the name.
+ROpenedFile OpenUserFile(int xFolder, const std::string& xName, int xAccess, CWaitBudget& xBudget);
 
 /// Opens the very file open as xFile, the file xName of the folder xFolder, again for xAccess, never
 /// another that took its name: through this process's folder of descriptors, or where /proc is not
 /// mounted by the name, taken only while it is that file (SameFile; else NameTaken). Another
 /// program's lease is waited for as OpenUserFile waits for it.
 ROpenedFile ReopenUserFile(int xFile, int xFolder, const std::string& xName, int xAccess,
-                           TDeadline xDeadline);
+                           CWaitBudget& xBudget);
 
 /// What LockUserFile answers where the file had to be opened again for writing and another file took
 /// its name meanwhile (ReopenUserFile's NameTaken): no errno, so that no file system's error is taken
@@ -66,9 +66,9 @@ ROpenedFile ReopenUserFile(int xFile, int xFolder, const std::string& xName, int
 inline constexpr int kNameTaken = -1;
 
 /// Takes the exclusive lock (flock) on rFile, the file xName of the folder xFolder, open and judged,
-/// within xDeadline, where its own file system keeps locks (LockWithinWhereKept), whose record goes
+/// out of xBudget, where its own file system keeps locks (LockWithinWhereKept), whose record goes
 /// to rTrust: 0 once held, kNameTaken, or the errno. Where that file system grants such a lock only
 /// on a file open for writing (NFS: EBADF), the very file is opened again for writing through rFile
 /// (ReopenUserFile), which rFile then is, and locked so.
-int LockUserFile(int& rFile, int xFolder, const std::string& xName, TDeadline xDeadline,
+int LockUserFile(int& rFile, int xFolder, const std::string& xName, CWaitBudget& xBudget,
                  CFileSystemTrust*& rTrust);

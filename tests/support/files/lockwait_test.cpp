@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <memory>
 #include <thread>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -105,7 +106,8 @@ TEST_F(LockWait, TheWaitIsTheCallingThreads) {
         EXPECT_EQ(LockWithin(Open(), LOCK_EX), EWOULDBLOCK);
         std::thread other([&] {
             const int file = ::open(m_Page.c_str(), O_RDWR | O_CLOEXEC);
-            EXPECT_EQ(LockWithin(file, LOCK_EX, std::chrono::steady_clock::now() + 200ms), EWOULDBLOCK);
+            CWaitBudget budget(200ms);
+            EXPECT_EQ(LockWithin(file, LOCK_EX, budget), EWOULDBLOCK);
             ::close(file);
         });
         other.join();
@@ -164,4 +166,24 @@ TEST_F(LockWait, TheWaitABoundScopeReplacedBearsItsPauses) {
         EXPECT_EQ(wait.m_Ended, 1);
         ::close(file);
     }
+}
+
+// The waits of one save share one budget, which only their pauses spend: the time the save takes
+// between them (its own writes and syncs) spends none of it, and once the pauses have spent it, a
+// further wait gives up at once, without beginning.
+TEST_F(LockWait, OnlyThePausesOfABudgetsWaitsSpendIt) {
+    CountingWait wait;
+    const CLockWaitScope scope(wait);
+    const HeldLock holder(m_Page);
+    const int file = Open();
+    CWaitBudget budget(2 * kLockRetry);
+    wait.m_GiveUpAt = 1;
+    EXPECT_EQ(LockWithin(file, LOCK_EX, budget), EWOULDBLOCK);
+    std::this_thread::sleep_for(4 * kLockRetry);
+    wait.m_GiveUpAt = 0;
+    EXPECT_EQ(LockWithin(file, LOCK_EX, budget), EWOULDBLOCK);
+    EXPECT_EQ(LockWithin(file, LOCK_EX, budget), EWOULDBLOCK);
+    EXPECT_EQ(wait.m_Pauses, std::vector<std::chrono::milliseconds>(2, kLockRetry));
+    EXPECT_EQ(wait.m_Begun, 2);
+    EXPECT_EQ(wait.m_Ended, 2);
 }

@@ -1442,8 +1442,10 @@ TEST_F(ReplacementFileTest, ASaveOfAFileUnderAnotherProgramsLeaseWaitsOnlyWithin
 // Another program keeps the file locked for half the bound and then lets go, and yet another holds
 // a read lease on it that it never answers: the save's lock waits for the first, and its open for
 // writing in place for the second, and together they wait within the save's one bound, never one
-// bound each; the save then fails as Locked and leaves the file as it was. So for a file with other
-// names, locked and opened by the write in place itself, and for a loaded file mounted over its
+// bound each; the save then fails as Locked and leaves the file as it was. What the save does between
+// the two waits (a durable one syncs its new file first, which a busy disk makes slow; here the end
+// of the first wait takes the whole bound) is no wait, and spends none of it. So for a file with
+// other names, locked and opened by the write in place itself, and for a loaded file mounted over its
 // name, locked by the save and handed on to the write in place that opens it.
 TEST_F(ReplacementFileTest, EveryWaitOfOneSaveSharesItsOneBound) {
     const std::string host = Write("host.txt", "previous");
@@ -1465,9 +1467,11 @@ TEST_F(ReplacementFileTest, EveryWaitOfOneSaveSharesItsOneBound) {
         if (!lease.Reason().empty()) GTEST_SKIP() << lease.Reason();
         HeldLock holder(c.held);
         CountingWait wait;
-        wait.m_Sleeps = true;
         wait.m_AtPause = [&](int xPause) {
             if (xPause == releasedAt) holder.Release();
+        };
+        wait.m_AtEnd = [](int xWait) {
+            if (xWait == 1) std::this_thread::sleep_for(kLockLimit);
         };
         const CLockWaitScope scope(wait);
         std::optional<CReplacementFile> file;

@@ -50,7 +50,8 @@ TEST_F(InPlaceWriteTest, AWriteThatTheCloseRefusesIsNotDone) {
         const std::optional<bool> refused = RunWithFailingCalls({{SYS_close, EIO}}, [&] {
             const auto folder = HoldFolder(stick.Path());
             CAttempts attempts;
-            CInPlaceWrite write(*folder, "page.txt", durable, LockDeadline(), attempts);
+            CWaitBudget budget;
+            CInPlaceWrite write(*folder, "page.txt", durable, budget, attempts);
             return write.Write("a new text", nullptr) == EFileStep::Write && write.Error() == EIO &&
                    !write.Touched() && write.KeptCopy().empty();
         });
@@ -74,7 +75,8 @@ TEST_F(InPlaceWriteTest, ALongerTextOnAStickIsWrittenFromTheStart) {
     std::ofstream(stick.Path("page.txt"), std::ios::binary) << "loaded";
     const auto folder = HoldFolder(stick.Path());
     CAttempts attempts;
-    CInPlaceWrite write(*folder, "page.txt", true, LockDeadline(), attempts);
+    CWaitBudget budget;
+    CInPlaceWrite write(*folder, "page.txt", true, budget, attempts);
     EXPECT_EQ(write.Write("saved, and longer", nullptr), EFileStep::None) << std::strerror(write.Error());
     EXPECT_EQ(Content(stick.Path("page.txt")), "saved, and longer");
     EXPECT_TRUE(write.KeptCopy().empty());
@@ -94,7 +96,8 @@ TEST_F(InPlaceWriteTest, ALockHandedOnWhoseFileLostTheNameIsLetGoOf) {
         const std::optional<RFileStamp> stamp = StampOf(status);
         const auto folder = HoldFolder(m_Dir.string());
         CAttempts attempts;
-        CInPlaceWrite write(*folder, "page.txt", false, LockDeadline(), attempts);
+        CWaitBudget budget;
+        CInPlaceWrite write(*folder, "page.txt", false, budget, attempts);
         write.TakeLock(locked);
         EXPECT_EQ(write.Write("new", loaded ? &stamp : nullptr),
                   loaded ? EFileStep::Changed : EFileStep::None)
@@ -116,7 +119,8 @@ TEST_F(InPlaceWriteTest, AWriteThatFailedYetChangedTheFileIsPutBackOrKeepsItsCop
     const auto folder = HoldFolder(stick.Path());
     const std::string text(5000, 'n');
     CAttempts attempts;
-    CInPlaceWrite write(*folder, "page.txt", true, LockDeadline(), attempts);
+    CWaitBudget budget;
+    CInPlaceWrite write(*folder, "page.txt", true, budget, attempts);
     EXPECT_EQ(write.Write(text, nullptr), EFileStep::Write);
     EXPECT_TRUE(write.Touched()) << "the file was changed, though the write answered an error";
     const std::string kept = write.PutBack() ? stick.Path("page.txt") : write.KeptCopy();
@@ -143,7 +147,8 @@ TEST_F(InPlaceWriteTest, ASecondNameGivenWhileTheLockIsAwaitedIsRefused) {
     const CLockWaitScope scope(wait);
     const auto folder = HoldFolder(shared.string());
     CAttempts attempts;
-    CInPlaceWrite write(*folder, "page.txt", false, LockDeadline(), attempts);
+    CWaitBudget budget;
+    CInPlaceWrite write(*folder, "page.txt", false, budget, attempts);
     EXPECT_EQ(write.Write("new", nullptr), EFileStep::Open);
     EXPECT_EQ(write.Error(), EACCES) << std::strerror(write.Error());
     EXPECT_TRUE(write.SecondName());
@@ -161,7 +166,8 @@ TEST_F(InPlaceWriteTest, AWriteThatKeptPartOfItsBytesIsPutBackWhole) {
     std::ofstream(Path("page.txt"), std::ios::binary) << old;
     const auto folder = HoldFolder(m_Dir.string());
     CAttempts attempts;
-    CInPlaceWrite write(*folder, "page.txt", false, LockDeadline(), attempts);
+    CWaitBudget budget;
+    CInPlaceWrite write(*folder, "page.txt", false, budget, attempts);
     g_KeepPartOfNextWrite = FileIdOf(Path("page.txt"));
     EXPECT_EQ(write.Write(std::string(60, 'n'), nullptr), EFileStep::Write);
     g_KeepPartOfNextWrite.reset();
@@ -180,8 +186,9 @@ TEST_F(InPlaceWriteTest, AWriteThatFailedPartWayIsPutBackAsFarAsItReached) {
     const std::string old(200, 'o');
     std::ofstream(view.Backing("page.txt"), std::ios::binary) << old;
     const auto folder = HoldFolder(view.Path());
+    CWaitBudget budget;
     CAttempts attempts;
-    CInPlaceWrite write(*folder, "page.txt", true, LockDeadline(), attempts);
+    CInPlaceWrite write(*folder, "page.txt", true, budget, attempts);
     EXPECT_EQ(write.Write(std::string(200, 'n'), nullptr), EFileStep::Write);
     EXPECT_EQ(write.Error(), EIO);
     EXPECT_TRUE(write.Touched());

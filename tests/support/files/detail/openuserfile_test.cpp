@@ -1,5 +1,5 @@
 // Every open of an existing file of the user's: only a regular file is opened, a link in its place
-// is not followed, and another program's lease is waited for within the caller's deadline.
+// is not followed, and another program's lease is waited for within the caller's wait budget.
 
 #include "support/files/detail/openuserfile.h"
 
@@ -90,7 +90,8 @@ TEST_F(OpenUserFileTest, OnlyARegularFileIsOpened) {
                  {Path("link.txt"), false, ELOOP}, {Path("missing"), false, ENOENT},
                  {Path("file.txt"), false, 0}};
     for (const auto& c : cases) {
-        const ROpenedFile opened = OpenUserFile(AT_FDCWD, c.name, O_RDONLY, LockDeadline());
+        CWaitBudget budget;
+        const ROpenedFile opened = OpenUserFile(AT_FDCWD, c.name, O_RDONLY, budget);
         EXPECT_EQ(opened.NotRegular, c.notRegular) << c.name;
         EXPECT_EQ(opened.Error, c.error) << c.name;
         EXPECT_EQ(opened.File >= 0, !c.notRegular && c.error == 0) << c.name;
@@ -100,16 +101,16 @@ TEST_F(OpenUserFileTest, OnlyARegularFileIsOpened) {
 }
 
 // An open that would break another program's lease is tried again every pause of the caller's wait
-// until its deadline, and not after it.
-TEST_F(OpenUserFileTest, ALeaseIsWaitedForUntilTheDeadline) {
+// until its budget is spent, and not after it.
+TEST_F(OpenUserFileTest, ALeaseIsWaitedForUntilTheBudgetIsSpent) {
     const std::string page = Write("page.txt", "text");
     const HeldLease lease(page, F_WRLCK, false);
     if (!lease.Reason().empty()) GTEST_SKIP() << lease.Reason();
     CountingWait wait;
     const CLockWaitScope scope(wait);
     wait.m_Sleeps = true;
-    const ROpenedFile opened =
-        OpenUserFile(AT_FDCWD, page, O_RDONLY, std::chrono::steady_clock::now() + 3 * kLockRetry);
+    CWaitBudget budget(3 * kLockRetry);
+    const ROpenedFile opened = OpenUserFile(AT_FDCWD, page, O_RDONLY, budget);
     EXPECT_EQ(opened.File, -1);
     EXPECT_EQ(opened.Error, EWOULDBLOCK);
     EXPECT_GE(wait.m_Pauses.size(), 2u);
@@ -133,7 +134,8 @@ TEST_F(OpenUserFileTest, AFifoThatTookTheNameDuringALeaseIsNeverOpened) {
         if (xPause == 1) std::filesystem::rename(Path("fifo"), page);
     };
     const CLockWaitScope scope(wait);
-    const ROpenedFile opened = OpenUserFile(AT_FDCWD, page, O_RDWR, LockDeadline());
+    CWaitBudget budget;
+    const ROpenedFile opened = OpenUserFile(AT_FDCWD, page, O_RDWR, budget);
     EXPECT_EQ(opened.File, -1);
     EXPECT_EQ(opened.Error, EWOULDBLOCK);
     EXPECT_TRUE(StillWaits(writer)) << "the FIFO was opened";
@@ -145,7 +147,8 @@ TEST_F(OpenUserFileTest, AFileNumberedAnewAtEachLookIsOpened) {
     const std::string page = Write("page.txt", "text");
     for (const int access : {O_RDONLY, O_RDWR}) {
         g_Renumbering = true;
-        const ROpenedFile opened = OpenUserFile(AT_FDCWD, page, access, LockDeadline());
+        CWaitBudget budget;
+        const ROpenedFile opened = OpenUserFile(AT_FDCWD, page, access, budget);
         g_Renumbering = false;
         ASSERT_GE(opened.File, 0) << std::strerror(opened.Error);
         char text[8]{};
@@ -169,9 +172,10 @@ TEST_F(OpenUserFileTest, ANameShowingAnotherNumberAtEachLookKeptChanging) {
         ASSERT_EQ(::chmod(folder.c_str(), 01777), 0);
         const std::string page = folder + "/page.txt";
         std::ofstream(page) << "text";
+        CWaitBudget budget;
         g_Renumbered = 0;
         g_Renumbering = true;
-        const ROpenedFile opened = OpenUserFile(AT_FDCWD, page, O_RDONLY, LockDeadline());
+        const ROpenedFile opened = OpenUserFile(AT_FDCWD, page, O_RDONLY, budget);
         g_Renumbering = false;
         EXPECT_EQ(opened.File, -1) << page;
         EXPECT_TRUE(opened.NameKeptChanging) << page;
@@ -203,7 +207,8 @@ TEST_F(OpenUserFileTest, AFileChangedAtEachLookInASharedFolderIsOpened) {
             std::this_thread::sleep_for(std::chrono::milliseconds(2)); // a tick of the file system's clock
             c.made();
         };
-        const ROpenedFile opened = OpenUserFile(AT_FDCWD, page, O_RDONLY, LockDeadline());
+        CWaitBudget budget;
+        const ROpenedFile opened = OpenUserFile(AT_FDCWD, page, O_RDONLY, budget);
         g_AfterLook = nullptr;
         EXPECT_GE(opened.File, 0) << c.change << ": " << std::strerror(opened.Error);
         EXPECT_FALSE(opened.NameKeptChanging) << c.change;
@@ -220,7 +225,8 @@ TEST_F(OpenUserFileTest, ASecondNameShownWithOneNameFewerIsRefusedOnceOpen) {
     ASSERT_EQ(::chmod(Path("shared").c_str(), 01777), 0);
     std::filesystem::create_hard_link(Write("private.txt", "secret"), Path("shared/notes.txt"));
     g_OneNameFewer = true;
-    const ROpenedFile opened = OpenUserFile(AT_FDCWD, Path("shared/notes.txt"), O_RDONLY, LockDeadline());
+    CWaitBudget budget;
+    const ROpenedFile opened = OpenUserFile(AT_FDCWD, Path("shared/notes.txt"), O_RDONLY, budget);
     g_OneNameFewer = false;
     EXPECT_EQ(opened.File, -1);
     EXPECT_TRUE(opened.SecondName);
