@@ -241,11 +241,13 @@ TEST_F(JudgedSaveTest, AFileThatMustBeOpenForWritingToBeLockedIsOpenedThroughIts
     }
 }
 
-// Another program's save takes the name by rename while a write in place keeps its copy of the old
-// text (as the copy is locked), or as it writes the file: the file that left the name keeps its old
-// text, under its other name, and no copy stays; a save that loaded the file finds it changed, and a
-// run's page writes the file named now. So too where /proc is not mounted, and the file that left the
-// name can be opened again by no name; and on every real mount that keeps second names.
+// Another program's save, of the same size and given the old file's times, takes the name by rename
+// while a write in place waits for its lock, keeps its copy of the old text (as the copy is locked),
+// or writes the file: the file that left the name
+// keeps its old text, under its other name, and no copy stays; a save that loaded the file finds it
+// changed, and a run's page writes the file named now, never reported unchanged. So too where /proc
+// is not mounted, and the file that left the name can be opened again by no name; and on every real
+// mount that keeps second names.
 TEST_F(JudgedSaveTest, AFileThatLeftItsNameDuringAWriteInPlaceKeepsItsText) {
     const RealMounts mounts(m_Dir / "mounts");
     for (const RMount& mount : mounts.Mounts()) {
@@ -254,16 +256,22 @@ TEST_F(JudgedSaveTest, AFileThatLeftItsNameDuringAWriteInPlaceKeepsItsText) {
         const std::string link = mount.Folder + "/link.txt";
         const std::string other = mount.Folder + "/other.txt";
         for (const bool proc : {true, false}) {
-            for (const bool atWrite : {false, true}) {
+            // The lock asked as another program's save takes the name: the write's own, the copy's;
+            // none: as the file is written.
+            for (const int atLock : {1, 2, 0}) {
                 for (const bool loaded : {true, false}) {
                     std::filesystem::remove(link);
                     std::ofstream(page) << "previous";
                     std::filesystem::create_hard_link(page, link);
-                    std::ofstream(other) << "another program's save";
-                    if (atWrite)
-                        g_BeforeWriteTo.emplace(FileIdOf(page), [=] { fs::rename(other, page); });
+                    std::ofstream(other) << "theirs!!";
+                    const auto savedOver = [=] { SaveByRenameKeepingTimes(other, page); };
+                    g_LocksAsked = 0;
+                    if (atLock == 0)
+                        g_BeforeWriteTo.emplace(FileIdOf(page), savedOver);
                     else
-                        SwapAtLock(2, other, page);
+                        g_AtLock = [=](int xLocks) {
+                            if (xLocks == atLock) savedOver();
+                        };
                     // Whether the save ended as it should, the file written before it did.
                     const auto save = [&] {
                         std::optional<CReplacementFile> file;
@@ -276,12 +284,13 @@ TEST_F(JudgedSaveTest, AFileThatLeftItsNameDuringAWriteInPlaceKeepsItsText) {
                     g_AtLock = nullptr;
                     g_BeforeWriteTo.reset();
                     if (!ended) GTEST_SKIP() << kNoProcUnmount;
-                    const std::string which = mount.Name + (proc ? "" : ", without /proc") +
-                                              (atWrite ? ", at the write" : ", at the lock") +
-                                              (loaded ? ", loaded" : ", a page");
+                    const std::string which =
+                        mount.Name + (proc ? "" : ", without /proc") +
+                        (atLock == 0 ? ", at the write" : ", at lock " + std::to_string(atLock)) +
+                        (loaded ? ", loaded" : ", a page");
                     EXPECT_TRUE(*ended) << which;
                     EXPECT_EQ(Bytes(link), "previous") << which;
-                    EXPECT_EQ(Bytes(page), loaded ? "another program's save" : "new") << which;
+                    EXPECT_EQ(Bytes(page), loaded ? "theirs!!" : "new") << which;
                     EXPECT_EQ(std::distance(fs::directory_iterator(mount.Folder), fs::directory_iterator()),
                               2)
                         << which << ": no copy stays";
