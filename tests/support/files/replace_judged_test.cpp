@@ -306,8 +306,7 @@ TEST_F(JudgedSaveTest, AFileThatLeftItsNameDuringAWriteInPlaceKeepsItsText) {
 TEST_F(JudgedSaveTest, APageIsReplacedWholeWhereProcIsNotMounted) {
     const std::string page = Write("page.txt", "previous");
     const std::string acl = AclLettingIn(1, 4);
-    if (::setxattr(page.c_str(), "user.note", "kept", 4, 0) != 0 ||
-        ::setxattr(page.c_str(), "system.posix_acl_access", acl.data(), acl.size(), 0) != 0)
+    if (!GiveAclAndNote(page, acl))
         GTEST_SKIP() << "the temporary folder keeps no attributes: " << std::strerror(errno);
     const TFileId old = FileIdOf(page);
     const std::optional<bool> saved = RunWithoutProc([&] {

@@ -9,6 +9,8 @@
 #include <tuple>
 #include <vector>
 
+#include <sys/xattr.h>
+
 /// One entry: its tag, its permissions (read 4, write 2, execute 1) and the id of a named entry.
 using TAclEntry = std::tuple<std::uint16_t, std::uint16_t, std::uint32_t>;
 
@@ -35,6 +37,13 @@ inline std::string AclLettingIn(std::uint32_t xUser, std::uint16_t xPermissions)
                 {kAclOwningGroup, 4, kNoId},
                 {kAclMask, static_cast<std::uint16_t>(xPermissions | 4), kNoId},
                 {kAclOthers, 0, kNoId}});
+}
+
+/// Gives the file xPath the ACL xAcl and the user attribute "user.note" ("kept"); false, errno set,
+/// where its file system keeps either not.
+inline bool GiveAclAndNote(const std::string& xPath, const std::string& xAcl) {
+    return ::setxattr(xPath.c_str(), "user.note", "kept", 4, 0) == 0 &&
+           ::setxattr(xPath.c_str(), "system.posix_acl_access", xAcl.data(), xAcl.size(), 0) == 0;
 }
 
 /// The entries of the stored ACL xAcl, which the tests print readably.

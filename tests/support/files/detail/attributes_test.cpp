@@ -64,8 +64,7 @@ TEST_F(FileAttributesTest, ACopyLeftPrivateKeepsNoAcl) {
 TEST_F(FileAttributesTest, AFileHeldByItsPlaceShowsTheAttributesItShowsOpen) {
     const std::string page = Write("page.txt", "text");
     const std::string acl = AclLettingIn(1, 4);
-    if (::setxattr(page.c_str(), "user.note", "kept", 4, 0) != 0 ||
-        ::setxattr(page.c_str(), "system.posix_acl_access", acl.data(), acl.size(), 0) != 0)
+    if (!GiveAclAndNote(page, acl))
         GTEST_SKIP() << "the temporary folder keeps no attributes: " << std::strerror(errno);
     const CFileDescriptor open(::open(page.c_str(), O_RDONLY | O_CLOEXEC));
     const CFileDescriptor place(::open(page.c_str(), O_PATH | O_CLOEXEC));
