@@ -75,6 +75,10 @@ bool CReplacementFile::StartOnce(TBackupName xBackupName, CHeldFolders* xFolders
     // name: a file held past its last name is kept as an orphan by the file system meanwhile.
     CFileDescriptor judged;
     bool exists = Place(xFolders, old, judged);
+    // A file held as found whose file system no longer answers for it (a FUSE view's file that another
+    // program's save removed meanwhile: ESTALE) is judged: where it left the name, that is looked at
+    // afresh.
+    if (!exists && judged && LeftTheName(FolderDescriptor(), m_Leaf, judged.Get())) return true;
     // A name that cannot be saved through (links in a loop, a link refused, a folder missing) is
     // refused as the system says, before anything is written.
     if (!exists && (errno != ENOENT || FolderDescriptor() < 0)) {
@@ -126,16 +130,10 @@ bool CReplacementFile::StartOnce(TBackupName xBackupName, CHeldFolders* xFolders
     // (another program's save removed it from a FUSE view): the name is looked at afresh then.
     if (exists && !TakeAttributes(created, old, judged.Get())) {
         DropNewFile();
-        if (m_Lock < 0 && LeftTheName(judged.Get())) return true;
+        if (m_Lock < 0 && LeftTheName(FolderDescriptor(), m_Leaf, judged.Get())) return true;
         m_InPlace = true;
     }
     return false;
-}
-
-bool CReplacementFile::LeftTheName(int xJudged) const {
-    struct stat now {};
-    const EVerdict verdict = StillNamed(FolderDescriptor(), m_Leaf, xJudged, now);
-    return verdict == EVerdict::Other || verdict == EVerdict::Unnamed;
 }
 
 // The folders of a run are walked once, and its files are looked at there; a link in a file's place

@@ -166,8 +166,6 @@ private:
     void Start(TBackupName xBackupName, CHeldFolders* xFolders);
     /// Start, once: true where the name is to be looked at afresh, the file judged having left it.
     bool StartOnce(TBackupName xBackupName, CHeldFolders* xFolders);
-    /// True where another file, or none, has the name of the file held as xJudged by now.
-    bool LeftTheName(int xJudged) const;
     /// Finds the folder the file lies in (m_Folder), its name there (m_Leaf) and, where it exists,
     /// holds it (O_PATH) in rJudged, its status in xStatus; false with errno set where there is no
     /// such file.

@@ -121,7 +121,8 @@ bool OpenThroughPlace(int xFolder, const std::string& xName, int xAccess, CRetry
     const CFileDescriptor place(::openat(xFolder, xName.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
     if (!place || ::fstat(place.Get(), &rOpened.Status) != 0) {
         rOpened.Error = errno;
-        return false;
+        // One whose file system no longer answers for it (ESTALE) may have left the name meanwhile.
+        return place && LeftTheName(xFolder, xName, place.Get());
     }
     if (Refused(xFolder, xName, rOpened)) return false;
     const struct stat judged = rOpened.Status;

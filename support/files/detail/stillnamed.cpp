@@ -57,6 +57,14 @@ EVerdict NameVerdict(int xFolder, const std::string& xName, const struct stat& x
                                                                                       : EVerdict::Named;
 }
 
+bool LeftTheName(int xFolder, const std::string& xName, int xFile) {
+    const int error = errno;
+    struct stat now {};
+    const EVerdict verdict = StillNamed(xFolder, xName, xFile, now);
+    errno = error;
+    return verdict == EVerdict::Other || verdict == EVerdict::Unnamed;
+}
+
 EVerdict StillNamed(int xFolder, const std::string& xName, int xFile, struct stat& rNow,
                     const struct stat* xLooked) {
     struct stat named {};

@@ -66,3 +66,7 @@ EVerdict NameVerdict(int xFolder, const std::string& xName, const struct stat& x
 /// the one named by the number the kernel keeps for it: Other where that differs, else Failed.
 EVerdict StillNamed(int xFolder, const std::string& xName, int xFile, struct stat& rNow,
                     const struct stat* xLooked = nullptr);
+
+/// True where the file held as xFile has left the name xName of the folder xFolder: another file, or
+/// none, has it by now (StillNamed's Other or Unnamed). errno is kept.
+bool LeftTheName(int xFolder, const std::string& xName, int xFile);

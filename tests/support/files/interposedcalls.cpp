@@ -1,6 +1,7 @@
 #include "tests/support/files/interposedcalls.h"
 
 #include <cerrno>
+#include <cstdarg>
 #include <cstring>
 
 #include <dlfcn.h>
@@ -50,6 +51,23 @@ extern "C" int statx(int xFolder, const char* xName, int xFlags, unsigned xMask,
         xStatus->stx_ino = ~ino_t(0) - g_Renumbered++;
     if (g_AfterLook && (xFlags & AT_EMPTY_PATH) == 0) g_AfterLook();
     return result;
+}
+
+extern "C" int openat(int xFolder, const char* xName, int xFlags, ...) {
+    static const auto open = Real<int (*)(int, const char*, int, ...)>("openat");
+    mode_t mode = 0;
+    if ((xFlags & (O_CREAT | O_TMPFILE)) != 0) {
+        va_list arguments;
+        va_start(arguments, xFlags);
+        mode = static_cast<mode_t>(va_arg(arguments, int));
+        va_end(arguments);
+    }
+    const int file = open(xFolder, xName, xFlags, mode);
+    const std::string name = xName;
+    if (file >= 0 && (xFlags & O_PATH) != 0 && g_AfterPlaceOpened &&
+        name.ends_with(g_AfterPlaceOpened->first))
+        std::exchange(g_AfterPlaceOpened, std::nullopt)->second();
+    return file;
 }
 
 extern "C" int flock(int xFile, int xOperation) noexcept {

@@ -55,5 +55,9 @@ inline std::optional<TFileId> g_KeepPartOfNextWrite;
 /// written nothing, as a full disk fails it.
 inline std::optional<TFileId> g_FailWritesTo;
 
+/// Runs once, after the next open of a file's place (openat with O_PATH) whose name ends in the text it
+/// names.
+inline std::optional<std::pair<std::string, std::function<void()>>> g_AfterPlaceOpened;
+
 /// The identity of the file at xPath, a link not followed.
 TFileId FileIdOf(const std::string& xPath);

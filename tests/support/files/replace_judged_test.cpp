@@ -324,11 +324,11 @@ TEST_F(JudgedSaveTest, APageIsReplacedWholeWhereProcIsNotMounted) {
     EXPECT_EQ(Entries(), 1) << "no copy stays";
 }
 
-// Another run replaces a page by rename on a path-based FUSE view while this run's save of it makes
-// its new file, and a third would replace it while the old file was written in place: the file this
-// save judged is gone from the view, with what it had, and the page is written all the same, by a
-// rename of its new file over the one named now, leaving no copy. So too where the view removes a
-// file held open at once, which then answers for nothing (ESTALE).
+// Another run replaces a page by rename on a path-based FUSE view while this run's save of it looks at
+// the page's place, or makes its new file; and a third would replace it while the old file was
+// written in place: the file this save judged is gone from the view, with what it had (its status
+// fails with ESTALE), and the page is written all the same, by a rename of its new file over the one
+// named now, leaving no copy. So too where the view removes a file held open at once.
 TEST_F(JudgedSaveTest, APageAnotherRunReplacedMeanwhileIsWrittenOnAPathBasedView) {
     for (const bool hardRemove : {false, true}) {
         const PassthroughView view(m_Dir / (hardRemove ? "removing" : "hiding"),
@@ -339,21 +339,32 @@ TEST_F(JudgedSaveTest, APageAnotherRunReplacedMeanwhileIsWrittenOnAPathBasedView
             std::ofstream(view.Path("run.tmp")) << xBy;
             fs::rename(view.Path("run.tmp"), page);
         };
-        replaced("an earlier run's page");
-        g_LocksAsked = 0;
-        g_AtLock = [&](int xLocks) {
-            if (xLocks != 1) return;
+        const auto replacedTwice = [&] {
             replaced("another run's page");
             g_BeforeWriteTo.emplace(FileIdOf(page), [&] { replaced("a third run's page"); });
         };
-        CReplacementFile file(page, EFileSync::Regenerable);
-        const bool saved = file.Write("this run's page", 15) && file.Commit();
-        g_AtLock = nullptr;
-        g_BeforeWriteTo.reset();
-        EXPECT_TRUE(saved) << hardRemove << ": " << file.FailureReason();
-        EXPECT_EQ(Bytes(page), "this run's page") << hardRemove;
-        for (const auto& entry : fs::directory_iterator(view.Backing()))
-            EXPECT_EQ(entry.path().filename(), "page.html") << hardRemove << ": no copy stays";
+        for (const bool atPlace : {true, false}) {
+            replaced("an earlier run's page");
+            g_LocksAsked = 0;
+            if (atPlace)
+                g_AfterPlaceOpened.emplace("page.html", replacedTwice);
+            else
+                g_AtLock = [&](int xLocks) {
+                    if (xLocks == 1) replacedTwice();
+                };
+            CHeldFolders folders;
+            CReplacementFile file(page, EFileSync::Regenerable, &folders);
+            const bool saved = file.Write("this run's page", 15) && file.Commit();
+            g_AtLock = nullptr;
+            g_AfterPlaceOpened.reset();
+            g_BeforeWriteTo.reset();
+            const std::string which = std::string(hardRemove ? "removing" : "hiding") +
+                                      (atPlace ? ", at the place" : ", at the new file");
+            EXPECT_TRUE(saved) << which << ": " << file.FailureReason();
+            EXPECT_EQ(Bytes(page), "this run's page") << which;
+            for (const auto& entry : fs::directory_iterator(view.Backing()))
+                EXPECT_EQ(entry.path().filename(), "page.html") << which << ": no copy stays";
+        }
     }
 }
 
