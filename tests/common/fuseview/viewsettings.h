@@ -8,9 +8,9 @@
 #include <sys/types.h>
 
 struct RViewSettings {
-    std::string backing;                 ///< the folder the view mirrors, as an absolute path
-    bool foldCase = false;               ///< names are looked up ignoring ASCII case
-    bool hardRemove = false;             ///< libfuse removes a file held open instead of hiding it
+    std::string backing;     ///< the folder the view mirrors, as an absolute path
+    bool foldCase = false;   ///< names are looked up ignoring ASCII case
+    bool hardRemove = false; ///< libfuse removes a file held open instead of hiding it
     /// No write puts a byte at this offset or beyond in a file the view did not make itself.
     std::optional<off_t> failWritesPast;
 };
