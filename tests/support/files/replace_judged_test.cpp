@@ -9,6 +9,7 @@
 #include "tests/common/countingwait.h"
 #include "tests/common/otherowner.h"
 #include "tests/common/overlayfolder.h"
+#include "tests/common/ownentries.h"
 #include "tests/common/passthroughview.h"
 #include "tests/common/realmounts.h"
 #include "tests/common/temppath.h"
@@ -266,6 +267,9 @@ TEST_F(JudgedSaveTest, AFileThatLeftItsNameDuringAWriteInPlaceKeepsItsText) {
                     std::ofstream(other) << "theirs!!";
                     const auto savedOver = [=] { SaveByRenameKeepingTimes(other, page); };
                     g_LocksAsked = 0;
+                    // Held, so that a view that numbers a file anew once the kernel forgets it keeps
+                    // the page's number until the write.
+                    const int pinned = ::open(page.c_str(), O_RDONLY | O_CLOEXEC);
                     if (atLock == 0)
                         g_BeforeWriteTo.emplace(FileIdOf(page), savedOver);
                     else
@@ -283,6 +287,7 @@ TEST_F(JudgedSaveTest, AFileThatLeftItsNameDuringAWriteInPlaceKeepsItsText) {
                     const std::optional<bool> ended = proc ? save() : RunWithoutProc(save);
                     g_AtLock = nullptr;
                     g_BeforeWriteTo.reset();
+                    ::close(pinned);
                     if (!ended) GTEST_SKIP() << kNoProcUnmount;
                     const std::string which =
                         mount.Name + (proc ? "" : ", without /proc") +
@@ -291,9 +296,7 @@ TEST_F(JudgedSaveTest, AFileThatLeftItsNameDuringAWriteInPlaceKeepsItsText) {
                     EXPECT_TRUE(*ended) << which;
                     EXPECT_EQ(Bytes(link), "previous") << which;
                     EXPECT_EQ(Bytes(page), loaded ? "theirs!!" : "new") << which;
-                    EXPECT_EQ(std::distance(fs::directory_iterator(mount.Folder), fs::directory_iterator()),
-                              2)
-                        << which << ": no copy stays";
+                    EXPECT_EQ(OwnEntries(mount.Folder), 2) << which << ": no copy stays";
                 }
             }
         }
@@ -362,8 +365,7 @@ TEST_F(JudgedSaveTest, APageAnotherRunReplacedMeanwhileIsWrittenOnAPathBasedView
                                       (atPlace ? ", at the place" : ", at the new file");
             EXPECT_TRUE(saved) << which << ": " << file.FailureReason();
             EXPECT_EQ(Bytes(page), "this run's page") << which;
-            for (const auto& entry : fs::directory_iterator(view.Backing()))
-                EXPECT_EQ(entry.path().filename(), "page.html") << which << ": no copy stays";
+            EXPECT_EQ(OwnEntries(view.Backing()), 1) << which << ": no copy stays";
         }
     }
 }

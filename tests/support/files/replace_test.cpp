@@ -14,6 +14,7 @@
 #include "tests/common/heldlock.h"
 #include "tests/common/otherowner.h"
 #include "tests/common/overlayfolder.h"
+#include "tests/common/ownentries.h"
 #include "tests/common/pidnamespace.h"
 #include "tests/common/sharedfolder.h"
 #include "tests/common/temppath.h"
@@ -652,16 +653,6 @@ TEST_F(ReplacementFileTest, FileChangedWhileASaveRunsIsNotReplaced) {
 }
 
 namespace {
-
-// The entries of xFolder but FUSE's own: a FUSE view keeps a file removed while open under a name
-// ".fuse_hiddenN" until its last descriptor is released, which it learns only after the process
-// that held it ended (the loser of a race held the file the winner replaced).
-long OwnEntries(const std::string& xFolder) {
-    return std::count_if(fs::directory_iterator(xFolder), fs::directory_iterator(),
-                         [](const fs::directory_entry& xEntry) {
-                             return xEntry.path().filename().string().rfind(".fuse_hidden", 0) != 0;
-                         });
-}
 
 // Two saves of xFolder's page.txt at once, xRounds times, every other round over a file they
 // loaded and otherwise where they loaded none: always one saves and the other finds its file.
